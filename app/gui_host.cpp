@@ -1,6 +1,6 @@
 #include "gui_host.h"
 
-#include "common/form1.h"
+#include "common/main_window_state.h"
 #include "gui_host_window.h"
 #include "script_ui.h"
 #include "shell/app_environment.h"
@@ -41,8 +41,8 @@ std::unique_ptr<DriverHost> MakeGuiHost(const QString& programDir, ScriptUi& ui)
 GuiHost::GuiHost(const QString& programDir, UiPort& ui)
 {
     auto settings = std::make_unique<SettingsStore>(QDir(programDir).filePath(QStringLiteral("settings.ini")));
-    form_ = std::make_unique<Form1>(programDir, ui, std::move(settings));
-    window_ = std::make_unique<MainWindow>(*form_, MainWindow::Options{false});
+    state_ = std::make_unique<MainWindowState>(programDir, ui, std::move(settings));
+    window_ = std::make_unique<MainWindow>(*state_, MainWindow::Options{false});
     window_->placeAtDesignSize();
 }
 
@@ -66,7 +66,7 @@ bool GuiHost::waitFor(const std::function<bool()>& done, int timeoutMs)
 
 void GuiHost::start()
 {
-    window_->handlers().post([this] { form_->Form_Load(); });
+    window_->handlers().post([this] { state_->load(); });
     window_->show();
     settle();
 }

@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-class Form1;
+class MainWindowState;
 class MainWindow;
 class UiPort;
 
@@ -15,7 +15,7 @@ class GuiHost : public DriverHost {
 public:
     GuiHost(const QString& programDir, UiPort& ui);
     ~GuiHost() override;
-    Form1& form() override { return *form_; }
+    MainWindowState& state() override { return *state_; }
     void start() override;
     void settle() override;
     void typeInto(dom::Node* field, const QString& text) override;
@@ -28,6 +28,6 @@ public:
     static bool waitFor(const std::function<bool()>& done, int timeoutMs);
 
 private:
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<MainWindowState> state_;
     std::unique_ptr<MainWindow> window_;
 };

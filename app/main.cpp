@@ -1,5 +1,5 @@
 // tavorin: the program itself.
-#include "common/form1.h"
+#include "common/main_window_state.h"
 #include "shell/app_environment.h"
 #include "shell/app_ui_port.h"
 #include "shell/main_window.h"
@@ -13,11 +13,11 @@ int main(int argc, char** argv)
     ApplyAppFont();
 
     AppUiPort ui;
-    Form1 form(QCoreApplication::applicationDirPath(), ui, std::make_unique<SettingsStore>());
-    MainWindow window(form);
+    MainWindowState state(QCoreApplication::applicationDirPath(), ui, std::make_unique<SettingsStore>());
+    MainWindow window(state);
     ui.setParentWidget(&window);
     window.placeAtDesignSize();
-    window.handlers().post([&form] { form.Form_Load(); });
+    window.handlers().post([&state] { state.load(); });
     window.show();
     return app.exec();
 }

@@ -6,7 +6,7 @@
 
 class SilentUi : public UiPort {
 public:
-    MsgResult MsgBox(const QString&, MsgButtons buttons, const QString&) override
+    MsgResult showMessage(const QString&, MsgButtons buttons, const QString&) override
     {
         return buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::OK;
     }

@@ -1,6 +1,6 @@
 // A tab click rebuilding the largest trees: 应用题 (266 fixed and counted nodes) and
 // 学习奥数 (358 nodes, four lesson-list files read on every click).
-#include "common/form1.h"
+#include "common/main_window_state.h"
 #include "bench_support.h"
 
 #include <QTemporaryDir>
@@ -11,13 +11,13 @@ void RebuildTab(benchmark::State& state, const QString& caption)
 {
     QTemporaryDir tmp;
     SilentUi ui;
-    Form1 f(QStringLiteral(TAVORIN_PROGRAM_DIR), ui, std::make_unique<SettingsStore>(tmp.filePath(QStringLiteral("s.ini"))));
-    f.TabStrip1.select(static_cast<int>(f.TabStrip1.captions().indexOf(caption)));
+    MainWindowState f(QStringLiteral(TAVORIN_PROGRAM_DIR), ui, std::make_unique<SettingsStore>(tmp.filePath(QStringLiteral("s.ini"))));
+    f.tabs.select(static_cast<int>(f.tabs.captions().indexOf(caption)));
     for (auto _ : state) {
-        f.TabStrip1_Click();
-        benchmark::DoNotOptimize(f.TreeView1.Count());
+        f.onTabClicked();
+        benchmark::DoNotOptimize(f.tree.Count());
     }
-    state.counters["nodes"] = f.TreeView1.Count();
+    state.counters["nodes"] = f.tree.Count();
 }
 
 void WordProblemTab(benchmark::State& state) { RebuildTab(state, QStringLiteral("应用题")); }

@@ -1,7 +1,7 @@
 // Page generation of the expression pages and the number-theory drills, the latter at
 // 50 problems; the 50-problem 简单分数变小数 page is the slowest road (it runs out of
 // fractions and must find that out).
-#include "common/form1.h"
+#include "common/main_window_state.h"
 #include "bench_support.h"
 #include "pages/families.h"
 #include "platform/modal_window.h"
@@ -15,8 +15,8 @@ void Brace(benchmark::State& state)
 {
     QTemporaryDir tmp;
     SilentUi ui;
-    Form1 f(tmp.path(), ui, std::make_unique<SettingsStore>(tmp.filePath(QStringLiteral("s.ini"))));
-    f.defaultTiCount = 50;
+    MainWindowState f(tmp.path(), ui, std::make_unique<SettingsStore>(tmp.filePath(QStringLiteral("s.ini"))));
+    f.options.problemCount = 50;
     const long code = static_cast<long>(state.range(0));
     for (auto _ : state) benchmark::DoNotOptimize(BracePage(f, code, nullptr));
 }

@@ -1,6 +1,6 @@
 // Drawing and rendering a 50-problem page of each four-operation family, on the
 // integer tab (in each layout) and on the decimal tab.
-#include "common/form1.h"
+#include "common/main_window_state.h"
 #include "bench_support.h"
 #include "platform/headless_loader.h"
 #include "pages/families.h"
@@ -34,21 +34,21 @@ const Case kCases[] = {
 struct Program {
     explicit Program(const Case& c)
     {
-        f.WebBrowser1.setLoader(&loader);
-        f.Form_Load();
+        f.mainPane.setLoader(&loader);
+        f.load();
         loader.processPending();
-        f.TabStrip1.select(static_cast<int>(TabCaptions().indexOf(QString::fromUtf8(c.tab))));
-        f.TabStrip1_Click();
+        f.tabs.select(static_cast<int>(TabCaptions().indexOf(QString::fromUtf8(c.tab))));
+        f.onTabClicked();
         loader.processPending();
-        f.Toolbar1.press(QString::fromLatin1(c.button));
-        f.defaultTiCount = 50;
-        f.XiaoShuWeiShu = 4;
-        node = f.TreeView1.Item(QString::fromLatin1(c.key));
-        f.TreeView1.Select(node);
+        f.toolbar.press(QString::fromLatin1(c.button));
+        f.options.problemCount = 50;
+        f.options.decimalPlaces = 4;
+        node = f.tree.Item(QString::fromLatin1(c.key));
+        f.tree.Select(node);
     }
     QTemporaryDir tmp;
     SilentUi ui;
-    Form1 f{QStringLiteral(TAVORIN_PROGRAM_DIR), ui, std::make_unique<SettingsStore>(tmp.filePath(QStringLiteral("s.ini")))};
+    MainWindowState f{QStringLiteral(TAVORIN_PROGRAM_DIR), ui, std::make_unique<SettingsStore>(tmp.filePath(QStringLiteral("s.ini")))};
     HeadlessLoader loader{f.folder};
     TreeNode* node = nullptr;
 };
@@ -62,8 +62,8 @@ void FiftyProblemPage(benchmark::State& state)
     Program p(c);
     state.SetLabel(label(c, p.node));
     for (auto _ : state) {
-        p.f.TreeView1_NodeClick(p.node);
-        benchmark::DoNotOptimize(p.f.WebBrowser1.Document()->body());
+        p.f.onNodeClicked(p.node);
+        benchmark::DoNotOptimize(p.f.mainPane.Document()->body());
     }
 }
 BENCHMARK(FiftyProblemPage)->DenseRange(0, std::size(kCases) - 1)->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,5 @@
 // Marking a 50-problem page and writing its record, as one click on "finish" does.
-#include "common/form1.h"
+#include "common/main_window_state.h"
 #include "bench_support.h"
 #include "common/page_grammar.h"
 #include "platform/modal_window.h"
@@ -24,20 +24,20 @@ void MarkPageWithRecord(benchmark::State& state)
     const int problems = static_cast<int>(state.range(0));
     QTemporaryDir dir;
     SilentUi ui;
-    Form1 f(dir.path(), ui, std::make_unique<SettingsStore>(QDir(dir.path()).filePath(QStringLiteral("settings.ini"))));
-    f.TreeView1.Add(QString(), QStringLiteral("q1"), QStringLiteral("加法"), 4, 4);
-    f.TreeView1.Select(&f.TreeView1.Add(QStringLiteral("q1"), QStringLiteral("q13"), QStringLiteral("100以内加法"), 1, 2));
+    MainWindowState f(dir.path(), ui, std::make_unique<SettingsStore>(QDir(dir.path()).filePath(QStringLiteral("settings.ini"))));
+    f.tree.Add(QString(), QStringLiteral("q1"), QStringLiteral("加法"), 4, 4);
+    f.tree.Select(&f.tree.Add(QStringLiteral("q1"), QStringLiteral("q13"), QStringLiteral("100以内加法"), 1, 2));
     const QString html = page(problems);
     for (auto _ : state) {
         state.PauseTiming();
-        f.PageRender(html);
+        f.renderPage(html);
         for (int i = 1; i <= problems; ++i)
-            f.WebBrowser1.Document()->first(QStringLiteral("answer%1").arg(i))->setValueFromView(i == 7 ? QStringLiteral("41") : QStringLiteral("42"));
-        f.ExerciseOpen = true;
+            f.mainPane.Document()->first(QStringLiteral("answer%1").arg(i))->setValueFromView(i == 7 ? QStringLiteral("41") : QStringLiteral("42"));
+        f.session.exerciseOpen = true;
         state.ResumeTiming();
-        f.bInput_onclick();
+        f.onFinishClicked();
         state.PauseTiming();
-        QDir(f.AppPath(QStringLiteral("history"))).removeRecursively();
+        QDir(f.programPath(QStringLiteral("history"))).removeRecursively();
         state.ResumeTiming();
     }
 }

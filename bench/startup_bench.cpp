@@ -1,5 +1,5 @@
 // Start-up to the first tree, and a node click to the page in the mirror.
-#include "common/form1.h"
+#include "common/main_window_state.h"
 #include "bench_support.h"
 #include "platform/headless_loader.h"
 #include "platform/modal_window.h"
@@ -14,12 +14,12 @@ void StartUp(benchmark::State& state)
     QTemporaryDir tmp;
     SilentUi ui;
     for (auto _ : state) {
-        Form1 f(QStringLiteral(TAVORIN_PROGRAM_DIR), ui, std::make_unique<SettingsStore>(tmp.filePath(QStringLiteral("s.ini"))));
+        MainWindowState f(QStringLiteral(TAVORIN_PROGRAM_DIR), ui, std::make_unique<SettingsStore>(tmp.filePath(QStringLiteral("s.ini"))));
         HeadlessLoader loader(f.folder);
-        f.WebBrowser1.setLoader(&loader);
-        f.Form_Load();
+        f.mainPane.setLoader(&loader);
+        f.load();
         loader.processPending();
-        benchmark::DoNotOptimize(f.TreeView1.Count());
+        benchmark::DoNotOptimize(f.tree.Count());
     }
 }
 BENCHMARK(StartUp)->Unit(benchmark::kMicrosecond);
@@ -28,17 +28,17 @@ void NodeClick(benchmark::State& state)
 {
     QTemporaryDir tmp;
     SilentUi ui;
-    Form1 f(QStringLiteral(TAVORIN_PROGRAM_DIR), ui, std::make_unique<SettingsStore>(tmp.filePath(QStringLiteral("s.ini"))));
+    MainWindowState f(QStringLiteral(TAVORIN_PROGRAM_DIR), ui, std::make_unique<SettingsStore>(tmp.filePath(QStringLiteral("s.ini"))));
     HeadlessLoader loader(f.folder);
-    f.WebBrowser1.setLoader(&loader);
-    f.Form_Load();
+    f.mainPane.setLoader(&loader);
+    f.load();
     loader.processPending();
-    f.defaultTiCount = 50;
-    TreeNode* node = f.TreeView1.Item(QStringLiteral("q13"));
-    f.TreeView1.Select(node);
+    f.options.problemCount = 50;
+    TreeNode* node = f.tree.Item(QStringLiteral("q13"));
+    f.tree.Select(node);
     for (auto _ : state) {
-        f.TreeView1_NodeClick(node);
-        benchmark::DoNotOptimize(f.WebBrowser1.Document()->body());
+        f.onNodeClicked(node);
+        benchmark::DoNotOptimize(f.mainPane.Document()->body());
     }
 }
 BENCHMARK(NodeClick)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,6 @@
 // Page generation of the money, unit, figure and factorisation topics at 50 problems,
 // and the "$" dispatch on its longest road.
-#include "common/form1.h"
+#include "common/main_window_state.h"
 #include "bench_support.h"
 #include "pages/families.h"
 #include "platform/modal_window.h"
@@ -11,23 +11,23 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-template <QString (*Generator)(Form1&, long)>
+template <auto Generator>
 void Page(benchmark::State& state)
 {
     QTemporaryDir tmp;
     SilentUi ui;
-    Form1 f(QStringLiteral(TAVORIN_PROGRAM_DIR), ui, std::make_unique<SettingsStore>(tmp.filePath(QStringLiteral("s.ini"))));
-    f.defaultTiCount = 50;
+    MainWindowState f(QStringLiteral(TAVORIN_PROGRAM_DIR), ui, std::make_unique<SettingsStore>(tmp.filePath(QStringLiteral("s.ini"))));
+    f.options.problemCount = 50;
     const long code = static_cast<long>(state.range(0));
     for (auto _ : state) benchmark::DoNotOptimize(Generator(f, code));
 }
 
-QString Dollar(Form1& f, long code) { return DollarPage(f, code, nullptr); }
+QString Dollar(MainWindowState& f, long code) { return DollarPage(f, code, nullptr); }
 
-BENCHMARK(Page<&RenMinBi>)->Arg(7899703)->Arg(7899707)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Page<&DanWeiZH>)->Arg(8794601)->Arg(8794608)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Page<&QiuMT>)->Arg(5725703)->Arg(5725708)->Arg(5725713)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Page<&fenJieZhiYinShu>)->Arg(8888702)->Arg(8888704)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Page<&MoneyPage>)->Arg(7899703)->Arg(7899707)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Page<&UnitConversionPage>)->Arg(8794601)->Arg(8794608)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Page<&FigureMeasuresPage>)->Arg(5725703)->Arg(5725708)->Arg(5725713)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Page<&PrimeFactorisationPage>)->Arg(8888702)->Arg(8888704)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Page<&Dollar>)->Arg(74)->Arg(78)->Arg(5725723)->Unit(benchmark::kMicrosecond);
 } // namespace
 

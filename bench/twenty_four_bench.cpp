@@ -1,5 +1,5 @@
 // The 24-point search for one hand, for every hand, and the whole page with its deals.
-#include "common/form1.h"
+#include "common/main_window_state.h"
 #include "bench_support.h"
 #include "pages/families.h"
 #include "pages/twenty_four_search.h"
@@ -30,7 +30,7 @@ void TwentyFourPage(benchmark::State& state)
 {
     QTemporaryDir dir;
     SilentUi ui;
-    Form1 f(dir.path(), ui, std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("settings.ini"))));
+    MainWindowState f(dir.path(), ui, std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("settings.ini"))));
     f.rnd.seed(1);
     for (auto _ : state) benchmark::DoNotOptimize(GamePage(f, 61, nullptr));
 }

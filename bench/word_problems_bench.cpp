@@ -1,5 +1,5 @@
 // Drawing the pages of the "?", "&" and "*" families, and the evaluator they share.
-#include "common/form1.h"
+#include "common/main_window_state.h"
 #include "bench_support.h"
 #include "pages/expression_eval.h"
 #include "pages/families.h"
@@ -12,7 +12,7 @@ namespace {
 struct Program {
     QTemporaryDir tmp;
     SilentUi ui;
-    Form1 f{QStringLiteral(TAVORIN_PROGRAM_DIR), ui, std::make_unique<SettingsStore>(tmp.filePath(QStringLiteral("s.ini")))};
+    MainWindowState f{QStringLiteral(TAVORIN_PROGRAM_DIR), ui, std::make_unique<SettingsStore>(tmp.filePath(QStringLiteral("s.ini")))};
 };
 
 // Read the grade file, draw ten lines and their numbers, evaluate, build the page.
@@ -33,13 +33,13 @@ void Evaluate(benchmark::State& state)
 }
 BENCHMARK(Evaluate)->Unit(benchmark::kMicrosecond);
 
-void NumberPatterns50(benchmark::State& state)
+void NumberPatternsFiftyProblems(benchmark::State& state)
 {
     Program p;
-    p.f.defaultTiCount = 50;
+    p.f.options.problemCount = 50;
     for (auto _ : state) benchmark::DoNotOptimize(NumberPatternPage(p.f, 93, nullptr));
 }
-BENCHMARK(NumberPatterns50)->Unit(benchmark::kMicrosecond);
+BENCHMARK(NumberPatternsFiftyProblems)->Unit(benchmark::kMicrosecond);
 
 void PictureComparison(benchmark::State& state)
 {

@@ -3,13 +3,13 @@
 // real window with the real web view.
 #include <QString>
 
-class Form1;
+class MainWindowState;
 namespace dom { class Node; }
 
 class DriverHost {
 public:
     virtual ~DriverHost() = default;
-    virtual Form1& form() = 0;
+    virtual MainWindowState& state() = 0;
     // Start-up and the first layout at the design size.
     virtual void start() = 0;
     // Lets started loads and view updates finish before the next command.

@@ -1,6 +1,6 @@
 #include "headless_host.h"
 
-#include "common/form1.h"
+#include "common/main_window_state.h"
 #include "platform/headless_loader.h"
 
 #include <QDir>
@@ -12,19 +12,19 @@ constexpr float kStatusTwips = 345;
 HeadlessHost::HeadlessHost(const QString& programDir, UiPort& ui)
 {
     auto settings = std::make_unique<SettingsStore>(QDir(programDir).filePath(QStringLiteral("settings.ini")));
-    form_ = std::make_unique<Form1>(programDir, ui, std::move(settings));
-    loader_ = std::make_unique<HeadlessLoader>(form_->folder);
-    form_->WebBrowser1.setLoader(loader_.get());
-    form_->WebBrowser2.setLoader(loader_.get());
-    form_->WebBrowser4.setLoader(loader_.get());
+    state_ = std::make_unique<MainWindowState>(programDir, ui, std::move(settings));
+    loader_ = std::make_unique<HeadlessLoader>(state_->folder);
+    state_->mainPane.setLoader(loader_.get());
+    state_->sidePane.setLoader(loader_.get());
+    state_->awardsPane.setLoader(loader_.get());
 }
 
 HeadlessHost::~HeadlessHost() = default;
 
 void HeadlessHost::start()
 {
-    form_->Form_Load();
-    form_->Form_Resize(11085, 7770, kToolbarTwips, kStatusTwips);
+    state_->load();
+    state_->resize(11085, 7770, kToolbarTwips, kStatusTwips);
     settle();
 }
 
@@ -42,14 +42,14 @@ void HeadlessHost::typeInto(dom::Node* field, const QString& text)
 void HeadlessHost::clickOn(dom::Node* element)
 {
     if (dom::Document* d = element->document()) d->setActiveElement(element->id());
-    form_->pageMouseDown(element);
+    state_->pageMouseDown(element);
     settle();
-    form_->pageMouseUp(element);
+    state_->pageMouseUp(element);
     settle();
-    form_->pageClick(element);
+    state_->pageClick(element);
 }
 
 void HeadlessHost::resize(int widthTwips, int heightTwips)
 {
-    form_->Form_Resize(static_cast<float>(widthTwips), static_cast<float>(heightTwips), kToolbarTwips, kStatusTwips);
+    state_->resize(static_cast<float>(widthTwips), static_cast<float>(heightTwips), kToolbarTwips, kStatusTwips);
 }

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-class Form1;
+class MainWindowState;
 class HeadlessLoader;
 class UiPort;
 
@@ -12,7 +12,7 @@ class HeadlessHost : public DriverHost {
 public:
     HeadlessHost(const QString& programDir, UiPort& ui);
     ~HeadlessHost() override;
-    Form1& form() override { return *form_; }
+    MainWindowState& state() override { return *state_; }
     void start() override;
     void settle() override;
     void typeInto(dom::Node* field, const QString& text) override;
@@ -21,6 +21,6 @@ public:
     bool shot(const QString&) override { return false; }
 
 private:
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<MainWindowState> state_;
     std::unique_ptr<HeadlessLoader> loader_;
 };

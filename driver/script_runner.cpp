@@ -1,6 +1,6 @@
 #include "script_runner.h"
 
-#include "common/form1.h"
+#include "common/main_window_state.h"
 #include "marking/marking_clock.h"
 #include "driver_host.h"
 #include "script_ui.h"
@@ -35,9 +35,9 @@ QString restAfter(const QString& line, int words)
     return line.mid(pos);
 }
 
-dom::Node* nthNamed(Form1& f, const QString& name, int k)
+dom::Node* nthNamed(MainWindowState& f, const QString& name, int k)
 {
-    const auto all = f.WebBrowser1.Document()->all(name);
+    const auto all = f.mainPane.Document()->all(name);
     if (k < 1 || k > static_cast<int>(all.size())) fail(QStringLiteral("no element ") + name);
     return all[static_cast<size_t>(k - 1)];
 }
@@ -56,61 +56,72 @@ dom::Node* byText(dom::Node* n, const QString& text)
     return nullptr;
 }
 
-Timer* timerByName(Form1& f, const QString& name)
+Timer* timerByName(MainWindowState& f, const QString& name)
 {
-    if (name == QLatin1String("Timer1")) return &f.Timer1;
-    if (name == QLatin1String("Timer2")) return &f.Timer2;
-    if (name == QLatin1String("Timer3")) return &f.Timer3;
-    if (name == QLatin1String("Timer4")) return &f.Timer4;
-    if (name == QLatin1String("Timer5")) return &f.Timer5;
-    if (name == QLatin1String("Timer6")) return &f.Timer6;
+    if (name == QLatin1String("Timer1")) return &f.stopwatch;
+    if (name == QLatin1String("Timer2")) return &f.memoryCountdown;
+    if (name == QLatin1String("Timer3")) return &f.startPageDelay;
+    if (name == QLatin1String("Timer4")) return &f.clockTicker;
+    if (name == QLatin1String("Timer5")) return &f.levelQuestionTimer;
+    if (name == QLatin1String("Timer6")) return &f.levelSecondsTimer;
     return nullptr;
+}
+
+// The driver's names of the panes.
+QString paneName(ScreenPane pane)
+{
+    switch (pane) {
+    case ScreenPane::Main: return QStringLiteral("WebBrowser1");
+    case ScreenPane::Side: return QStringLiteral("WebBrowser2");
+    case ScreenPane::ClockPanel: return QStringLiteral("Picture2");
+    }
+    return QString();
 }
 
 QString boolText(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }
 
-QString stateValue(Form1& f, const QString& name)
+QString stateValue(MainWindowState& f, const QString& name)
 {
     const QMap<QString, std::function<QString()>> vars = {
-        {QStringLiteral("ExerciseOpen"), [&] { return boolText(f.ExerciseOpen); }},
-        {QStringLiteral("ExerciseSeconds"), [&] { return QString::number(f.ExerciseSeconds); }},
-        {QStringLiteral("AwardCount"), [&] { return QString::number(f.AwardCount); }},
-        {QStringLiteral("Password"), [&] { return f.Password; }},
-        {QStringLiteral("PassWordOld"), [&] { return f.PassWordOld; }},
-        {QStringLiteral("defaultTiCount"), [&] { return QString::number(f.defaultTiCount); }},
-        {QStringLiteral("YouXiMiao"), [&] { return QString::number(f.YouXiMiao); }},
-        {QStringLiteral("XiaoShuWeiShu"), [&] { return QString::number(f.XiaoShuWeiShu); }},
-        {QStringLiteral("Font1Size"), [&] { return f.Font1Size; }},
-        {QStringLiteral("Input1Height"), [&] { return f.Input1Height; }},
-        {QStringLiteral("Input1Fontsize"), [&] { return f.Input1Fontsize; }},
-        {QStringLiteral("HistoryListShown"), [&] { return boolText(f.HistoryListShown); }},
-        {QStringLiteral("CurrentTopicCode"), [&] { return f.CurrentTopicCode; }},
-        {QStringLiteral("ChoiceRight"), [&] { return boolText(f.ChoiceRight); }},
-        {QStringLiteral("ChoiceMode"), [&] { return boolText(f.ChoiceMode); }},
-        {QStringLiteral("AnswerEmpty"), [&] { return boolText(f.AnswerEmpty); }},
-        {QStringLiteral("LevelQuestionMs"), [&] { return QString::number(f.LevelQuestionMs); }},
-        {QStringLiteral("LevelScore"), [&] { return QString::number(f.LevelScore); }},
-        {QStringLiteral("LevelQuestionNo"), [&] { return QString::number(f.LevelQuestionNo); }},
-        {QStringLiteral("MemoryElapsed"), [&] { return QString::number(f.MemoryElapsed); }},
-        {QStringLiteral("WangluoChengji1"), [&] { return f.WangluoChengji1; }},
-        {QStringLiteral("WangluoChengji2"), [&] { return f.WangluoChengji2; }},
-        {QStringLiteral("WangluoChengji3"), [&] { return f.WangluoChengji3; }},
-        {QStringLiteral("ClockCenterX"), [&] { return QString::number(f.ClockCenterX); }},
-        {QStringLiteral("ClockCenterY"), [&] { return QString::number(f.ClockCenterY); }},
-        {QStringLiteral("ClockRadius"), [&] { return QString::number(f.ClockRadius); }},
-        {QStringLiteral("Timer1.Enabled"), [&] { return boolText(f.Timer1.Enabled()); }},
-        {QStringLiteral("Timer2.Enabled"), [&] { return boolText(f.Timer2.Enabled()); }},
-        {QStringLiteral("Timer3.Enabled"), [&] { return boolText(f.Timer3.Enabled()); }},
-        {QStringLiteral("Timer4.Enabled"), [&] { return boolText(f.Timer4.Enabled()); }},
-        {QStringLiteral("Timer5.Enabled"), [&] { return boolText(f.Timer5.Enabled()); }},
-        {QStringLiteral("Timer6.Enabled"), [&] { return boolText(f.Timer6.Enabled()); }},
+        {QStringLiteral("ExerciseOpen"), [&] { return boolText(f.session.exerciseOpen); }},
+        {QStringLiteral("ExerciseSeconds"), [&] { return QString::number(f.session.exerciseSeconds); }},
+        {QStringLiteral("AwardCount"), [&] { return QString::number(f.session.awardCount); }},
+        {QStringLiteral("Password"), [&] { return f.account.loginPassword; }},
+        {QStringLiteral("PassWordOld"), [&] { return f.account.storedPassword; }},
+        {QStringLiteral("defaultTiCount"), [&] { return QString::number(f.options.problemCount); }},
+        {QStringLiteral("YouXiMiao"), [&] { return QString::number(f.options.memoryGameSeconds); }},
+        {QStringLiteral("XiaoShuWeiShu"), [&] { return QString::number(f.options.decimalPlaces); }},
+        {QStringLiteral("Font1Size"), [&] { return f.options.pageFontSize; }},
+        {QStringLiteral("Input1Height"), [&] { return f.options.answerFieldHeight; }},
+        {QStringLiteral("Input1Fontsize"), [&] { return f.options.answerFieldFontSize; }},
+        {QStringLiteral("HistoryListShown"), [&] { return boolText(f.session.historyListShown); }},
+        {QStringLiteral("CurrentTopicCode"), [&] { return f.session.topicCode; }},
+        {QStringLiteral("ChoiceRight"), [&] { return boolText(f.session.choiceRight); }},
+        {QStringLiteral("ChoiceMode"), [&] { return boolText(f.session.choiceMode); }},
+        {QStringLiteral("AnswerEmpty"), [&] { return boolText(f.session.answerEmpty); }},
+        {QStringLiteral("LevelQuestionMs"), [&] { return QString::number(f.levelGame.questionMs); }},
+        {QStringLiteral("LevelScore"), [&] { return QString::number(f.levelGame.score); }},
+        {QStringLiteral("LevelQuestionNo"), [&] { return QString::number(f.levelGame.questionNumber); }},
+        {QStringLiteral("MemoryElapsed"), [&] { return QString::number(f.session.memoryElapsed); }},
+        {QStringLiteral("WangluoChengji1"), [&] { return f.upload.pageName; }},
+        {QStringLiteral("WangluoChengji2"), [&] { return f.upload.seconds; }},
+        {QStringLiteral("WangluoChengji3"), [&] { return f.upload.date; }},
+        {QStringLiteral("ClockCenterX"), [&] { return QString::number(f.clock.centerX); }},
+        {QStringLiteral("ClockCenterY"), [&] { return QString::number(f.clock.centerY); }},
+        {QStringLiteral("ClockRadius"), [&] { return QString::number(f.clock.radius); }},
+        {QStringLiteral("Timer1.Enabled"), [&] { return boolText(f.stopwatch.Enabled()); }},
+        {QStringLiteral("Timer2.Enabled"), [&] { return boolText(f.memoryCountdown.Enabled()); }},
+        {QStringLiteral("Timer3.Enabled"), [&] { return boolText(f.startPageDelay.Enabled()); }},
+        {QStringLiteral("Timer4.Enabled"), [&] { return boolText(f.clockTicker.Enabled()); }},
+        {QStringLiteral("Timer5.Enabled"), [&] { return boolText(f.levelQuestionTimer.Enabled()); }},
+        {QStringLiteral("Timer6.Enabled"), [&] { return boolText(f.levelSecondsTimer.Enabled()); }},
     };
     const auto it = vars.find(name);
     if (it == vars.end()) fail(QStringLiteral("unknown state ") + name);
     return it.value()();
 }
 
-QString withoutRoot(const Form1& f, QString address)
+QString withoutRoot(const MainWindowState& f, QString address)
 {
     address.replace(QLatin1Char('\\'), QLatin1Char('/'));
     const QString root = f.folder.root();
@@ -127,7 +138,7 @@ bool ScriptRunner::run(const QString& rawLine)
     const QStringList w = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     const QString cmd = w[0];
     try {
-        Form1& f = host_.form();
+        MainWindowState& f = host_.state();
         if (cmd == QLatin1String("seed")) {
             if (w.size() < 2) fail(QStringLiteral("seed needs a number"));
             f.rnd.seed(w[1].toULongLong());
@@ -152,15 +163,15 @@ bool ScriptRunner::run(const QString& rawLine)
             fail(QStringLiteral("not started"));
         } else if (cmd == QLatin1String("tab")) {
             const QString caption = restAfter(line, 1);
-            const int i = f.TabStrip1.captions().indexOf(caption);
+            const int i = f.tabs.captions().indexOf(caption);
             if (i < 0) fail(QStringLiteral("no tab ") + caption);
-            f.TabStrip1.select(i);
-            f.TabStrip1_Click();
+            f.tabs.select(i);
+            f.onTabClicked();
         } else if (cmd == QLatin1String("node")) {
-            TreeNode* n = f.TreeView1.Item(w.value(1));
+            TreeNode* n = f.tree.Item(w.value(1));
             if (!n) fail(QStringLiteral("no node ") + w.value(1));
-            f.TreeView1.Select(n);
-            f.TreeView1_NodeClick(n);
+            f.tree.Select(n);
+            f.onNodeClicked(n);
         } else if (cmd == QLatin1String("type")) {
             if (w.size() < 2) fail(QStringLiteral("type needs a name"));
             host_.typeInto(nthNamed(f, w[1], 1), restAfter(line, 2));
@@ -168,12 +179,12 @@ bool ScriptRunner::run(const QString& rawLine)
             if (w.size() < 2) fail(QStringLiteral("click needs a name"));
             host_.clickOn(nthNamed(f, w[1], w.size() > 2 ? w[2].toInt() : 1));
         } else if (cmd == QLatin1String("clicktext")) {
-            dom::Node* n = byText(f.WebBrowser1.Document()->body(), restAfter(line, 1));
+            dom::Node* n = byText(f.mainPane.Document()->body(), restAfter(line, 1));
             if (!n) fail(QStringLiteral("no element with text ") + restAfter(line, 1));
             host_.clickOn(n);
         } else if (cmd == QLatin1String("toolbar")) {
-            if (!f.Toolbar1.button(w.value(1))) fail(QStringLiteral("no button ") + w.value(1));
-            f.Toolbar1_ButtonClick(w.value(1));
+            if (!f.toolbar.button(w.value(1))) fail(QStringLiteral("no button ") + w.value(1));
+            f.onToolbarButton(w.value(1));
         } else if (cmd == QLatin1String("tick")) {
             Timer* t = timerByName(f, w.value(1));
             if (!t) fail(QStringLiteral("no timer ") + w.value(1));
@@ -206,8 +217,8 @@ bool ScriptRunner::run(const QString& rawLine)
 
 void ScriptRunner::print(const QString& what, const QString& arg)
 {
-    Form1& f = host_.form();
-    dom::Document* doc = f.WebBrowser1.Document();
+    MainWindowState& f = host_.state();
+    dom::Document* doc = f.mainPane.Document();
     if (what == QLatin1String("body")) {
         out_ << "== body\n" << OneLine(doc->body() ? doc->body()->innerHTML() : QString()) << '\n';
     } else if (what == QLatin1String("text")) {
@@ -219,14 +230,14 @@ void ScriptRunner::print(const QString& what, const QString& arg)
         out_ << "== value " << arg << '\n' << OneLine(n->value()) << '\n';
     } else if (what == QLatin1String("tree")) {
         out_ << "== tree\n";
-        for (const TreeNode* n : f.TreeView1.displayOrder()) {
+        for (const TreeNode* n : f.tree.displayOrder()) {
             int depth = 0;
             for (const TreeNode* p = n->Parent; p; p = p->Parent) ++depth;
             out_ << QString(depth * 2, QLatin1Char(' ')) << n->Key << '\t' << n->Text << '\t' << n->Tag << '\t' << n->Image
-                 << '\t' << n->SelectedImage << '\t' << (n->Expanded ? 1 : 0) << '\t' << (f.TreeView1.SelectedItem() == n ? 1 : 0) << '\n';
+                 << '\t' << n->SelectedImage << '\t' << (n->Expanded ? 1 : 0) << '\t' << (f.tree.SelectedItem() == n ? 1 : 0) << '\n';
         }
     } else if (what == QLatin1String("status")) {
-        out_ << "== status\n" << f.StatusBar1.panel(1) << '\n' << f.StatusBar1.panel(2) << '\n';
+        out_ << "== status\n" << f.statusBar.panel(1) << '\n' << f.statusBar.panel(2) << '\n';
     } else if (what == QLatin1String("messages")) {
         out_ << "== messages\n";
         for (const QString& m : ui_.messages) out_ << m << '\n';
@@ -238,15 +249,15 @@ void ScriptRunner::print(const QString& what, const QString& arg)
         for (const QString& k : keys) out_ << k << '=' << f.settings->GetSetting(QStringLiteral("jb"), k) << '\n';
     } else if (what == QLatin1String("files")) {
         out_ << "== files " << arg << '\n';
-        QDir dir(f.AppPath(arg));
+        QDir dir(f.programPath(arg));
         for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) out_ << name << '\n';
     } else if (what == QLatin1String("state")) {
         const QString v = stateValue(f, arg);
         out_ << "== state " << arg << '\n' << OneLine(v) << '\n';
     } else if (what == QLatin1String("pane")) {
-        out_ << "== pane\n" << f.zOrder.value(0) << '\n'
-             << "WebBrowser1\t" << withoutRoot(f, f.WebBrowser1.LocationURL()) << '\n'
-             << "WebBrowser2\t" << withoutRoot(f, f.WebBrowser2.LocationURL()) << '\n';
+        out_ << "== pane\n" << paneName(f.zOrder.value(0)) << '\n'
+             << "WebBrowser1\t" << withoutRoot(f, f.mainPane.LocationURL()) << '\n'
+             << "WebBrowser2\t" << withoutRoot(f, f.sidePane.LocationURL()) << '\n';
     } else {
         fail(QStringLiteral("unknown print ") + what);
     }

@@ -2,7 +2,7 @@
 
 #include "platform/modal_window.h"
 
-MsgResult ScriptUi::MsgBox(const QString& text, MsgButtons buttons, const QString& title)
+MsgResult ScriptUi::showMessage(const QString& text, MsgButtons buttons, const QString& title)
 {
     QString answer = QStringLiteral("OK");
     if (!answers.empty()) {

@@ -10,7 +10,7 @@
 
 class ScriptUi : public UiPort {
 public:
-    MsgResult MsgBox(const QString& text, MsgButtons buttons, const QString& title) override;
+    MsgResult showMessage(const QString& text, MsgButtons buttons, const QString& title) override;
     void showModal(ModalWindow& window) override;
     void shellOpen(const QString& url) override { opened.append(url); }
 
@@ -24,5 +24,5 @@ public:
     void act(ModalWindow& window);
 };
 
-// Splits "set Text1=a click Command1" into actions, honouring "quoted texts".
+// Splits "set twentyFour.cards=a click Command1" into actions, honouring "quoted texts".
 QStringList SplitActions(const QString& line);

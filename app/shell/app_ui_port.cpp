@@ -8,7 +8,7 @@
 #include <QMessageBox>
 #include <QUrl>
 
-MsgResult AppUiPort::MsgBox(const QString& text, MsgButtons buttons, const QString& title)
+MsgResult AppUiPort::showMessage(const QString& text, MsgButtons buttons, const QString& title)
 {
     const bool yesNo = buttons == MsgButtons::YesNo;
     QMessageBox box(QMessageBox::NoIcon, title, text, yesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok, parent_);

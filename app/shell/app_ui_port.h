@@ -8,7 +8,7 @@
 class AppUiPort : public UiPort {
 public:
     void setParentWidget(QWidget* parent) { parent_ = parent; }
-    MsgResult MsgBox(const QString& text, MsgButtons buttons, const QString& title) override;
+    MsgResult showMessage(const QString& text, MsgButtons buttons, const QString& title) override;
     void showModal(ModalWindow& window) override;
     void shellOpen(const QString& url) override;
 

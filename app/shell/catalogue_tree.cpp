@@ -1,14 +1,14 @@
 #include "shell/catalogue_tree.h"
 
-#include "common/form1.h"
+#include "common/main_window_state.h"
 #include "web/handler_queue.h"
 
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QTimer>
 
-CatalogueTree::CatalogueTree(Form1& form, HandlerQueue& handlers, QWidget* parent)
-    : QTreeWidget(parent), form_(form), handlers_(handlers)
+CatalogueTree::CatalogueTree(MainWindowState& state, HandlerQueue& handlers, QWidget* parent)
+    : QTreeWidget(parent), state_(state), handlers_(handlers)
 {
     setHeaderHidden(true);
     setColumnCount(1);
@@ -20,27 +20,27 @@ CatalogueTree::CatalogueTree(Form1& form, HandlerQueue& handlers, QWidget* paren
     connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
         const QString key = item->data(0, Qt::UserRole).toString();
         handlers_.post([this, key] {
-            TreeNode* node = form_.TreeView1.Item(key);
+            TreeNode* node = state_.tree.Item(key);
             if (!node) return;
-            form_.TreeView1.Select(node);
-            form_.TreeView1_NodeClick(node);
+            state_.tree.Select(node);
+            state_.onNodeClicked(node);
         });
     });
     auto expand = [this](QTreeWidgetItem* item, bool expanded) {
         if (syncing_) return;
-        if (TreeNode* node = form_.TreeView1.Item(item->data(0, Qt::UserRole).toString()))
-            form_.TreeView1.SetExpanded(node, expanded);
+        if (TreeNode* node = state_.tree.Item(item->data(0, Qt::UserRole).toString()))
+            state_.tree.SetExpanded(node, expanded);
     };
     connect(this, &QTreeWidget::itemExpanded, this, [expand](QTreeWidgetItem* i) { expand(i, true); });
     connect(this, &QTreeWidget::itemCollapsed, this, [expand](QTreeWidgetItem* i) { expand(i, false); });
 
-    form_.TreeView1.onChanged = [this] { scheduleSync(); };
+    state_.tree.onChanged = [this] { scheduleSync(); };
     sync();
 }
 
 CatalogueTree::~CatalogueTree()
 {
-    form_.TreeView1.onChanged = nullptr;
+    state_.tree.onChanged = nullptr;
 }
 
 void CatalogueTree::scheduleSync()
@@ -56,7 +56,7 @@ QIcon CatalogueTree::icon(int image) const
     if (image < 1 || image > 4) return QIcon();
     auto it = icons_.find(image);
     if (it != icons_.end()) return *it;
-    const QString file = form_.folder.resolve(QStringLiteral("icons/tree/%1.png").arg(image));
+    const QString file = state_.folder.resolve(QStringLiteral("icons/tree/%1.png").arg(image));
     const QIcon i = QFileInfo::exists(file) ? QIcon(file) : QIcon();
     icons_.insert(image, i);
     return i;
@@ -83,12 +83,12 @@ void CatalogueTree::sync()
 {
     syncPending_ = false;
     syncing_ = true;
-    const std::vector<const TreeNode*> order = form_.TreeView1.displayOrder();
+    const std::vector<const TreeNode*> order = state_.tree.displayOrder();
     bool same = order.size() == shape_.size();
     for (size_t i = 0; same && i < order.size(); ++i)
         same = shape_[i].first == order[i] && shape_[i].second == order[i]->Parent;
     if (!same) rebuild(order);
-    const TreeNode* selected = form_.TreeView1.SelectedItem();
+    const TreeNode* selected = state_.tree.SelectedItem();
     QTreeWidgetItem* current = nullptr;
     for (size_t i = 0; i < order.size(); ++i) {
         const TreeNode* n = order[i];

@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
-class Form1;
+class MainWindowState;
 class HandlerQueue;
 struct TreeNode;
 
 class CatalogueTree : public QTreeWidget {
 public:
-    CatalogueTree(Form1& form, HandlerQueue& handlers, QWidget* parent);
+    CatalogueTree(MainWindowState& state, HandlerQueue& handlers, QWidget* parent);
     ~CatalogueTree() override;
     bool syncPending() const { return syncPending_; }
 
@@ -22,7 +22,7 @@ private:
     void rebuild(const std::vector<const TreeNode*>& order);
     QIcon icon(int image) const;
 
-    Form1& form_;
+    MainWindowState& state_;
     HandlerQueue& handlers_;
     bool syncPending_ = false;
     bool syncing_ = false;

@@ -1,6 +1,6 @@
 #include "shell/main_window.h"
 
-#include "common/form1.h"
+#include "common/main_window_state.h"
 #include "shell/catalogue_tree.h"
 #include "shell/timer_binding.h"
 #include "shell/toolbar_view.h"
@@ -22,21 +22,21 @@ constexpr float kDesignHeight = 7770;
 constexpr int kTabBorderPx = 2;
 } // namespace
 
-MainWindow::MainWindow(Form1& form, Options options)
-    : form_(form), loader_(std::make_unique<AppPageLoader>(form.folder))
+MainWindow::MainWindow(MainWindowState& state, Options options)
+    : state_(state), loader_(std::make_unique<AppPageLoader>(state.folder))
 {
     setWindowTitle(QStringLiteral("TavorinV50.0"));
 
-    toolbar_ = new ToolbarView(form_, handlers_, this);
+    toolbar_ = new ToolbarView(state_, handlers_, this);
     addToolBar(Qt::TopToolBarArea, toolbar_);
 
-    panel1_ = new QLabel(this);
-    panel2_ = new QLabel(this);
-    panel1_->setMinimumWidth(120);
-    statusBar()->addWidget(panel1_);
-    statusBar()->addWidget(panel2_, 1);
+    statusPanel1_ = new QLabel(this);
+    statusPanel2_ = new QLabel(this);
+    statusPanel1_->setMinimumWidth(120);
+    statusBar()->addWidget(statusPanel1_);
+    statusBar()->addWidget(statusPanel2_, 1);
     statusBar()->setSizeGripEnabled(true);
-    form_.StatusBar1.onChanged = [this] { syncStatus(); };
+    state_.statusBar.onChanged = [this] { syncStatus(); };
     syncStatus();
 
     auto* central = new QWidget(this);
@@ -49,59 +49,59 @@ MainWindow::MainWindow(Form1& form, Options options)
     tabFrame_->setLineWidth(1);
     tabFrame_->setFrameShadow(QFrame::Sunken);
     tabBar_ = new QTabBar(central);
-    tabBar_->setObjectName(QStringLiteral("TabStrip1"));
+    tabBar_->setObjectName(QStringLiteral("tabs"));
     tabBar_->setUsesScrollButtons(true);
     tabBar_->setDrawBase(false);
     tabBar_->setExpanding(false);
-    for (const QString& caption : form_.TabStrip1.captions()) tabBar_->addTab(caption);
-    tabBar_->setCurrentIndex(form_.TabStrip1.selectedIndex());
+    for (const QString& caption : state_.tabs.captions()) tabBar_->addTab(caption);
+    tabBar_->setCurrentIndex(state_.tabs.selectedIndex());
     connect(tabBar_, &QTabBar::tabBarClicked, this, [this](int index) {
         if (index < 0) return;
         handlers_.post([this, index] {
-            form_.TabStrip1.select(index);
-            form_.TabStrip1_Click();
+            state_.tabs.select(index);
+            state_.onTabClicked();
         });
     });
-    form_.TabStrip1.onChanged = [this] {
+    state_.tabs.onChanged = [this] {
         const QSignalBlocker block(tabBar_);
-        tabBar_->setCurrentIndex(form_.TabStrip1.selectedIndex());
+        tabBar_->setCurrentIndex(state_.tabs.selectedIndex());
     };
 
-    tree_ = new CatalogueTree(form_, handlers_, central);
-    tree_->setObjectName(QStringLiteral("TreeView1"));
+    tree_ = new CatalogueTree(state_, handlers_, central);
+    tree_->setObjectName(QStringLiteral("tree"));
 
-    view1_ = new QWebEngineView(central);
-    view1_->setObjectName(QStringLiteral("WebBrowser1"));
-    view2_ = new QWebEngineView(central);
-    view2_->setObjectName(QStringLiteral("WebBrowser2"));
-    clockPanel_ = CreateClockPanelView(form_, central);
-    if (clockPanel_) clockPanel_->setObjectName(QStringLiteral("Picture2"));
-    bridge1_ = new PaneBridge(form_, form_.WebBrowser1, view1_, handlers_, true);
-    bridge2_ = new PaneBridge(form_, form_.WebBrowser2, view2_, handlers_, false);
-    loader_->attach(form_.WebBrowser1, bridge1_);
-    loader_->attach(form_.WebBrowser2, bridge2_);
-    form_.WebBrowser1.setLoader(loader_.get());
-    form_.WebBrowser2.setLoader(loader_.get());
-    form_.WebBrowser4.setLoader(loader_.get());
-    form_.onZOrderChanged = [this] { raisePanes(); };
+    mainView_ = new QWebEngineView(central);
+    mainView_->setObjectName(QStringLiteral("mainPane"));
+    sideView_ = new QWebEngineView(central);
+    sideView_->setObjectName(QStringLiteral("sidePane"));
+    clockPanel_ = CreateClockPanelView(state_, central);
+    if (clockPanel_) clockPanel_->setObjectName(QStringLiteral("clockPanel"));
+    mainBridge_ = new PaneBridge(state_, state_.mainPane, mainView_, handlers_, true);
+    sideBridge_ = new PaneBridge(state_, state_.sidePane, sideView_, handlers_, false);
+    loader_->attach(state_.mainPane, mainBridge_);
+    loader_->attach(state_.sidePane, sideBridge_);
+    state_.mainPane.setLoader(loader_.get());
+    state_.sidePane.setLoader(loader_.get());
+    state_.awardsPane.setLoader(loader_.get());
+    state_.onZOrderChanged = [this] { raisePanes(); };
     raisePanes();
 
     if (options.liveTimers) {
         timers_ = new TimerBinding(this);
-        for (Timer* t : {&form_.Timer1, &form_.Timer2, &form_.Timer3, &form_.Timer4, &form_.Timer5, &form_.Timer6})
+        for (Timer* t : {&state_.stopwatch, &state_.memoryCountdown, &state_.startPageDelay, &state_.clockTicker, &state_.levelQuestionTimer, &state_.levelSecondsTimer})
             timers_->bind(*t);
     }
 }
 
 MainWindow::~MainWindow()
 {
-    // The form outlives its view: leave it without dangling observers.
-    form_.StatusBar1.onChanged = nullptr;
-    form_.TabStrip1.onChanged = nullptr;
-    form_.onZOrderChanged = nullptr;
-    form_.WebBrowser1.setLoader(nullptr);
-    form_.WebBrowser2.setLoader(nullptr);
-    form_.WebBrowser4.setLoader(nullptr);
+    // The state outlives its view: leave it without dangling observers.
+    state_.statusBar.onChanged = nullptr;
+    state_.tabs.onChanged = nullptr;
+    state_.onZOrderChanged = nullptr;
+    state_.mainPane.setLoader(nullptr);
+    state_.sidePane.setLoader(nullptr);
+    state_.awardsPane.setLoader(nullptr);
     delete timers_;
     timers_ = nullptr;
     delete tree_;
@@ -154,35 +154,35 @@ void MainWindow::layoutControls()
     const float T = toolbar_->isVisible() ? sc.twips(toolbar_->height()) : 0;
     const float S = statusBar()->isVisible() ? sc.twips(statusBar()->height()) : 0;
     const int rowPx = tabBar_->sizeHint().height();
-    form_.Form_Resize(W, H, T, S, sc.twips(rowPx), sc.twips(kTabBorderPx));
+    state_.resize(W, H, T, S, sc.twips(rowPx), sc.twips(kTabBorderPx));
 
     // The layout works in the window's coordinates; the controls sit in the central widget.
     const QPoint offset = -centralWidget()->pos();
-    const TwipRect& strip = form_.tabStripRect;
+    const TwipRect& strip = state_.tabStripRect;
     const QRect stripRect = sc.rect(strip.Left, strip.Top, strip.Width, strip.Height).translated(offset);
     tabBar_->setGeometry(stripRect.x(), stripRect.y(), stripRect.width(), std::min(rowPx, stripRect.height()));
     tabFrame_->setGeometry(stripRect.x(), stripRect.y() + rowPx, stripRect.width(), std::max(0, stripRect.height() - rowPx));
-    const TwipRect& t = form_.treeRect;
+    const TwipRect& t = state_.treeRect;
     tree_->setGeometry(sc.rect(t.Left, t.Top, t.Width, t.Height).translated(offset));
-    const TwipRect& p1 = form_.pane1Rect;
-    view1_->setGeometry(sc.rect(p1.Left, p1.Top, p1.Width, p1.Height).translated(offset));
-    const TwipRect& p2 = form_.pane2Rect;
-    view2_->setGeometry(sc.rect(p2.Left, p2.Top, p2.Width, p2.Height).translated(offset));
-    const TwipRect& pc = form_.picture2Rect;
+    const TwipRect& p1 = state_.mainPaneRect;
+    mainView_->setGeometry(sc.rect(p1.Left, p1.Top, p1.Width, p1.Height).translated(offset));
+    const TwipRect& p2 = state_.sidePaneRect;
+    sideView_->setGeometry(sc.rect(p2.Left, p2.Top, p2.Width, p2.Height).translated(offset));
+    const TwipRect& pc = state_.clockPanelRect;
     if (clockPanel_) clockPanel_->setGeometry(sc.rect(pc.Left, pc.Top, pc.Width, pc.Height).translated(offset));
 }
 
 void MainWindow::raisePanes()
 {
     // Back to front, so the first of the model's order ends on top.
-    for (auto it = form_.zOrder.crbegin(); it != form_.zOrder.crend(); ++it) {
-        QWidget* w = *it == QLatin1String("WebBrowser1") ? view1_ : *it == QLatin1String("WebBrowser2") ? view2_ : clockPanel_;
+    for (auto it = state_.zOrder.crbegin(); it != state_.zOrder.crend(); ++it) {
+        QWidget* w = *it == ScreenPane::Main ? mainView_ : *it == ScreenPane::Side ? sideView_ : clockPanel_;
         if (w) w->raise();
     }
 }
 
 void MainWindow::syncStatus()
 {
-    panel1_->setText(form_.StatusBar1.panel(1));
-    panel2_->setText(form_.StatusBar1.panel(2));
+    statusPanel1_->setText(state_.statusBar.panel(1));
+    statusPanel2_->setText(state_.statusBar.panel(2));
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The main window's view: toolbar, tab strip, catalogue tree, the three panes that
 // share one place (two web views and the clock panel) and the status bar, all laid
-// out by Form1's resize handler.
+// out by MainWindowState's resize handler.
 #include "shell/twips.h"
 #include "web/handler_queue.h"
 
@@ -10,7 +10,7 @@
 
 class AppPageLoader;
 class CatalogueTree;
-class Form1;
+class MainWindowState;
 class PaneBridge;
 class QFrame;
 class QLabel;
@@ -25,7 +25,7 @@ public:
         // Off for the driver, whose script ticks the timers itself.
         bool liveTimers = true;
     };
-    explicit MainWindow(Form1& form, Options options = Options{true});
+    explicit MainWindow(MainWindowState& state, Options options = Options{true});
     ~MainWindow() override;
 
     // Gives the window its design client size and centres it on the screen.
@@ -37,8 +37,8 @@ public:
     // Nothing loading, unmirrored, unreplayed, unhandled or waiting to be drawn.
     bool idle() const;
     HandlerQueue& handlers() { return handlers_; }
-    PaneBridge& mainPane() { return *bridge1_; }
-    PaneBridge& secondPane() { return *bridge2_; }
+    PaneBridge& mainPane() { return *mainBridge_; }
+    PaneBridge& secondPane() { return *sideBridge_; }
     CatalogueTree* tree() const { return tree_; }
 
 protected:
@@ -49,19 +49,19 @@ private:
     void raisePanes();
     void syncStatus();
 
-    Form1& form_;
+    MainWindowState& state_;
     HandlerQueue handlers_;
     std::unique_ptr<AppPageLoader> loader_;
     ToolbarView* toolbar_ = nullptr;
     QTabBar* tabBar_ = nullptr;
     QFrame* tabFrame_ = nullptr;
     CatalogueTree* tree_ = nullptr;
-    QWebEngineView* view1_ = nullptr;
-    QWebEngineView* view2_ = nullptr;
+    QWebEngineView* mainView_ = nullptr;
+    QWebEngineView* sideView_ = nullptr;
     QWidget* clockPanel_ = nullptr;
-    PaneBridge* bridge1_ = nullptr;
-    PaneBridge* bridge2_ = nullptr;
-    QLabel* panel1_ = nullptr;
-    QLabel* panel2_ = nullptr;
+    PaneBridge* mainBridge_ = nullptr;
+    PaneBridge* sideBridge_ = nullptr;
+    QLabel* statusPanel1_ = nullptr;
+    QLabel* statusPanel2_ = nullptr;
     TimerBinding* timers_ = nullptr;
 };

@@ -1,29 +1,29 @@
 #include "shell/toolbar_view.h"
 
-#include "common/form1.h"
+#include "common/main_window_state.h"
 #include "web/handler_queue.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QFileInfo>
 
-ToolbarView::ToolbarView(Form1& form, HandlerQueue& handlers, QWidget* parent)
-    : QToolBar(parent), form_(form)
+ToolbarView::ToolbarView(MainWindowState& state, HandlerQueue& handlers, QWidget* parent)
+    : QToolBar(parent), state_(state)
 {
-    setObjectName(QStringLiteral("Toolbar1"));
+    setObjectName(QStringLiteral("toolbar"));
     setMovable(false);
     setFloatable(false);
     setIconSize(QSize(32, 32));
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     auto* group = new QActionGroup(this);
     group->setExclusive(true);
-    for (const ToolbarButton& b : form_.Toolbar1.buttons) {
+    for (const ToolbarButton& b : state_.toolbar.buttons) {
         // A button with neither caption nor picture is the gap between clusters.
         if (b.caption.isEmpty() && b.icon.isEmpty()) {
             addSeparator();
             continue;
         }
-        const QString file = form_.folder.resolve(QStringLiteral("icons/toolbar/") + b.icon);
+        const QString file = state_.folder.resolve(QStringLiteral("icons/toolbar/") + b.icon);
         QAction* a = addAction(b.icon.isEmpty() || !QFileInfo::exists(file) ? QIcon() : QIcon(file), b.caption);
         a->setToolTip(b.tooltip);
         if (b.checkGroup) {
@@ -32,23 +32,23 @@ ToolbarView::ToolbarView(Form1& form, HandlerQueue& handlers, QWidget* parent)
         }
         const QString key = b.key;
         connect(a, &QAction::triggered, this, [this, &handlers, key] {
-            handlers.post([this, key] { form_.Toolbar1_ButtonClick(key); });
+            handlers.post([this, key] { state_.onToolbarButton(key); });
             // The model decides what stays pressed.
             sync();
         });
         actions_.insert(key, a);
     }
-    form_.Toolbar1.onChanged = [this] { sync(); };
+    state_.toolbar.onChanged = [this] { sync(); };
     sync();
 }
 
 ToolbarView::~ToolbarView()
 {
-    form_.Toolbar1.onChanged = nullptr;
+    state_.toolbar.onChanged = nullptr;
 }
 
 void ToolbarView::sync()
 {
-    for (const ToolbarButton& b : form_.Toolbar1.buttons)
+    for (const ToolbarButton& b : state_.toolbar.buttons)
         if (QAction* a = actions_.value(b.key); a && a->isCheckable()) a->setChecked(b.pressed);
 }

@@ -3,17 +3,17 @@
 #include <QHash>
 #include <QToolBar>
 
-class Form1;
+class MainWindowState;
 class HandlerQueue;
 class QAction;
 
 class ToolbarView : public QToolBar {
 public:
-    ToolbarView(Form1& form, HandlerQueue& handlers, QWidget* parent);
+    ToolbarView(MainWindowState& state, HandlerQueue& handlers, QWidget* parent);
     ~ToolbarView() override;
 
 private:
     void sync();
-    Form1& form_;
+    MainWindowState& state_;
     QHash<QString, QAction*> actions_;
 };

@@ -1,6 +1,6 @@
 #include "web/pane_bridge.h"
 
-#include "common/form1.h"
+#include "common/main_window_state.h"
 #include "platform/headless_loader.h"
 #include "web/bridge_endpoint.h"
 #include "web/guarded_page.h"
@@ -54,8 +54,8 @@ bool sameUrl(const QUrl& a, const QUrl& b)
 }
 } // namespace
 
-PaneBridge::PaneBridge(Form1& form, BrowserPane& pane, QWebEngineView* view, HandlerQueue& handlers, bool isMain)
-    : QObject(view), form_(form), pane_(pane), view_(view), handlers_(handlers), isMain_(isMain),
+PaneBridge::PaneBridge(MainWindowState& state, BrowserPane& pane, QWebEngineView* view, HandlerQueue& handlers, bool isMain)
+    : QObject(view), state_(state), pane_(pane), view_(view), handlers_(handlers), isMain_(isMain),
       alive_(std::make_shared<bool>(true))
 {
     page_ = new GuardedPage(view_);
@@ -117,7 +117,7 @@ QUrl PaneBridge::urlFor(const QString& address) const
     if (isWebAddress(address) || address.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)
         || address.startsWith(QLatin1String("about:"), Qt::CaseInsensitive))
         return QUrl(address);
-    return QUrl::fromLocalFile(form_.folder.resolve(address));
+    return QUrl::fromLocalFile(state_.folder.resolve(address));
 }
 
 QUrl PaneBridge::baseUrl() const
@@ -126,7 +126,7 @@ QUrl PaneBridge::baseUrl() const
     const QString address = pane_.LocationURL();
     if (isWebAddress(address)) return QUrl(address);
     if (!address.isEmpty() && !address.startsWith(QLatin1String("about:"))) return urlFor(address);
-    QString root = form_.folder.root();
+    QString root = state_.folder.root();
     if (!root.endsWith(QLatin1Char('/'))) root += QLatin1Char('/');
     return QUrl::fromLocalFile(root);
 }
@@ -157,7 +157,7 @@ bool PaneBridge::acceptNavigation(const QUrl& url, int type, bool isMainFrame)
     }
     if (isMain_) {
         bool cancel = false;
-        form_.WebBrowser1_BeforeNavigate2(url.isLocalFile() ? url.toLocalFile() : url.toString(), cancel);
+        state_.onBeforeNavigate(url.isLocalFile() ? url.toLocalFile() : url.toString(), cancel);
         if (cancel) return false;
     }
     if (isMainFrame)
@@ -308,9 +308,9 @@ void PaneBridge::report(const QString& kind, int gen, int id, const QString& val
         }
         if (kind == QLatin1String("mousedown")) doc->setActiveElement(id);
         if (!isMain_) return;
-        if (kind == QLatin1String("mousedown")) form_.pageMouseDown(node);
-        else if (kind == QLatin1String("mouseup")) form_.pageMouseUp(node);
-        else if (kind == QLatin1String("click")) form_.pageClick(node);
+        if (kind == QLatin1String("mousedown")) state_.pageMouseDown(node);
+        else if (kind == QLatin1String("mouseup")) state_.pageMouseUp(node);
+        else if (kind == QLatin1String("click")) state_.pageClick(node);
     });
 }
 

@@ -14,7 +14,7 @@
 
 class BrowserPane;
 class BridgeEndpoint;
-class Form1;
+class MainWindowState;
 class GuardedPage;
 class HandlerQueue;
 class QWebChannel;
@@ -26,7 +26,7 @@ class PaneBridge : public QObject {
 public:
     // isMain: the main pane, whose clicks reach the program's handlers, whose default
     // click actions are cancelled and whose page-started navigations are guarded.
-    PaneBridge(Form1& form, BrowserPane& pane, QWebEngineView* view, HandlerQueue& handlers, bool isMain);
+    PaneBridge(MainWindowState& state, BrowserPane& pane, QWebEngineView* view, HandlerQueue& handlers, bool isMain);
     ~PaneBridge() override;
 
     BrowserPane& pane() { return pane_; }
@@ -65,7 +65,7 @@ private:
     QUrl urlFor(const QString& address) const;
     QUrl baseUrl() const;
 
-    Form1& form_;
+    MainWindowState& state_;
     BrowserPane& pane_;
     QWebEngineView* view_;
     GuardedPage* page_;

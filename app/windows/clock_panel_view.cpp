@@ -1,6 +1,6 @@
 #include "windows/window_views.h"
 
-#include "common/form1.h"
+#include "common/main_window_state.h"
 #include "shell/clock_panel.h"
 
 #include <QCheckBox>
@@ -19,10 +19,10 @@ namespace {
 constexpr double kTwipsPerPixel = 15.0;
 constexpr int kDesignFacePixels = 344;
 
-// The clock face (Picture1) with the three hands (Line1 to Line3) drawn over it.
+// The clock face (Picture1) with the three hands (secondHand to hourHand) drawn over it.
 class ClockFace : public QWidget {
 public:
-    ClockFace(Form1& form, QWidget* parent) : QWidget(parent), form_(form)
+    ClockFace(MainWindowState& state, QWidget* parent) : QWidget(parent), state_(state)
     {
         setObjectName(QStringLiteral("Picture1"));
         syncSize();
@@ -31,8 +31,8 @@ public:
     // The picture keeps the size the layout measured it by (the design size before that).
     void syncSize()
     {
-        const int w = form_.ClockCenterX > 0 ? qRound(2 * form_.ClockCenterX / kTwipsPerPixel) : kDesignFacePixels;
-        const int h = form_.ClockCenterY > 0 ? qRound(2 * form_.ClockCenterY / kTwipsPerPixel) : kDesignFacePixels;
+        const int w = state_.clock.centerX > 0 ? qRound(2 * state_.clock.centerX / kTwipsPerPixel) : kDesignFacePixels;
+        const int h = state_.clock.centerY > 0 ? qRound(2 * state_.clock.centerY / kTwipsPerPixel) : kDesignFacePixels;
         if (size() != QSize(w, h)) setFixedSize(w, h);
     }
 
@@ -43,10 +43,10 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         p.fillRect(rect(), Qt::white);
         drawFace(p);
-        if (const ClockPanel* panel = ClockPanelOf(form_)) {
-            drawHand(p, panel->Line3, QColor(0, 255, 0), 6);
-            drawHand(p, panel->Line2, QColor(0, 0, 192), 4);
-            drawHand(p, panel->Line1, QColor(255, 0, 0), 2);
+        if (const ClockPanel* panel = ClockPanelOf(state_)) {
+            drawHand(p, panel->hourHand, QColor(0, 255, 0), 6);
+            drawHand(p, panel->minuteHand, QColor(0, 0, 192), 4);
+            drawHand(p, panel->secondHand, QColor(255, 0, 0), 2);
         }
     }
 
@@ -54,7 +54,7 @@ private:
     // The face follows the centre the layout computed; before that, the design size.
     QPointF centre() const
     {
-        if (form_.ClockCenterX > 0) return {form_.ClockCenterX / kTwipsPerPixel, form_.ClockCenterY / kTwipsPerPixel};
+        if (state_.clock.centerX > 0) return {state_.clock.centerX / kTwipsPerPixel, state_.clock.centerY / kTwipsPerPixel};
         return {width() / 2.0, height() / 2.0};
     }
 
@@ -99,7 +99,7 @@ private:
         p.drawLine(centre(), QPointF(line.X2 / kTwipsPerPixel, line.Y2 / kTwipsPerPixel));
     }
 
-    Form1& form_;
+    MainWindowState& state_;
 };
 
 // A spinner: only its up and down clicks are used.
@@ -123,37 +123,37 @@ QWidget* spinner(const QString& name, QWidget* parent, const std::function<void(
 
 class ClockPanelView : public QWidget {
 public:
-    ClockPanelView(Form1& form, QWidget* parent) : QWidget(parent), form_(form)
+    ClockPanelView(MainWindowState& state, QWidget* parent) : QWidget(parent), state_(state)
     {
         setAutoFillBackground(true);
         auto* layout = new QVBoxLayout(this);
-        face_ = new ClockFace(form_, this);
+        face_ = new ClockFace(state_, this);
         layout->addWidget(face_, 0, Qt::AlignHCenter);
         auto* frame = new QGroupBox(QStringLiteral("设置时间"), this);
         frame->setObjectName(QStringLiteral("Frame3"));
         auto* row = new QHBoxLayout(frame);
-        check1_ = new QCheckBox(QStringLiteral("设置时间"), frame);
-        check1_->setObjectName(QStringLiteral("Check1"));
-        row->addWidget(check1_);
-        connect(check1_, &QCheckBox::clicked, this, [this](bool on) { Check1_Click(form_, on); });
-        text8_ = field(QStringLiteral("Text8"), frame, row, [](ClockPanel& c) -> QString& { return c.Text8; });
-        row->addWidget(spinner(QStringLiteral("UpDown1"), frame, [this] { UpDown1_UpClick(form_); }, [this] { UpDown1_DownClick(form_); }));
+        freezeBox_ = new QCheckBox(QStringLiteral("设置时间"), frame);
+        freezeBox_->setObjectName(QStringLiteral("Check1"));
+        row->addWidget(freezeBox_);
+        connect(freezeBox_, &QCheckBox::clicked, this, [this](bool on) { onFreezeClicked(state_, on); });
+        hoursEdit_ = field(QStringLiteral("Text8"), frame, row, [](ClockPanel& c) -> QString& { return c.hoursText; });
+        row->addWidget(spinner(QStringLiteral("UpDown1"), frame, [this] { onHoursUp(state_); }, [this] { onHoursDown(state_); }));
         row->addWidget(new QLabel(QStringLiteral("点"), frame));
-        text7_ = field(QStringLiteral("Text7"), frame, row, [](ClockPanel& c) -> QString& { return c.Text7; });
-        row->addWidget(spinner(QStringLiteral("UpDown2"), frame, [this] { UpDown2_UpClick(form_); }, [this] { UpDown2_DownClick(form_); }));
+        minutesEdit_ = field(QStringLiteral("Text7"), frame, row, [](ClockPanel& c) -> QString& { return c.minutesText; });
+        row->addWidget(spinner(QStringLiteral("UpDown2"), frame, [this] { onMinutesUp(state_); }, [this] { onMinutesDown(state_); }));
         row->addWidget(new QLabel(QStringLiteral("分"), frame));
-        text6_ = field(QStringLiteral("Text6"), frame, row, [](ClockPanel& c) -> QString& { return c.Text6; });
-        row->addWidget(spinner(QStringLiteral("UpDown3"), frame, [this] { UpDown3_UpClick(form_); }, [this] { UpDown3_DownClick(form_); }));
+        secondsEdit_ = field(QStringLiteral("Text6"), frame, row, [](ClockPanel& c) -> QString& { return c.secondsText; });
+        row->addWidget(spinner(QStringLiteral("UpDown3"), frame, [this] { onSecondsUp(state_); }, [this] { onSecondsDown(state_); }));
         row->addWidget(new QLabel(QStringLiteral("秒"), frame));
         row->addStretch();
         layout->addWidget(frame, 0, Qt::AlignHCenter);
         layout->addStretch();
-        if (ClockPanel* panel = ClockPanelOf(form_)) panel->onChanged = [this] { refresh(); };
+        if (ClockPanel* panel = ClockPanelOf(state_)) panel->onChanged = [this] { refresh(); };
         refresh();
     }
     ~ClockPanelView() override
     {
-        if (ClockPanel* panel = ClockPanelOf(form_)) panel->onChanged = nullptr;
+        if (ClockPanel* panel = ClockPanelOf(state_)) panel->onChanged = nullptr;
     }
 
 private:
@@ -165,38 +165,38 @@ private:
         row->addWidget(edit);
         // Typing moves no hand; the spinners read the text when clicked.
         connect(edit, &QLineEdit::textEdited, this, [this, text](const QString& t) {
-            if (ClockPanel* panel = ClockPanelOf(form_)) text(*panel) = t;
+            if (ClockPanel* panel = ClockPanelOf(state_)) text(*panel) = t;
         });
         return edit;
     }
 
     void refresh()
     {
-        const ClockPanel* panel = ClockPanelOf(form_);
+        const ClockPanel* panel = ClockPanelOf(state_);
         if (!panel) return;
-        const QSignalBlocker b1(check1_), b2(text6_), b3(text7_), b4(text8_);
-        check1_->setChecked(panel->Check1);
-        for (auto [edit, text] : {std::pair{text6_, &panel->Text6}, std::pair{text7_, &panel->Text7}, std::pair{text8_, &panel->Text8}})
+        const QSignalBlocker b1(freezeBox_), b2(secondsEdit_), b3(minutesEdit_), b4(hoursEdit_);
+        freezeBox_->setChecked(panel->frozen);
+        for (auto [edit, text] : {std::pair{secondsEdit_, &panel->secondsText}, std::pair{minutesEdit_, &panel->minutesText}, std::pair{hoursEdit_, &panel->hoursText}})
             if (edit->text() != *text) edit->setText(*text);
         face_->syncSize();
         face_->update();
     }
 
-    Form1& form_;
+    MainWindowState& state_;
     ClockFace* face_;
-    QCheckBox* check1_;
-    QLineEdit* text6_;
-    QLineEdit* text7_;
-    QLineEdit* text8_;
+    QCheckBox* freezeBox_;
+    QLineEdit* secondsEdit_;
+    QLineEdit* minutesEdit_;
+    QLineEdit* hoursEdit_;
 };
 } // namespace
 
-QWidget* CreateClockPanelView(Form1& form, QWidget* parent)
+QWidget* CreateClockPanelView(MainWindowState& state, QWidget* parent)
 {
     // The face keeps its size: in a small pane the panel scrolls instead of overlapping itself.
     auto* scroll = new QScrollArea(parent);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    scroll->setWidget(new ClockPanelView(form, scroll));
+    scroll->setWidget(new ClockPanelView(state, scroll));
     return scroll;
 }

@@ -53,24 +53,24 @@ public:
             swatch->setObjectName(QStringLiteral("Label1_%1").arg(i));
             swatches_[static_cast<size_t>(i)] = swatch;
             grid->addWidget(swatch, i / 4, i % 4);
-            connect(swatch, &QPushButton::clicked, this, [this, i] { w_.Label1_Click(i); });
+            connect(swatch, &QPushButton::clicked, this, [this, i] { w_.onSwatchClicked(i); });
         }
         grid->addWidget(new QLabel(QStringLiteral("默认初始背景色："), colours), 4, 0, 1, 2);
-        label3_ = new QPushButton(w_.Label3Caption, colours);
-        label3_->setObjectName(QStringLiteral("Label3"));
-        grid->addWidget(label3_, 4, 2);
-        connect(label3_, &QPushButton::clicked, this, [this] { w_.Label3_Click(); });
-        text1_ = new QLineEdit(colours);
-        text1_->setObjectName(QStringLiteral("Text1"));
-        grid->addWidget(text1_, 5, 0, 1, 4);
-        connect(text1_, &QLineEdit::textEdited, this, [this](const QString& t) { w_.setText(QStringLiteral("Text1"), t); });
+        currentColourLabel_ = new QPushButton(w_.currentColourCaption, colours);
+        currentColourLabel_->setObjectName(QStringLiteral("Label3"));
+        grid->addWidget(currentColourLabel_, 4, 2);
+        connect(currentColourLabel_, &QPushButton::clicked, this, [this] { w_.onCurrentColourClicked(); });
+        colourEdit_ = new QLineEdit(colours);
+        colourEdit_->setObjectName(QStringLiteral("Text1"));
+        grid->addWidget(colourEdit_, 5, 0, 1, 4);
+        connect(colourEdit_, &QLineEdit::textEdited, this, [this](const QString& t) { w_.setText(QStringLiteral("Text1"), t); });
         auto* right = new QVBoxLayout;
         right->addWidget(colours);
         right->addStretch();
         auto* ok = new QPushButton(QStringLiteral("确定"), this);
         ok->setObjectName(QStringLiteral("Command1"));
         right->addWidget(ok, 0, Qt::AlignRight);
-        connect(ok, &QPushButton::clicked, this, [this] { w_.Command1_Click(); });
+        connect(ok, &QPushButton::clicked, this, [this] { w_.onConfirm(); });
         columns->addLayout(right);
         setLayout(columns);
         refresh();
@@ -82,21 +82,21 @@ protected:
         for (size_t n = 1; n < radios_.size(); ++n) {
             if (!radios_[n]) continue;
             const QSignalBlocker block(radios_[n]);
-            radios_[n]->setChecked(w_.Option[n]);
+            radios_[n]->setChecked(w_.optionChosen[n]);
         }
-        for (size_t i = 0; i < 16; ++i) swatches_[i]->setStyleSheet(background(w_.Label1Colour[i]));
-        label3_->setStyleSheet(background(w_.Label3Colour));
-        const QSignalBlocker block(text1_);
-        if (text1_->text() != w_.Text1) text1_->setText(w_.Text1);
-        text1_->setStyleSheet(background(w_.Text1Colour));
+        for (size_t i = 0; i < 16; ++i) swatches_[i]->setStyleSheet(background(w_.swatchColours[i]));
+        currentColourLabel_->setStyleSheet(background(w_.currentColour));
+        const QSignalBlocker block(colourEdit_);
+        if (colourEdit_->text() != w_.colourField) colourEdit_->setText(w_.colourField);
+        colourEdit_->setStyleSheet(background(w_.colourFieldColour));
     }
 
 private:
     OptionsWindow& w_;
     std::array<QRadioButton*, 14> radios_{};
     std::array<QPushButton*, 16> swatches_{};
-    QPushButton* label3_;
-    QLineEdit* text1_;
+    QPushButton* currentColourLabel_;
+    QLineEdit* colourEdit_;
 };
 } // namespace
 

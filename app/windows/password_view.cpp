@@ -14,33 +14,33 @@ public:
     {
         setWindowTitle(QStringLiteral("更新密码"));
         auto* layout = new QFormLayout(this);
-        text1_ = new QLineEdit(this);
-        text1_->setObjectName(QStringLiteral("Text1"));
-        text2_ = new QLineEdit(this);
-        text2_->setObjectName(QStringLiteral("Text2"));
-        layout->addRow(QStringLiteral("请输入老密码:"), text1_);
-        layout->addRow(QStringLiteral("请输入新密码:"), text2_);
+        oldPasswordEdit_ = new QLineEdit(this);
+        oldPasswordEdit_->setObjectName(QStringLiteral("Text1"));
+        newPasswordEdit_ = new QLineEdit(this);
+        newPasswordEdit_->setObjectName(QStringLiteral("Text2"));
+        layout->addRow(QStringLiteral("请输入老密码:"), oldPasswordEdit_);
+        layout->addRow(QStringLiteral("请输入新密码:"), newPasswordEdit_);
         auto* ok = new QPushButton(QStringLiteral("确定"), this);
         ok->setObjectName(QStringLiteral("Command1"));
         layout->addRow(ok);
-        connect(text1_, &QLineEdit::textEdited, this, [this](const QString& t) { w_.setText(QStringLiteral("Text1"), t); });
-        connect(text2_, &QLineEdit::textEdited, this, [this](const QString& t) { w_.setText(QStringLiteral("Text2"), t); });
-        connect(ok, &QPushButton::clicked, this, [this] { w_.Command1_Click(); });
+        connect(oldPasswordEdit_, &QLineEdit::textEdited, this, [this](const QString& t) { w_.setText(QStringLiteral("Text1"), t); });
+        connect(newPasswordEdit_, &QLineEdit::textEdited, this, [this](const QString& t) { w_.setText(QStringLiteral("Text2"), t); });
+        connect(ok, &QPushButton::clicked, this, [this] { w_.onConfirm(); });
         refresh();
     }
 
 protected:
     void refresh() override
     {
-        const QSignalBlocker b1(text1_), b2(text2_);
-        if (text1_->text() != w_.Text1) text1_->setText(w_.Text1);
-        if (text2_->text() != w_.Text2) text2_->setText(w_.Text2);
+        const QSignalBlocker b1(oldPasswordEdit_), b2(newPasswordEdit_);
+        if (oldPasswordEdit_->text() != w_.oldPasswordField) oldPasswordEdit_->setText(w_.oldPasswordField);
+        if (newPasswordEdit_->text() != w_.newPasswordField) newPasswordEdit_->setText(w_.newPasswordField);
     }
 
 private:
     PasswordWindow& w_;
-    QLineEdit* text1_;
-    QLineEdit* text2_;
+    QLineEdit* oldPasswordEdit_;
+    QLineEdit* newPasswordEdit_;
 };
 } // namespace
 

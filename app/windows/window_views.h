@@ -2,7 +2,7 @@
 // Qt views of the secondary windows and of the clock panel, over their core models.
 #include <memory>
 
-class Form1;
+class MainWindowState;
 class ModalWindow;
 class QDialog;
 class QWidget;
@@ -12,4 +12,4 @@ class QWidget;
 std::unique_ptr<QDialog> CreateDialogView(ModalWindow& window, QWidget* parent);
 
 // The clock panel (Picture2): face, hands and the time-setting controls.
-QWidget* CreateClockPanelView(Form1& form, QWidget* parent);
+QWidget* CreateClockPanelView(MainWindowState& state, QWidget* parent);

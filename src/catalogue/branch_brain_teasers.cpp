@@ -1,6 +1,6 @@
-// ZhiLiTi: the 68 brain-teaser titles under 脑力体操 (q51), codes 11 to 78.
+// AddBrainTeasers: the 68 brain-teaser titles under 脑力体操 (q51), codes 11 to 78.
 #include "catalogue/branch_builders.h"
-#include "common/form1.h"
+#include "common/main_window_state.h"
 
 #include <iterator>
 
@@ -25,9 +25,9 @@ const char16_t* const kTitles[] = {
 static_assert(std::size(kTitles) == 68);
 } // namespace
 
-void ZhiLiTi(Form1& f)
+void AddBrainTeasers(MainWindowState& f)
 {
-    TreeView& t = f.TreeView1;
+    TreeView& t = f.tree;
     const QString parent = QStringLiteral("q51");
     for (int i = 0; i < static_cast<int>(std::size(kTitles)); ++i) {
         const QString code = QString::number(kFirstCode + i);

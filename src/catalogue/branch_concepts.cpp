@@ -1,7 +1,7 @@
-// jiChuGaiNian: glossary areas, formula pictures, true/false papers and English word lists.
+// AddConceptBranches: glossary areas, formula pictures, true/false papers and English word lists.
 #include "catalogue/branch_builders.h"
 #include "catalogue/node_table.h"
-#include "common/form1.h"
+#include "common/main_window_state.h"
 
 namespace {
 // q6013 holds the formula pictures yet keeps the leaf images and stays closed.
@@ -50,9 +50,9 @@ const NodeRow kEnglish[] = {
 };
 } // namespace
 
-void jiChuGaiNian(Form1& f)
+void AddConceptBranches(MainWindowState& f)
 {
-    TreeView& t = f.TreeView1;
+    TreeView& t = f.tree;
     AddRows(t, kBasics);
     ExpandKeys(t, {u"q600"});
     AddRows(t, kTrueFalse);

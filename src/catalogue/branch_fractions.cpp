@@ -1,7 +1,7 @@
-// jia26: the fraction kinds of the tab 分数和比例.
+// AddFractionBranches: the fraction kinds of the tab 分数和比例.
 #include "catalogue/branch_builders.h"
 #include "catalogue/node_table.h"
-#include "common/form1.h"
+#include "common/main_window_state.h"
 
 namespace {
 // Eight runs of three levels: +, - with numerators 1; +, - with any numerators;
@@ -37,8 +37,8 @@ const NodeRow kFractions[] = {
 };
 } // namespace
 
-void jia26(Form1& f)
+void AddFractionBranches(MainWindowState& f)
 {
-    AddRows(f.TreeView1, kFractions);
-    ExpandKeys(f.TreeView1, {u"q500"});
+    AddRows(f.tree, kFractions);
+    ExpandKeys(f.tree, {u"q500"});
 }

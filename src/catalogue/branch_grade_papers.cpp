@@ -1,7 +1,7 @@
-// JiaShiJuan: term papers of grades 1-6 and papers for the move to middle school.
+// AddGradePapers: term papers of grades 1-6 and papers for the move to middle school.
 #include "catalogue/branch_builders.h"
 #include "catalogue/node_table.h"
-#include "common/form1.h"
+#include "common/main_window_state.h"
 
 namespace {
 // Grade 6 has no mid-term paper of its second term: 23 papers.
@@ -61,10 +61,10 @@ const NodeRow kMiddleSchoolPapers[] = {
 };
 } // namespace
 
-void JiaShiJuan(Form1& f)
+void AddGradePapers(MainWindowState& f)
 {
-    AddRows(f.TreeView1, kTermPapers);
-    ExpandKeys(f.TreeView1, {u"q200"});
-    AddRows(f.TreeView1, kMiddleSchoolPapers);
-    ExpandKeys(f.TreeView1, {u"q636676"});
+    AddRows(f.tree, kTermPapers);
+    ExpandKeys(f.tree, {u"q200"});
+    AddRows(f.tree, kMiddleSchoolPapers);
+    ExpandKeys(f.tree, {u"q636676"});
 }

@@ -1,8 +1,8 @@
-// jia29aoshu: olympiad lessons by grade, from zimu\3aoshulesson.txt .. 6aoshulesson.txt.
+// AddOlympiadGradeLessons: olympiad lessons by grade, from zimu\3aoshulesson.txt .. 6aoshulesson.txt.
 #include "catalogue/branch_builders.h"
 #include "catalogue/generated_nodes.h"
 #include "catalogue/lesson_list.h"
-#include "common/form1.h"
+#include "common/main_window_state.h"
 
 namespace {
 const char16_t* const kGradeTexts[] = {u"三年级奥数", u"四年级奥数", u"五年级奥数", u"六年级奥数"};
@@ -10,9 +10,9 @@ const char16_t* const kGradeTexts[] = {u"三年级奥数", u"四年级奥数", u
 constexpr int kMaxEntries = 100;
 } // namespace
 
-void jia29aoshu(Form1& f)
+void AddOlympiadGradeLessons(MainWindowState& f)
 {
-    TreeView& t = f.TreeView1;
+    TreeView& t = f.tree;
     const QString root = QStringLiteral("q86789");
     t.Add({}, root, QStringLiteral("按年级分类学习奥数"), 4, 4).Tag = QStringLiteral("#86789");
     for (int g = 3; g <= 6; ++g) {
@@ -20,10 +20,10 @@ void jia29aoshu(Form1& f)
         const QString group = QLatin1Char('q') + digits;
         t.Add(root, group, QString::fromUtf16(kGradeTexts[g - 3]), 4, 4).Tag = QLatin1Char('#') + digits;
         // A missing file leaves the grade without lessons; a broken entry is skipped but keeps its number.
-        f.LessonLines = lessonlist::ReadEntries(f, QStringLiteral("\\zimu\\%1aoshulesson.txt").arg(g));
-        const int last = std::min<int>(static_cast<int>(f.LessonLines.size()), kMaxEntries);
+        f.texts.lessonLines = lessonlist::ReadEntries(f, QStringLiteral("\\zimu\\%1aoshulesson.txt").arg(g));
+        const int last = std::min<int>(static_cast<int>(f.texts.lessonLines.size()), kMaxEntries);
         for (int j = 0; j < last; ++j) {
-            const std::optional<QString> title = lessonlist::Title(f.LessonLines[j]);
+            const std::optional<QString> title = lessonlist::Title(f.texts.lessonLines[j]);
             if (!title) continue;
             const QString s = NodeNumberSuffix(j, 2);
             t.Add(group, group + s, *title, 1, 2).Tag = QLatin1Char('#') + digits + s;

@@ -1,7 +1,7 @@
-// AoShuShiJuan: the national olympiad papers 1991-2003, then their answers.
+// AddOlympiadPapers: the national olympiad papers 1991-2003, then their answers.
 #include "catalogue/branch_builders.h"
 #include "catalogue/node_table.h"
-#include "common/form1.h"
+#include "common/main_window_state.h"
 
 namespace {
 // Paper keys run q2024..q2036, answer keys q2060..q2072; the numbers between are unused.
@@ -36,8 +36,8 @@ const NodeRow kOlympiadPapers[] = {
 };
 } // namespace
 
-void AoShuShiJuan(Form1& f)
+void AddOlympiadPapers(MainWindowState& f)
 {
-    AddRows(f.TreeView1, kOlympiadPapers);
-    ExpandKeys(f.TreeView1, {u"q199"});
+    AddRows(f.tree, kOlympiadPapers);
+    ExpandKeys(f.tree, {u"q199"});
 }

@@ -1,7 +1,7 @@
-// XueXiAoShu: olympiad topics in four groups under the root 学习奥数.
+// AddOlympiadTopics: olympiad topics in four groups under the root 学习奥数.
 #include "catalogue/branch_builders.h"
 #include "catalogue/generated_nodes.h"
-#include "common/form1.h"
+#include "common/main_window_state.h"
 
 #include <initializer_list>
 
@@ -27,9 +27,9 @@ const TopicGroup kGroups[] = {
 };
 } // namespace
 
-void XueXiAoShu(Form1& f)
+void AddOlympiadTopics(MainWindowState& f)
 {
-    TreeView& t = f.TreeView1;
+    TreeView& t = f.tree;
     const QString root = QStringLiteral("q299");
     t.Add({}, root, QStringLiteral("学习奥数"), 4, 4).Tag = QStringLiteral("#299");
     for (const TopicGroup& g : kGroups) {

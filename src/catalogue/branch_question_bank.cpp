@@ -1,24 +1,24 @@
-// TiKu29: the olympiad question bank from zimu\tk.txt; headings hold "、", question sets follow them.
+// AddOlympiadQuestionBank: the olympiad question bank from zimu\tk.txt; headings hold "、", question sets follow them.
 #include "catalogue/branch_builders.h"
 #include "catalogue/generated_nodes.h"
 #include "catalogue/lesson_list.h"
-#include "common/form1.h"
+#include "common/main_window_state.h"
 
 namespace {
 // Three entry digits: entries 000 to 999.
 constexpr int kMaxEntries = 1000;
 } // namespace
 
-void TiKu29(Form1& f)
+void AddOlympiadQuestionBank(MainWindowState& f)
 {
-    TreeView& t = f.TreeView1;
+    TreeView& t = f.tree;
     const QString root = QStringLiteral("q86389");
     t.Add({}, root, QStringLiteral("小学奥数专题练习题库"), 4, 4).Tag = QStringLiteral("#86389");
-    f.LessonLines = lessonlist::ReadEntries(f, QStringLiteral("\\zimu\\tk.txt"));
-    const int last = std::min<int>(static_cast<int>(f.LessonLines.size()), kMaxEntries);
+    f.texts.lessonLines = lessonlist::ReadEntries(f, QStringLiteral("\\zimu\\tk.txt"));
+    const int last = std::min<int>(static_cast<int>(f.texts.lessonLines.size()), kMaxEntries);
     QString group; // none until the first heading; question sets before it are skipped
     for (int j = 0; j < last; ++j) {
-        const std::optional<QString> title = lessonlist::Title(f.LessonLines[j]);
+        const std::optional<QString> title = lessonlist::Title(f.texts.lessonLines[j]);
         if (!title) continue;
         const QString s = NodeNumberSuffix(j, 3);
         const QString key = root + s;

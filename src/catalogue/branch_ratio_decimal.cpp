@@ -1,7 +1,7 @@
-// jia25: ratio and proportion, and fractions written as decimals (tab 分数和比例).
+// AddRatioAndDecimalBranches: ratio and proportion, and fractions written as decimals (tab 分数和比例).
 #include "catalogue/branch_builders.h"
 #include "catalogue/node_table.h"
-#include "common/form1.h"
+#include "common/main_window_state.h"
 
 namespace {
 const NodeRow kRatio[] = {
@@ -20,10 +20,10 @@ const NodeRow kFractionToDecimal[] = {
 };
 } // namespace
 
-void jia25(Form1& f)
+void AddRatioAndDecimalBranches(MainWindowState& f)
 {
-    AddRows(f.TreeView1, kRatio);
-    ExpandKeys(f.TreeView1, {u"q98725"});
-    AddRows(f.TreeView1, kFractionToDecimal);
-    ExpandKeys(f.TreeView1, {u"q76976"});
+    AddRows(f.tree, kRatio);
+    ExpandKeys(f.tree, {u"q98725"});
+    AddRows(f.tree, kFractionToDecimal);
+    ExpandKeys(f.tree, {u"q76976"});
 }

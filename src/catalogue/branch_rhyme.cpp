@@ -1,11 +1,11 @@
-// chengFakouJue: the reverse multiplication-rhyme drills (tab 数学游戏).
+// AddReverseMultiplicationProblems: the reverse multiplication-rhyme drills (tab 数学游戏).
 #include "catalogue/branch_builders.h"
 #include "catalogue/generated_nodes.h"
-#include "common/form1.h"
+#include "common/main_window_state.h"
 
-void chengFakouJue(Form1& f)
+void AddReverseMultiplicationProblems(MainWindowState& f)
 {
-    TreeView& t = f.TreeView1;
+    TreeView& t = f.tree;
     const QString root = QStringLiteral("q57429");
     t.Add({}, root, QStringLiteral("乘法口诀倒算题"), 4, 4).Tag = QStringLiteral("$57429");
     // The rhyme table comes before the fourteen categories.

@@ -1,13 +1,13 @@
 #include "catalogue/lesson_list.h"
 
-#include "common/form1.h"
+#include "common/main_window_state.h"
 #include "common/text_file.h"
 
 namespace lessonlist {
 
-QStringList ReadEntries(const Form1& f, const QString& relativePath)
+QStringList ReadEntries(const MainWindowState& f, const QString& relativePath)
 {
-    const std::optional<QString> text = textfile::readGbk(f.AppPath(relativePath));
+    const std::optional<QString> text = textfile::readGbk(f.programPath(relativePath));
     if (!text) return {};
     return textfile::splitCrLf(*text);
 }

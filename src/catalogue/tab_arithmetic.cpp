@@ -1,7 +1,7 @@
 // Tab 四则运算: several operations in one problem, and linear equations.
 #include "catalogue/node_table.h"
 #include "catalogue/tab_builders.h"
-#include "common/form1.h"
+#include "common/main_window_state.h"
 
 namespace {
 // Within each family the level 容易 has a code from 9021 up; the codes are not in leaf order.
@@ -48,9 +48,9 @@ const NodeRow kEquations[] = {
 };
 } // namespace
 
-void BuildArithmeticTab(Form1& f)
+void BuildArithmeticTab(MainWindowState& f)
 {
-    TreeView& t = f.TreeView1;
+    TreeView& t = f.tree;
     AddRows(t, kMixedOperations);
     ExpandKeys(t, {u"q900"});
     AddRows(t, kEquations);

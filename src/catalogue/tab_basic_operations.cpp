@@ -1,6 +1,6 @@
 #include "catalogue/four_operation_leaves.h"
 #include "catalogue/tabs.h"
-#include "common/form1.h"
+#include "common/main_window_state.h"
 
 namespace {
 const NodeRow kAdditionRoot[] = {{u"", u"q1", u"加法", 4, 4, u"+0"}};
@@ -16,9 +16,9 @@ const NodeRow kLevelGame[] = {
 };
 } // namespace
 
-void BuildBasicOperationsTab(Form1& f)
+void BuildBasicOperationsTab(MainWindowState& f)
 {
-    TreeView& t = f.TreeView1;
+    TreeView& t = f.tree;
     AddRows(t, kAdditionRoot);
     AddRows(t, kAdditionLeaves);
     AddRows(t, kSubtractionRoot);

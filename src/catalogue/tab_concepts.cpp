@@ -1,8 +1,8 @@
-// Tab 基础概念: jiChuGaiNian, then reading and writing numbers.
+// Tab 基础概念: AddConceptBranches, then reading and writing numbers.
 #include "catalogue/branch_builders.h"
 #include "catalogue/node_table.h"
 #include "catalogue/tab_builders.h"
-#include "common/form1.h"
+#include "common/main_window_state.h"
 
 namespace {
 const NodeRow kReadNumbers[] = {
@@ -22,10 +22,10 @@ const NodeRow kWriteNumbers[] = {
 };
 } // namespace
 
-void BuildConceptTab(Form1& f)
+void BuildConceptTab(MainWindowState& f)
 {
-    jiChuGaiNian(f);
-    TreeView& t = f.TreeView1;
+    AddConceptBranches(f);
+    TreeView& t = f.tree;
     AddRows(t, kReadNumbers);
     ExpandKeys(t, {u"q96821"});
     AddRows(t, kWriteNumbers);

@@ -1,9 +1,9 @@
 #include "catalogue/four_operation_leaves.h"
 #include "catalogue/tab_builders.h"
-#include "common/form1.h"
+#include "common/main_window_state.h"
 
 // The four-operation groups of 加减乘除 under decimal captions, without the level game.
-void jiaxiao(Form1& f)
+void BuildDecimalTab(MainWindowState& f)
 {
     struct Group {
         NodeRow root;
@@ -16,7 +16,7 @@ void jiaxiao(Form1& f)
         {{u"", u"q3", u"小数乘法", 4, 4, u"×0"}, kMultiplicationLeaves, std::size(kMultiplicationLeaves)},
         {{u"", u"q4", u"小数除法", 4, 4, u"÷0"}, kDivisionLeaves, std::size(kDivisionLeaves)},
     };
-    TreeView& t = f.TreeView1;
+    TreeView& t = f.tree;
     for (const Group& g : groups) {
         AddRows(t, &g.root, 1);
         AddRows(t, g.leaves, g.count);

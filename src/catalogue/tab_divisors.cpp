@@ -1,7 +1,7 @@
 // Tab 约数和倍数: greatest common divisor, least common multiple, prime factors, interest.
 #include "catalogue/node_table.h"
 #include "catalogue/tab_builders.h"
-#include "common/form1.h"
+#include "common/main_window_state.h"
 
 namespace {
 const NodeRow kGcd[] = {
@@ -45,9 +45,9 @@ const NodeRow kInterest[] = {
 };
 } // namespace
 
-void BuildDivisorTab(Form1& f)
+void BuildDivisorTab(MainWindowState& f)
 {
-    TreeView& t = f.TreeView1;
+    TreeView& t = f.tree;
     AddRows(t, kGcd);
     ExpandKeys(t, {u"q700"});
     AddRows(t, kLcm);

@@ -2,8 +2,8 @@
 #include "catalogue/branch_builders.h"
 #include "catalogue/tab_builders.h"
 
-void BuildFractionTab(Form1& f)
+void BuildFractionTab(MainWindowState& f)
 {
-    jia26(f);
-    jia25(f);
+    AddFractionBranches(f);
+    AddRatioAndDecimalBranches(f);
 }

@@ -2,7 +2,7 @@
 #include "catalogue/branch_builders.h"
 #include "catalogue/node_table.h"
 #include "catalogue/tab_builders.h"
-#include "common/form1.h"
+#include "common/main_window_state.h"
 
 namespace {
 // Shown in this order, not in key order; there is no q605.
@@ -32,9 +32,9 @@ const NodeRow kGames[] = {
 };
 } // namespace
 
-void BuildGamesTab(Form1& f)
+void BuildGamesTab(MainWindowState& f)
 {
-    AddRows(f.TreeView1, kGames);
-    ExpandKeys(f.TreeView1, {u"q6"});
-    chengFakouJue(f);
+    AddRows(f.tree, kGames);
+    ExpandKeys(f.tree, {u"q6"});
+    AddReverseMultiplicationProblems(f);
 }

@@ -1,8 +1,8 @@
-// Tab 各年级试卷: JiaShiJuan alone.
+// Tab 各年级试卷: AddGradePapers alone.
 #include "catalogue/branch_builders.h"
 #include "catalogue/tab_builders.h"
 
-void BuildGradePaperTab(Form1& f)
+void BuildGradePaperTab(MainWindowState& f)
 {
-    JiaShiJuan(f);
+    AddGradePapers(f);
 }

@@ -4,7 +4,7 @@
 #include "catalogue/node_table.h"
 #include "catalogue/scientist_names.h"
 #include "catalogue/tab_builders.h"
-#include "common/form1.h"
+#include "common/main_window_state.h"
 
 namespace {
 const NodeRow kLectures[] = {
@@ -35,17 +35,17 @@ const NodeRow kScientists[] = {{u"q666666", u"q87923", u"科学家的故事", 4,
 constexpr int kMaxBookEntries = 1000;
 constexpr int kMaxStoryEntries = 62345 - 4000 - 1;
 
-QStringList listPages(Form1& f, const QString& folder)
+QStringList listPages(MainWindowState& f, const QString& folder)
 {
-    f.File1.Pattern = QStringLiteral("*.htm");
-    f.File1.Path = f.AppPath(folder);
-    return f.File1.files();
+    f.fileList.Pattern = QStringLiteral("*.htm");
+    f.fileList.Path = f.programPath(folder);
+    return f.fileList.files();
 }
 
 QString baseName(const QString& file) { return file.left(file.size() - 4); }
 
 // Book or story: one leaf per page but the folder's index page; G counts the index page too.
-void listChapters(Form1& f, const QString& folder, const QString& parent, const QString& index, int first,
+void listChapters(MainWindowState& f, const QString& folder, const QString& parent, const QString& index, int first,
                   const QString& tagLetter, int maxEntries)
 {
     const QStringList pages = listPages(f, folder);
@@ -54,12 +54,12 @@ void listChapters(Form1& f, const QString& folder, const QString& parent, const 
         const QString& name = pages[g - 1];
         if (name == index) continue;
         const QString number = QString::number(first + g);
-        AddNodeIfFree(f.TreeView1, parent, QLatin1Char('q') + number, baseName(name), 1, 2, tagLetter + number);
+        AddNodeIfFree(f.tree, parent, QLatin1Char('q') + number, baseName(name), 1, 2, tagLetter + number);
     }
 }
 
 // Life stories: the page's base name in the tag, its shown name from the table as text.
-void listLives(Form1& f, const QString& folder, const QString& table, bool backwards, const QString& keyPrefix,
+void listLives(MainWindowState& f, const QString& folder, const QString& table, bool backwards, const QString& keyPrefix,
                const QString& tagLetter)
 {
     const QStringList pages = listPages(f, folder);
@@ -67,15 +67,15 @@ void listLives(Form1& f, const QString& folder, const QString& table, bool backw
     for (int i = 1; i <= count; ++i) {
         const int g = backwards ? count + 1 - i : i;
         const QString base = baseName(pages[g - 1]);
-        AddNodeIfFree(f.TreeView1, QStringLiteral("q87923"), keyPrefix + QString::number(87923 + g),
+        AddNodeIfFree(f.tree, QStringLiteral("q87923"), keyPrefix + QString::number(87923 + g),
                       ScientistShownName(table, base), 1, 2, tagLetter + base);
     }
 }
 } // namespace
 
-void BuildLectureTab(Form1& f)
+void BuildLectureTab(MainWindowState& f)
 {
-    TreeView& t = f.TreeView1;
+    TreeView& t = f.tree;
     AddRows(t, kLectures);
     AddRows(t, kBook);
     listChapters(f, QStringLiteral("\\book"), QStringLiteral("q300"), QStringLiteral("教你思考36招.htm"), 3000,

@@ -1,9 +1,9 @@
-// Tab 奥数试卷: AoShuShiJuan, then TiKu29; no nodes of its own.
+// Tab 奥数试卷: AddOlympiadPapers, then AddOlympiadQuestionBank; no nodes of its own.
 #include "catalogue/branch_builders.h"
 #include "catalogue/tab_builders.h"
 
-void BuildOlympiadPaperTab(Form1& f)
+void BuildOlympiadPaperTab(MainWindowState& f)
 {
-    AoShuShiJuan(f);
-    TiKu29(f);
+    AddOlympiadPapers(f);
+    AddOlympiadQuestionBank(f);
 }

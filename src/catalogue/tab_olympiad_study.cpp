@@ -1,18 +1,18 @@
-// Tab 学习奥数: XueXiAoShu, jia29aoshu, then the 196 worked problems of 奥数题详解.
+// Tab 学习奥数: AddOlympiadTopics, AddOlympiadGradeLessons, then the 196 worked problems of 奥数题详解.
 #include "catalogue/branch_builders.h"
 #include "catalogue/generated_nodes.h"
 #include "catalogue/tab_builders.h"
-#include "common/form1.h"
+#include "common/main_window_state.h"
 
 namespace {
 constexpr int kWorkedProblems = 196;
 }
 
-void BuildOlympiadStudyTab(Form1& f)
+void BuildOlympiadStudyTab(MainWindowState& f)
 {
-    XueXiAoShu(f);
-    jia29aoshu(f);
-    TreeView& t = f.TreeView1;
+    AddOlympiadTopics(f);
+    AddOlympiadGradeLessons(f);
+    TreeView& t = f.tree;
     const QString root = QStringLiteral("q66788");
     t.Add({}, root, QStringLiteral("奥数题详解"), 4, 4).Tag = QStringLiteral("#66788");
     AddCountedList(t, root, root, QStringLiteral("#66788"), kWorkedProblems, 3);

@@ -1,7 +1,7 @@
 // Tab 规律运算: number patterns, comparing, ordering, complements, averages, remainders, powers.
 #include "catalogue/node_table.h"
 #include "catalogue/tab_builders.h"
-#include "common/form1.h"
+#include "common/main_window_state.h"
 
 namespace {
 const NodeRow kPatterns[] = {
@@ -60,9 +60,9 @@ const NodeRow kPowers[] = {
 };
 } // namespace
 
-void BuildPatternTab(Form1& f)
+void BuildPatternTab(MainWindowState& f)
 {
-    TreeView& t = f.TreeView1;
+    TreeView& t = f.tree;
     AddRows(t, kPatterns);
     ExpandKeys(t, {u"q9"});
     AddRows(t, kComparing);

@@ -1,9 +1,9 @@
-// Tab 智力题: puzzle groups and the 86 fun problems, each with an answer leaf; then ZhiLiTi.
+// Tab 智力题: puzzle groups and the 86 fun problems, each with an answer leaf; then AddBrainTeasers.
 #include "catalogue/branch_builders.h"
 #include "catalogue/generated_nodes.h"
 #include "catalogue/node_table.h"
 #include "catalogue/tab_builders.h"
-#include "common/form1.h"
+#include "common/main_window_state.h"
 
 namespace {
 // The group tags do not repeat their key digits.
@@ -18,9 +18,9 @@ const NodeRow kFunProblemsRoot[] = {{u"", u"q53565", u"数学趣题", 4, 4, u"#5
 constexpr int kFunProblems = 86;
 } // namespace
 
-void BuildPuzzleTab(Form1& f)
+void BuildPuzzleTab(MainWindowState& f)
 {
-    TreeView& t = f.TreeView1;
+    TreeView& t = f.tree;
     AddRows(t, kPuzzles);
     ExpandKeys(t, {u"q55555"});
     AddRows(t, kFunProblemsRoot);
@@ -33,5 +33,5 @@ void BuildPuzzleTab(Form1& f)
         t.Add(root, QStringLiteral("qa53565") + s, QStringLiteral("第%1题答案").arg(i), 1, 2).Tag = tag;
     }
     ExpandKeys(t, {u"q53565"});
-    ZhiLiTi(f);
+    AddBrainTeasers(f);
 }

@@ -1,17 +1,17 @@
 #include "catalogue/tab_builders.h"
 #include "catalogue/tabs.h"
-#include "common/form1.h"
+#include "common/main_window_state.h"
 
 #include <functional>
 #include <vector>
 
 // Caption -> builder of every tab but 加减乘除, in the tab switch's test order.
-const std::vector<std::pair<QString, std::function<void(Form1&)>>>& TabBuilders()
+const std::vector<std::pair<QString, std::function<void(MainWindowState&)>>>& TabBuilders()
 {
-    static const std::vector<std::pair<QString, std::function<void(Form1&)>>> builders = {
+    static const std::vector<std::pair<QString, std::function<void(MainWindowState&)>>> builders = {
         {QStringLiteral("时间转换"), BuildTimeTab},
         {QStringLiteral("规律运算"), BuildPatternTab},
-        {QStringLiteral("小数计算"), jiaxiao},
+        {QStringLiteral("小数计算"), BuildDecimalTab},
         {QStringLiteral("分数和比例"), BuildFractionTab},
         {QStringLiteral("基础概念"), BuildConceptTab},
         {QStringLiteral("同步教学"), BuildSyncTeachingTab},

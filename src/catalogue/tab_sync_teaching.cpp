@@ -3,7 +3,7 @@
 #include "catalogue/lesson_list.h"
 #include "catalogue/node_table.h"
 #include "catalogue/tab_builders.h"
-#include "common/form1.h"
+#include "common/main_window_state.h"
 
 namespace {
 const NodeRow kRoot[] = {{u"", u"q5333", u"同步教学", 4, 4, u"{5333"}};
@@ -50,21 +50,21 @@ const NodeRow kUnits[] = {
 // Three suffix digits: line 1000 would make a ten-digit topic code, past a Long.
 constexpr int kLastLessonLine = 999;
 
-void addLessons(Form1& f, const NodeRow& grade, int g)
+void addLessons(MainWindowState& f, const NodeRow& grade, int g)
 {
     const QString parent = QString::fromUtf16(grade.key);
     const QStringList lines = lessonlist::ReadEntries(f, QStringLiteral("\\%1.txt").arg(g));
     for (const auto& [k, title] : lessonlist::NumberedLines(lines, kLastLessonLine)) {
         const QString key = parent + NodeNumberSuffix(k, 3);
-        TreeNode& n = f.TreeView1.Add(parent, key, title, 1, 2);
+        TreeNode& n = f.tree.Add(parent, key, title, 1, 2);
         n.Tag = QLatin1Char('{') + key.mid(1);
     }
 }
 } // namespace
 
-void BuildSyncTeachingTab(Form1& f)
+void BuildSyncTeachingTab(MainWindowState& f)
 {
-    TreeView& t = f.TreeView1;
+    TreeView& t = f.tree;
     AddRows(t, kRoot);
     for (int g = 1; g <= 6; ++g) {
         AddRows(t, &kGrades[g - 1], 1);

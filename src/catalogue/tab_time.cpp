@@ -1,7 +1,7 @@
 // Tab 时间转换: clocks, durations, time arithmetic and money.
 #include "catalogue/node_table.h"
 #include "catalogue/tab_builders.h"
-#include "common/form1.h"
+#include "common/main_window_state.h"
 
 namespace {
 const NodeRow kTimeConversion[] = {
@@ -48,9 +48,9 @@ const NodeRow kMoney[] = {
 };
 } // namespace
 
-void BuildTimeTab(Form1& f)
+void BuildTimeTab(MainWindowState& f)
 {
-    TreeView& t = f.TreeView1;
+    TreeView& t = f.tree;
     AddRows(t, kTimeConversion);
     ExpandKeys(t, {u"q7"});
     AddRows(t, kTimeIntervals);

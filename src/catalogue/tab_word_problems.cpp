@@ -2,7 +2,7 @@
 #include "catalogue/generated_nodes.h"
 #include "catalogue/node_table.h"
 #include "catalogue/tab_builders.h"
-#include "common/form1.h"
+#include "common/main_window_state.h"
 
 namespace {
 // Rows 1-26: the geometry root; q58 breaks the image rule (group pair over a counted list).
@@ -80,9 +80,9 @@ void addWithList(TreeView& t, const CountedList& l)
 }
 } // namespace
 
-void BuildWordProblemTab(Form1& f)
+void BuildWordProblemTab(MainWindowState& f)
 {
-    TreeView& t = f.TreeView1;
+    TreeView& t = f.tree;
     AddRows(t, kGeometry);
     ExpandKeys(t, {u"q5800"});
     // The geometry problems hang under q58 but are keyed after the root q5800.

@@ -14,8 +14,8 @@ public:
     // without regard to case; missing components keep the given spelling.
     QString resolve(const QString& relative) const;
 
-    // "App.Path": the root without a trailing separator.
-    QString appPath() const { return root_; }
+    // The program folder: the root without a trailing separator.
+    QString rootPath() const { return root_; }
 
 private:
     QString root_;

@@ -1,6 +1,6 @@
 #include "marking/awards.h"
 
-#include "common/form1.h"
+#include "common/main_window_state.h"
 #include "marking/history_list.h"
 
 namespace marking {
@@ -16,11 +16,11 @@ QString AwardRecordText(const QString& parentText, const QString& nodeText, long
         + QStringLiteral("-->") + date;
 }
 
-void StoreMedal(Form1& f, const QString& recordText)
+void StoreMedal(MainWindowState& f, const QString& recordText)
 {
-    f.AwardCount += 1;
-    f.settings->SaveSetting(kSection, QStringLiteral("num"), QString::number(f.AwardCount));
-    f.settings->SaveSetting(kSection, medalKey(f.AwardCount), recordText);
+    f.session.awardCount += 1;
+    f.settings->SaveSetting(kSection, QStringLiteral("num"), QString::number(f.session.awardCount));
+    f.settings->SaveSetting(kSection, medalKey(f.session.awardCount), recordText);
 }
 
 QString MedalSentence()
@@ -28,9 +28,9 @@ QString MedalSentence()
     return QStringLiteral("<b>每当你得到一个100分的时候，就会得到一块奖牌。</b><br>");
 }
 
-QString AwardTable(Form1& f)
+QString AwardTable(MainWindowState& f)
 {
-    const long n = f.AwardCount;
+    const long n = f.session.awardCount;
     if (n <= 0) return QString();
     QString out = QStringLiteral("你现在已经得到了") + QString::number(n) + QStringLiteral("块奖牌<br><table>");
     for (long i = 1; i <= n; ++i) {
@@ -41,7 +41,7 @@ QString AwardTable(Form1& f)
     return out + QStringLiteral("</table>");
 }
 
-QString AwardsPage(Form1& f, const QString& coinText)
+QString AwardsPage(MainWindowState& f, const QString& coinText)
 {
     QString page;
     if (coinText.size() < 20) {
@@ -56,11 +56,11 @@ QString AwardsPage(Form1& f, const QString& coinText)
 
 } // namespace marking
 
-void WebBrowser4_DocumentComplete(Form1& f)
+void onAwardsPageLoaded(MainWindowState& f)
 {
     QString coins;
-    if (dom::Document* d = f.WebBrowser4.Document())
+    if (dom::Document* d = f.awardsPane.Document())
         if (dom::Node* body = d->body()) coins = body->innerText();
-    f.bind(f.bd, f.WebBrowser1.Document()->body());
-    if (f.bd.node) f.bd.node->setInnerHTML(marking::AwardsPage(f, coins));
+    f.bind(f.bound.body, f.mainPane.Document()->body());
+    if (f.bound.body.node) f.bound.body.node->setInnerHTML(marking::AwardsPage(f, coins));
 }

@@ -1,4 +1,4 @@
-#include "common/form1.h"
+#include "common/main_window_state.h"
 #include "marking/marking_rules.h"
 
 #include <utility>
@@ -10,10 +10,10 @@ namespace {
 
 enum class ChoiceKind { Geometry, Grade, Olympiad };
 
-ChoiceKind kindOfRow(int row)
+ChoiceKind choiceKindOf(MarkingKind kind)
 {
-    if (row == 11) return ChoiceKind::Geometry;
-    if (row == 12) return ChoiceKind::Grade;
+    if (kind == MarkingKind::GeometryChoice) return ChoiceKind::Geometry;
+    if (kind == MarkingKind::GradeChoice) return ChoiceKind::Grade;
     return ChoiceKind::Olympiad;
 }
 
@@ -49,33 +49,33 @@ const QString kAlone = QStringLiteral("<br><br>正确答案及解释：<br><br>"
 
 // A choice question is judged by the radio released last, a fill-in question by the
 // field "answer"; the verdict and the explanation go behind "finish".
-void MarkChoicePage(Context& c, int row)
+void MarkChoicePage(Context& c, MarkingKind markingKind)
 {
-    Form1& f = c.f;
-    const ChoiceKind kind = kindOfRow(row);
+    MainWindowState& f = c.f;
+    const ChoiceKind kind = choiceKindOf(markingKind);
     const bool scored = kind != ChoiceKind::Olympiad;
     const dom::Node* finish = c.element(QStringLiteral("finish"));
     const QString text = explanation(kind, finish ? finish->tag() : QString());
 
-    if (f.ChoiceMode) {
-        if (f.ChoiceRight) {
+    if (f.session.choiceMode) {
+        if (f.session.choiceRight) {
             c.note(kRight + text);
-            f.ChoiceRight = false;
+            f.session.choiceRight = false;
             if (scored) c.score = 5;
         } else {
             c.note(kWrong + text);
             if (scored) c.score = 0;
         }
-        f.ChoiceMode = false;
+        f.session.choiceMode = false;
         return;
     }
 
     // Fill-in question. Geometry pages get the same judgement as the grade pages, so
     // their fill-in questions are not handed in without a word.
     const dom::Node* answer = c.element(QStringLiteral("answer"));
-    if (f.AnswerEmpty || !answer) {
+    if (f.session.answerEmpty || !answer) {
         c.note(kAlone + text);
-        f.AnswerEmpty = false;
+        f.session.answerEmpty = false;
         return;
     }
     const bool right = answer->value() == answer->tag();

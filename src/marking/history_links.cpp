@@ -1,4 +1,4 @@
-#include "common/form1.h"
+#include "common/main_window_state.h"
 #include "common/text_file.h"
 #include "marking/awards.h"
 #include "marking/history_list.h"
@@ -19,7 +19,7 @@ dom::Node* enclosingLink(dom::Node* n)
 
 // The record a link names, only when it is one the list shows: a name or a path
 // leading anywhere but into the history folder names nothing.
-QString recordOfLink(Form1& f, const dom::Node* link)
+QString recordOfLink(MainWindowState& f, const dom::Node* link)
 {
     QString href = link->attribute(QStringLiteral("href"));
     if (href.startsWith(QStringLiteral("file:"), Qt::CaseInsensitive)) href = QUrl(href).toLocalFile();
@@ -35,20 +35,20 @@ QString recordOfLink(Form1& f, const dom::Node* link)
 
 } // namespace
 
-void Form1::bd_onmouseup(dom::Node* target)
+void MainWindowState::onBodyMouseUp(dom::Node* target)
 {
-    if (!HistoryListShown) return;
+    if (!session.historyListShown) return;
     dom::Node* link = enclosingLink(target);
-    if (!link || !bd.node) return;
+    if (!link || !bound.body.node) return;
     const QString name = recordOfLink(*this, link);
     const QString path = QDir(marking::HistoryFolder(*this, false)).filePath(name);
     if (link->innerText() == QStringLiteral("删除")) {
         if (!name.isEmpty()) QFile::remove(path);
-        bd.node->setInnerHTML(marking::MedalSentence() + marking::AwardTable(*this) + BuildHistoryList(*this));
-        HistoryListShown = true;
+        bound.body.node->setInnerHTML(marking::MedalSentence() + marking::AwardTable(*this) + BuildHistoryList(*this));
+        session.historyListShown = true;
         return;
     }
     if (name.isEmpty()) return;
-    HistoryListShown = false;
-    bd.node->setInnerHTML(textfile::readGbk(path).value_or(QString()));
+    session.historyListShown = false;
+    bound.body.node->setInnerHTML(textfile::readGbk(path).value_or(QString()));
 }

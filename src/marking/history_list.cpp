@@ -1,16 +1,16 @@
 #include "marking/history_list.h"
 
-#include "common/form1.h"
+#include "common/main_window_state.h"
 #include "marking/history_record.h"
 
 namespace marking {
 
-QStringList HistoryFiles(Form1& f)
+QStringList HistoryFiles(MainWindowState& f)
 {
-    f.File1.Path = f.AppPath();
-    f.File1.Pattern = QStringLiteral("*.htm");
-    f.File1.Path = HistoryFolder(f, true);
-    return f.File1.files();
+    f.fileList.Path = f.programPath();
+    f.fileList.Pattern = QStringLiteral("*.htm");
+    f.fileList.Path = HistoryFolder(f, true);
+    return f.fileList.files();
 }
 
 QString HistoryLabel(const QString& fileName)
@@ -36,7 +36,7 @@ QString hrefValue(const QString& name)
 
 } // namespace marking
 
-QString BuildHistoryList(Form1& f)
+QString BuildHistoryList(MainWindowState& f)
 {
     QString out = QStringLiteral("<br><b>下面是学生做题的记录，点击链接可以看到具体错误情况！<br><br></b>");
     for (const QString& name : marking::HistoryFiles(f)) {

@@ -1,6 +1,6 @@
 #include "marking/history_record.h"
 
-#include "common/form1.h"
+#include "common/main_window_state.h"
 #include "common/text_file.h"
 #include "marking/marking_clock.h"
 
@@ -11,9 +11,9 @@
 
 namespace marking {
 
-QString HistoryFolder(Form1& f, bool create)
+QString HistoryFolder(MainWindowState& f, bool create)
 {
-    const QString dir = f.AppPath(QStringLiteral("history"));
+    const QString dir = f.programPath(QStringLiteral("history"));
     if (create) QDir().mkpath(dir);
     return dir;
 }
@@ -77,11 +77,11 @@ QString encodableText(const QString& text)
 }
 } // namespace
 
-QString HistoryRecordText(Form1& f)
+QString HistoryRecordText(MainWindowState& f)
 {
     const QDateTime now = Now();
     QString page;
-    dom::Document* doc = f.bDoc.doc ? f.bDoc.doc.get() : f.WebBrowser1.Document();
+    dom::Document* doc = f.bound.document.doc ? f.bound.document.doc.get() : f.mainPane.Document();
     if (dom::Node* body = doc ? doc->body() : nullptr) {
         const dom::SerializeOptions typed{.stampIds = false, .currentValues = true};
         page = body->innerHTML(typed);
@@ -98,10 +98,10 @@ QString HistoryRecordText(Form1& f)
         + TimeText(now.time()) + QStringLiteral("<br><br>") + page;
 }
 
-QString WriteHistoryRecord(Form1& f, const QString& parentText, const QString& nodeText, qint32 score)
+QString WriteHistoryRecord(MainWindowState& f, const QString& parentText, const QString& nodeText, qint32 score)
 {
-    f.Timer1.setEnabled(false);
-    f.ExerciseOpen = false;
+    f.stopwatch.setEnabled(false);
+    f.session.exerciseOpen = false;
     const QString text = HistoryRecordText(f) + QStringLiteral("\r\n");
     const QDir dir(HistoryFolder(f, true));
     const QDate today = Now().date();

@@ -3,12 +3,12 @@
 #include <QDate>
 #include <QString>
 
-class Form1;
+class MainWindowState;
 
 namespace marking {
 
 // The history folder beside the program (created when missing).
-QString HistoryFolder(Form1& f, bool create);
+QString HistoryFolder(MainWindowState& f, bool create);
 
 // A node text made safe as part of a file name (separators and reserved characters
 // become their full-width forms, control characters are dropped).
@@ -18,10 +18,10 @@ QString FileNamePart(const QString& text);
 QString HistoryRecordName(const QDate& day, const QString& parentText, const QString& nodeText, qint32 score, long r1, long r2);
 
 // The record text: header, date, time and the page less its button, with the typed values.
-QString HistoryRecordText(Form1& f);
+QString HistoryRecordText(MainWindowState& f);
 
 // Stops the stopwatch, closes the page and writes its record under a name not yet taken.
 // Returns the file name written (empty when it could not be written).
-QString WriteHistoryRecord(Form1& f, const QString& parentText, const QString& nodeText, qint32 score);
+QString WriteHistoryRecord(MainWindowState& f, const QString& parentText, const QString& nodeText, qint32 score);
 
 } // namespace marking

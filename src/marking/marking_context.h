@@ -4,13 +4,13 @@
 
 #include <QString>
 
-class Form1;
+class MainWindowState;
 
 namespace marking {
 
 struct Context {
-    Form1& f;
-    dom::Document* doc = nullptr;  // the bound document (bDoc)
+    MainWindowState& f;
+    dom::Document* doc = nullptr;  // the bound document (bound.document)
     QString K, P;                  // selected node's key and its parent's key ("" for a root)
     QString PT, NT;                // their display texts
     qint32 score = 0;              // page score of this click

@@ -30,38 +30,38 @@ bool isPuzzleKey(const QString& K)
 }
 } // namespace
 
-bool RowPasses(int row, const QString& K, const QString& P)
+bool IsOfKind(MarkingKind kind, const QString& K, const QString& P)
 {
-    switch (row) {
-    case 1: return K.startsWith(QStringLiteral("q87946")) || K == QStringLiteral("q78");
-    case 2: return K.startsWith(QStringLiteral("q61"));
-    case 3: return K.startsWith(QStringLiteral("q62"));
-    case 4: return K == QStringLiteral("q751") || K == QStringLiteral("q761");
-    case 5: return K == QStringLiteral("q75") || K == QStringLiteral("q76");
-    case 6: return K.startsWith(QStringLiteral("q57429"));
-    case 7: return K.startsWith(QStringLiteral("q50")) && K.size() == 5;
-    case 8: return K == QStringLiteral("q55") || K == QStringLiteral("q56") || K == QStringLiteral("q57");
-    case 9:
+    switch (kind) {
+    case MarkingKind::TimeQuestions: return K.startsWith(QStringLiteral("q87946")) || K == QStringLiteral("q78");
+    case MarkingKind::TwentyFour: return K.startsWith(QStringLiteral("q61"));
+    case MarkingKind::MemoryGame: return K.startsWith(QStringLiteral("q62"));
+    case MarkingKind::SecondsToMinutes: return K == QStringLiteral("q751") || K == QStringLiteral("q761");
+    case MarkingKind::MinutesToHours: return K == QStringLiteral("q75") || K == QStringLiteral("q76");
+    case MarkingKind::ReverseMultiplication: return K.startsWith(QStringLiteral("q57429"));
+    case MarkingKind::Fractions: return K.startsWith(QStringLiteral("q50")) && K.size() == 5;
+    case MarkingKind::WordProblems: return K == QStringLiteral("q55") || K == QStringLiteral("q56") || K == QStringLiteral("q57");
+    case MarkingKind::FieldPerProblem:
         return (K.startsWith(QStringLiteral("q88887")) && keyNumber(K) < 8888705)
             || (K.startsWith(QStringLiteral("q8")) && K.size() == 5)
             || (K.startsWith(QStringLiteral("q7")) && keyNumber(K) < 7005)
             || startsWithAny(K, {QStringLiteral("q4"), QStringLiteral("q3"), QStringLiteral("q2"), QStringLiteral("q1")});
-    case 10: return K.startsWith(QStringLiteral("q8")) && K.size() == 3;
-    case 11: return P == QStringLiteral("q58");
-    case 12: return P == QStringLiteral("q558501") || P == QStringLiteral("q558502") || P == QStringLiteral("q558503");
-    case 13: return P == QStringLiteral("q8888705");
-    case 14: return P == QStringLiteral("q66788");
-    case 15: return K.startsWith(QStringLiteral("q8005")) && K.size() == 8;
-    case 16: return K.startsWith(QStringLiteral("q59")) && K.size() == 6;
-    case 17: return isPuzzleKey(K);
-    case 18:
+    case MarkingKind::PictureComparison: return K.startsWith(QStringLiteral("q8")) && K.size() == 3;
+    case MarkingKind::GeometryChoice: return P == QStringLiteral("q58");
+    case MarkingKind::GradeChoice: return P == QStringLiteral("q558501") || P == QStringLiteral("q558502") || P == QStringLiteral("q558503");
+    case MarkingKind::WorkedExample: return P == QStringLiteral("q8888705");
+    case MarkingKind::OlympiadChoice: return P == QStringLiteral("q66788");
+    case MarkingKind::LcmWorkedExample: return K.startsWith(QStringLiteral("q8005")) && K.size() == 8;
+    case MarkingKind::BrainGymStory: return K.startsWith(QStringLiteral("q59")) && K.size() == 6;
+    case MarkingKind::Puzzle: return isPuzzleKey(K);
+    case MarkingKind::OtherAnswerFields:
         return K.startsWith(QStringLiteral("q9"))
             || startsWithAny(K, {QStringLiteral("q77877"), QStringLiteral("q78997"), QStringLiteral("q72347"), QStringLiteral("q75989"),
                                  QStringLiteral("q77977"), QStringLiteral("q76976"), QStringLiteral("q75975"), QStringLiteral("q77277"),
                                  QStringLiteral("q75375"), QStringLiteral("q57257"), QStringLiteral("q7968")})
             || P == QStringLiteral("q66878");
-    default: return false;
     }
+    return false;
 }
 
 } // namespace marking

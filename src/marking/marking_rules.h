@@ -2,10 +2,41 @@
 // The marking rules the frame runs by the selected node's key (one per kind).
 #include "marking/marking_context.h"
 
+#include <array>
+
 namespace marking {
 
-// Whether row (1 to 18) of the kinds list passes for key K and parent key P.
-bool RowPasses(int row, const QString& K, const QString& P);
+// The kinds of page the finish button marks, in the order the marking frame tries them;
+// a page may be of more than one kind.
+enum class MarkingKind {
+    TimeQuestions,         // the time questions of the grades, and their answer page
+    TwentyFour,
+    MemoryGame,
+    SecondsToMinutes,
+    MinutesToHours,
+    ReverseMultiplication, // from the multiplication rhyme
+    Fractions,
+    WordProblems,
+    FieldPerProblem,       // topic pages and drills with one answer field per problem
+    PictureComparison,
+    GeometryChoice,
+    GradeChoice,
+    WorkedExample,
+    OlympiadChoice,
+    LcmWorkedExample,
+    BrainGymStory,
+    Puzzle,
+    OtherAnswerFields,     // papers, true-or-false sheets and the remaining answer pages
+};
+inline constexpr std::array kMarkingKinds{
+    MarkingKind::TimeQuestions, MarkingKind::TwentyFour, MarkingKind::MemoryGame, MarkingKind::SecondsToMinutes,
+    MarkingKind::MinutesToHours, MarkingKind::ReverseMultiplication, MarkingKind::Fractions, MarkingKind::WordProblems,
+    MarkingKind::FieldPerProblem, MarkingKind::PictureComparison, MarkingKind::GeometryChoice, MarkingKind::GradeChoice,
+    MarkingKind::WorkedExample, MarkingKind::OlympiadChoice, MarkingKind::LcmWorkedExample, MarkingKind::BrainGymStory,
+    MarkingKind::Puzzle, MarkingKind::OtherAnswerFields};
+
+// Whether the page of key K under parent key P is of the kind.
+bool IsOfKind(MarkingKind kind, const QString& K, const QString& P);
 
 // One field per problem: "answer" i (the visible "Qanswer" i on inequality pages).
 void MarkFieldPerProblem(Context& c);
@@ -19,7 +50,7 @@ void MarkMemoryAnswer(Context& c);
 void MarkSecondsToMinutes(Context& c);
 void MarkMinutesToHours(Context& c);
 void MarkReverseMultiplication(Context& c);
-void MarkChoicePage(Context& c, int row);
+void MarkChoicePage(Context& c, MarkingKind kind);
 void ShowWorkedExampleAnswer(Context& c);
 void ShowBrainGymAnswer(Context& c);
 

@@ -1,4 +1,4 @@
-#include "common/form1.h"
+#include "common/main_window_state.h"
 #include "common/number_helpers.h"
 #include "marking/marking_rules.h"
 #include "pages/gcd_pages.h"
@@ -24,7 +24,7 @@ long keyNumber(const QString& K) { return static_cast<long>(numbers::Val(K.mid(1
 void ShowTimeQuestionAnswers(Context& c)
 {
     FillTimeQuestionTexts(c.f);
-    QString answers = c.f.Text9[1];
+    QString answers = c.f.texts.timeQuestionAnswers;
     answers.replace(QStringLiteral("年纪"), QStringLiteral("年级"));
     showAnswer(c, answers);
 }
@@ -32,7 +32,7 @@ void ShowTimeQuestionAnswers(Context& c)
 // Child "q8005" + NNN shows the solution of entry NNN - 1, the part after "答案=".
 void ShowLcmWorkedExampleAnswer(Context& c)
 {
-    showAnswer(c, RecordAnswer(c.f.LcmWorkedExamples, keyNumber(c.K) - 8005001.0));
+    showAnswer(c, RecordAnswer(c.f.texts.lcmWorkedExamples, keyNumber(c.K) - 8005001.0));
 }
 
 // Teasers "q511" to "q578" are codes 11 to 78, the geometry texts "q5801" to "q5808"

@@ -1,4 +1,4 @@
-#include "common/form1.h"
+#include "common/main_window_state.h"
 #include "marking/awards.h"
 #include "marking/marking_clock.h"
 #include "marking/marking_rules.h"
@@ -7,21 +7,21 @@ namespace marking {
 
 void ScoreSummary(Context& c)
 {
-    Form1& f = c.f;
-    const QString seconds = QString::number(f.ExerciseSeconds);
+    MainWindowState& f = c.f;
+    const QString seconds = QString::number(f.session.exerciseSeconds);
     if (c.score != 100) {
         c.note(QStringLiteral("<br>你的得分是") + QString::number(c.score) + QStringLiteral("分，用时") + seconds + QStringLiteral("秒！"));
         return;
     }
     c.note(QStringLiteral("<br>非常不错！你的得分是100分，用时") + seconds + QStringLiteral("秒！<br><img src=zimu\\jb.gif>"));
-    StoreMedal(f, AwardRecordText(c.PT, c.NT, f.ExerciseSeconds, DateText(Now().date())));
-    const MsgResult answer = f.MsgBox(QStringLiteral("你是否想把你的100分成绩提交到网站和其他同学比比看看谁的速度更快？"), MsgButtons::YesNo);
+    StoreMedal(f, AwardRecordText(c.PT, c.NT, f.session.exerciseSeconds, DateText(Now().date())));
+    const MsgResult answer = f.showMessage(QStringLiteral("你是否想把你的100分成绩提交到网站和其他同学比比看看谁的速度更快？"), MsgButtons::YesNo);
     if (answer != MsgResult::Yes) return;
     // Read again: the stopwatch went on while the question stood.
-    f.WangluoChengji1 = c.PT + QStringLiteral("/") + c.NT;
-    f.WangluoChengji2 = QString::number(f.ExerciseSeconds);
-    f.WangluoChengji3 = DateText(Now().date());
-    f.WangluoTiCount = c.count > 0 ? c.count : f.defaultTiCount;
+    f.upload.pageName = c.PT + QStringLiteral("/") + c.NT;
+    f.upload.seconds = QString::number(f.session.exerciseSeconds);
+    f.upload.date = DateText(Now().date());
+    f.upload.problemCount = c.count > 0 ? c.count : f.options.problemCount;
     f.showWindow(QStringLiteral("Form5"));
 }
 

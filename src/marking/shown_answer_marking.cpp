@@ -1,4 +1,4 @@
-#include "common/form1.h"
+#include "common/main_window_state.h"
 #include "common/number_helpers.h"
 #include "marking/marking_rules.h"
 
@@ -6,7 +6,7 @@ namespace marking {
 
 namespace {
 
-QString seconds(const Context& c) { return QString::number(c.f.ExerciseSeconds); }
+QString seconds(const Context& c) { return QString::number(c.f.session.exerciseSeconds); }
 
 } // namespace
 
@@ -40,13 +40,13 @@ void MarkMemoryAnswer(Context& c)
 // Child "q8888705" + NN shows record NN - 1 of the worked examples.
 void ShowWorkedExampleAnswer(Context& c)
 {
-    ShowAnswerNote(c, RecordAnswer(c.f.WorkedExamples, numbers::Val(c.K.mid(1)) - 888870501.0));
+    ShowAnswerNote(c, RecordAnswer(c.f.texts.workedExamples, numbers::Val(c.K.mid(1)) - 888870501.0));
 }
 
 // Child "q59" + NNN shows entry NNN - 1 of the brain-gym texts.
 void ShowBrainGymAnswer(Context& c)
 {
-    ShowAnswerNote(c, RecordAnswer(c.f.BrainGymEntries, numbers::Val(c.K.mid(1)) - 59001.0));
+    ShowAnswerNote(c, RecordAnswer(c.f.texts.brainGymEntries, numbers::Val(c.K.mid(1)) - 59001.0));
 }
 
 } // namespace marking

@@ -1,4 +1,4 @@
-#include "common/form1.h"
+#include "common/main_window_state.h"
 #include "marking/marking_rules.h"
 #include "pages/expression_eval.h"
 
@@ -73,7 +73,7 @@ void MarkTwentyFour(Context& c)
     for (long i = 1;; ++i) {
         dom::Node* field = c.element(QStringLiteral("answer") + QString::number(i));
         if (!field) break;
-        if (makesTwentyFour(field->value(), c.f.Text1)) c.mark(field, QStringLiteral("(√)"));
+        if (makesTwentyFour(field->value(), c.f.twentyFour.cards)) c.mark(field, QStringLiteral("(√)"));
         else c.mark(field, QStringLiteral("(×，正确答案：") + field->tag() + QStringLiteral(")"));
     }
 }

@@ -62,10 +62,10 @@ std::optional<AddSubKind> AddSubKindOf(QChar family, long code)
     return std::nullopt;
 }
 
-long AddSubProblemCount(long code, long defaultTiCount)
+long AddSubProblemCount(long code, long problemCount)
 {
-    if (defaultTiCount == 50 && (code == 10 || code == 181 || code == 281)) return 20;
-    return defaultTiCount;
+    if (problemCount == 50 && (code == 10 || code == 181 || code == 281)) return 20;
+    return problemCount;
 }
 
 OperandPair DrawAddSubPair(const AddSubKind& kind, const DrawFn& draw)

@@ -28,8 +28,8 @@ struct OperandPair {
 
 // The kind of a "+" or "-" TopicCode; nothing for a code that has no kind.
 std::optional<AddSubKind> AddSubKindOf(QChar family, long code);
-// Problems on the page: defaultTiCount, but 20 in place of 50 for the smallest kinds.
-long AddSubProblemCount(long code, long defaultTiCount);
+// Problems on the page: problemCount, but 20 in place of 50 for the smallest kinds.
+long AddSubProblemCount(long code, long problemCount);
 // One pair as the kind draws it. A minuend that leaves no subtrahend above bAbove
 // (100 in 三位数减三位数) is drawn again.
 OperandPair DrawAddSubPair(const AddSubKind& kind, const DrawFn& draw);

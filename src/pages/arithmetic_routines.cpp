@@ -1,6 +1,6 @@
 #include "pages/arithmetic_routines.h"
 
-#include "common/form1.h"
+#include "common/main_window_state.h"
 
 DecimalDigits DrawDecimalDigits(const DrawFn& draw)
 {
@@ -35,21 +35,21 @@ std::optional<DecimalOperands> MakeDecimalOperands(long a1, long a2, const Decim
 }
 
 namespace {
-void setDecimals(Form1& f, long a1, long a2, const DrawFn& draw, DecimalOp op)
+void setDecimals(MainWindowState& f, long a1, long a2, const DrawFn& draw, DecimalOp op)
 {
     const DecimalDigits d = DrawDecimalDigits(draw);
-    if (const auto r = MakeDecimalOperands(a1, a2, d, f.XiaoShuWeiShu, op)) {
-        f.DecimalOperandA = r->a;
-        f.DecimalOperandB = r->b;
-        f.DecimalResult = r->result;
+    if (const auto r = MakeDecimalOperands(a1, a2, d, f.options.decimalPlaces, op)) {
+        f.session.decimalOperandA = r->a;
+        f.session.decimalOperandB = r->b;
+        f.session.decimalResult = r->result;
     }
 }
 } // namespace
 
-void xiaoshujisuan(Form1& f, long a1, long a2, const DrawFn& draw) { setDecimals(f, a1, a2, draw, DecimalOp::Difference); }
-void xiaoshujisuanCheng(Form1& f, long a1, long a2, const DrawFn& draw) { setDecimals(f, a1, a2, draw, DecimalOp::Product); }
-void xiaoshujisuan(Form1& f, long a1, long a2) { xiaoshujisuan(f, a1, a2, DrawFrom(f.rnd)); }
-void xiaoshujisuanCheng(Form1& f, long a1, long a2) { xiaoshujisuanCheng(f, a1, a2, DrawFrom(f.rnd)); }
+void DrawDecimalDifference(MainWindowState& f, long a1, long a2, const DrawFn& draw) { setDecimals(f, a1, a2, draw, DecimalOp::Difference); }
+void DrawDecimalProduct(MainWindowState& f, long a1, long a2, const DrawFn& draw) { setDecimals(f, a1, a2, draw, DecimalOp::Product); }
+void DrawDecimalDifference(MainWindowState& f, long a1, long a2) { DrawDecimalDifference(f, a1, a2, DrawFrom(f.rnd)); }
+void DrawDecimalProduct(MainWindowState& f, long a1, long a2) { DrawDecimalProduct(f, a1, a2, DrawFrom(f.rnd)); }
 
 long GreatestCommonDivisor(long x, long y)
 {

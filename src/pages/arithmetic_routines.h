@@ -6,7 +6,7 @@
 #include <array>
 #include <optional>
 
-class Form1;
+class MainWindowState;
 
 // The eight digits behind a pair of decimal operands: d1 and d2 from 0 to 8, d3 to d8
 // from 1 to 9, always all eight, in this order.
@@ -22,12 +22,12 @@ enum class DecimalOp { Difference, Product };
 // so every value is the double nearest its exact decimal. Nothing for places outside 1 to 4.
 std::optional<DecimalOperands> MakeDecimalOperands(long a1, long a2, const DecimalDigits& d, long places, DecimalOp op);
 
-// Draw the digits and set DecimalOperandA, DecimalOperandB and DecimalResult
+// Draw the digits and set session.decimalOperandA, session.decimalOperandB and session.decimalResult
 // (A' - B' for addition and subtraction, A' x B' for multiplication and division).
-void xiaoshujisuan(Form1& f, long a1, long a2, const DrawFn& draw);
-void xiaoshujisuanCheng(Form1& f, long a1, long a2, const DrawFn& draw);
-void xiaoshujisuan(Form1& f, long a1, long a2);
-void xiaoshujisuanCheng(Form1& f, long a1, long a2);
+void DrawDecimalDifference(MainWindowState& f, long a1, long a2, const DrawFn& draw);
+void DrawDecimalProduct(MainWindowState& f, long a1, long a2, const DrawFn& draw);
+void DrawDecimalDifference(MainWindowState& f, long a1, long a2);
+void DrawDecimalProduct(MainWindowState& f, long a1, long a2);
 
 // Euclid's algorithm; the order of the arguments does not matter, (x, 0) gives x.
 long GreatestCommonDivisor(long x, long y);

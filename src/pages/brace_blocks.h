@@ -3,12 +3,12 @@
 // earlier one, and a block whose codes are not its own leaves the page as it is.
 #include <QString>
 
-class Form1;
+class MainWindowState;
 struct TreeNode;
 
-void LevelGameKinds(Form1& f, long code, TreeNode* node, QString& page);
-void ExpressionKinds(Form1& f, long code, TreeNode* node, QString& page);
-void NumberTheoryKinds(Form1& f, long code, TreeNode* node, QString& page);
-void LessonKinds(Form1& f, long code, TreeNode* node, QString& page);
-void FractionKinds(Form1& f, long code, TreeNode* node, QString& page);
-void GlossaryKinds(Form1& f, long code, TreeNode* node, QString& page);
+void LevelGameKinds(MainWindowState& f, long code, TreeNode* node, QString& page);
+void ExpressionKinds(MainWindowState& f, long code, TreeNode* node, QString& page);
+void NumberTheoryKinds(MainWindowState& f, long code, TreeNode* node, QString& page);
+void LessonKinds(MainWindowState& f, long code, TreeNode* node, QString& page);
+void FractionKinds(MainWindowState& f, long code, TreeNode* node, QString& page);
+void GlossaryKinds(MainWindowState& f, long code, TreeNode* node, QString& page);

@@ -2,7 +2,7 @@
 #include "pages/fraction_complex.h"
 #include "pages/fraction_page.h"
 
-void FractionKinds(Form1& f, long code, TreeNode* node, QString& page)
+void FractionKinds(MainWindowState& f, long code, TreeNode* node, QString& page)
 {
     (void)node;
     if (code >= 5002 && code <= 5025) page = FractionPage(f, code);

@@ -1,7 +1,7 @@
 #include "pages/brace_blocks.h"
 #include "pages/glossary_pages.h"
 
-void GlossaryKinds(Form1& f, long code, TreeNode* node, QString& page)
+void GlossaryKinds(MainWindowState& f, long code, TreeNode* node, QString& page)
 {
     (void)node;
     if (IsGlossaryCode(code)) LoadGlossary(f, code);

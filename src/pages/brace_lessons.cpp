@@ -3,7 +3,7 @@
 #include "pages/lesson_summaries.h"
 
 // The lessons of 同步教学 and the knowledge-point summaries of each half-year.
-void LessonKinds(Form1& f, long code, TreeNode* node, QString& page)
+void LessonKinds(MainWindowState& f, long code, TreeNode* node, QString& page)
 {
     if (code == 5222) page = SummaryIndexPage(f);
     else if (IsHalfYearCode(code)) page = HalfYearPage(f, code);

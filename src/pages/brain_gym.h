@@ -2,23 +2,23 @@
 // The brain-gym stories of 智力体操: their child nodes and their pages.
 #include <QString>
 
-class Form1;
+class MainWindowState;
 struct TreeNode;
 
-// Splits Text15 into BrainGymEntries at every "【" and adds one child of q59 per entry
+// Splits texts.brainGymText into texts.brainGymEntries at every "【" and adds one child of q59 per entry
 // that has a title ("】"): key "q59" NNN, tag "?59" NNN, NNN = index + 1 in three digits.
-void LoadBrainGym(Form1& f);
+void LoadBrainGym(MainWindowState& f);
 
 // Codes of the story pages: five digits beginning with 59.
 inline bool IsBrainGymStoryCode(long code) { return code >= 59000 && code <= 59999; }
 
-// Index into BrainGymEntries of a story code (code - 59001).
+// Index into texts.brainGymEntries of a story code (code - 59001).
 inline long BrainGymIndex(long code) { return code - 59001; }
 
 // "<h1>" title "</h1><h2>" story "</h2>"; the answer after "答案=" is left out. Empty
 // when the code names no entry.
-QString BrainGymStoryPage(Form1& f, long code, TreeNode* node);
+QString BrainGymStoryPage(MainWindowState& f, long code, TreeNode* node);
 
 // The answer of an entry (the text after its first "答案="), for showing after the
 // story; empty when the code names no entry.
-QString BrainGymAnswer(const Form1& f, long code);
+QString BrainGymAnswer(const MainWindowState& f, long code);

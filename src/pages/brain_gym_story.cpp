@@ -1,18 +1,18 @@
-#include "common/form1.h"
+#include "common/main_window_state.h"
 #include "pages/brain_gym.h"
 
 namespace {
 const QString kAnswerMark = QStringLiteral("答案=");
 
-const QString* entry(const Form1& f, long code)
+const QString* entry(const MainWindowState& f, long code)
 {
     const long i = BrainGymIndex(code);
-    if (i < 1 || i >= f.BrainGymEntries.size()) return nullptr;
-    return &f.BrainGymEntries[static_cast<qsizetype>(i)];
+    if (i < 1 || i >= f.texts.brainGymEntries.size()) return nullptr;
+    return &f.texts.brainGymEntries[static_cast<qsizetype>(i)];
 }
 } // namespace
 
-QString BrainGymStoryPage(Form1& f, long code, TreeNode* node)
+QString BrainGymStoryPage(MainWindowState& f, long code, TreeNode* node)
 {
     const QString* e = entry(f, code);
     if (!e) return QString();
@@ -22,12 +22,12 @@ QString BrainGymStoryPage(Form1& f, long code, TreeNode* node)
     // Blanks keep their width in the page; full-width blanks need no help.
     story.replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
     story.replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
-    const TreeNode* shown = f.TreeView1.SelectedItem() ? f.TreeView1.SelectedItem() : node;
+    const TreeNode* shown = f.tree.SelectedItem() ? f.tree.SelectedItem() : node;
     const QString title = shown ? shown->Text : QString();
     return QStringLiteral("<h1>") + title + QStringLiteral("</h1><h2>") + story + QStringLiteral("</h2>");
 }
 
-QString BrainGymAnswer(const Form1& f, long code)
+QString BrainGymAnswer(const MainWindowState& f, long code)
 {
     const QString* e = entry(f, code);
     if (!e) return QString();

@@ -1,6 +1,6 @@
 #include "pages/expression_page.h"
 
-#include "common/form1.h"
+#include "common/page_context.h"
 #include "common/page_grammar.h"
 #include "common/number_helpers.h"
 #include "pages/expression_eval.h"
@@ -98,7 +98,7 @@ QString TwoPlaceAnswer(double value)
     return numbers::NumText(numbers::RoundHalfUp(value, 2));
 }
 
-QString ExpressionPage(Form1& f, long code)
+QString ExpressionPage(const PageContext& ctx, long code)
 {
     Kind kind;
     if (!kindOf(code, kind)) return QString();
@@ -109,10 +109,10 @@ QString ExpressionPage(Form1& f, long code)
     for (long i = 1; i <= 10; ++i) {
         QString shown, answer;
         for (;;) {
-            const long long a = f.rnd.draw(kind.k, kind.m);
-            const long long b = f.rnd.draw(kind.k, kind.m);
-            const long long c = f.rnd.draw(kind.k, kind.m);
-            const long long d = f.rnd.draw(kind.k, kind.m);
+            const long long a = ctx.rnd.draw(kind.k, kind.m);
+            const long long b = ctx.rnd.draw(kind.k, kind.m);
+            const long long c = ctx.rnd.draw(kind.k, kind.m);
+            const long long d = ctx.rnd.draw(kind.k, kind.m);
             // The row's condition and, on the whole-number quotient pages, a whole
             // value decide the draw; the evaluator then gives the answer itself.
             const Exact exact = quotient ? quotientValue(i, a, b, c, d) : productValue(i, a, b, c, d);
@@ -136,7 +136,7 @@ QString ExpressionPage(Form1& f, long code)
             break;
         }
         page += page::ProblemOpening(i) + shown + QStringLiteral("= ")
-              + page::AnswerInput(page::kOpen2, f.Input1Height, f.Input1Fontsize, page::kName2, n(i), 7, answer)
+              + page::AnswerInput(page::kOpen2, ctx.answerField.height, ctx.answerField.fontSize, page::kName2, n(i), 7, answer)
               + page::kBreak2;
     }
     return page + page::kFinishSubmit + page::kBreak2;

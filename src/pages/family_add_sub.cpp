@@ -1,4 +1,4 @@
-#include "common/form1.h"
+#include "common/main_window_state.h"
 #include "common/page_grammar.h"
 #include "pages/add_sub_kinds.h"
 #include "pages/add_sub_lines.h"
@@ -22,16 +22,16 @@ AddSubLayout pressedLayout(const Toolbar& bar)
 }
 } // namespace
 
-QString AddSubPage(Form1& f, QChar family, long code, const DrawFn& draw)
+QString AddSubPage(MainWindowState& f, QChar family, long code, const DrawFn& draw)
 {
     const auto kind = AddSubKindOf(family, code);
     if (!kind) return QString();
-    const bool decimal = f.SelectedTabCaption() == kDecimalTabCaption;
-    const AddSubLayout layout = decimal ? AddSubLayout::Plain : pressedLayout(f.Toolbar1);
-    const FieldStyle style{f.Input1Height, f.Input1Fontsize};
+    const bool decimal = f.selectedTabCaption() == kDecimalTabCaption;
+    const AddSubLayout layout = decimal ? AddSubLayout::Plain : pressedLayout(f.toolbar);
+    const FieldStyle style{f.options.answerFieldHeight, f.options.answerFieldFontSize};
 
     // Never ask for more problems than the kind has distinct pairs.
-    const long wanted = std::max(0L, AddSubProblemCount(code, f.defaultTiCount));
+    const long wanted = std::max(0L, AddSubProblemCount(code, f.options.problemCount));
     const long count = static_cast<long>(AddSubPairCount(*kind, wanted));
 
     QString lines;
@@ -42,16 +42,16 @@ QString AddSubPage(Form1& f, QChar family, long code, const DrawFn& draw)
         do p = DrawAddSubPair(*kind, draw);
         while (history.contains(p.a, p.b));
         history.add(p.a, p.b);
-        xiaoshujisuan(f, static_cast<long>(p.a), static_cast<long>(p.b), draw);
+        DrawDecimalDifference(f, static_cast<long>(p.a), static_cast<long>(p.b), draw);
         if (decimal)
-            lines += AddSubDecimalLine(family, i, f.DecimalOperandA, f.DecimalOperandB, f.DecimalResult, style);
+            lines += AddSubDecimalLine(family, i, f.session.decimalOperandA, f.session.decimalOperandB, f.session.decimalResult, style);
         else
             lines += AddSubLine(layout, family, i, p.a, p.b, style);
     }
 
-    f.drawnPage = {count, layout == AddSubLayout::Inequality, layout == AddSubLayout::Vertical};
+    f.session.drawnPage = {count, layout == AddSubLayout::Inequality, layout == AddSubLayout::Vertical};
     const QString hint = family == QLatin1Char('+') ? page::kTabHint : QString();
     return hint + lines + page::kFinishSubmit + page::kBreak2;
 }
 
-QString AddSubPage(Form1& f, QChar family, long code) { return AddSubPage(f, family, code, DrawFrom(f.rnd)); }
+QString AddSubPage(MainWindowState& f, QChar family, long code) { return AddSubPage(f, family, code, DrawFrom(f.rnd)); }

@@ -1,7 +1,7 @@
 #include "pages/brace_blocks.h"
 #include "pages/families.h"
 
-QString BracePage(Form1& f, long code, TreeNode* node)
+QString BracePage(MainWindowState& f, long code, TreeNode* node)
 {
     QString page;
     LevelGameKinds(f, code, node, page);

@@ -5,7 +5,7 @@
 #include "pages/twenty_four_page.h"
 
 namespace {
-// The description numbers of Text4 for the game nodes without a page of their own.
+// The description numbers of texts.gameDescriptions for the game nodes without a page of their own.
 struct GameDescription {
     long code;
     int number;
@@ -17,7 +17,7 @@ constexpr GameDescription kDescriptions[] = {
 };
 } // namespace
 
-QString GamePage(Form1& f, long code, TreeNode* node)
+QString GamePage(MainWindowState& f, long code, TreeNode* node)
 {
     (void)node;
     if (code == 6) return GameDescriptionsPage(f);

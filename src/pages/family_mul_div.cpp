@@ -1,4 +1,4 @@
-#include "common/form1.h"
+#include "common/main_window_state.h"
 #include "common/page_grammar.h"
 #include "pages/arithmetic_routines.h"
 #include "pages/families.h"
@@ -19,36 +19,36 @@ struct Drawn {
 };
 
 template <typename DrawPair>
-QString buildPage(Form1& f, long count, bool decimal, bool division, DrawPair drawPair, const DrawFn& draw)
+QString buildPage(MainWindowState& f, long count, bool decimal, bool division, DrawPair drawPair, const DrawFn& draw)
 {
-    const FieldStyle style{f.Input1Height, f.Input1Fontsize};
+    const FieldStyle style{f.options.answerFieldHeight, f.options.answerFieldFontSize};
     QString lines;
     lines.reserve(count * kLineCapacity);
     ExerciseHistory history;
     for (long i = 1; i <= count; ++i) {
-        f.StatusBar1.setPanel(2, QString::number(i));
+        f.statusBar.setPanel(2, QString::number(i));
         Drawn d;
         do d = drawPair();
         while (history.contains(d.a, d.b));
         history.add(d.a, d.b);
-        xiaoshujisuanCheng(f, static_cast<long>(d.a), static_cast<long>(d.b), draw);
+        DrawDecimalProduct(f, static_cast<long>(d.a), static_cast<long>(d.b), draw);
         if (division)
-            lines += decimal ? DivDecimalLine(i, f.DecimalResult, f.DecimalOperandB, f.DecimalOperandA, style)
+            lines += decimal ? DivDecimalLine(i, f.session.decimalResult, f.session.decimalOperandB, f.session.decimalOperandA, style)
                              : DivLine(i, d.c, d.b, d.a, style);
         else
-            lines += decimal ? MulDecimalLine(i, f.DecimalOperandA, f.DecimalOperandB, f.DecimalResult, style)
+            lines += decimal ? MulDecimalLine(i, f.session.decimalOperandA, f.session.decimalOperandB, f.session.decimalResult, style)
                              : MulLine(i, d.a, d.b, style);
     }
-    f.StatusBar1.setPanel(2, QString::number(count));
-    f.drawnPage = {count, false, false};
+    f.statusBar.setPanel(2, QString::number(count));
+    f.session.drawnPage = {count, false, false};
     return lines + page::kFinishSubmit + page::kBreak2;
 }
 } // namespace
 
-QString MulDivPage(Form1& f, QChar family, long code, const DrawFn& draw)
+QString MulDivPage(MainWindowState& f, QChar family, long code, const DrawFn& draw)
 {
-    const bool decimal = f.SelectedTabCaption() == kDecimalTabCaption;
-    const long wanted = std::max(0L, f.defaultTiCount);
+    const bool decimal = f.selectedTabCaption() == kDecimalTabCaption;
+    const long wanted = std::max(0L, f.options.problemCount);
     // Never ask for more problems than the kind has distinct pairs.
     if (family == QChar(0x00D7)) {
         const auto kind = MulKindOf(code);
@@ -71,4 +71,4 @@ QString MulDivPage(Form1& f, QChar family, long code, const DrawFn& draw)
     return QString();
 }
 
-QString MulDivPage(Form1& f, QChar family, long code) { return MulDivPage(f, family, code, DrawFrom(f.rnd)); }
+QString MulDivPage(MainWindowState& f, QChar family, long code) { return MulDivPage(f, family, code, DrawFrom(f.rnd)); }

@@ -3,7 +3,7 @@
 #include "pages/navigation_pages.h"
 
 // None of these families draws a page: the empty page is rendered behind the opened one.
-QString NavigationPage(Form1& f, QChar family, long code, TreeNode* node)
+QString NavigationPage(MainWindowState& f, QChar family, long code, TreeNode* node)
 {
     if (!node) return QString();
     if (family == QLatin1Char('#')) OpenNumberedPage(f, code, *node);

@@ -1,4 +1,4 @@
-#include "common/form1.h"
+#include "common/main_window_state.h"
 #include "common/page_grammar.h"
 #include "pages/families.h"
 #include "pages/number_pattern_rows.h"
@@ -7,12 +7,12 @@ namespace {
 const QString kExplanation = QStringLiteral("规律运算说明：请看数学讲座，对这种形式的题有专门的讲解！");
 }
 
-QString NumberPatternPage(Form1& f, long code, TreeNode* node)
+QString NumberPatternPage(MainWindowState& f, long code, TreeNode* node)
 {
     (void)node;
     if (code == 9) return kExplanation;
     if (!IsNumberPatternCode(code)) return QString();
     QString page;
-    for (long i = 1; i <= f.defaultTiCount; ++i) page += NumberPatternRowText(f, i, DrawNumberPatternRow(f.rnd, code));
+    for (long i = 1; i <= f.options.problemCount; ++i) page += NumberPatternRowText(f, i, DrawNumberPatternRow(f.rnd, code));
     return page + page::kFinishSubmit + page::kBreak2;
 }

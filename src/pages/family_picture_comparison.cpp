@@ -1,9 +1,9 @@
-#include "common/form1.h"
+#include "common/main_window_state.h"
 #include "common/page_grammar.h"
 #include "pages/families.h"
 #include "pages/picture_comparison_draw.h"
 
-QString PictureComparisonPage(Form1& f, long code, TreeNode* node)
+QString PictureComparisonPage(MainWindowState& f, long code, TreeNode* node)
 {
     (void)node;
     if (code < 81 || code > 84) return QString();

@@ -2,7 +2,7 @@
 #include "pages/families.h"
 #include "pages/formula_vocabulary.h"
 
-QString PictureAndVocabularyPage(Form1& f, long code, TreeNode* node, const QString& page)
+QString PictureAndVocabularyPage(MainWindowState& f, long code, TreeNode* node, const QString& page)
 {
     (void)node;
     QString out = page;

@@ -1,4 +1,4 @@
-#include "common/form1.h"
+#include "common/main_window_state.h"
 #include "common/page_grammar.h"
 #include "pages/brain_gym.h"
 #include "pages/families.h"
@@ -8,11 +8,11 @@
 
 // The "?" family. Its tests are independent and run in this order; every page of a
 // code with two or more digits ends with the 查看答案 button.
-QString QuestionPage(Form1& f, long code, TreeNode* node)
+QString QuestionPage(MainWindowState& f, long code, TreeNode* node)
 {
     QString page;
     if (code == 7 || code == 6 || code == 9) page = WordProblemPage(f, code);
-    if (code == 5 && !f.BrainGymLoaded) LoadBrainGym(f);
+    if (code == 5 && !f.texts.brainGymLoaded) LoadBrainGym(f);
     if (IsBrainGymStoryCode(code)) page = BrainGymStoryPage(f, code, node);
     if (code >= 11 && code <= 78) page = PuzzleText(code);
     if (code >= 801 && code <= 808) page = GeometryText(code);

@@ -1,6 +1,6 @@
 #include "pages/formula_vocabulary.h"
 
-#include "common/form1.h"
+#include "common/main_window_state.h"
 
 QString FormulaSheetPage(long code)
 {
@@ -15,8 +15,8 @@ bool IsVocabularyCode(long code)
     return code == 6008 || (code >= 6010 && code <= 6012) || code == 6014 || code == 6015 || (code >= 6017 && code <= 6022);
 }
 
-void OpenVocabularyPage(Form1& f)
+void OpenVocabularyPage(MainWindowState& f)
 {
-    f.ZOrder(QStringLiteral("WebBrowser2"));
-    f.WebBrowser2.Navigate(f.AppPath() + QStringLiteral("/zimu/danci.htm"));
+    f.bringToFront(ScreenPane::Side);
+    f.sidePane.Navigate(f.programPath() + QStringLiteral("/zimu/danci.htm"));
 }

@@ -3,6 +3,6 @@
 #include <QString>
 
 struct FieldStyle {
-    QString height;   // Input1Height
-    QString fontSize; // Input1Fontsize
+    QString height;   // options.answerFieldHeight
+    QString fontSize; // options.answerFieldFontSize
 };

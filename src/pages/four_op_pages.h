@@ -6,10 +6,10 @@
 #include <QChar>
 #include <QString>
 
-class Form1;
+class MainWindowState;
 
-QString AddSubPage(Form1& f, QChar family, long code, const DrawFn& draw);
-QString MulDivPage(Form1& f, QChar family, long code, const DrawFn& draw);
+QString AddSubPage(MainWindowState& f, QChar family, long code, const DrawFn& draw);
+QString MulDivPage(MainWindowState& f, QChar family, long code, const DrawFn& draw);
 
 // The tab whose pages use decimal operands.
 inline const QString kDecimalTabCaption = QStringLiteral("小数计算");

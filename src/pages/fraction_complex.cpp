@@ -1,6 +1,6 @@
 #include "pages/fraction_complex.h"
 
-#include "common/form1.h"
+#include "common/page_context.h"
 #include "common/page_grammar.h"
 
 #include <numeric>
@@ -148,16 +148,16 @@ ComplexProblem DrawComplexProblem(long i, const DrawFn& draw, const QList<Comple
     return {{K::Simple, 0, {1, 2}, {}}, {K::Simple, 0, {1, 3}, {}}};
 }
 
-QString ComplexFractionPaper(Form1& f)
+QString ComplexFractionPaper(const PageContext& ctx)
 {
-    const DrawFn draw = DrawFrom(f.rnd);
+    const DrawFn draw = DrawFrom(ctx.rnd);
     QList<ComplexProblem> drawn;
     QString page = QStringLiteral("计算下面的繁分数。答案写成最简分数（如 5/6）或整数，假分数不用化成带分数。<br><br>");
     for (long i = 1; i <= kComplexPaperSize; ++i) {
         const ComplexProblem p = DrawComplexProblem(i, draw, drawn);
         drawn.append(p);
         page += page::ProblemOpening(i) + ComplexProblemHtml(p) + QStringLiteral(" = ")
-              + page::AnswerInput(page::kOpen2, f.Input1Height, f.Input1Fontsize, page::kName2, n(i), 7, FractionAnswerText(ProblemValue(p)))
+              + page::AnswerInput(page::kOpen2, ctx.answerField.height, ctx.answerField.fontSize, page::kName2, n(i), 7, FractionAnswerText(ProblemValue(p)))
               + page::kBreak2;
     }
     return page + page::kFinishSubmit + page::kBreak2;

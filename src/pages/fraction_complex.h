@@ -7,7 +7,7 @@
 #include <QList>
 #include <QString>
 
-class Form1;
+#include "common/page_context.h"
 
 // A fraction kept in lowest terms with a positive denominator.
 struct Fraction {
@@ -57,4 +57,4 @@ ComplexProblem DrawComplexProblem(long i, const DrawFn& draw, const QList<Comple
 QString ComplexFractionExamples();
 
 // The test paper: a hint, ten problems with an answer field each, "提交答案".
-QString ComplexFractionPaper(Form1& f);
+QString ComplexFractionPaper(const PageContext& ctx);

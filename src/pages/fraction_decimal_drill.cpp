@@ -28,17 +28,17 @@ QString ThreePlaceQuotient(long long b, long long a)
     return numbers::NumText(static_cast<double>(thousandths) / 1000.0);
 }
 
-QString FractionToDecimalDrill(Form1& f, long code)
+QString FractionToDecimalDrill(const PageContext& ctx, long code)
 {
     long long k = 0, c = 0;
     if (!RemainderDividendLevel(static_cast<int>(code - 7697600), k, c)) return QString();
     QString page = QStringLiteral("请保留三位小数，第四位四舍五入到三位。<br><br>");
-    for (long i = 1; i <= f.defaultTiCount; ++i) {
+    for (long i = 1; i <= ctx.problemCount; ++i) {
         long long a = 0, b = 0;
         bool found = false;
         for (int rejected = 0;;) {
-            a = f.rnd.draw(k, c);
-            b = f.rnd.draw(a - 2, 2);
+            a = ctx.rnd.draw(k, c);
+            b = ctx.rnd.draw(a - 2, 2);
             if (!page.contains(fractionText(a, b))) { found = true; break; }
             // 简单 has only 36 fractions: a 50-problem page would draw for ever.
             if (++rejected >= kPatience) {
@@ -47,7 +47,7 @@ QString FractionToDecimalDrill(Form1& f, long code)
             }
         }
         if (!found) break;
-        page += NumberTheoryLine(f, i, fractionText(a, b) + QStringLiteral("= "), ThreePlaceQuotient(b, a));
+        page += NumberTheoryLine(ctx, i, fractionText(a, b) + QStringLiteral("= "), ThreePlaceQuotient(b, a));
     }
     return page + page::kFinishSubmit + page::kBreak2;
 }

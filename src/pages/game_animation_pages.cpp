@@ -1,6 +1,6 @@
 #include "pages/game_animation_pages.h"
 
-#include "common/form1.h"
+#include "common/main_window_state.h"
 
 namespace {
 struct AnimationPage {
@@ -16,12 +16,12 @@ constexpr AnimationPage kPages[] = {
 };
 } // namespace
 
-bool OpenGameAnimation(Form1& f, long code)
+bool OpenGameAnimation(MainWindowState& f, long code)
 {
     for (const AnimationPage& p : kPages) {
         if (p.code != code) continue;
-        f.WebBrowser2.Navigate(f.AppPath() + QString::fromUtf16(p.path));
-        f.ZOrder(QStringLiteral("WebBrowser2"));
+        f.sidePane.Navigate(f.programPath() + QString::fromUtf16(p.path));
+        f.bringToFront(ScreenPane::Side);
         return true;
     }
     return false;

@@ -1,12 +1,12 @@
 #pragma once
-// Pages made from the game descriptions of Text4.
+// Pages made from the game descriptions of texts.gameDescriptions.
 #include <QString>
 
-class Form1;
+class MainWindowState;
 
 // All descriptions, each CR LF written as "<br>".
-QString GameDescriptionsPage(Form1& f);
+QString GameDescriptionsPage(MainWindowState& f);
 
 // The description numbered n ("【n】" up to the next description) in the same form;
-// "" when Text4 has no such number.
-QString GameDescriptionPage(Form1& f, int n);
+// "" when texts.gameDescriptions has no such number.
+QString GameDescriptionPage(MainWindowState& f, int n);

@@ -1,16 +1,17 @@
 #include "pages/gcd_pages.h"
 
+#include "common/main_window_state.h"
 #include "pages/arithmetic_routines.h"
-#include "pages/form_texts/text16_17_18_texts.h"
+#include "pages/builtin_texts/number_theory_texts.h"
 #include "pages/number_theory_answer.h"
 
-QString GcdLesson(Form1& f)
+QString GcdLesson(MainWindowState& f)
 {
-    if (f.Text16.isEmpty()) f.Text16 = Text16GcdLesson();
-    return f.Text16;
+    if (f.texts.gcdLessonText.isEmpty()) f.texts.gcdLessonText = GcdLessonSource();
+    return f.texts.gcdLessonText;
 }
 
-QString GcdDrill(Form1& f, long code)
+QString GcdDrill(MainWindowState& f, long code)
 {
     long long k = 0;
     switch (code) {
@@ -20,7 +21,7 @@ QString GcdDrill(Form1& f, long code)
     default: return QString();
     }
     QString page;
-    for (long i = 1; i <= f.defaultTiCount; ++i) {
+    for (long i = 1; i <= f.options.problemCount; ++i) {
         long long a = 0, b = 0, g = 1;
         do {
             a = f.rnd.draw(k, 1);

@@ -1,8 +1,8 @@
 #include "pages/glossary_pages.h"
 
-#include "common/form1.h"
+#include "common/main_window_state.h"
 #include "common/number_helpers.h"
-#include "pages/form_texts/text10_14_glossaries.h"
+#include "pages/builtin_texts/glossary_texts.h"
 
 namespace {
 // Three digits give the last key; later lines would need a fourth.
@@ -14,20 +14,20 @@ struct Glossary {
     bool* loaded;
 };
 
-Glossary glossaryOf(Form1& f, long code)
+Glossary glossaryOf(MainWindowState& f, long code)
 {
     switch (code) {
-    case 6002: return {&f.Text10, &f.IntegerGlossary, &f.IntegerGlossaryLoaded};
-    case 6003: return {&f.Text11, &f.DecimalGlossary, &f.DecimalGlossaryLoaded};
-    case 6004: return {&f.Text12, &f.FractionGlossary, &f.FractionGlossaryLoaded};
-    case 6005: return {&f.Text13, &f.RatioGlossary, &f.RatioGlossaryLoaded};
-    case 6006: return {&f.Text14, &f.GeometryGlossary, &f.GeometryGlossaryLoaded};
+    case 6002: return {&f.texts.integerGlossaryText, &f.texts.integerGlossary, &f.texts.integerGlossaryLoaded};
+    case 6003: return {&f.texts.decimalGlossaryText, &f.texts.decimalGlossary, &f.texts.decimalGlossaryLoaded};
+    case 6004: return {&f.texts.fractionGlossaryText, &f.texts.fractionGlossary, &f.texts.fractionGlossaryLoaded};
+    case 6005: return {&f.texts.ratioGlossaryText, &f.texts.ratioGlossary, &f.texts.ratioGlossaryLoaded};
+    case 6006: return {&f.texts.geometryGlossaryText, &f.texts.geometryGlossary, &f.texts.geometryGlossaryLoaded};
     default: return {nullptr, nullptr, nullptr};
     }
 }
 } // namespace
 
-void LoadGlossary(Form1& f, long code)
+void LoadGlossary(MainWindowState& f, long code)
 {
     const Glossary g = glossaryOf(f, code);
     if (!g.loaded || *g.loaded) return;
@@ -43,14 +43,14 @@ void LoadGlossary(Form1& f, long code)
         if (close < 1) continue;
         const QString nnn = numbers::ZeroPad(i + 1, 3);
         try {
-            f.TreeView1.Add(parent, parent + nnn, e.mid(1, close - 1), 3, 3).Tag = QLatin1Char('{') + k + nnn;
+            f.tree.Add(parent, parent + nnn, e.mid(1, close - 1), 3, 3).Tag = QLatin1Char('{') + k + nnn;
         } catch (const TreeError&) {
             // Without its glossary node (or with the key taken) the entry has no place.
         }
     }
 }
 
-QString GlossaryEntryPage(Form1& f, long code)
+QString GlossaryEntryPage(MainWindowState& f, long code)
 {
     const Glossary g = glossaryOf(f, code / 1000);
     if (!g.entries) return QString();
@@ -59,7 +59,7 @@ QString GlossaryEntryPage(Form1& f, long code)
     const QString& e = g.entries->at(index);
     const qsizetype close = e.indexOf(QLatin1Char(']'));
     const QString definition = close < 0 ? QString() : e.mid(close + 1);
-    const TreeNode* selected = f.TreeView1.SelectedItem();
+    const TreeNode* selected = f.tree.SelectedItem();
     const QString term = selected ? selected->Text : close < 1 ? QString() : e.mid(1, close - 1);
     return QStringLiteral("<h1>") + term + QStringLiteral("</h1><h1><br>&nbsp;&nbsp;&nbsp;&nbsp;") + definition + QStringLiteral("</h1>");
 }

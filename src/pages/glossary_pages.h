@@ -3,7 +3,7 @@
 // visit of the tab, and the pages of those entries (codes K * 1000 + line number).
 #include <QString>
 
-class Form1;
+class MainWindowState;
 
 // Codes 6002 to 6006.
 inline bool IsGlossaryCode(long code) { return code >= 6002 && code <= 6006; }
@@ -14,8 +14,8 @@ inline bool IsGlossaryEntryCode(long code) { return code >= 1000000 && code <= 9
 // While the glossary's loaded flag is False: sets it, splits its text box at CR LF into
 // its array and adds under "q" K one node per entry that has a "]" (key "q" K NNN, text
 // the term, images 3 and 3, tag "{" K NNN, NNN = line number in three digits).
-void LoadGlossary(Form1& f, long code);
+void LoadGlossary(MainWindowState& f, long code);
 
 // "<h1>" term "</h1><h1><br>&nbsp;&nbsp;&nbsp;&nbsp;" definition "</h1>"; the term is the
 // selected node's text. "" when the code names no entry of the array.
-QString GlossaryEntryPage(Form1& f, long code);
+QString GlossaryEntryPage(MainWindowState& f, long code);

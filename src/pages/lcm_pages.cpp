@@ -1,16 +1,17 @@
 #include "pages/lcm_pages.h"
 
+#include "common/main_window_state.h"
 #include "pages/arithmetic_routines.h"
-#include "pages/form_texts/text16_17_18_texts.h"
+#include "pages/builtin_texts/number_theory_texts.h"
 #include "pages/number_theory_answer.h"
 
-QString LcmLesson(Form1& f)
+QString LcmLesson(MainWindowState& f)
 {
-    if (f.Text17.isEmpty()) f.Text17 = Text17LcmLesson();
-    return f.Text17;
+    if (f.texts.lcmLessonText.isEmpty()) f.texts.lcmLessonText = LcmLessonSource();
+    return f.texts.lcmLessonText;
 }
 
-QString LcmDrill(Form1& f, long code)
+QString LcmDrill(MainWindowState& f, long code)
 {
     long long k = 0, c = 0;
     switch (code) {
@@ -20,7 +21,7 @@ QString LcmDrill(Form1& f, long code)
     default: return QString();
     }
     QString page;
-    for (long i = 1; i <= f.defaultTiCount; ++i) {
+    for (long i = 1; i <= f.options.problemCount; ++i) {
         long long a = 0, b = 0;
         do {
             a = f.rnd.draw(k, c);

@@ -1,9 +1,9 @@
 #include "pages/lcm_worked_examples.h"
 
-#include "common/form1.h"
+#include "common/main_window_state.h"
 #include "common/page_grammar.h"
 #include "common/number_helpers.h"
-#include "pages/form_texts/text16_17_18_texts.h"
+#include "pages/builtin_texts/number_theory_texts.h"
 
 namespace {
 const QString kParent = QStringLiteral("q8005");
@@ -11,37 +11,37 @@ const QString kParent = QStringLiteral("q8005");
 constexpr qsizetype kLastEntry = 998;
 } // namespace
 
-void LoadLcmWorkedExamples(Form1& f)
+void LoadLcmWorkedExamples(MainWindowState& f)
 {
-    if (f.LcmWorkedExamplesLoaded) return;
-    f.LcmWorkedExamplesLoaded = true;
-    if (f.Text18.isEmpty()) f.Text18 = Text18LcmExamples();
-    f.LcmWorkedExamples = f.Text18.split(QStringLiteral("【"));
-    for (qsizetype i = 1; i < f.LcmWorkedExamples.size() && i <= kLastEntry; ++i) {
-        const QString& e = f.LcmWorkedExamples[i];
+    if (f.texts.lcmWorkedExamplesLoaded) return;
+    f.texts.lcmWorkedExamplesLoaded = true;
+    if (f.texts.lcmExamplesText.isEmpty()) f.texts.lcmExamplesText = LcmExamplesSource();
+    f.texts.lcmWorkedExamples = f.texts.lcmExamplesText.split(QStringLiteral("【"));
+    for (qsizetype i = 1; i < f.texts.lcmWorkedExamples.size() && i <= kLastEntry; ++i) {
+        const QString& e = f.texts.lcmWorkedExamples[i];
         const qsizetype p = e.indexOf(QStringLiteral("】"));
         if (p < 0) continue; // no title: no node, later entries keep their numbers
         const QString nnn = numbers::ZeroPad(i + 1, 3);
         try {
-            f.TreeView1.Add(kParent, kParent + nnn, e.left(p), 1, 2).Tag = QStringLiteral("{8005") + nnn;
+            f.tree.Add(kParent, kParent + nnn, e.left(p), 1, 2).Tag = QStringLiteral("{8005") + nnn;
         } catch (const TreeError&) {
             // Without the node 应用题 (or with the key taken) the example has no place.
         }
     }
 }
 
-QString LcmWorkedExamplePage(const Form1& f, long code)
+QString LcmWorkedExamplePage(const MainWindowState& f, long code)
 {
     const qsizetype i = code - 8005001;
-    if (!IsLcmWorkedExampleCode(code) || i < 0 || i >= f.LcmWorkedExamples.size()) return QString();
-    QString e = f.LcmWorkedExamples[i];
+    if (!IsLcmWorkedExampleCode(code) || i < 0 || i >= f.texts.lcmWorkedExamples.size()) return QString();
+    QString e = f.texts.lcmWorkedExamples[i];
     const qsizetype p = e.indexOf(QStringLiteral("】"));
     if (p >= 0) e = e.mid(p + 1);
     const qsizetype a = e.indexOf(QStringLiteral("答案="));
     if (a >= 0) e = e.left(a);
     e.replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
     e.replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
-    const TreeNode* selected = f.TreeView1.SelectedItem();
+    const TreeNode* selected = f.tree.SelectedItem();
     const QString title = selected ? selected->Text : QString();
     return QStringLiteral("<h1>") + title + QStringLiteral("</h1><h2>") + e + QStringLiteral("</h2>") + page::kFinishShowBreak + page::kBreak2;
 }

@@ -1,16 +1,16 @@
 #pragma once
-// The worked examples on the least common multiple (Text18), shown as children of the
+// The worked examples on the least common multiple (texts.lcmExamplesText), shown as children of the
 // node 应用题 ("q8005").
 #include <QString>
 
-class Form1;
+class MainWindowState;
 
-// Once per tab visit: splits Text18 into LcmWorkedExamples and adds 例1 ... below "q8005".
-void LoadLcmWorkedExamples(Form1& f);
+// Once per tab visit: splits texts.lcmExamplesText into texts.lcmWorkedExamples and adds 例1 ... below "q8005".
+void LoadLcmWorkedExamples(MainWindowState& f);
 
 // Codes of the children: seven digits beginning 8005.
 inline bool IsLcmWorkedExampleCode(long code) { return code >= 8005000 && code <= 8005999; }
 
 // The page of a child: the selected node's text as heading, the problem without its
 // solution, the show-answers button; "" when the entry does not exist.
-QString LcmWorkedExamplePage(const Form1& f, long code);
+QString LcmWorkedExamplePage(const MainWindowState& f, long code);

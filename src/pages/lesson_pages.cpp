@@ -1,6 +1,6 @@
 #include "pages/lesson_pages.h"
 
-#include "common/form1.h"
+#include "common/main_window_state.h"
 #include "pages/lesson_match.h"
 #include "pages/lesson_practice.h"
 #include "pages/lesson_summaries.h"
@@ -8,9 +8,9 @@
 namespace {
 
 // The grade node of grade 1 to 6 holds that grade's lessons.
-const TreeNode* gradeNode(const Form1& f, int grade)
+const TreeNode* gradeNode(const MainWindowState& f, int grade)
 {
-    return f.TreeView1.Item(QStringLiteral("q%1").arg(533301 + grade));
+    return f.tree.Item(QStringLiteral("q%1").arg(533301 + grade));
 }
 
 QString listItems(const QStringList& items)
@@ -20,13 +20,13 @@ QString listItems(const QStringList& items)
     return out;
 }
 
-QString whatYouLearn(const Form1& f, const QString& title, int grade)
+QString whatYouLearn(const MainWindowState& f, const QString& title, int grade)
 {
     QList<KnowledgePoint> points;
     QStringList headings;
     for (bool second : {false, true}) {
         const long half = HalfYearCode(grade, second);
-        if (auto summary = ReadHalfYearSummary(f, half)) {
+        if (auto summary = ReadHalfYearSummary(f.folder, half)) {
             points += KnowledgePoints(*summary, half);
             headings += SectionHeadings(*summary);
         }
@@ -53,7 +53,7 @@ QString whatYouLearn(const Form1& f, const QString& title, int grade)
 
 } // namespace
 
-QString SyncTeachingIntroPage(const Form1& f)
+QString SyncTeachingIntroPage(const MainWindowState& f)
 {
     QString page = QStringLiteral("<h2>同步教学</h2>"
                                   "<p>这里按年级列出了小学数学课本里的每一课，和学校的进度同步。点击一课，就能看到这一课学什么、可以到哪里练习。</p><ul>");
@@ -66,7 +66,7 @@ QString SyncTeachingIntroPage(const Form1& f)
     return page;
 }
 
-QString GradeLessonsPage(const Form1& f, int grade)
+QString GradeLessonsPage(const MainWindowState& f, int grade)
 {
     QStringList titles;
     if (const TreeNode* n = gradeNode(f, grade))
@@ -89,10 +89,10 @@ bool IsLessonCode(long code)
     return gradeNodeCode >= 533302 && gradeNodeCode <= 533307 && code % 1000 != 0;
 }
 
-QString LessonPage(const Form1& f, long code, const TreeNode* node)
+QString LessonPage(const MainWindowState& f, long code, const TreeNode* node)
 {
     const int grade = int(code / 1000 - 533301);
-    const TreeNode* own = node ? node : f.TreeView1.Item(QStringLiteral("q%1").arg(code));
+    const TreeNode* own = node ? node : f.tree.Item(QStringLiteral("q%1").arg(code));
     const QString title = own ? own->Text : QStringLiteral("第%1课").arg(code % 1000);
     QString page = QStringLiteral("<h2>%1</h2><p>年级：小学%2年级</p>").arg(title.toHtmlEscaped()).arg(grade);
     page += whatYouLearn(f, title, grade);

@@ -1,6 +1,6 @@
 #include "pages/lesson_summaries.h"
 
-#include "common/form1.h"
+#include "common/program_folder.h"
 #include "common/text_file.h"
 
 #include <QRegularExpression>
@@ -17,10 +17,10 @@ QString HalfYearName(long code)
 
 long HalfYearCode(int grade, bool secondHalf) { return 522202 + 2L * (grade - 1) + (secondHalf ? 1 : 0); }
 
-std::optional<QString> ReadHalfYearSummary(const Form1& f, long code)
+std::optional<QString> ReadHalfYearSummary(const ProgramFolder& folder, long code)
 {
     if (!IsHalfYearCode(code)) return std::nullopt;
-    auto text = textfile::readGbk(f.AppPath(QStringLiteral("\\zhishi\\%1.htm").arg(code)));
+    auto text = textfile::readGbk(folder.resolve(QStringLiteral("\\zhishi\\%1.htm").arg(code)));
     if (!text || text->trimmed().isEmpty()) return std::nullopt;
     return text;
 }

@@ -5,7 +5,7 @@
 #include <QString>
 #include <optional>
 
-class Form1;
+#include "common/program_folder.h"
 
 // 522202 .. 522213: grades 1 to 6, each with its first (上) and second (下) half-year.
 bool IsHalfYearCode(long code);
@@ -14,7 +14,7 @@ QString HalfYearName(long code); // "小学1年级上"
 long HalfYearCode(int grade, bool secondHalf);
 
 // The summary fragment; nullopt when the file is missing, unreadable or blank.
-std::optional<QString> ReadHalfYearSummary(const Form1& f, long code);
+std::optional<QString> ReadHalfYearSummary(const ProgramFolder& folder, long code);
 
 // One list item of a summary, with the heading of the section it stands in.
 struct KnowledgePoint {

@@ -1,4 +1,4 @@
-#include "common/form1.h"
+#include "common/main_window_state.h"
 #include "pages/level_game.h"
 
 #include <algorithm>
@@ -16,43 +16,43 @@ void tickOnly(std::array<Bound, N>& radios, size_t index)
         if (dom::Node* r = radios[i].node; r && r->inDocument()) r->setChecked(i == index);
 }
 
-void setBody(Form1& f, const QString& html)
+void setBody(MainWindowState& f, const QString& html)
 {
-    dom::Document* doc = f.WebBrowser1.Document();
+    dom::Document* doc = f.mainPane.Document();
     if (dom::Node* body = doc ? doc->body() : nullptr) body->setInnerHTML(html);
 }
 
-void restartAttempt(Form1& f)
+void restartAttempt(MainWindowState& f)
 {
     ResetLevelRound(f);
-    f.Timer5.setEnabled(true);
+    f.levelQuestionTimer.setEnabled(true);
 }
 
-void passLevel(Form1& f, int op)
+void passLevel(MainWindowState& f, int op)
 {
     LevelMessage(f, QStringLiteral("恭喜，你得到了100分，可以进入下一关了！"));
     long& index = LevelIndex(f, op);
     ++index;
     QString html = QStringLiteral("做好准备！第 ") + QString::number(index + 1) + QStringLiteral("关开始了！");
-    const long all[] = {f.LevelIndexAdd, f.LevelIndexSub, f.LevelIndexMul, f.LevelIndexDiv};
+    const long all[] = {f.levelGame.additionLevel, f.levelGame.subtractionLevel, f.levelGame.multiplicationLevel, f.levelGame.divisionLevel};
     auto any = [&all](auto test) { return std::any_of(std::begin(all), std::end(all), test); };
     if (any([](long i) { return i == 1; })) html += QStringLiteral("<br><br><img src=g1.gif>");
     if (any([](long i) { return i == 2; })) html += QStringLiteral("<br><br><img src=g2.gif>");
     if (any([](long i) { return i > 2; })) html += QStringLiteral("<br><br><img src=g3.gif>");
     setBody(f, html);
-    initnextGG(f);
+    RaiseLevelOperandBound(f);
     restartAttempt(f);
 }
 } // namespace
 
-void Form1::bcheck_onmouseup(int index)
+void MainWindowState::onLevelAnswerReleased(int index)
 {
     if (index < 0 || index > 3) return;
-    dom::Node* released = bcheck[static_cast<size_t>(index)].node;
+    dom::Node* released = bound.levelAnswerRadios[static_cast<size_t>(index)].node;
     // A question page left on screen after its game ended answers nothing.
-    const int op = OperationOf(CurrentTopicCode);
+    const int op = OperationOf(session.topicCode);
     if (!released || op < 0) return;
-    tickOnly(bcheck, static_cast<size_t>(index));
+    tickOnly(bound.levelAnswerRadios, static_cast<size_t>(index));
     dom::Document* doc = released->document();
     dom::Node* field = doc ? doc->first(QStringLiteral("answerguoguan")) : nullptr;
     if (!field) return;
@@ -61,11 +61,11 @@ void Form1::bcheck_onmouseup(int index)
     if (field->tag() == field->value()) {
         // A second click on the same question counts as wrong.
         field->setAttribute(QStringLiteral("tag"), QString());
-        LevelScore += 10;
-        field->insertAdjacentText(QStringLiteral("AfterEnd"), QStringLiteral("(√)") + QString::number(LevelScore));
+        levelGame.score += 10;
+        field->insertAdjacentText(QStringLiteral("AfterEnd"), QStringLiteral("(√)") + QString::number(levelGame.score));
         if (dom::Node* span = doc->first(QStringLiteral("spanguan")))
             span->insertAdjacentHTML(QStringLiteral("AfterEnd"), QStringLiteral("<img src=jindu.gif>"));
-        if (LevelScore == 100) passLevel(*this, op);
+        if (levelGame.score == 100) passLevel(*this, op);
         return;
     }
     field->insertAdjacentText(QStringLiteral("AfterEnd"), QStringLiteral("(×)"));
@@ -74,10 +74,10 @@ void Form1::bcheck_onmouseup(int index)
     restartAttempt(*this);
 }
 
-void Form1::bcheckn_onmouseup(int index)
+void MainWindowState::onLevelSpeedReleased(int index)
 {
     static const long speeds[] = {9000, 7000, 5000};
     if (index < 0 || index > 2) return;
-    LevelQuestionMs = speeds[index];
-    tickOnly(bcheckn, static_cast<size_t>(index));
+    levelGame.questionMs = speeds[index];
+    tickOnly(bound.levelSpeedRadios, static_cast<size_t>(index));
 }

@@ -1,6 +1,6 @@
 #include "pages/level_game.h"
 
-#include "common/form1.h"
+#include "common/main_window_state.h"
 
 namespace levelgame {
 
@@ -11,13 +11,13 @@ int OperationOf(const QString& topicCode)
     return static_cast<int>(codes.indexOf(topicCode));
 }
 
-long& LevelIndex(Form1& f, int op)
+long& LevelIndex(MainWindowState& f, int op)
 {
     switch (op) {
-    case 0: return f.LevelIndexAdd;
-    case 1: return f.LevelIndexSub;
-    case 2: return f.LevelIndexMul;
-    default: return f.LevelIndexDiv;
+    case 0: return f.levelGame.additionLevel;
+    case 1: return f.levelGame.subtractionLevel;
+    case 2: return f.levelGame.multiplicationLevel;
+    default: return f.levelGame.divisionLevel;
     }
 }
 
@@ -42,43 +42,43 @@ QString SpeedRadios(long questionMs)
     return html;
 }
 
-void InstallLevelGameTimers(Form1& f)
+void InstallLevelGameTimers(MainWindowState& f)
 {
-    f.Timer5.onTick = [&f] { Timer5_Timer(f); };
-    f.Timer6.onTick = [&f] { Timer6_Timer(f); };
+    f.levelQuestionTimer.onTick = [&f] { onLevelQuestionTick(f); };
+    f.levelSecondsTimer.onTick = [&f] { onLevelSecondsTick(f); };
 }
 
-void ResetLevelRound(Form1& f)
+void ResetLevelRound(MainWindowState& f)
 {
-    f.LevelQuestionNo = 0;
-    f.LevelScore = 0;
-    f.Timer5.setInterval(9000);
-    f.LevelHistoryAdd.clear();
-    f.LevelHistorySub.clear();
-    f.LevelHistoryMul.clear();
-    f.LevelHistoryDiv.clear();
-    f.Timer6.setEnabled(false);
+    f.levelGame.questionNumber = 0;
+    f.levelGame.score = 0;
+    f.levelQuestionTimer.setInterval(9000);
+    f.levelGame.additionHistory.clear();
+    f.levelGame.subtractionHistory.clear();
+    f.levelGame.multiplicationHistory.clear();
+    f.levelGame.divisionHistory.clear();
+    f.levelSecondsTimer.setEnabled(false);
 }
 
-void initnextGG(Form1& f)
+void RaiseLevelOperandBound(MainWindowState& f)
 {
-    f.Timer6.setEnabled(false);
+    f.levelSecondsTimer.setEnabled(false);
     // Each test that holds overrides the ones before it; none leaves the bound as it was.
-    auto addOrSub = [&f](long level) { return f.LevelIndexAdd == level || f.LevelIndexSub == level; };
-    if (addOrSub(1)) f.LevelOperandBound = 20;
-    if (addOrSub(2)) f.LevelOperandBound = 50;
-    if (addOrSub(3)) f.LevelOperandBound = 100;
-    if (addOrSub(4)) f.LevelOperandBound = 200;
-    if (f.LevelIndexMul == 1) f.LevelOperandBound = 50;
-    if (f.LevelIndexMul == 2) f.LevelOperandBound = 81;
-    if (f.LevelIndexDiv == 1) f.LevelOperandBound = 50;
-    if (f.LevelIndexDiv == 2) f.LevelOperandBound = 81;
+    auto addOrSub = [&f](long level) { return f.levelGame.additionLevel == level || f.levelGame.subtractionLevel == level; };
+    if (addOrSub(1)) f.levelGame.operandBound = 20;
+    if (addOrSub(2)) f.levelGame.operandBound = 50;
+    if (addOrSub(3)) f.levelGame.operandBound = 100;
+    if (addOrSub(4)) f.levelGame.operandBound = 200;
+    if (f.levelGame.multiplicationLevel == 1) f.levelGame.operandBound = 50;
+    if (f.levelGame.multiplicationLevel == 2) f.levelGame.operandBound = 81;
+    if (f.levelGame.divisionLevel == 1) f.levelGame.operandBound = 50;
+    if (f.levelGame.divisionLevel == 2) f.levelGame.operandBound = 81;
 }
 
-void LevelMessage(Form1& f, const QString& text)
+void LevelMessage(MainWindowState& f, const QString& text)
 {
-    f.Timer5.setEnabled(false);
-    f.MsgBox(text);
+    f.levelQuestionTimer.setEnabled(false);
+    f.showMessage(text);
 }
 
 } // namespace levelgame

@@ -4,15 +4,16 @@
 #include <QChar>
 #include <QString>
 
-class Form1;
+class MainWindowState;
+enum class ScreenPane;
 struct TreeNode;
 
 // "j" "g" "x" "y" "z": reading matter in the second pane.
-void OpenReadingPage(Form1& f, QChar family, const TreeNode& node);
+void OpenReadingPage(MainWindowState& f, QChar family, const TreeNode& node);
 // "#": lectures, papers, olympiad and judgement pages, online questions, fun problems.
-void OpenNumberedPage(Form1& f, long code, const TreeNode& node);
+void OpenNumberedPage(MainWindowState& f, long code, const TreeNode& node);
 // Fun problem n = code - 5356500: the question for everyone, the answer for the advanced user.
-void sxqtNav(Form1& f, long code);
+void OpenFunProblemPage(MainWindowState& f, long code);
 
 namespace nav {
 // A single file name taken from a node's text or tag: it must stay inside its folder.
@@ -21,5 +22,5 @@ bool IsPlainPageName(const QString& name);
 // character and without every `drop`; empty unless what is left is a plain number.
 QString EntryNumber(const QString& text, QChar drop);
 // Brings the pane to the front and opens the address in it.
-void Open(Form1& f, const QString& pane, const QString& address);
+void Open(MainWindowState& f, ScreenPane pane, const QString& address);
 } // namespace nav

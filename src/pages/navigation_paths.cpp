@@ -1,6 +1,6 @@
 #include "pages/navigation_pages.h"
 
-#include "common/form1.h"
+#include "common/main_window_state.h"
 
 namespace nav {
 
@@ -23,11 +23,11 @@ QString EntryNumber(const QString& text, QChar drop)
     return n;
 }
 
-void Open(Form1& f, const QString& pane, const QString& address)
+void Open(MainWindowState& f, ScreenPane pane, const QString& address)
 {
-    f.ZOrder(pane);
-    if (pane == QLatin1String("WebBrowser2")) f.WebBrowser2.Navigate(address);
-    else f.WebBrowser1.Navigate(address);
+    f.bringToFront(pane);
+    if (pane == ScreenPane::Side) f.sidePane.Navigate(address);
+    else f.mainPane.Navigate(address);
 }
 
 } // namespace nav

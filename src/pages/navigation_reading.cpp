@@ -1,10 +1,10 @@
 #include "pages/navigation_pages.h"
 
-#include "common/form1.h"
+#include "common/main_window_state.h"
 
-void OpenReadingPage(Form1& f, QChar family, const TreeNode& node)
+void OpenReadingPage(MainWindowState& f, QChar family, const TreeNode& node)
 {
-    const QString pane = QStringLiteral("WebBrowser2");
+    const ScreenPane pane = ScreenPane::Side;
     // Book and story pages are named by the node's text, life stories by the tag's base name.
     const QString base = family == QLatin1Char('j') || family == QLatin1Char('g') ? node.Text : node.Tag.mid(1);
     QString relative;
@@ -13,11 +13,11 @@ void OpenReadingPage(Form1& f, QChar family, const TreeNode& node)
     else if (family == QLatin1Char('x')) relative = QStringLiteral("\\kexuejia\\bc\\");
     else if (family == QLatin1Char('y')) relative = QStringLiteral("\\kexuejia\\ac\\");
     else if (family == QLatin1Char('z')) {
-        nav::Open(f, pane, f.AppPath() + QStringLiteral("\\kexuejia\\kexuejia.htm"));
+        nav::Open(f, pane, f.programPath() + QStringLiteral("\\kexuejia\\kexuejia.htm"));
         return;
     } else {
         return;
     }
     if (!nav::IsPlainPageName(base)) return;
-    nav::Open(f, pane, f.AppPath() + relative + base + QStringLiteral(".htm"));
+    nav::Open(f, pane, f.programPath() + relative + base + QStringLiteral(".htm"));
 }

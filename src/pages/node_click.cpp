@@ -1,4 +1,4 @@
-#include "common/form1.h"
+#include "common/main_window_state.h"
 #include "pages/families.h"
 
 #include <limits>
@@ -30,26 +30,26 @@ QString explanation(QChar family)
 }
 } // namespace
 
-void Form1::TreeView1_NodeClick(TreeNode* node)
+void MainWindowState::onNodeClicked(TreeNode* node)
 {
     if (!node) return;
-    ++nodeClicks;
-    HistoryListShown = false;
-    Timer1.setEnabled(true);
-    Timer2.setEnabled(false);
-    ChoiceMode = false;
-    ChoiceRight = false;
-    Timer6.setEnabled(false);
-    ExerciseOpen = true;
-    ExerciseSeconds = 0;
-    ZOrder(QStringLiteral("WebBrowser1"));
-    CurrentTopicCode = QStringLiteral("000");
+    ++session.nodeClicks;
+    session.historyListShown = false;
+    stopwatch.setEnabled(true);
+    memoryCountdown.setEnabled(false);
+    session.choiceMode = false;
+    session.choiceRight = false;
+    levelSecondsTimer.setEnabled(false);
+    session.exerciseOpen = true;
+    session.exerciseSeconds = 0;
+    bringToFront(ScreenPane::Main);
+    session.topicCode = QStringLiteral("000");
 
     const TagParts tag = SplitTag(node->Tag);
     if (tag.code == 0) {
-        bind(bd, WebBrowser1.Document()->body());
+        bind(bound.body, mainPane.Document()->body());
         const QString text = explanation(tag.family);
-        if (!text.isEmpty() && bd.node) bd.node->setInnerHTML(text);
+        if (!text.isEmpty() && bound.body.node) bound.body.node->setInnerHTML(text);
         return;
     }
 
@@ -65,11 +65,11 @@ void Form1::TreeView1_NodeClick(TreeNode* node)
     else if (c == QLatin1Char('*')) page = NumberPatternPage(*this, tag.code, node);
     else if (QStringLiteral("jgxyz#").contains(c)) page = NavigationPage(*this, c, tag.code, node);
     else if (c == QLatin1Char('?')) page = QuestionPage(*this, tag.code, node);
-    PageRender(page);
+    renderPage(page);
 }
 
-void Form1::PageRender(const QString& page)
+void MainWindowState::renderPage(const QString& page)
 {
-    bind(bd, WebBrowser1.Document()->body());
-    if (bd.node) bd.node->setInnerHTML(QStringLiteral("<font size=") + Font1Size + QStringLiteral(">") + page + QStringLiteral("</font>"));
+    bind(bound.body, mainPane.Document()->body());
+    if (bound.body.node) bound.body.node->setInnerHTML(QStringLiteral("<font size=") + options.pageFontSize + QStringLiteral(">") + page + QStringLiteral("</font>"));
 }

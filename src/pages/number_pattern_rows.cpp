@@ -1,6 +1,6 @@
 #include "pages/number_pattern_rows.h"
 
-#include "common/form1.h"
+#include "common/page_context.h"
 #include "common/page_grammar.h"
 
 bool IsNumberPatternCode(long code)
@@ -30,13 +30,13 @@ NumberPatternRow DrawNumberPatternRow(RandomSource& rnd, long code)
     return row;
 }
 
-QString NumberPatternRowText(const Form1& f, long i, const NumberPatternRow& row)
+QString NumberPatternRowText(const PageContext& ctx, long i, const NumberPatternRow& row)
 {
     QString s = page::ProblemOpening(i);
     for (int j = 1; j <= 8; ++j) {
         const QString term = QString::number(row.terms[static_cast<size_t>(j - 1)]);
         if (j == row.blank)
-            s += page::AnswerInput(page::kOpen2, f.Input1Height, f.Input1Fontsize, page::kName2, QString::number(i), 7, term) + QLatin1Char(';');
+            s += page::AnswerInput(page::kOpen2, ctx.answerField.height, ctx.answerField.fontSize, page::kName2, QString::number(i), 7, term) + QLatin1Char(';');
         else
             s += term + QLatin1Char(';');
     }

@@ -4,7 +4,7 @@
 #include <QString>
 #include <array>
 
-class Form1;
+#include "common/page_context.h"
 class RandomSource;
 
 // 91 and 92: steps of 1 and 2 from a base of 2 to 9. Ours: 93 a step of 3 to 5,
@@ -20,4 +20,4 @@ NumberPatternRow DrawNumberPatternRow(RandomSource& rnd, long code);
 
 // "第" i "题：" the terms, each followed by ";", the field in place of the blank one,
 // then "<br><br>".
-QString NumberPatternRowText(const Form1& f, long i, const NumberPatternRow& row);
+QString NumberPatternRowText(const PageContext& ctx, long i, const NumberPatternRow& row);

@@ -1,6 +1,6 @@
 #include "pages/picture_comparison_draw.h"
 
-#include "common/form1.h"
+#include "common/page_context.h"
 #include "common/page_grammar.h"
 
 namespace {
@@ -16,14 +16,14 @@ PictureCounts DrawPictureCounts(RandomSource& rnd, long code)
     return c;
 }
 
-QString PictureComparisonText(const Form1& f, long code, const PictureCounts& c)
+QString PictureComparisonText(const PageContext& ctx, long code, const PictureCounts& c)
 {
     const bool more = code == 81 || code == 83;
     const long camels = more ? c.larger : c.smaller;
     const long rabbits = more ? c.smaller : c.larger;
     const QString question = more ? QStringLiteral("<p>骆驼比兔子多多少？") : QStringLiteral("<p>骆驼比兔子少多少？");
     return kCamel.repeated(camels) + QStringLiteral("<p>") + kRabbit.repeated(rabbits) + question
-         + QStringLiteral("<input class=text  style='height:") + f.Input1Height + QStringLiteral(";font-size:")
-         + f.Input1Fontsize + QStringLiteral("pt'  name=bj") + QStringLiteral(" type=text size=7 tag=")
+         + QStringLiteral("<input class=text  style='height:") + ctx.answerField.height + QStringLiteral(";font-size:")
+         + ctx.answerField.fontSize + QStringLiteral("pt'  name=bj") + QStringLiteral(" type=text size=7 tag=")
          + QString::number(c.larger - c.smaller) + QStringLiteral(">") + page::kFinishSubmitBreak + page::kBreak2;
 }

@@ -3,7 +3,7 @@
 // more (81, 83) or fewer (82, 84) camels there are than rabbits.
 #include <QString>
 
-class Form1;
+#include "common/page_context.h"
 class RandomSource;
 
 struct PictureCounts {
@@ -14,4 +14,4 @@ struct PictureCounts {
 PictureCounts DrawPictureCounts(RandomSource& rnd, long code);
 
 // The page for the counts; the answer field bj holds X - Y.
-QString PictureComparisonText(const Form1& f, long code, const PictureCounts& c);
+QString PictureComparisonText(const PageContext& ctx, long code, const PictureCounts& c);

@@ -13,15 +13,15 @@ bool RemainderDividendLevel(int level, long long& k, long long& c)
     }
 }
 
-QString RemainderDrill(Form1& f, long code)
+QString RemainderDrill(const PageContext& ctx, long code)
 {
     long long k = 0, c = 0;
     if (!RemainderDividendLevel(static_cast<int>(code - 7597500), k, c)) return QString();
     QString page;
-    for (long i = 1; i <= f.defaultTiCount; ++i) {
-        const long long a = f.rnd.draw(k, c);
-        const long long b = f.rnd.draw(a - 2, 2); // 2 to a - 1
-        page += NumberTheoryLine(f, i, QString::number(a) + QStringLiteral("除以") + QString::number(b) + QStringLiteral("的余数= "),
+    for (long i = 1; i <= ctx.problemCount; ++i) {
+        const long long a = ctx.rnd.draw(k, c);
+        const long long b = ctx.rnd.draw(a - 2, 2); // 2 to a - 1
+        page += NumberTheoryLine(ctx, i, QString::number(a) + QStringLiteral("除以") + QString::number(b) + QStringLiteral("的余数= "),
                                  ModText(static_cast<long>(a), static_cast<long>(b)));
     }
     return page + page::kFinishSubmit + page::kBreak2;

@@ -1,20 +1,20 @@
 #include "pages/time_pages.h"
 
-#include "common/form1.h"
+#include "common/main_window_state.h"
 #include "common/page_grammar.h"
 #include "pages/time_question_texts.h"
 
 namespace {
 
-QString field(const Form1& f, const QString& name, long i, long long tag)
+QString field(const MainWindowState& f, const QString& name, long i, long long tag)
 {
-    return page::AnswerInput(page::kOpen2, f.Input1Height, f.Input1Fontsize, QStringLiteral("pt'  name=") + name,
+    return page::AnswerInput(page::kOpen2, f.options.answerFieldHeight, f.options.answerFieldFontSize, QStringLiteral("pt'  name=") + name,
                              QString::number(i), 7, QString::number(tag));
 }
 
 QString N(long long v) { return QString::number(v); }
 
-QString conversionLine(Form1& f, long code, long i)
+QString conversionLine(MainWindowState& f, long code, long i)
 {
     const QString open = page::ProblemOpening(i);
     if (code == 71 || code == 72) {
@@ -37,18 +37,18 @@ QString conversionLine(Form1& f, long code, long i)
 
 } // namespace
 
-QString TimeConversionPage(Form1& f, long code)
+QString TimeConversionPage(MainWindowState& f, long code)
 {
     if (code < 71 || code > 76) return QString();
     QString page;
-    for (long i = 1; i <= f.defaultTiCount; ++i) page += conversionLine(f, code, i) + page::kBreak2;
+    for (long i = 1; i <= f.options.problemCount; ++i) page += conversionLine(f, code, i) + page::kBreak2;
     return page + page::kFinishSubmit + page::kBreak2;
 }
 
-QString TimeQuestionsPage(Form1& f)
+QString TimeQuestionsPage(MainWindowState& f)
 {
     FillTimeQuestionTexts(f);
-    QString text = f.Text9[0];
+    QString text = f.texts.timeQuestions;
     text.replace(QStringLiteral("年纪"), QStringLiteral("年级"));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("<br><br>"));
     return text + page::kFinishShow + page::kBreak2;

@@ -2,11 +2,11 @@
 // The pages of the tab 时间转换 that the "$" family builds itself.
 #include <QString>
 
-class Form1;
+class MainWindowState;
 
 // Codes 71 to 76: hours to minutes, hours to seconds, minutes to hours; the problem
 // lines and the page end.
-QString TimeConversionPage(Form1& f, long code);
+QString TimeConversionPage(MainWindowState& f, long code);
 
 // Code 78: the time questions for grades 2 to 6, with the show-answers button.
-QString TimeQuestionsPage(Form1& f);
+QString TimeQuestionsPage(MainWindowState& f);

@@ -1,6 +1,6 @@
 #include "pages/twenty_four_page.h"
 
-#include "common/form1.h"
+#include "common/main_window_state.h"
 #include "common/page_grammar.h"
 #include "pages/twenty_four_search.h"
 
@@ -17,10 +17,10 @@ void copyRow(const twentyfour::Combinations& row, std::array<double, 6>& values,
     }
 }
 
-void deal(Form1& f)
+void deal(MainWindowState& f)
 {
-    for (QString& card : f.Text1) card = QString::number(f.rnd.draw(10, 1));
-    f.Text2 = QString::number(f.rnd.draw(4, 1));
+    for (QString& card : f.twentyFour.cards) card = QString::number(f.rnd.draw(10, 1));
+    f.twentyFour.scratch = QString::number(f.rnd.draw(4, 1));
 }
 
 QString picture(const QString& card, const QString& letter)
@@ -29,45 +29,45 @@ QString picture(const QString& card, const QString& letter)
 }
 } // namespace
 
-void FindTwentyFourSolutions(Form1& f)
+void FindTwentyFourSolutions(MainWindowState& f)
 {
-    f.List1.clear();
+    f.twentyFour.solutions.clear();
     std::array<int, 4> cards{};
-    for (int i = 0; i < 4; ++i) cards[i] = f.Text1[i].trimmed().toShort();
+    for (int i = 0; i < 4; ++i) cards[i] = f.twentyFour.cards[i].trimmed().toShort();
     twentyfour::Search s;
     s.run(cards);
-    f.List1 = s.found;
-    copyRow(s.first, f.FirstPairValues, f.FirstPairExprs);
-    copyRow(s.second, f.SecondPairValues, f.SecondPairExprs);
-    copyRow(s.triple, f.TripleValues, f.TripleExprs);
-    copyRow(s.quad, f.QuadValues, f.QuadExprs);
-    copyRow(s.pairOfPairs, f.PairOfPairsValues, f.PairOfPairsExprs);
+    f.twentyFour.solutions = s.found;
+    copyRow(s.first, f.session.firstPairValues, f.session.firstPairExprs);
+    copyRow(s.second, f.session.secondPairValues, f.session.secondPairExprs);
+    copyRow(s.triple, f.session.tripleValues, f.session.tripleExprs);
+    copyRow(s.quad, f.session.quadValues, f.session.quadExprs);
+    copyRow(s.pairOfPairs, f.session.pairOfPairsValues, f.session.pairOfPairsExprs);
 }
 
-QString TwentyFourPage(Form1& f)
+QString TwentyFourPage(MainWindowState& f)
 {
     for (int n = 0; n < kMaxDeals; ++n) {
         deal(f);
         FindTwentyFourSolutions(f);
-        if (!f.List1.isEmpty()) break;
+        if (!f.twentyFour.solutions.isEmpty()) break;
     }
-    if (f.List1.isEmpty()) {
-        f.Text1 = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")};
-        f.Text2 = QStringLiteral("1");
+    if (f.twentyFour.solutions.isEmpty()) {
+        f.twentyFour.cards = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")};
+        f.twentyFour.scratch = QStringLiteral("1");
         FindTwentyFourSolutions(f);
     }
 
     static const QString kLetters[] = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")};
-    const int suit = f.Text2.toInt();
+    const int suit = f.twentyFour.scratch.toInt();
     const QString letter = suit >= 1 && suit <= 4 ? kLetters[suit - 1] : kLetters[0];
 
-    QString page = picture(f.Text1[0], letter) + picture(f.Text1[1], letter) + QStringLiteral("<br>")
-                 + picture(f.Text1[2], letter) + picture(f.Text1[3], letter) + QStringLiteral("<br><br>")
-                 + QStringLiteral("一共有") + QString::number(f.List1.size()) + QStringLiteral("种答案！<br>");
-    for (qsizetype k = 1; k <= f.List1.size(); ++k) {
+    QString page = picture(f.twentyFour.cards[0], letter) + picture(f.twentyFour.cards[1], letter) + QStringLiteral("<br>")
+                 + picture(f.twentyFour.cards[2], letter) + picture(f.twentyFour.cards[3], letter) + QStringLiteral("<br><br>")
+                 + QStringLiteral("一共有") + QString::number(f.twentyFour.solutions.size()) + QStringLiteral("种答案！<br>");
+    for (qsizetype k = 1; k <= f.twentyFour.solutions.size(); ++k) {
         const QString number = QString::number(k);
-        page += number + QStringLiteral("：<input class=text  style='height:") + f.Input1Height + QStringLiteral(";font-size:") + f.Input1Fontsize
-              + page::kName2 + number + QStringLiteral(" type=text size=27 tag=") + f.List1[k - 1] + QStringLiteral("><br>");
+        page += number + QStringLiteral("：<input class=text  style='height:") + f.options.answerFieldHeight + QStringLiteral(";font-size:") + f.options.answerFieldFontSize
+              + page::kName2 + number + QStringLiteral(" type=text size=27 tag=") + f.twentyFour.solutions[k - 1] + QStringLiteral("><br>");
     }
     return page + page::kFinishSubmit + page::kBreak2;
 }

@@ -3,11 +3,11 @@
 // field per solution.
 #include <QString>
 
-class Form1;
+class MainWindowState;
 
-// Reads the four cards back from Text1, clears List1 and fills it with the solutions;
-// the scratch arrays of Form1 keep the last pair-of-pairs combinations.
-void FindTwentyFourSolutions(Form1& f);
+// Reads the four cards back from twentyFour.cards, clears twentyFour.solutions and fills it with the solutions;
+// the scratch arrays of MainWindowState keep the last pair-of-pairs combinations.
+void FindTwentyFourSolutions(MainWindowState& f);
 
 // Deals until the search finds a solution and returns the page text.
-QString TwentyFourPage(Form1& f);
+QString TwentyFourPage(MainWindowState& f);

@@ -1,6 +1,7 @@
 #include "pages/word_problem_page.h"
 
-#include "common/form1.h"
+#include "common/page_context.h"
+#include "platform/ui_port.h"
 #include "common/page_grammar.h"
 #include "common/text_file.h"
 #include "pages/word_problem_template.h"
@@ -17,11 +18,11 @@ constexpr int kProblems = 10;
 // this many times before another line takes its place.
 constexpr int kRedraws = 20;
 
-QString problemLine(const Form1& f, int count, const WordProblem& p)
+QString problemLine(const PageContext& ctx, int count, const WordProblem& p)
 {
     const QString number = QString::number(count);
     return number + QStringLiteral("：") + p.text + QStringLiteral("<br>") + QStringLiteral("答案 = ")
-         + page::AnswerInput(page::kOpen2, f.Input1Height, f.Input1Fontsize, page::kName2, number, 11, p.tag())
+         + page::AnswerInput(page::kOpen2, ctx.answerField.height, ctx.answerField.fontSize, page::kName2, number, 11, p.tag())
          + page::kBreak2;
 }
 
@@ -54,7 +55,7 @@ QString WordProblemFileName(long code)
     }
 }
 
-QString WordProblemPageFromLines(Form1& f, const QStringList& lines)
+QString WordProblemPageFromLines(const PageContext& ctx, const QStringList& lines)
 {
     // Lines without the tokens of a problem are never drawn, so a short or partly
     // broken file gives fewer problems instead of an endless search for ten.
@@ -68,12 +69,12 @@ QString WordProblemPageFromLines(Form1& f, const QStringList& lines)
     std::vector<int> picks;
     std::map<int, WordProblem> chosen; // by line number: the page keeps file order
     const auto want = std::min<size_t>(kProblems, pool.size());
-    while (picks.size() < want) picks.push_back(drawUnused(f.rnd, pool, used));
+    while (picks.size() < want) picks.push_back(drawUnused(ctx.rnd, pool, used));
     while (!picks.empty()) {
         std::sort(picks.begin(), picks.end());
         for (int j : picks) {
             for (int attempt = 0; attempt < kRedraws; ++attempt) {
-                if (auto p = FillWordProblem(lines[j], f.rnd)) {
+                if (auto p = FillWordProblem(lines[j], ctx.rnd)) {
                     chosen.emplace(j, *p);
                     break;
                 }
@@ -81,21 +82,21 @@ QString WordProblemPageFromLines(Form1& f, const QStringList& lines)
         }
         picks.clear();
         while (chosen.size() + picks.size() < want && used.size() < pool.size())
-            picks.push_back(drawUnused(f.rnd, pool, used));
+            picks.push_back(drawUnused(ctx.rnd, pool, used));
     }
     QString page;
     int count = 0;
-    for (const auto& [line, problem] : chosen) page += problemLine(f, ++count, problem);
+    for (const auto& [line, problem] : chosen) page += problemLine(ctx, ++count, problem);
     return page + page::kFinishShowBreak + page::kBreak2;
 }
 
-QString WordProblemPage(Form1& f, long code)
+QString WordProblemPage(const PageContext& ctx, long code)
 {
     const QString name = WordProblemFileName(code);
-    const auto text = textfile::readGbk(f.AppPath(QStringLiteral("\\") + name));
+    const auto text = textfile::readGbk(ctx.programPath(QStringLiteral("\\") + name));
     if (!text) {
-        f.MsgBox(QStringLiteral("找不到应用题文件：") + name);
+        ctx.ui.showMessage(QStringLiteral("找不到应用题文件：") + name, MsgButtons::OKOnly, QStringLiteral("提示"));
         return QString();
     }
-    return WordProblemPageFromLines(f, textfile::splitCrLf(*text));
+    return WordProblemPageFromLines(ctx, textfile::splitCrLf(*text));
 }

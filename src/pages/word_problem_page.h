@@ -3,15 +3,15 @@
 #include <QString>
 #include <QStringList>
 
-class Form1;
+#include "common/page_context.h"
 
 // The template file of a word-problem topic code (7, 6, 9); "" for other codes.
 QString WordProblemFileName(long code);
 
 // The page built from the template lines: up to ten distinct usable lines in file
 // order, each with its answer field, then the 查看答案 button.
-QString WordProblemPageFromLines(Form1& f, const QStringList& lines);
+QString WordProblemPageFromLines(const PageContext& ctx, const QStringList& lines);
 
 // Reads the grade's file from the program folder and builds its page. A missing file
 // is reported in a message box and gives an empty page.
-QString WordProblemPage(Form1& f, long code);
+QString WordProblemPage(const PageContext& ctx, long code);

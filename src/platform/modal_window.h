@@ -9,7 +9,7 @@ class ModalWindow {
 public:
     virtual ~ModalWindow() = default;
     virtual QString name() const = 0;
-    // Called when the window is shown (its Form_Load).
+    // Called each time the window is shown.
     virtual void load() {}
     // Driver actions; false when the control does not exist.
     virtual bool setText(const QString& control, const QString& text) { (void)control; (void)text; return false; }

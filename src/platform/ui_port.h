@@ -12,7 +12,7 @@ class UiPort {
 public:
     virtual ~UiPort() = default;
     // Modal; every message is titled "提示" by its callers.
-    virtual MsgResult MsgBox(const QString& text, MsgButtons buttons, const QString& title) = 0;
+    virtual MsgResult showMessage(const QString& text, MsgButtons buttons, const QString& title) = 0;
     // Shows the window modally and returns when it has closed.
     virtual void showModal(ModalWindow& window) = 0;
     // Opens a web address in the user's default browser.

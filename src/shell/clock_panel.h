@@ -1,11 +1,11 @@
 #pragma once
-// The clock panel's own controls (inside Picture2): the time-setting texts, the freeze box
-// and the three hands, driven by Timer4 and the spinners.
+// The clock panel's own controls: the time-setting texts, the freeze box
+// and the three hands, driven by clockTicker and the spinners.
 #include <QString>
 #include <QTime>
 #include <functional>
 
-class Form1;
+class MainWindowState;
 
 // The clock face's inner width and height: its 344 × 344 pixel picture, in twips.
 inline constexpr float kClockFaceTwips = 344 * 15;
@@ -15,38 +15,38 @@ struct ClockLine {
 };
 
 struct ClockPanel {
-    QString Text8 = QStringLiteral("22"); // hours
-    QString Text7 = QStringLiteral("23"); // minutes
-    QString Text6 = QStringLiteral("56"); // seconds
-    bool Check1 = false;                  // ticked: the clock stands still
-    ClockLine Line1, Line2, Line3;        // second, minute, hour hand
+    QString hoursText = QStringLiteral("22"); // hours
+    QString minutesText = QStringLiteral("23"); // minutes
+    QString secondsText = QStringLiteral("56"); // seconds
+    bool frozen = false;                  // ticked: the clock stands still
+    ClockLine secondHand, minuteHand, hourHand;        // second, minute, hour hand
     // The view repaints after every change.
     std::function<void()> onChanged;
     void changed() const { if (onChanged) onChanged(); }
 };
 
-// Makes the panel of a new main window and wires Timer4 to it.
-void InstallClockPanel(Form1& f);
+// Makes the panel of a new main window and wires clockTicker to it.
+void InstallClockPanel(MainWindowState& f);
 // The panel of a main window (null before InstallClockPanel).
-ClockPanel* ClockPanelOf(const Form1& f);
+ClockPanel* ClockPanelOf(const MainWindowState& f);
 
 // The hour hand's angle for an hour value (0 to 23) and the minute hand's angle.
 float HourAngleOf(double hour, float minuteAngle);
 // Moves a hand's free end to the angle (degrees clockwise from 12) at the length.
-void MoveHand(const Form1& f, ClockLine& line, float angle, float length);
-float SecondHandLength(const Form1& f);
-float MinuteHandLength(const Form1& f);
-float HourHandLength(const Form1& f);
+void MoveHand(const MainWindowState& f, ClockLine& line, float angle, float length);
+float SecondHandLength(const MainWindowState& f);
+float MinuteHandLength(const MainWindowState& f);
+float HourHandLength(const MainWindowState& f);
 
 // All three hands and texts from a time of day.
-void DrawClockHands(Form1& f, const QTime& now);
-// Timer4's tick: the computer's time.
-void Timer4_Timer(Form1& f);
+void DrawClockHands(MainWindowState& f, const QTime& now);
+// clockTicker's tick: the computer's time.
+void onClockTick(MainWindowState& f);
 // The freeze box was clicked to the given state.
-void Check1_Click(Form1& f, bool ticked);
-void UpDown1_DownClick(Form1& f);
-void UpDown1_UpClick(Form1& f);
-void UpDown2_DownClick(Form1& f);
-void UpDown2_UpClick(Form1& f);
-void UpDown3_DownClick(Form1& f);
-void UpDown3_UpClick(Form1& f);
+void onFreezeClicked(MainWindowState& f, bool ticked);
+void onHoursDown(MainWindowState& f);
+void onHoursUp(MainWindowState& f);
+void onMinutesDown(MainWindowState& f);
+void onMinutesUp(MainWindowState& f);
+void onSecondsDown(MainWindowState& f);
+void onSecondsUp(MainWindowState& f);

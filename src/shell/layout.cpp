@@ -1,7 +1,7 @@
-#include "common/form1.h"
+#include "common/main_window_state.h"
 #include "shell/clock_panel.h"
 
-void Form1::Form_Resize(float W, float H, float T, float S, float tabRowHeight, float tabBorder)
+void MainWindowState::resize(float W, float H, float T, float S, float tabRowHeight, float tabBorder)
 {
     if (H == 0) return;
     tabStripRect.Width = W - 8;
@@ -17,23 +17,23 @@ void Form1::Form_Resize(float W, float H, float T, float S, float tabRowHeight, 
     treeRect.Left = clientLeft + 1;
     treeRect.Height = clientHeight;
     treeRect.Top = clientTop + 1;
-    pane1Rect.Top = treeRect.Top;
-    pane1Rect.Left = treeRect.Width + treeRect.Left + 5;
-    pane1Rect.Height = treeRect.Height;
-    pane1Rect.Width = clientWidth - treeRect.Width - 7;
-    pane2Rect = pane1Rect;
-    picture2Rect = pane1Rect;
+    mainPaneRect.Top = treeRect.Top;
+    mainPaneRect.Left = treeRect.Width + treeRect.Left + 5;
+    mainPaneRect.Height = treeRect.Height;
+    mainPaneRect.Width = clientWidth - treeRect.Width - 7;
+    sidePaneRect = mainPaneRect;
+    clockPanelRect = mainPaneRect;
     // The clock face keeps its design size (its 344-pixel picture); its centre and
     // second-hand length follow from it.
     const float faceWidth = kClockFaceTwips, faceHeight = kClockFaceTwips;
-    ClockCenterX = faceWidth / 2;
-    ClockCenterY = faceHeight / 2;
-    ClockRadius = (ClockCenterX <= ClockCenterY ? ClockCenterX : ClockCenterY) - 200;
+    clock.centerX = faceWidth / 2;
+    clock.centerY = faceHeight / 2;
+    clock.radius = (clock.centerX <= clock.centerY ? clock.centerX : clock.centerY) - 200;
     // The fixed ends of the hands sit at the centre; the panel moves their free ends.
     if (ClockPanel* panel = ClockPanelOf(*this)) {
-        for (ClockLine* line : {&panel->Line1, &panel->Line2, &panel->Line3}) {
-            line->X1 = ClockCenterX;
-            line->Y1 = ClockCenterY;
+        for (ClockLine* line : {&panel->secondHand, &panel->minuteHand, &panel->hourHand}) {
+            line->X1 = clock.centerX;
+            line->Y1 = clock.centerY;
         }
         panel->changed();
     }

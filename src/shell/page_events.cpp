@@ -1,4 +1,4 @@
-#include "common/form1.h"
+#include "common/main_window_state.h"
 
 // One click in the main pane arrives as: document mouse-down; element, then body
 // mouse-up; element, then document click. Only objects still in the shown document fire.
@@ -12,28 +12,28 @@ bool within(const dom::Node* node, const dom::Node* ancestor)
 }
 } // namespace
 
-void Form1::pageMouseDown(dom::Node* target)
+void MainWindowState::pageMouseDown(dom::Node* target)
 {
     (void)target;
-    if (bDoc.doc && bDoc.doc == WebBrowser1.documentPtr()) bDoc_onmousedown();
+    if (bound.document.doc && bound.document.doc == mainPane.documentPtr()) onDocumentMouseDown();
 }
 
-void Form1::pageMouseUp(dom::Node* target)
+void MainWindowState::pageMouseUp(dom::Node* target)
 {
     if (!target || !target->inDocument()) return;
     for (int i = 0; i < 4; ++i)
-        if (bcheck[static_cast<size_t>(i)].is(target)) bcheck_onmouseup(i);
+        if (bound.levelAnswerRadios[static_cast<size_t>(i)].is(target)) onLevelAnswerReleased(i);
     for (int i = 0; i < 3; ++i)
-        if (bcheckn[static_cast<size_t>(i)].is(target)) bcheckn_onmouseup(i);
+        if (bound.levelSpeedRadios[static_cast<size_t>(i)].is(target)) onLevelSpeedReleased(i);
     for (int i = 0; i < 4; ++i)
-        if (bcheckk[static_cast<size_t>(i)].is(target)) bcheckk_onmouseup(i);
-    if (bd.node && bd.node->inDocument() && bd.doc == WebBrowser1.documentPtr() && within(target, bd.node))
-        bd_onmouseup(target);
+        if (bound.choiceRadios[static_cast<size_t>(i)].is(target)) onChoiceReleased(i);
+    if (bound.body.node && bound.body.node->inDocument() && bound.body.doc == mainPane.documentPtr() && within(target, bound.body.node))
+        onBodyMouseUp(target);
 }
 
-void Form1::pageClick(dom::Node* target)
+void MainWindowState::pageClick(dom::Node* target)
 {
-    if (target && target->inDocument() && bInput.node && bInput.node->inDocument() && within(target, bInput.node))
-        bInput_onclick();
-    if (bDoc.doc && bDoc.doc == WebBrowser1.documentPtr()) bDoc_onclick();
+    if (target && target->inDocument() && bound.finishButton.node && bound.finishButton.node->inDocument() && within(target, bound.finishButton.node))
+        onFinishClicked();
+    if (bound.document.doc && bound.document.doc == mainPane.documentPtr()) onDocumentClick();
 }

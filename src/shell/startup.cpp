@@ -1,4 +1,4 @@
-#include "common/form1.h"
+#include "common/main_window_state.h"
 #include "catalogue/tabs.h"
 #include "common/number_helpers.h"
 
@@ -14,34 +14,34 @@ long AwardCountFromSetting(const QString& text)
     return static_cast<long>(v);
 }
 
-void Form1::Form_Load()
+void MainWindowState::load()
 {
     // Each step stands alone: a failing one is skipped.
     try { showWindow(QStringLiteral("Form2")); } catch (...) {}
-    defaultTiCount = 10;
-    YouXiMiao = 5;
-    XiaoShuWeiShu = 1;
-    Font1Size = QStringLiteral("3");
-    Input1Height = QStringLiteral("21");
-    Input1Fontsize = QStringLiteral("12");
-    LevelQuestionMs = 9000;
-    try { AwardCount = AwardCountFromSetting(settings->GetSetting(QStringLiteral("jb"), QStringLiteral("num"))); } catch (...) {}
+    options.problemCount = 10;
+    options.memoryGameSeconds = 5;
+    options.decimalPlaces = 1;
+    options.pageFontSize = QStringLiteral("3");
+    options.answerFieldHeight = QStringLiteral("21");
+    options.answerFieldFontSize = QStringLiteral("12");
+    levelGame.questionMs = 9000;
+    try { session.awardCount = AwardCountFromSetting(settings->GetSetting(QStringLiteral("jb"), QStringLiteral("num"))); } catch (...) {}
     try {
-        WebBrowser1.Navigate(AppPath() + QStringLiteral("\\help.htm"));
-        bindDocument(bDoc, WebBrowser1);
+        mainPane.Navigate(programPath() + QStringLiteral("\\help.htm"));
+        bindDocument(bound.document, mainPane);
     } catch (...) {}
     try {
         BuildBasicOperationsTab(*this);
-        for (int i = 1; i <= TreeView1.Count(); ++i) {
-            TreeNode* n = TreeView1.Item(i);
-            if (!n->Children.empty()) TreeView1.SetExpanded(n, true);
+        for (int i = 1; i <= tree.Count(); ++i) {
+            TreeNode* n = tree.Item(i);
+            if (!n->Children.empty()) tree.SetExpanded(n, true);
         }
-        TreeView1.Select(TreeView1.Item(QStringLiteral("q1")));
+        tree.Select(tree.Item(QStringLiteral("q1")));
     } catch (...) {}
-    Timer3.setEnabled(true);
+    startPageDelay.setEnabled(true);
 }
 
-void Form1::Form_Unload(int& cancel)
+void MainWindowState::unload(int& cancel)
 {
     cancel = 0;
 }

@@ -1,45 +1,45 @@
-#include "common/form1.h"
+#include "common/main_window_state.h"
 
 #include <algorithm>
 
-void Form1::Timer1_Timer()
+void MainWindowState::onStopwatchTick()
 {
-    ExerciseSeconds = ExerciseSeconds + 1;
-    StatusBar1.setPanel(1, QString::number(ExerciseSeconds) + QStringLiteral("秒"));
+    session.exerciseSeconds = session.exerciseSeconds + 1;
+    statusBar.setPanel(1, QString::number(session.exerciseSeconds) + QStringLiteral("秒"));
 }
 
-void Form1::Timer2_Timer()
+void MainWindowState::onMemoryCountdownTick()
 {
-    MemoryElapsed = MemoryElapsed + 1;
+    session.memoryElapsed = session.memoryElapsed + 1;
     // A countdown resumed after the time was shortened would pass 0 and never end;
     // it ends at 0 instead.
-    const long left = std::max(0L, YouXiMiao - MemoryElapsed);
-    bindDocument(bDoc, WebBrowser1);
-    dom::Document* doc = WebBrowser1.Document();
+    const long left = std::max(0L, options.memoryGameSeconds - session.memoryElapsed);
+    bindDocument(bound.document, mainPane);
+    dom::Document* doc = mainPane.Document();
     // No page of the program holds the memory game's fields; without them the tick only counts.
-    if (dom::Node* miao = doc->first(QStringLiteral("miao"))) miao->setValue(QString::number(left));
+    if (dom::Node* secondsField = doc->first(QStringLiteral("miao"))) secondsField->setValue(QString::number(left));
     QString backs;
     for (int i = 0; i < 8; ++i) backs += QStringLiteral("<img src=24/pp.gif>");
     if (left == 0) {
         if (dom::Node* img8 = doc->first(QStringLiteral("img8"))) img8->setInnerHTML(backs);
-        Timer2.setEnabled(false);
-        MemoryElapsed = 0;
+        memoryCountdown.setEnabled(false);
+        session.memoryElapsed = 0;
     }
 }
 
-void Form1::Timer3_Timer()
+void MainWindowState::onStartPageDelayTick()
 {
-    Timer3.setEnabled(false);
-    const QString host = WebHost();
+    startPageDelay.setEnabled(false);
+    const QString host = webHost();
     // Without a server there is no start page; the pane keeps what it shows.
     if (host.isEmpty()) return;
     // The start page must not replace a page the child has already opened.
-    if (nodeClicks > 0 || HistoryListShown) return;
-    startPageClicks = nodeClicks;
-    try { WebBrowser1.Navigate(QStringLiteral("http://") + host + QStringLiteral("/daili/49.htm")); } catch (...) {}
+    if (session.nodeClicks > 0 || session.historyListShown) return;
+    session.startPageClicks = session.nodeClicks;
+    try { mainPane.Navigate(QStringLiteral("http://") + host + QStringLiteral("/daili/49.htm")); } catch (...) {}
 }
 
-void Form1::WebBrowser1_BeforeNavigate2(const QString& url, bool& cancel)
+void MainWindowState::onBeforeNavigate(const QString& url, bool& cancel)
 {
     if (url.toLower().contains(QStringLiteral("error.htm"))) cancel = true;
 }

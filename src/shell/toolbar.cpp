@@ -1,4 +1,4 @@
-#include "common/form1.h"
+#include "common/main_window_state.h"
 #include "marking/history_list.h"
 #include "shell/dialogs/user_details_file.h"
 #include "shell/dialogs/web_address.h"
@@ -21,11 +21,11 @@ ToolbarButton layout(const char* key, const char* caption, const char* tooltip, 
 // A gap between clusters: no caption, no picture, no click.
 ToolbarButton separator(const char* key) { return {QString::fromLatin1(key), {}, {}, {}, false, false}; }
 
-// The page body after a hint or list replaced whatever the pane showed; bd follows it.
-void writeBody(Form1& f, const QString& html)
+// The page body after a hint or list replaced whatever the pane showed; bound.body follows it.
+void writeBody(MainWindowState& f, const QString& html)
 {
-    dom::Node* body = f.WebBrowser1.Document()->body();
-    f.bind(f.bd, body);
+    dom::Node* body = f.mainPane.Document()->body();
+    f.bind(f.bound.body, body);
     if (body) body->setInnerHTML(html);
 }
 } // namespace
@@ -50,12 +50,12 @@ void installToolbarButtons(Toolbar& toolbar)
     };
 }
 
-void Form1::Toolbar1_ButtonClick(const QString& key)
+void MainWindowState::onToolbarButton(const QString& key)
 {
-    Toolbar1.press(key);
+    toolbar.press(key);
     if (key == QLatin1String("w1")) {
-        if (PassWordOld != Password)
-            MsgBox(QStringLiteral("必须已高级用户身份登陆才可以修改密码！软件最初设定的密码是947"));
+        if (account.storedPassword != account.loginPassword)
+            showMessage(QStringLiteral("必须已高级用户身份登陆才可以修改密码！软件最初设定的密码是947"));
         else
             showWindow(QStringLiteral("frmPassword"));
     } else if (key == QLatin1String("w2")) {
@@ -64,8 +64,8 @@ void Form1::Toolbar1_ButtonClick(const QString& key)
         showWindow(QStringLiteral("Form2"));
     } else if (key == QLatin1String("w3")) {
         const QString start = ServerAddress(*this, QStringLiteral("/daili/49.htm"));
-        if (start.isEmpty()) MsgBox(kNoServerMessage);
-        else WebBrowser1.Navigate(start);
+        if (start.isEmpty()) showMessage(kNoServerMessage);
+        else mainPane.Navigate(start);
     } else if (key == QLatin1String("w7")) {
         writeBody(*this, QStringLiteral("竖式只针对整数的加减！"));
     } else if (key == QLatin1String("w8")) {
@@ -75,17 +75,17 @@ void Form1::Toolbar1_ButtonClick(const QString& key)
         try {
             const QStringList fields = ReadUserDetails(UserDetailsPath(*this));
             if (fields.isEmpty()) {
-                MsgBox(QStringLiteral("这里可以查看你获得满分的次数，目前你还没有一次满分成绩，先做一个满分成绩再来点击这里！"));
+                showMessage(QStringLiteral("这里可以查看你获得满分的次数，目前你还没有一次满分成绩，先做一个满分成绩再来点击这里！"));
             } else {
                 const QString board = ServerAddress(*this, QStringLiteral("/tavrnn.asp?name=") + QueryValue(fields.value(0))
                                                                + QStringLiteral("&location=") + QueryValue(fields.value(1)));
-                if (board.isEmpty()) MsgBox(kNoServerMessage);
-                else WebBrowser1.Navigate(board);
+                if (board.isEmpty()) showMessage(kNoServerMessage);
+                else mainPane.Navigate(board);
             }
         } catch (...) {}
     } else if (key == QLatin1String("w14")) {
         writeBody(*this, BuildHistoryList(*this));
-        HistoryListShown = true;
+        session.historyListShown = true;
     }
     // w12 and w13 carry no action; w5, w6 and the gap only change the pressed state.
 }

@@ -1,14 +1,14 @@
 #include "topics/answer_field.h"
 
-#include "common/form1.h"
+#include "common/page_context.h"
 #include "common/page_grammar.h"
 
 namespace topic {
 
-QString AnswerField(const Form1& f, const QString& name, long long i, const QString& tag, int nameBlanks)
+QString AnswerField(const PageContext& ctx, const QString& name, long long i, const QString& tag, int nameBlanks)
 {
     const QString namePart = QStringLiteral("pt'") + QString(nameBlanks, QLatin1Char(' ')) + QStringLiteral("name=") + name;
-    return page::AnswerInput(page::kOpen2, f.Input1Height, f.Input1Fontsize, namePart, QString::number(i), 7, tag);
+    return page::AnswerInput(page::kOpen2, ctx.answerField.height, ctx.answerField.fontSize, namePart, QString::number(i), 7, tag);
 }
 
 QString SubmitEnd()

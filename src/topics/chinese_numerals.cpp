@@ -9,7 +9,7 @@ const QString kGroups[4] = {QString(), QStringLiteral("万"), QStringLiteral("�
 constexpr qsizetype kMaxDigits = 16;
 } // namespace
 
-QString numHan(const QString& digit)
+QString ChineseDigit(const QString& digit)
 {
     if (digit.size() != 1 || digit[0] < QLatin1Char('0') || digit[0] > QLatin1Char('9')) return QString();
     return kDigits.mid(digit[0].digitValue(), 1);
@@ -18,7 +18,7 @@ QString numHan(const QString& digit)
 QString ChineseNumeralShort(long long n)
 {
     // Ten to nineteen drop the leading 一; every other number reads as aloud.
-    if (n >= 10 && n <= 19) return QStringLiteral("十") + (n == 10 ? QString() : numHan(QString::number(n - 10)));
+    if (n >= 10 && n <= 19) return QStringLiteral("十") + (n == 10 ? QString() : ChineseDigit(QString::number(n - 10)));
     return ChineseReading(n);
 }
 

@@ -1,6 +1,6 @@
 #include "topics/number_to_chinese.h"
 
-#include "common/form1.h"
+#include "common/main_window_state.h"
 #include "topics/chinese_numerals.h"
 
 #include <QCoreApplication>
@@ -17,12 +17,12 @@ const QRegularExpression& numberPattern()
 
 } // namespace
 
-QString NumberToChinese(Form1& f, QString& text)
+QString NumberToChinese(const PageContext& ctx, QString& text)
 {
     const QRegularExpressionMatch m = numberPattern().match(text);
     if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty())) {
         // The box keeps the application's title, unlike every other message.
-        if (!text.trimmed().isEmpty()) f.MsgBox(QStringLiteral("无效的数字"), MsgButtons::OKOnly, QCoreApplication::applicationName());
+        if (!text.trimmed().isEmpty()) ctx.ui.showMessage(QStringLiteral("无效的数字"), MsgButtons::OKOnly, QCoreApplication::applicationName());
         return QString();
     }
     QString whole = m.captured(2);

@@ -3,24 +3,26 @@
 // handle (its own group code included) gives "".
 #include <QString>
 
-class Form1;
+#include "common/page_context.h"
 
-QString SiZeYunSuan(Form1& f, long code);     // four-number chains
-QString fenJieZhiYinShu(Form1& f, long code); // prime factorisation, worked examples
-QString QiuLiXi(Form1& f, long code);         // bank interest
-QString QiuLiFang(Form1& f, long code);       // squares and cubes
-QString sjjg(Form1& f, long code);            // clock intervals
-QString ShiJianJiSuan(Form1& f, long code);   // hours-and-minutes arithmetic
-QString RenMinBi(Form1& f, long code);        // money
-QString DanWeiZH(Form1& f, long code);        // unit conversion
-QString chFkj(Form1& f, long code);           // reverse multiplication from the rhyme
-QString DuShu(Form1& f, long code);           // reading numbers
-QString XieShu(Form1& f, long code);          // writing numbers
-QString Paixu(Form1& f, long code);           // ordering numbers
-QString QiuBuShu(Form1& f, long code);        // complements
-QString QiuMT(Form1& f, long code);           // figure measures
-QString QiuPingJunShu(Form1& f, long code);   // averages
-QString jiebili(Form1& f, long code);         // proportions
-QString QiuFangCheng(Form1& f, long code);    // linear equations
-QString DuShiJian(Form1& f, long code);       // clock pictures
-QString MiaoToFen(Form1& f, long code);       // seconds to minutes
+class MainWindowState;
+
+QString FourNumberChainsPage(const PageContext& ctx, long code);     // four-number chains
+QString PrimeFactorisationPage(MainWindowState& f, long code); // prime factorisation, worked examples
+QString BankInterestPage(const PageContext& ctx, long code);         // bank interest
+QString SquaresAndCubesPage(const PageContext& ctx, long code);       // squares and cubes
+QString ClockIntervalsPage(const PageContext& ctx, long code);            // clock intervals
+QString TimeArithmeticPage(const PageContext& ctx, long code);   // hours-and-minutes arithmetic
+QString MoneyPage(const PageContext& ctx, long code);        // money
+QString UnitConversionPage(const PageContext& ctx, long code);        // unit conversion
+QString ReverseMultiplicationPage(const PageContext& ctx, long code);           // reverse multiplication from the rhyme
+QString NumberReadingPage(const PageContext& ctx, long code);           // reading numbers
+QString NumberWritingPage(const PageContext& ctx, long code);          // writing numbers
+QString NumberOrderingPage(const PageContext& ctx, long code);           // ordering numbers
+QString ComplementsPage(const PageContext& ctx, long code);        // complements
+QString FigureMeasuresPage(const PageContext& ctx, long code);           // figure measures
+QString AveragesPage(const PageContext& ctx, long code);   // averages
+QString ProportionsPage(const PageContext& ctx, long code);         // proportions
+QString LinearEquationsPage(const PageContext& ctx, long code);    // linear equations
+QString ClockReadingPage(MainWindowState& f, long code);       // clock pictures
+QString SecondsToMinutesPage(const PageContext& ctx, long code);       // seconds to minutes

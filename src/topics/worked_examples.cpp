@@ -1,6 +1,6 @@
 #include "topics/worked_examples.h"
 
-#include "common/form1.h"
+#include "common/main_window_state.h"
 #include "common/page_grammar.h"
 #include "common/text_file.h"
 #include "common/number_helpers.h"
@@ -9,22 +9,22 @@
 
 namespace worked {
 
-void Load(Form1& f)
+void Load(MainWindowState& f)
 {
-    if (f.WorkedExamplesLoaded) return;
-    f.WorkedExamplesLoaded = true;
+    if (f.texts.workedExamplesLoaded) return;
+    f.texts.workedExamplesLoaded = true;
     // A missing file leaves an empty list: no nodes, and no record to show.
-    const QString text = textfile::readGbk(f.AppPath(QStringLiteral("\\zimu\\fenjiezhiyinshu.txt"))).value_or(QString());
-    f.WorkedExamples = text.split(QStringLiteral("【"));
-    if (!f.TreeView1.Item(QStringLiteral("q8888705"))) return;
-    const qsizetype last = std::min<qsizetype>(f.WorkedExamples.size() - 1, kMaxRecords);
+    const QString text = textfile::readGbk(f.programPath(QStringLiteral("\\zimu\\fenjiezhiyinshu.txt"))).value_or(QString());
+    f.texts.workedExamples = text.split(QStringLiteral("【"));
+    if (!f.tree.Item(QStringLiteral("q8888705"))) return;
+    const qsizetype last = std::min<qsizetype>(f.texts.workedExamples.size() - 1, kMaxRecords);
     for (qsizetype i = 1; i <= last; ++i) {
-        const QString& record = f.WorkedExamples[i];
+        const QString& record = f.texts.workedExamples[i];
         const qsizetype p = record.indexOf(QStringLiteral("】"));
         if (p < 0) continue;
         const QString nn = numbers::ZeroPad(i + 1, 2);
         try {
-            TreeNode& node = f.TreeView1.Add(QStringLiteral("q8888705"), QStringLiteral("q8888705") + nn, record.left(p), 1, 2);
+            TreeNode& node = f.tree.Add(QStringLiteral("q8888705"), QStringLiteral("q8888705") + nn, record.left(p), 1, 2);
             node.Tag = QStringLiteral("{8888705") + nn;
         } catch (const TreeError&) {
             // Already there from an earlier load in this tab visit.
@@ -32,17 +32,17 @@ void Load(Form1& f)
     }
 }
 
-QString Page(const Form1& f, long long i)
+QString Page(const MainWindowState& f, long long i)
 {
-    if (i < 1 || i >= f.WorkedExamples.size()) return QString();
-    QString text = f.WorkedExamples[i];
+    if (i < 1 || i >= f.texts.workedExamples.size()) return QString();
+    QString text = f.texts.workedExamples[i];
     const qsizetype p = text.indexOf(QStringLiteral("】"));
     if (p >= 0) text = text.mid(p + 1);
     const qsizetype a = text.indexOf(QStringLiteral("答案="));
     if (a >= 0) text = text.left(a);
     text.replace(QStringLiteral(" "), QStringLiteral("&nbsp;"));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
-    const TreeNode* selected = f.TreeView1.SelectedItem();
+    const TreeNode* selected = f.tree.SelectedItem();
     const QString title = selected ? selected->Text : QString();
     return QStringLiteral("<h1>") + title + QStringLiteral("</h1><h2>") + text + QStringLiteral("</h2>") + page::kFinishShowBreak + page::kBreak2;
 }

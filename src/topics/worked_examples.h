@@ -2,7 +2,7 @@
 // The worked prime-factorisation examples of zimu\fenjiezhiyinshu.txt.
 #include <QString>
 
-class Form1;
+class MainWindowState;
 
 namespace worked {
 
@@ -10,12 +10,12 @@ namespace worked {
 // one in two digits.
 constexpr int kMaxRecords = 98;
 
-// Once per tab visit: reads the file into f.WorkedExamples and adds a child under
+// Once per tab visit: reads the file into f.texts.workedExamples and adds a child under
 // "q8888705" for every record with a title (none when that node is absent).
-void Load(Form1& f);
+void Load(MainWindowState& f);
 
 // The page of record i: the selected node's text as heading, the problem without its
 // answer, and the show-answers button; "" when there is no such record.
-QString Page(const Form1& f, long long i);
+QString Page(const MainWindowState& f, long long i);
 
 } // namespace worked

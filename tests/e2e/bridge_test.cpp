@@ -1,7 +1,7 @@
 // The web bridge against the real web view: the view and the mirror stay equal through
 // loads and writes, typing and clicks come back with the right elements, the main
 // pane's clicks and guarded navigations leave its document in place.
-#include "common/form1.h"
+#include "common/main_window_state.h"
 #include "gui_host.h"
 #include "gui_host_window.h"
 #include "platform/headless_loader.h"
@@ -22,7 +22,7 @@
 namespace {
 class QuietUi : public UiPort {
 public:
-    MsgResult MsgBox(const QString& text, MsgButtons, const QString&) override
+    MsgResult showMessage(const QString& text, MsgButtons, const QString&) override
     {
         boxes.append(text);
         return MsgResult::OK;
@@ -66,8 +66,8 @@ private:
     QuietUi ui_;
     std::unique_ptr<GuiHost> host_;
 
-    Form1& form() { return host_->form(); }
-    dom::Node* named(const QString& name) { return form().WebBrowser1.Document()->first(name); }
+    MainWindowState& state() { return host_->state(); }
+    dom::Node* named(const QString& name) { return state().mainPane.Document()->first(name); }
 
     // Runs a script in the page's own world and returns its result.
     QVariant inView(const QString& code)
@@ -92,7 +92,7 @@ private:
 
     void showFixture()
     {
-        form().WebBrowser1.Document()->body()->setInnerHTML(QString::fromUtf8(kFixture));
+        state().mainPane.Document()->body()->setInnerHTML(QString::fromUtf8(kFixture));
         host_->settle();
     }
 
@@ -108,9 +108,9 @@ private slots:
 
     void startsOnHelpPageWithoutStamps()
     {
-        QVERIFY(form().WebBrowser1.LocationURL().endsWith(QStringLiteral("help.htm")));
-        QVERIFY(!form().WebBrowser1.Document()->body()->innerText().isEmpty());
-        QCOMPARE(viewBody(), form().WebBrowser1.Document()->body()->innerHTML());
+        QVERIFY(state().mainPane.LocationURL().endsWith(QStringLiteral("help.htm")));
+        QVERIFY(!state().mainPane.Document()->body()->innerText().isEmpty());
+        QCOMPARE(viewBody(), state().mainPane.Document()->body()->innerHTML());
         QCOMPARE(inView(QStringLiteral("document.querySelectorAll('[data-tvid]').length")).toInt(), 0);
     }
 
@@ -126,7 +126,7 @@ private slots:
         named(QStringLiteral("fresh"))->insertAdjacentHTML(QStringLiteral("AfterEnd"), QStringLiteral("<u>再加</u>"));
         named(QStringLiteral("R2"))->setChecked(true);
         host_->settle();
-        QCOMPARE(viewBody(), form().WebBrowser1.Document()->body()->innerHTML());
+        QCOMPARE(viewBody(), state().mainPane.Document()->body()->innerHTML());
         QCOMPARE(inView(QStringLiteral("document.getElementsByName('R2')[0].checked")).toBool(), true);
         QCOMPARE(inView(QStringLiteral("document.querySelectorAll('[data-tvid]').length")).toInt(), 0);
     }
@@ -146,7 +146,7 @@ private slots:
         host_->typeInto(field, text);
         QCOMPARE(field->value(), text);
         QCOMPARE(inView(QStringLiteral("document.getElementsByName('answer1')[0].value")).toString(), text);
-        QCOMPARE(form().WebBrowser1.Document()->activeElement(), field);
+        QCOMPARE(state().mainPane.Document()->activeElement(), field);
     }
 
     void clicksReachTheirElement()
@@ -157,25 +157,25 @@ private slots:
         host_->settle();
         dom::Node* fresh = named(QStringLiteral("fresh"));
         host_->clickOn(fresh);
-        QCOMPARE(form().WebBrowser1.Document()->activeElement(), fresh);
+        QCOMPARE(state().mainPane.Document()->activeElement(), fresh);
         // Any click in the page binds the finish button.
-        QCOMPARE(form().bInput.node, named(QStringLiteral("finish")));
+        QCOMPARE(state().bound.finishButton.node, named(QStringLiteral("finish")));
     }
 
     void mainPaneCancelsClickDefaults()
     {
         // With an exercise leaf selected no page handler ticks radios: nothing may tick them.
-        form().TreeView1.Select(form().TreeView1.Item(QStringLiteral("q11")));
+        state().tree.Select(state().tree.Item(QStringLiteral("q11")));
         showFixture();
-        const QString address = form().WebBrowser1.LocationURL();
-        const QString body = form().WebBrowser1.Document()->body()->innerHTML();
+        const QString address = state().mainPane.LocationURL();
+        const QString body = state().mainPane.Document()->body()->innerHTML();
         host_->clickOn(named(QStringLiteral("away")));
         QTest::qWait(300);
         host_->settle();
         QVERIFY(named(QStringLiteral("R1")));
         host_->clickOn(named(QStringLiteral("R1")));
-        QCOMPARE(form().WebBrowser1.LocationURL(), address);
-        QCOMPARE(form().WebBrowser1.Document()->body()->innerHTML(), body);
+        QCOMPARE(state().mainPane.LocationURL(), address);
+        QCOMPARE(state().mainPane.Document()->body()->innerHTML(), body);
         QVERIFY(!named(QStringLiteral("R1"))->checked());
         QCOMPARE(inView(QStringLiteral("document.getElementsByName('R1')[0].checked")).toBool(), false);
         QVERIFY(inView(QStringLiteral("location.href")).toString().endsWith(QStringLiteral("help.htm")));
@@ -185,7 +185,7 @@ private slots:
     {
         showFixture();
         // A selected root counts as a choice page: the program ticks the released radio itself.
-        form().TreeView1.Select(form().TreeView1.Item(QStringLiteral("q1")));
+        state().tree.Select(state().tree.Item(QStringLiteral("q1")));
         host_->clickOn(named(QStringLiteral("R1")));
         host_->settle();
         QVERIFY(named(QStringLiteral("R1"))->checked());
@@ -195,31 +195,31 @@ private slots:
     void pageStartedNavigationsAreGuarded()
     {
         showFixture();
-        const QString address = form().WebBrowser1.LocationURL();
+        const QString address = state().mainPane.LocationURL();
         inView(QStringLiteral("location.href = 'ERROR.HTM'"));
         QTest::qWait(300);
         host_->settle();
-        QCOMPARE(form().WebBrowser1.LocationURL(), address);
+        QCOMPARE(state().mainPane.LocationURL(), address);
         QVERIFY(named(QStringLiteral("answer1")));
         // A navigation the guard lets through becomes the mirror's new document.
         inView(QStringLiteral("location.href = 'other.htm'"));
-        QVERIFY(GuiHost::waitFor([&] { return form().WebBrowser1.LocationURL().endsWith(QStringLiteral("other.htm")); }, 10000));
+        QVERIFY(GuiHost::waitFor([&] { return state().mainPane.LocationURL().endsWith(QStringLiteral("other.htm")); }, 10000));
         host_->settle();
-        QCOMPARE(form().WebBrowser1.Document()->body()->innerText(), QStringLiteral("另一页"));
-        QCOMPARE(viewBody(), form().WebBrowser1.Document()->body()->innerHTML());
+        QCOMPARE(state().mainPane.Document()->body()->innerText(), QStringLiteral("另一页"));
+        QCOMPARE(viewBody(), state().mainPane.Document()->body()->innerHTML());
     }
 
     void unreachablePageMatchesHeadless()
     {
-        form().WebBrowser1.Navigate(QStringLiteral("\\no_such_page.htm"));
+        state().mainPane.Navigate(QStringLiteral("\\no_such_page.htm"));
         host_->settle();
         const QString expected = dom::Document::parse(UnreachablePage(QStringLiteral("\\no_such_page.htm")))->body()->innerHTML();
-        QCOMPARE(form().WebBrowser1.Document()->body()->innerHTML(), expected);
-        QCOMPARE(form().WebBrowser1.LocationURL(), QStringLiteral("\\no_such_page.htm"));
+        QCOMPARE(state().mainPane.Document()->body()->innerHTML(), expected);
+        QCOMPARE(state().mainPane.LocationURL(), QStringLiteral("\\no_such_page.htm"));
         // The pane still works afterwards.
-        form().WebBrowser1.Navigate(form().AppPath() + QStringLiteral("\\help.htm"));
+        state().mainPane.Navigate(state().programPath() + QStringLiteral("\\help.htm"));
         host_->settle();
-        QCOMPARE(viewBody(), form().WebBrowser1.Document()->body()->innerHTML());
+        QCOMPARE(viewBody(), state().mainPane.Document()->body()->innerHTML());
     }
 
     void strayEventsAreIgnored()
@@ -243,11 +243,11 @@ private slots:
     void writesBeforeALoadCompletesDoNotLeak()
     {
         // As headless: the load replaces whatever the old document was given meanwhile.
-        form().WebBrowser1.Navigate(form().AppPath() + QStringLiteral("\\help.htm"));
-        form().WebBrowser1.Document()->body()->setInnerHTML(QStringLiteral("<p>临时</p>"));
+        state().mainPane.Navigate(state().programPath() + QStringLiteral("\\help.htm"));
+        state().mainPane.Document()->body()->setInnerHTML(QStringLiteral("<p>临时</p>"));
         host_->settle();
-        QVERIFY(!form().WebBrowser1.Document()->body()->innerText().contains(QStringLiteral("临时")));
-        QCOMPARE(viewBody(), form().WebBrowser1.Document()->body()->innerHTML());
+        QVERIFY(!state().mainPane.Document()->body()->innerText().contains(QStringLiteral("临时")));
+        QCOMPARE(viewBody(), state().mainPane.Document()->body()->innerHTML());
     }
 
     void cleanupTestCase() { host_.reset(); }

@@ -21,22 +21,22 @@ private slots:
         QFETCH(int, tab);
         QFETCH(int, count);
         TestProgram p;
-        p.form->settings->SaveSetting(QStringLiteral("jb"), QStringLiteral("num"), QStringLiteral("0"));
+        p.state->settings->SaveSetting(QStringLiteral("jb"), QStringLiteral("num"), QStringLiteral("0"));
         p.start();
-        Form1& f = *p.form;
-        f.Password = f.PassWordOld; // the advanced user, so pages are marked
-        f.defaultTiCount = count;
-        f.TabStrip1.select(tab);
-        f.TabStrip1_Click();
+        MainWindowState& f = *p.state;
+        f.account.loginPassword = f.account.storedPassword; // the advanced user, so pages are marked
+        f.options.problemCount = count;
+        f.tabs.select(tab);
+        f.onTabClicked();
         p.loader->processPending();
         QStringList keys;
-        for (const auto& n : f.TreeView1.nodes()) keys << n->Key;
+        for (const auto& n : f.tree.nodes()) keys << n->Key;
         QVERIFY(!keys.isEmpty());
         for (const QString& key : keys) {
-            TreeNode* node = f.TreeView1.Item(key);
+            TreeNode* node = f.tree.Item(key);
             if (!node) continue; // a child list rebuilt by an earlier click
             p.click(key);
-            dom::Document* doc = f.WebBrowser1.Document();
+            dom::Document* doc = f.mainPane.Document();
             QVERIFY2(doc && doc->body(), qPrintable(key));
             // Type something odd into every field, then hand the page in twice.
             for (const char* name : {"answer1", "answer2", "answerleft1", "answerright1", "Qanswer1", "bj", "answer"})
@@ -49,7 +49,7 @@ private slots:
                     p.loader->processPending();
                 }
             }
-            if (f.TreeView1.Count() == 0) break;
+            if (f.tree.Count() == 0) break;
         }
     }
 };

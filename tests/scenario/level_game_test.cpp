@@ -15,10 +15,10 @@ const QString kPassed = QStringLiteral("恭喜，你得到了100分，可以进�
 // One started program with the game's clicks and ticks at hand.
 struct Game {
     TestProgram p;
-    Form1& f;
-    Game() : f(*p.form) { p.start(); }
+    MainWindowState& f;
+    Game() : f(*p.state) { p.start(); }
 
-    dom::Node* el(const QString& name) const { return f.WebBrowser1.Document()->first(name); }
+    dom::Node* el(const QString& name) const { return f.mainPane.Document()->first(name); }
     QString body() const { return p.body(); }
     void press(dom::Node* n)
     {
@@ -28,7 +28,7 @@ struct Game {
         f.pageClick(n);
     }
     void press(const QString& name) { press(el(name)); }
-    void tick() { f.Timer5.fire(); }
+    void tick() { f.levelQuestionTimer.fire(); }
     // The radio whose candidate is (or is not) the field's answer.
     dom::Node* radio(bool right) const
     {
@@ -85,12 +85,12 @@ private slots:
         QFETCH(long, ms);
         QFETCH(QString, ticked);
         Game g;
-        g.f.LevelQuestionMs = ms;
+        g.f.levelGame.questionMs = ms;
         g.p.click(QStringLiteral("q5111"));
         for (const QString& n : {QStringLiteral("n1"), QStringLiteral("n2"), QStringLiteral("n3")})
             QCOMPARE(g.el(n)->checked(), n == ticked);
         QVERIFY(g.body().startsWith(QStringLiteral("<font size=\"3\">难度选择：<br><br><input type=\"radio\" name=\"n1\" value=\"V2\" tag=\"容易\"")));
-        QVERIFY(!g.f.Timer5.Enabled());
+        QVERIFY(!g.f.levelQuestionTimer.Enabled());
     }
 
     void gameStart_data()
@@ -109,17 +109,17 @@ private slots:
         QFETCH(long, ms);
         QFETCH(long, bound);
         Game g;
-        g.f.LevelQuestionMs = ms;
-        g.f.LevelOperandBound = 81;
-        g.f.LevelQuestionNo = 4;
-        g.f.LevelHistoryAdd = QStringLiteral("|21|");
+        g.f.levelGame.questionMs = ms;
+        g.f.levelGame.operandBound = 81;
+        g.f.levelGame.questionNumber = 4;
+        g.f.levelGame.additionHistory = QStringLiteral("|21|");
         g.p.click(key);
-        QCOMPARE(g.f.CurrentTopicCode, key.mid(1));
-        QVERIFY(g.f.Timer5.Enabled());
-        QCOMPARE(g.f.Timer5.Interval(), static_cast<int>(ms));
-        QCOMPARE(g.f.LevelOperandBound, bound);
-        QCOMPARE(g.f.LevelQuestionNo, 0L);
-        QVERIFY(g.f.LevelHistoryAdd.isEmpty());
+        QCOMPARE(g.f.session.topicCode, key.mid(1));
+        QVERIFY(g.f.levelQuestionTimer.Enabled());
+        QCOMPARE(g.f.levelQuestionTimer.Interval(), static_cast<int>(ms));
+        QCOMPARE(g.f.levelGame.operandBound, bound);
+        QCOMPARE(g.f.levelGame.questionNumber, 0L);
+        QVERIFY(g.f.levelGame.additionHistory.isEmpty());
         QVERIFY(g.body().endsWith(QStringLiteral("<br><br>%1秒后开始算术闯关，做好准备哦。</font>").arg(ms / 1000)));
     }
 
@@ -142,7 +142,7 @@ private slots:
         const bool addSub = op == QStringLiteral("+") || op == QStringLiteral("-");
         for (int seed = 1; seed <= 30; ++seed) {
             g.f.rnd.seed(static_cast<std::uint64_t>(seed));
-            g.f.LevelIndexAdd = g.f.LevelIndexSub = g.f.LevelIndexMul = g.f.LevelIndexDiv = 0;
+            g.f.levelGame.additionLevel = g.f.levelGame.subtractionLevel = g.f.levelGame.multiplicationLevel = g.f.levelGame.divisionLevel = 0;
             g.p.click(key);
             QSet<QString> keys;
             for (int n = 1; n <= 10; ++n) {
@@ -167,7 +167,7 @@ private slots:
                 const long first = g.el(QStringLiteral("R1"))->tag().toLong();
                 for (int i = 2; i <= 4; ++i) QCOMPARE(g.el(QStringLiteral("R%1").arg(i))->tag().toLong(), first + i - 1);
                 QVERIFY(q.answer >= first && q.answer <= first + 3);
-                QCOMPARE(g.f.Timer5.Enabled(), n < 10);
+                QCOMPARE(g.f.levelQuestionTimer.Enabled(), n < 10);
                 g.press(g.radio(true));
             }
             QCOMPARE(g.p.ui.shown.size(), seed);
@@ -180,15 +180,15 @@ private slots:
         Game g;
         g.p.click(QStringLiteral("q511102"));
         g.tick();
-        QVERIFY(g.f.Timer6.Enabled());
-        QCOMPARE(g.f.LevelSecondsLeft, 9L);
+        QVERIFY(g.f.levelSecondsTimer.Enabled());
+        QCOMPARE(g.f.levelGame.secondsLeft, 9L);
         for (long s = 8; s >= 1; --s) {
-            g.f.Timer6.fire();
+            g.f.levelSecondsTimer.fire();
             QCOMPARE(g.el(QStringLiteral("spanguan"))->innerHTML(), QStringLiteral("%1秒").arg(s));
         }
-        g.f.Timer6.fire();
-        QVERIFY(!g.f.Timer6.Enabled());
-        QCOMPARE(g.f.LevelSecondsLeft, 0L);
+        g.f.levelSecondsTimer.fire();
+        QVERIFY(!g.f.levelSecondsTimer.Enabled());
+        QCOMPARE(g.f.levelGame.secondsLeft, 0L);
         QCOMPARE(g.el(QStringLiteral("spanguan"))->innerHTML(), QStringLiteral("1秒"));
     }
 
@@ -205,22 +205,22 @@ private slots:
         QVERIFY(right->checked());
         for (int i = 1; i <= 4; ++i)
             if (g.el(QStringLiteral("R%1").arg(i)) != right) QVERIFY(!g.el(QStringLiteral("R%1").arg(i))->checked());
-        QCOMPARE(g.f.LevelScore, 10L);
+        QCOMPARE(g.f.levelGame.score, 10L);
         QVERIFY(g.body().contains(QStringLiteral(">(√)10<br><br>")));
         QVERIFY(g.body().contains(QStringLiteral("<span id=\"spanguan\"></span><img src=\"jindu.gif\">")));
         QVERIFY(g.p.ui.shown.isEmpty());
 
         // The right radio again now counts as wrong; the box holds the question timer.
         QList<bool> timerStates;
-        g.f.Timer5.onChanged = [&] { timerStates << g.f.Timer5.Enabled(); };
+        g.f.levelQuestionTimer.onChanged = [&] { timerStates << g.f.levelQuestionTimer.Enabled(); };
         g.press(right);
         QCOMPARE(g.p.ui.shown, QStringList{kWrong});
         QCOMPARE(g.body(), kRestart);
-        QCOMPARE(g.f.LevelScore, 0L);
-        QCOMPARE(g.f.LevelQuestionNo, 0L);
-        QVERIFY(g.f.Timer5.Enabled());
-        QCOMPARE(g.f.Timer5.Interval(), 9000);
-        QVERIFY(!g.f.Timer6.Enabled());
+        QCOMPARE(g.f.levelGame.score, 0L);
+        QCOMPARE(g.f.levelGame.questionNumber, 0L);
+        QVERIFY(g.f.levelQuestionTimer.Enabled());
+        QCOMPARE(g.f.levelQuestionTimer.Interval(), 9000);
+        QVERIFY(!g.f.levelSecondsTimer.Enabled());
         QCOMPARE(timerStates.first(), false);
     }
 
@@ -236,7 +236,7 @@ private slots:
         g.f.pageMouseUp(wrong);
         QCOMPARE(g.p.ui.shown, QStringList{kWrong});
         QCOMPARE(g.body(), kRestart);
-        QVERIFY(g.f.LevelHistoryMul.isEmpty());
+        QVERIFY(g.f.levelGame.multiplicationHistory.isEmpty());
         // The restarted attempt begins again at question 1.
         g.tick();
         QVERIFY(g.body().contains(QStringLiteral("第1题：")));
@@ -253,10 +253,10 @@ private slots:
         g.tick();
         QCOMPARE(g.p.ui.shown, QStringList{kMissed});
         QCOMPARE(g.body(), kRestart);
-        QCOMPARE(g.f.LevelQuestionNo, 0L);
-        QCOMPARE(g.f.LevelScore, 0L);
-        QVERIFY(g.f.Timer5.Enabled());
-        QVERIFY(!g.f.Timer6.Enabled());
+        QCOMPARE(g.f.levelGame.questionNumber, 0L);
+        QCOMPARE(g.f.levelGame.score, 0L);
+        QVERIFY(g.f.levelQuestionTimer.Enabled());
+        QVERIFY(!g.f.levelSecondsTimer.Enabled());
     }
 
     void ninthLeftUnansweredIsReportedWithTheTenth()
@@ -267,7 +267,7 @@ private slots:
         g.tick();
         g.tick();
         QCOMPARE(g.p.ui.shown, QStringList{kMissed});
-        QVERIFY(g.f.Timer5.Enabled());
+        QVERIFY(g.f.levelQuestionTimer.Enabled());
         g.tick();
         QVERIFY(g.body().contains(QStringLiteral("第1关：")));
         QVERIFY(g.body().contains(QStringLiteral("第1题：")));
@@ -279,17 +279,17 @@ private slots:
         g.p.click(QStringLiteral("q511102"));
         for (int n = 1; n <= 9; ++n) g.answerNext();
         g.tick();
-        QVERIFY(!g.f.Timer5.Enabled());
+        QVERIFY(!g.f.levelQuestionTimer.Enabled());
         for (int n = 0; n < 5; ++n) g.tick(); // switched off: nothing times out
         QVERIFY(g.p.ui.shown.isEmpty());
         QCOMPARE(g.progressPictures(), 9);
         g.press(g.radio(true));
         QCOMPARE(g.p.ui.shown, QStringList{kPassed});
-        QCOMPARE(g.f.LevelIndexAdd, 1L);
+        QCOMPARE(g.f.levelGame.additionLevel, 1L);
         QCOMPARE(g.body(), QStringLiteral("做好准备！第 2关开始了！<br><br><img src=\"g1.gif\">"));
-        QCOMPARE(g.f.LevelOperandBound, 20L);
-        QVERIFY(g.f.Timer5.Enabled());
-        QCOMPARE(g.f.Timer5.Interval(), 9000);
+        QCOMPARE(g.f.levelGame.operandBound, 20L);
+        QVERIFY(g.f.levelQuestionTimer.Enabled());
+        QCOMPARE(g.f.levelQuestionTimer.Interval(), 9000);
         g.tick();
         QVERIFY(g.body().startsWith(QStringLiteral("第2关：")));
     }
@@ -297,16 +297,16 @@ private slots:
     void levelPicturesFollowAllFourGames()
     {
         Game g;
-        g.f.LevelIndexMul = 2;
-        g.f.LevelIndexDiv = 4;
+        g.f.levelGame.multiplicationLevel = 2;
+        g.f.levelGame.divisionLevel = 4;
         g.p.click(QStringLiteral("q511102"));
         for (int n = 1; n <= 10; ++n) g.answerNext();
         QCOMPARE(g.body(), QStringLiteral("做好准备！第 2关开始了！<br><br><img src=\"g1.gif\"><br><br><img src=\"g2.gif\">"
                                           "<br><br><img src=\"g3.gif\">"));
-        QCOMPARE(g.f.LevelOperandBound, 81L);
+        QCOMPARE(g.f.levelGame.operandBound, 81L);
         // A new start of the game shows the level reached but begins at the smallest numbers.
         g.p.click(QStringLiteral("q511102"));
-        QCOMPARE(g.f.LevelOperandBound, 10L);
+        QCOMPARE(g.f.levelGame.operandBound, 10L);
         g.tick();
         QVERIFY(g.body().startsWith(QStringLiteral("第2关：")));
     }
@@ -326,15 +326,15 @@ private slots:
         QFETCH(QList<long>, indexes);
         QFETCH(long, bound);
         Game g;
-        g.f.LevelOperandBound = 77;
-        g.f.LevelIndexAdd = indexes[0];
-        g.f.LevelIndexSub = indexes[1];
-        g.f.LevelIndexMul = indexes[2];
-        g.f.LevelIndexDiv = indexes[3];
-        g.f.Timer6.setEnabled(true);
-        levelgame::initnextGG(g.f);
-        QCOMPARE(g.f.LevelOperandBound, bound);
-        QVERIFY(!g.f.Timer6.Enabled());
+        g.f.levelGame.operandBound = 77;
+        g.f.levelGame.additionLevel = indexes[0];
+        g.f.levelGame.subtractionLevel = indexes[1];
+        g.f.levelGame.multiplicationLevel = indexes[2];
+        g.f.levelGame.divisionLevel = indexes[3];
+        g.f.levelSecondsTimer.setEnabled(true);
+        levelgame::RaiseLevelOperandBound(g.f);
+        QCOMPARE(g.f.levelGame.operandBound, bound);
+        QVERIFY(!g.f.levelSecondsTimer.Enabled());
     }
 
     void speedRadiosSetTheNextQuestionsPace()
@@ -343,21 +343,21 @@ private slots:
         g.p.click(QStringLiteral("q5111"));
         const QString page = g.body();
         g.press(QStringLiteral("n3"));
-        QCOMPARE(g.f.LevelQuestionMs, 5000L);
+        QCOMPARE(g.f.levelGame.questionMs, 5000L);
         QVERIFY(g.el(QStringLiteral("n3"))->checked());
         QVERIFY(!g.el(QStringLiteral("n1"))->checked());
         QVERIFY(!g.el(QStringLiteral("n2"))->checked());
         QCOMPARE(g.body(), page);
 
         g.p.click(QStringLiteral("q511105"));
-        QCOMPARE(g.f.Timer5.Interval(), 5000);
+        QCOMPARE(g.f.levelQuestionTimer.Interval(), 5000);
         QVERIFY(g.body().contains(QStringLiteral("5秒后开始")));
         // A speed chosen during a game applies from the next tick.
         g.press(QStringLiteral("n2"));
-        QCOMPARE(g.f.Timer5.Interval(), 5000);
+        QCOMPARE(g.f.levelQuestionTimer.Interval(), 5000);
         g.tick();
-        QCOMPARE(g.f.Timer5.Interval(), 7000);
-        QCOMPARE(g.f.LevelSecondsLeft, 7L);
+        QCOMPARE(g.f.levelQuestionTimer.Interval(), 7000);
+        QCOMPARE(g.f.levelGame.secondsLeft, 7L);
     }
 
     void anotherNodeEndsARunningGame()
@@ -366,11 +366,11 @@ private slots:
         g.p.click(QStringLiteral("q511102"));
         g.answerNext();
         g.p.click(QStringLiteral("q11"));
-        QVERIFY(!g.f.Timer6.Enabled());
-        QCOMPARE(g.f.CurrentTopicCode, QStringLiteral("000"));
+        QVERIFY(!g.f.levelSecondsTimer.Enabled());
+        QCOMPARE(g.f.session.topicCode, QStringLiteral("000"));
         const QString page = g.body();
         g.tick();
-        QVERIFY(!g.f.Timer5.Enabled());
+        QVERIFY(!g.f.levelQuestionTimer.Enabled());
         QCOMPARE(g.body(), page);
         QVERIFY(g.p.ui.shown.isEmpty());
     }
@@ -382,13 +382,13 @@ private slots:
         Game g;
         g.p.click(QStringLiteral("q511102"));
         g.tick();
-        g.f.TabStrip1.select(1);
-        g.f.TabStrip1_Click();
+        g.f.tabs.select(1);
+        g.f.onTabClicked();
         g.p.loader->processPending();
         const QString help = g.body();
-        g.f.Timer6.fire(); // no span on the help page
+        g.f.levelSecondsTimer.fire(); // no span on the help page
         g.tick();
-        QVERIFY(!g.f.Timer5.Enabled());
+        QVERIFY(!g.f.levelQuestionTimer.Enabled());
         QCOMPARE(g.body(), help);
         QVERIFY(g.p.ui.shown.isEmpty());
     }
@@ -400,14 +400,14 @@ private slots:
         Game g;
         g.p.click(QStringLiteral("q511102"));
         g.tick();
-        TreeNode& other = g.f.TreeView1.Add(QString(), QStringLiteral("qz1"), QStringLiteral("空"), 4, 4);
+        TreeNode& other = g.f.tree.Add(QString(), QStringLiteral("qz1"), QStringLiteral("空"), 4, 4);
         other.Tag = QStringLiteral("?0");
         g.p.click(QStringLiteral("qz1"));
         const QString page = g.body();
         g.press(g.radio(true));
         g.press(g.radio(false));
         QCOMPARE(g.body(), page);
-        QCOMPARE(g.f.LevelScore, 0L);
+        QCOMPARE(g.f.levelGame.score, 0L);
         QVERIFY(g.p.ui.shown.isEmpty());
     }
 
@@ -416,20 +416,20 @@ private slots:
         Game g;
         g.p.click(QStringLiteral("q511102"));
         // Only one answer radio, no field and no span.
-        g.f.PageRender(QStringLiteral("<input type=radio name=R1 value=V1 tag=3>3"));
+        g.f.renderPage(QStringLiteral("<input type=radio name=R1 value=V1 tag=3>3"));
         g.press(QStringLiteral("R1"));
         QVERIFY(g.el(QStringLiteral("R1"))->checked());
-        QCOMPARE(g.f.LevelScore, 0L);
+        QCOMPARE(g.f.levelGame.score, 0L);
         QVERIFY(g.p.ui.shown.isEmpty());
-        g.f.Timer6.setEnabled(true);
-        g.f.LevelSecondsLeft = 5;
-        g.f.Timer6.fire();
-        QCOMPARE(g.f.LevelSecondsLeft, 4L);
+        g.f.levelSecondsTimer.setEnabled(true);
+        g.f.levelGame.secondsLeft = 5;
+        g.f.levelSecondsTimer.fire();
+        QCOMPARE(g.f.levelGame.secondsLeft, 4L);
 
         g.p.click(QStringLiteral("q5111"));
-        g.f.PageRender(QStringLiteral("<input type=radio name=n2 value=V2 tag=中等>"));
+        g.f.renderPage(QStringLiteral("<input type=radio name=n2 value=V2 tag=中等>"));
         g.press(QStringLiteral("n2"));
-        QCOMPARE(g.f.LevelQuestionMs, 7000L);
+        QCOMPARE(g.f.levelGame.questionMs, 7000L);
         QVERIFY(g.el(QStringLiteral("n2"))->checked());
     }
 

@@ -17,9 +17,9 @@ QString choicePage(const QString& r4Value, bool withR4 = true, bool withAnswer =
     return page + QStringLiteral("<br><input class=button name=finish type=button value=提交答案 tag=3+2=5>");
 }
 
-void addNode(Form1& f, const QString& parent, const QString& key, const QString& text)
+void addNode(MainWindowState& f, const QString& parent, const QString& key, const QString& text)
 {
-    TreeNode& n = f.TreeView1.Add(parent, key, text, parent.isEmpty() ? 4 : 1, parent.isEmpty() ? 4 : 2);
+    TreeNode& n = f.tree.Add(parent, key, text, parent.isEmpty() ? 4 : 1, parent.isEmpty() ? 4 : 2);
     n.Tag = QStringLiteral("#1");
 }
 } // namespace
@@ -32,14 +32,14 @@ private slots:
         Session s;
         s.show(QStringLiteral("q11"), marking_test::plainPage(marking_test::numbers(3, 10)));
         s.answerAll(10);
-        const QString before = s.form->WebBrowser1.Document()->body()->innerHTML();
+        const QString before = s.state->mainPane.Document()->body()->innerHTML();
         s.press(QStringLiteral("finish"));
-        QCOMPARE(s.form->WebBrowser1.Document()->body()->innerHTML(), before);
-        QVERIFY(s.form->bInput.is(s.el(QStringLiteral("finish"))));
-        QVERIFY(s.form->ExerciseOpen);
+        QCOMPARE(s.state->mainPane.Document()->body()->innerHTML(), before);
+        QVERIFY(s.state->bound.finishButton.is(s.el(QStringLiteral("finish"))));
+        QVERIFY(s.state->session.exerciseOpen);
         s.press(QStringLiteral("finish"));
         QVERIFY(s.text().contains(QStringLiteral("非常不错！你的得分是100分")));
-        QVERIFY(!s.form->ExerciseOpen);
+        QVERIFY(!s.state->session.exerciseOpen);
     }
     void aClickIntoAFieldBindsTheNewButton()
     {
@@ -48,13 +48,13 @@ private slots:
         s.show(QStringLiteral("q11"), marking_test::plainPage({QStringLiteral("1")}));
         s.press(QStringLiteral("answer1"));
         s.show(QStringLiteral("q12"), marking_test::plainPage({QStringLiteral("2"), QStringLiteral("3")}));
-        QVERIFY(!s.form->bInput.is(s.el(QStringLiteral("finish"))));
+        QVERIFY(!s.state->bound.finishButton.is(s.el(QStringLiteral("finish"))));
         s.press(QStringLiteral("answer1"));
         s.type(QStringLiteral("answer1"), QStringLiteral("2"));
         s.press(QStringLiteral("finish"));
         QVERIFY(s.text().contains(QStringLiteral("你的得分是50分")));
         // After marking the same click binds the same button again.
-        QVERIFY(s.form->bInput.is(s.el(QStringLiteral("finish"))));
+        QVERIFY(s.state->bound.finishButton.is(s.el(QStringLiteral("finish"))));
     }
     void keyboardActivatedFinishMarksOnceBound()
     {
@@ -69,29 +69,29 @@ private slots:
     void q52BindsNothing()
     {
         Session s;
-        addNode(*s.form, QString(), QStringLiteral("q52"), QStringLiteral("标准智力测试题"));
+        addNode(*s.state, QString(), QStringLiteral("q52"), QStringLiteral("标准智力测试题"));
         s.show(QStringLiteral("q52"), marking_test::plainPage({QStringLiteral("1")}));
         s.press(QStringLiteral("answer1"));
         s.press(QStringLiteral("finish"));
         s.press(QStringLiteral("finish"));
-        QVERIFY(!s.form->bInput.node);
+        QVERIFY(!s.state->bound.finishButton.node);
         QVERIFY(!s.text().contains(QStringLiteral("得分")));
-        QVERIFY(s.form->ExerciseOpen);
+        QVERIFY(s.state->session.exerciseOpen);
     }
     void choiceRadiosTickThemselvesAndTheLastReleaseDecides()
     {
         Session s;
-        addNode(*s.form, QString(), QStringLiteral("q58"), QStringLiteral("几何应用题"));
-        addNode(*s.form, QStringLiteral("q58"), QStringLiteral("q5801"), QStringLiteral("第1题"));
+        addNode(*s.state, QString(), QStringLiteral("q58"), QStringLiteral("几何应用题"));
+        addNode(*s.state, QStringLiteral("q58"), QStringLiteral("q5801"), QStringLiteral("第1题"));
         s.show(QStringLiteral("q5801"), choicePage(QStringLiteral("d")));
         s.press(QStringLiteral("R2"));
-        QVERIFY(s.form->ChoiceRight);
-        QVERIFY(s.form->ChoiceMode);
+        QVERIFY(s.state->session.choiceRight);
+        QVERIFY(s.state->session.choiceMode);
         QCOMPARE(QList<bool>({s.el("R1")->checked(), s.el("R2")->checked(), s.el("R3")->checked(), s.el("R4")->checked()}),
                  QList<bool>({false, true, false, false}));
         // "Good" is not "good": the radio released last decides.
         s.press(QStringLiteral("R3"));
-        QVERIFY(!s.form->ChoiceRight);
+        QVERIFY(!s.state->session.choiceRight);
         QCOMPARE(QList<bool>({s.el("R1")->checked(), s.el("R2")->checked(), s.el("R3")->checked(), s.el("R4")->checked()}),
                  QList<bool>({false, false, true, false}));
         // The tick is a write of the page, sent to the view like any other.
@@ -100,35 +100,35 @@ private slots:
     void fillInQuestionFlagsComeFromTheLastMouseDown()
     {
         Session s;
-        addNode(*s.form, QString(), QStringLiteral("q558501"), QStringLiteral("四年级"));
-        addNode(*s.form, QStringLiteral("q558501"), QStringLiteral("q55850101"), QStringLiteral("第1题"));
+        addNode(*s.state, QString(), QStringLiteral("q558501"), QStringLiteral("四年级"));
+        addNode(*s.state, QStringLiteral("q558501"), QStringLiteral("q55850101"), QStringLiteral("第1题"));
         s.show(QStringLiteral("q55850101"), choicePage(QString()));
         s.press(QStringLiteral("R1"));
-        QVERIFY(s.form->ChoiceMode); // the release
-        s.form->pageMouseDown(s.el(QStringLiteral("finish")));
-        QVERIFY(!s.form->ChoiceMode);
-        QVERIFY(s.form->AnswerEmpty);
+        QVERIFY(s.state->session.choiceMode); // the release
+        s.state->pageMouseDown(s.el(QStringLiteral("finish")));
+        QVERIFY(!s.state->session.choiceMode);
+        QVERIFY(s.state->session.answerEmpty);
         s.type(QStringLiteral("answer"), QStringLiteral("5"));
         s.press(QStringLiteral("answer"));
-        QVERIFY(!s.form->AnswerEmpty);
+        QVERIFY(!s.state->session.answerEmpty);
         // Enter on the button: no mouse-down, the flags stay as they were.
         s.type(QStringLiteral("answer"), QString());
         s.keyClick(QStringLiteral("finish"));
-        QVERIFY(!s.form->AnswerEmpty);
-        QVERIFY(!s.form->ChoiceMode);
+        QVERIFY(!s.state->session.answerEmpty);
+        QVERIFY(!s.state->session.choiceMode);
     }
     void choicePageWithoutR4OrAnswer()
     {
         Session s;
-        addNode(*s.form, QString(), QStringLiteral("q66788"), QStringLiteral("奥数题详解"));
-        addNode(*s.form, QStringLiteral("q66788"), QStringLiteral("q6678801"), QStringLiteral("第1题"));
-        s.form->ChoiceMode = true;
-        s.form->AnswerEmpty = false;
+        addNode(*s.state, QString(), QStringLiteral("q66788"), QStringLiteral("奥数题详解"));
+        addNode(*s.state, QStringLiteral("q66788"), QStringLiteral("q6678801"), QStringLiteral("第1题"));
+        s.state->session.choiceMode = true;
+        s.state->session.answerEmpty = false;
         s.show(QStringLiteral("q6678801"), choicePage(QString(), false, false));
         s.press(QStringLiteral("finish"));
-        QVERIFY(!s.form->ChoiceMode);
-        QVERIFY(s.form->AnswerEmpty);
-        QVERIFY(!s.form->bcheckk[3].node);
+        QVERIFY(!s.state->session.choiceMode);
+        QVERIFY(s.state->session.answerEmpty);
+        QVERIFY(!s.state->bound.choiceRadios[3].node);
     }
     void mouseDownWithoutSelectedNodeRunsEveryStep()
     {
@@ -136,32 +136,32 @@ private slots:
         s.show(QStringLiteral("q11"), QStringLiteral("<input type=radio name=R1 tag=x><input type=radio name=R2><input type=radio name=R3>"
                                                      "<input type=radio name=R4 value=v><input type=radio name=n1><input type=radio name=n2>"
                                                      "<input type=radio name=n3><input class=button name=finish type=button>"));
-        s.form->TreeView1.Select(nullptr);
-        s.form->pageMouseDown(s.el(QStringLiteral("R1")));
+        s.state->tree.Select(nullptr);
+        s.state->pageMouseDown(s.el(QStringLiteral("R1")));
         for (int i = 0; i < 4; ++i) {
-            QVERIFY(s.form->bcheck[static_cast<size_t>(i)].is(s.el(QStringLiteral("R%1").arg(i + 1))));
-            QVERIFY(s.form->bcheckk[static_cast<size_t>(i)].is(s.el(QStringLiteral("R%1").arg(i + 1))));
+            QVERIFY(s.state->bound.levelAnswerRadios[static_cast<size_t>(i)].is(s.el(QStringLiteral("R%1").arg(i + 1))));
+            QVERIFY(s.state->bound.choiceRadios[static_cast<size_t>(i)].is(s.el(QStringLiteral("R%1").arg(i + 1))));
         }
-        for (int i = 0; i < 3; ++i) QVERIFY(s.form->bcheckn[static_cast<size_t>(i)].is(s.el(QStringLiteral("n%1").arg(i + 1))));
-        QVERIFY(s.form->ChoiceMode);
+        for (int i = 0; i < 3; ++i) QVERIFY(s.state->bound.levelSpeedRadios[static_cast<size_t>(i)].is(s.el(QStringLiteral("n%1").arg(i + 1))));
+        QVERIFY(s.state->session.choiceMode);
         // A page without them leaves the references empty, and nothing fails.
-        s.form->PageRender(QStringLiteral("空白"));
-        s.form->pageMouseDown(s.doc()->body());
-        QVERIFY(!s.form->bcheck[0].node);
-        QVERIFY(!s.form->bcheckn[2].node);
-        QVERIFY(!s.form->bcheckk[3].node);
-        s.form->pageClick(s.doc()->body());
-        QVERIFY(!s.form->bInput.node);
+        s.state->renderPage(QStringLiteral("空白"));
+        s.state->pageMouseDown(s.doc()->body());
+        QVERIFY(!s.state->bound.levelAnswerRadios[0].node);
+        QVERIFY(!s.state->bound.levelSpeedRadios[2].node);
+        QVERIFY(!s.state->bound.choiceRadios[3].node);
+        s.state->pageClick(s.doc()->body());
+        QVERIFY(!s.state->bound.finishButton.node);
     }
     void levelGameKeysBindTheirRadios()
     {
         Session s;
         s.show(QStringLiteral("q511102"), QStringLiteral("<input type=radio name=R1><input type=radio name=n1><input type=radio name=R4 value=x>"));
-        s.form->pageMouseDown(s.el(QStringLiteral("R1")));
-        QVERIFY(s.form->bcheck[0].is(s.el(QStringLiteral("R1"))));
-        QVERIFY(s.form->bcheckn[0].is(s.el(QStringLiteral("n1"))));
+        s.state->pageMouseDown(s.el(QStringLiteral("R1")));
+        QVERIFY(s.state->bound.levelAnswerRadios[0].is(s.el(QStringLiteral("R1"))));
+        QVERIFY(s.state->bound.levelSpeedRadios[0].is(s.el(QStringLiteral("n1"))));
         // Not a choice page: the choice radios stay as they were.
-        QVERIFY(!s.form->bcheckk[0].node);
+        QVERIFY(!s.state->bound.choiceRadios[0].node);
     }
 };
 

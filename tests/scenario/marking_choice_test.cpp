@@ -1,9 +1,9 @@
-#include "fixtures/marking2/marking2_support.h"
+#include "fixtures/marking_pages/marking_pages_support.h"
 
 #include <QtTest>
 
-using marking2_test::html;
-using marking2_test::Session;
+using marking_pages_test::html;
+using marking_pages_test::Session;
 
 namespace {
 const QString kRight = QStringLiteral("<br><br>（√）<br><br>答案解释：<br><br>");
@@ -69,10 +69,10 @@ private slots:
         QFETCH(int, score);
         const ChoiceList list = listOf(kind);
         Session s;
-        s.form->AnswerEmpty = true; // left over from an earlier page
-        marking2_test::selectTab(s, list.tab);
-        marking2_test::openChoicePage(s, list.key,
-                                      marking2_test::choicePage(fillIn ? QString() : QStringLiteral("D"), QStringLiteral("12"),
+        s.state->session.answerEmpty = true; // left over from an earlier page
+        marking_pages_test::selectTab(s, list.tab);
+        marking_pages_test::openChoicePage(s, list.key,
+                                      marking_pages_test::choicePage(fillIn ? QString() : QStringLiteral("D"), QStringLiteral("12"),
                                                                 QStringLiteral("长×宽=面积")));
         if (!radio.isEmpty()) s.press(radio);
         if (fillIn) s.type(QStringLiteral("answer"), typed);
@@ -81,10 +81,10 @@ private slots:
         s.press(QStringLiteral("finish"));
         QCOMPARE(notes(s), verdict + QStringLiteral("长×宽=面积"));
         QVERIFY(!s.text().contains(QStringLiteral("得分")));
-        QVERIFY(!s.form->ChoiceMode);
+        QVERIFY(!s.state->session.choiceMode);
         // A fill-in question judged by its field leaves the radio's flag for the node click to clear.
-        QCOMPARE(s.form->ChoiceRight, fillIn && radio == QLatin1String("R3"));
-        QVERIFY(!s.form->ExerciseOpen);
+        QCOMPARE(s.state->session.choiceRight, fillIn && radio == QLatin1String("R3"));
+        QVERIFY(!s.state->session.exerciseOpen);
         QCOMPARE(s.history().size(), 1);
         QVERIFY2(s.history().first().contains(QStringLiteral("__%1__第1题__%2__").arg(list.parentText).arg(score)),
                  qPrintable(s.history().first()));
@@ -110,8 +110,8 @@ private slots:
         QFETCH(QString, shown);
         const ChoiceList list = listOf(kind);
         Session s;
-        marking2_test::selectTab(s, list.tab);
-        marking2_test::openChoicePage(s, list.key, marking2_test::choicePage(QStringLiteral("D"), QStringLiteral("12"), raw));
+        marking_pages_test::selectTab(s, list.tab);
+        marking_pages_test::openChoicePage(s, list.key, marking_pages_test::choicePage(QStringLiteral("D"), QStringLiteral("12"), raw));
         s.press(QStringLiteral("R3"));
         s.press(QStringLiteral("finish"));
         s.press(QStringLiteral("finish"));
@@ -122,9 +122,9 @@ private slots:
     void keyboardHandInKeepsTheRadio()
     {
         Session s;
-        marking2_test::selectTab(s, QStringLiteral("应用题"));
-        marking2_test::openChoicePage(s, QStringLiteral("q558501001"),
-                                      marking2_test::choicePage(QString(), QStringLiteral("12"), QStringLiteral("解释")));
+        marking_pages_test::selectTab(s, QStringLiteral("应用题"));
+        marking_pages_test::openChoicePage(s, QStringLiteral("q558501001"),
+                                      marking_pages_test::choicePage(QString(), QStringLiteral("12"), QStringLiteral("解释")));
         s.press(QStringLiteral("finish")); // binds; a fill-in question
         s.press(QStringLiteral("R3"));     // the release still counts as a choice
         s.keyClick(QStringLiteral("finish"));
@@ -146,8 +146,8 @@ private slots:
         QFETCH(QString, page);
         QFETCH(QString, shown);
         Session s;
-        marking2_test::selectTab(s, QStringLiteral("学习奥数"));
-        marking2_test::openChoicePage(s, QStringLiteral("q66788001"), QStringLiteral("<meta charset=utf-8>") + page);
+        marking_pages_test::selectTab(s, QStringLiteral("学习奥数"));
+        marking_pages_test::openChoicePage(s, QStringLiteral("q66788001"), QStringLiteral("<meta charset=utf-8>") + page);
         s.press(QStringLiteral("finish"));
         s.press(QStringLiteral("finish"));
         QCOMPARE(notes(s), shown);
@@ -167,17 +167,17 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, shown);
         Session s;
-        marking2_test::writeData(s, QStringLiteral("zimu/fenjiezhiyinshu.txt"),
+        marking_pages_test::writeData(s, QStringLiteral("zimu/fenjiezhiyinshu.txt"),
                                  QStringLiteral("例题\r\n【例一】把12分解质因数。\r\n答案=12 = 2×2×3\r\n所以是2、2、3【没有标题的记录"
                                                 "【例三】没有答案的题目。"));
-        marking2_test::selectTab(s, QStringLiteral("约数和倍数"));
+        marking_pages_test::selectTab(s, QStringLiteral("约数和倍数"));
         s.click(QStringLiteral("q8888705"));
         s.click(key);
-        for (int t = 0; t < 37; ++t) s.form->Timer1.fire();
+        for (int t = 0; t < 37; ++t) s.state->stopwatch.fire();
         s.press(QStringLiteral("finish"));
         s.press(QStringLiteral("finish"));
         QCOMPARE(notes(s), shown + QStringLiteral("<br><br></font>"));
-        QVERIFY(s.history().first().contains(QStringLiteral("__应用题__%1__0__").arg(s.form->TreeView1.Item(key)->Text)));
+        QVERIFY(s.history().first().contains(QStringLiteral("__应用题__%1__0__").arg(s.state->tree.Item(key)->Text)));
     }
 
     // Brain-gym entries show the answer of their entry; "q59" + NNN names entry NNN - 1.
@@ -194,18 +194,18 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, shown);
         Session s;
-        marking2_test::selectTab(s, QStringLiteral("智力题"));
-        s.form->BrainGymLoaded = true;
-        s.form->BrainGymEntries = QStringList{QStringLiteral("前言"), QStringLiteral("数猫】几只猫？答案=3只"), QStringLiteral("无题"),
+        marking_pages_test::selectTab(s, QStringLiteral("智力题"));
+        s.state->texts.brainGymLoaded = true;
+        s.state->texts.brainGymEntries = QStringList{QStringLiteral("前言"), QStringLiteral("数猫】几只猫？答案=3只"), QStringLiteral("无题"),
                                               QStringLiteral("过河】怎么过河？答案=先 过河\r\n再回来")};
-        if (!s.form->TreeView1.Item(key)) s.form->TreeView1.Add(QStringLiteral("q59"), key, QStringLiteral("智力体操题"), 1, 2);
+        if (!s.state->tree.Item(key)) s.state->tree.Add(QStringLiteral("q59"), key, QStringLiteral("智力体操题"), 1, 2);
         s.show(key, QStringLiteral("<h1>题目</h1>") + page::kFinishShowBreak + page::kBreak2);
-        for (int t = 0; t < 5; ++t) s.form->Timer1.fire();
+        for (int t = 0; t < 5; ++t) s.state->stopwatch.fire();
         s.press(QStringLiteral("finish"));
         s.press(QStringLiteral("finish"));
         QCOMPARE(notes(s), shown + QStringLiteral("<br><br></font>"));
         QVERIFY(!s.text().contains(QStringLiteral("得分")));
-        QVERIFY(!s.form->ExerciseOpen);
+        QVERIFY(!s.state->session.exerciseOpen);
     }
 };
 

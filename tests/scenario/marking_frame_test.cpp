@@ -4,6 +4,8 @@
 #include <QtTest>
 
 using marking_test::Session;
+using marking::MarkingKind;
+Q_DECLARE_METATYPE(QList<MarkingKind>)
 
 namespace {
 // The text a mark put directly behind an element.
@@ -60,68 +62,68 @@ private slots:
         Session s;
         s.show(QStringLiteral("q21"), marking_test::plainPage(marking_test::numbers(1, 10)));
         for (int i = 1; i <= right; ++i) s.type(QStringLiteral("answer%1").arg(i), QString::number(i));
-        for (int t = 0; t < 37; ++t) s.form->Timer1.fire();
+        for (int t = 0; t < 37; ++t) s.state->stopwatch.fire();
         s.handIn();
         QVERIFY(html(s).endsWith(QStringLiteral("tag=\"十\">") + line + QStringLiteral("<br><br></font>")));
         QVERIFY(s.ui.shown.isEmpty());
-        QCOMPARE(s.form->AwardCount, 0L);
+        QCOMPARE(s.state->session.awardCount, 0L);
         QVERIFY(s.setting(QStringLiteral("num")).isEmpty());
-        QVERIFY(!s.form->Timer1.Enabled());
-        QVERIFY(!s.form->ExerciseOpen);
+        QVERIFY(!s.state->stopwatch.Enabled());
+        QVERIFY(!s.state->session.exerciseOpen);
     }
     void fullMarksStoreMedalsWithoutOverwriting()
     {
         Session s;
-        s.form->settings->SaveSetting(QStringLiteral("jb"), QStringLiteral("第3个"), QStringLiteral("旧的奖牌"));
-        s.form->AwardCount = 2;
+        s.state->settings->SaveSetting(QStringLiteral("jb"), QStringLiteral("第3个"), QStringLiteral("旧的奖牌"));
+        s.state->session.awardCount = 2;
         for (int page = 1; page <= 2; ++page) {
             s.show(QStringLiteral("q11"), marking_test::plainPage(marking_test::numbers(2, 10)));
             s.answerAll(10);
-            for (int t = 0; t < 5 * page; ++t) s.form->Timer1.fire();
+            for (int t = 0; t < 5 * page; ++t) s.state->stopwatch.fire();
             s.handIn();
             QVERIFY(html(s).contains(QStringLiteral("tag=\"十\"><br>非常不错！你的得分是100分，用时") + QString::number(5 * page)
                                      + QStringLiteral("秒！<br><img src=\"zimu\\jb.gif\"><br><br></font>")));
         }
-        QCOMPARE(s.form->AwardCount, 4L);
+        QCOMPARE(s.state->session.awardCount, 4L);
         QCOMPARE(s.setting(QStringLiteral("num")), QStringLiteral("4"));
         QCOMPARE(s.setting(QStringLiteral("第3个")), QStringLiteral("加法/10以内加法-->用时5秒！-->2026/5/3"));
         QCOMPARE(s.setting(QStringLiteral("第4个")), QStringLiteral("加法/10以内加法-->用时10秒！-->2026/5/3"));
         QCOMPARE(s.ui.shown, QStringList(2, QStringLiteral("你是否想把你的100分成绩提交到网站和其他同学比比看看谁的速度更快？")));
         // Answered No (the queue's default): no upload window.
         QVERIFY(!s.ui.windows.contains(QStringLiteral("Form5")));
-        QVERIFY(s.form->WangluoChengji1.isEmpty());
+        QVERIFY(s.state->upload.pageName.isEmpty());
     }
     void uploadOnYes()
     {
         Session s;
         s.show(QStringLiteral("q12"), marking_test::plainPage(marking_test::numbers(5, 20)), 20);
         s.answerAll(20);
-        for (int t = 0; t < 8; ++t) s.form->Timer1.fire();
+        for (int t = 0; t < 8; ++t) s.state->stopwatch.fire();
         s.ui.answers.push_back(MsgResult::Yes);
         s.handIn();
         QCOMPARE(s.ui.windows.last(), QStringLiteral("Form5"));
-        QCOMPARE(s.form->WangluoChengji1, QStringLiteral("加法/50以内加法"));
-        QCOMPARE(s.form->WangluoChengji2, QStringLiteral("8"));
-        QCOMPARE(s.form->WangluoChengji3, QStringLiteral("2026/5/3"));
-        QCOMPARE(s.form->WangluoTiCount, 20L);
+        QCOMPARE(s.state->upload.pageName, QStringLiteral("加法/50以内加法"));
+        QCOMPARE(s.state->upload.seconds, QStringLiteral("8"));
+        QCOMPARE(s.state->upload.date, QStringLiteral("2026/5/3"));
+        QCOMPARE(s.state->upload.problemCount, 20L);
         // The marking goes on after the window: the record is written.
         QCOMPARE(s.history().size(), 1);
     }
     void studentIsRefusedUntilLoggedIn()
     {
         Session s;
-        s.form->Password = QStringLiteral("not it");
-        s.form->PassWordOld = QStringLiteral("947");
+        s.state->account.loginPassword = QStringLiteral("not it");
+        s.state->account.storedPassword = QStringLiteral("947");
         s.show(QStringLiteral("q11"), marking_test::plainPage({QStringLiteral("3")}));
         s.type(QStringLiteral("answer1"), QStringLiteral("3"));
-        s.form->Timer1.fire();
+        s.state->stopwatch.fire();
         s.handIn();
         QCOMPARE(s.ui.shown, QStringList{QStringLiteral("你的密码不对，不能查看答案！初始密码947，点击登录按钮选择高级，输入密码947！")});
         QVERIFY(!s.text().contains(QStringLiteral("(√)")));
-        QVERIFY(s.form->ExerciseOpen);
+        QVERIFY(s.state->session.exerciseOpen);
         QVERIFY(s.history().isEmpty());
         s.loginAdvanced();
-        s.form->Timer1.fire();
+        s.state->stopwatch.fire();
         s.press(QStringLiteral("finish"));
         QVERIFY(s.text().contains(QStringLiteral("非常不错！你的得分是100分，用时2秒！")));
     }
@@ -140,7 +142,7 @@ private slots:
         QCOMPARE(s.history().size(), 1);
         // Before any node click there is no open page either.
         Session fresh;
-        fresh.form->PageRender(marking_test::plainPage({QStringLiteral("3")}));
+        fresh.state->renderPage(marking_test::plainPage({QStringLiteral("3")}));
         fresh.handIn();
         QVERIFY(!fresh.text().contains(QStringLiteral("得分")));
         QVERIFY(fresh.ui.shown.isEmpty());
@@ -165,8 +167,8 @@ private slots:
         s.show(QStringLiteral("q13"), marking_test::plainPage(marking_test::numbers(10, drawn)), drawn);
         s.answerAll(drawn);
         s.type(QStringLiteral("answer1"), QStringLiteral("x"));
-        s.form->defaultTiCount = countAtClick;
-        s.form->Toolbar1.press(layoutAtClick);
+        s.state->options.problemCount = countAtClick;
+        s.state->toolbar.press(layoutAtClick);
         s.handIn();
         const int points = 100 / drawn;
         QVERIFY2(s.text().contains(QStringLiteral("你的得分是%1分").arg(100 - points)), qPrintable(s.text()));
@@ -175,13 +177,13 @@ private slots:
     void inequalityPageIsMarkedFromItsVisibleFields()
     {
         Session s;
-        s.form->Toolbar1.press(QStringLiteral("w8"));
+        s.state->toolbar.press(QStringLiteral("w8"));
         s.show(QStringLiteral("q11"), marking_test::inequalityPage({QStringLiteral("5"), QStringLiteral("2")}), 2);
-        s.form->drawnPage.inequality = true;
+        s.state->session.drawnPage.inequality = true;
         s.type(QStringLiteral("Qanswer1"), QStringLiteral("5"));
         s.type(QStringLiteral("Qanswer2"), QStringLiteral("1"));
         // The plain layout pressed since: the page is still the inequality page.
-        s.form->Toolbar1.press(QStringLiteral("w6"));
+        s.state->toolbar.press(QStringLiteral("w6"));
         s.press(QStringLiteral("Qanswer1"));
         s.press(QStringLiteral("finish"));
         // The marks stand behind the hidden fields, at the ends of the lines.
@@ -192,12 +194,12 @@ private slots:
     void wordProblems()
     {
         Session s;
-        s.form->TreeView1.Add(QString(), QStringLiteral("q5"), QStringLiteral("应用题"), 4, 4);
-        s.form->TreeView1.Add(QStringLiteral("q5"), QStringLiteral("q55"), QStringLiteral("三年级应用题"), 1, 2).Tag = QStringLiteral("?55");
+        s.state->tree.Add(QString(), QStringLiteral("q5"), QStringLiteral("应用题"), 4, 4);
+        s.state->tree.Add(QStringLiteral("q5"), QStringLiteral("q55"), QStringLiteral("三年级应用题"), 1, 2).Tag = QStringLiteral("?55");
         QStringList tags;
         for (int i = 1; i <= 10; ++i) tags << QStringLiteral("'%1个|%1=1+%2|另一解'").arg(i + 1).arg(i);
         s.show(QStringLiteral("q55"), marking_test::plainPage(tags));
-        s.form->defaultTiCount = 50; // ten fields whatever the option
+        s.state->options.problemCount = 50; // ten fields whatever the option
         for (int i = 1; i <= 10; ++i) s.type(QStringLiteral("answer%1").arg(i), QStringLiteral("%1个").arg(i + 1));
         s.type(QStringLiteral("answer3"), QStringLiteral("4")); // without its unit
         s.handIn();
@@ -209,8 +211,8 @@ private slots:
     void pictureComparisonHasNoScoreLine()
     {
         Session s;
-        s.form->TreeView1.Add(QString(), QStringLiteral("q8"), QStringLiteral("比较多少"), 4, 4);
-        s.form->TreeView1.Add(QStringLiteral("q8"), QStringLiteral("q81"), QStringLiteral("比较多少1"), 1, 2).Tag = QStringLiteral("&81");
+        s.state->tree.Add(QString(), QStringLiteral("q8"), QStringLiteral("比较多少"), 4, 4);
+        s.state->tree.Add(QStringLiteral("q8"), QStringLiteral("q81"), QStringLiteral("比较多少1"), 1, 2).Tag = QStringLiteral("&81");
         s.show(QStringLiteral("q81"), QStringLiteral("多几个？<input type=text name=bj tag=3> <input class=button name=finish type=button value=提交答案>"));
         s.type(QStringLiteral("bj"), QStringLiteral("3"));
         s.press(QStringLiteral("bj"));
@@ -222,14 +224,14 @@ private slots:
     void twoFieldTimeKindsLeaveThePageOpen()
     {
         Session s;
-        s.form->TreeView1.Add(QString(), QStringLiteral("q7"), QStringLiteral("时间"), 4, 4);
-        s.form->TreeView1.Add(QStringLiteral("q7"), QStringLiteral("q751"), QStringLiteral("秒化分"), 1, 2).Tag = QStringLiteral("$751");
+        s.state->tree.Add(QString(), QStringLiteral("q7"), QStringLiteral("时间"), 4, 4);
+        s.state->tree.Add(QStringLiteral("q7"), QStringLiteral("q751"), QStringLiteral("秒化分"), 1, 2).Tag = QStringLiteral("$751");
         s.show(QStringLiteral("q751"), marking_test::plainPage({QStringLiteral("1")}));
         s.type(QStringLiteral("answer1"), QStringLiteral("1"));
         s.handIn();
         // The field rule of the same key does not run, and no record is written.
         QVERIFY(!s.text().contains(QStringLiteral("(√)")));
-        QVERIFY(s.form->ExerciseOpen);
+        QVERIFY(s.state->session.exerciseOpen);
         QVERIFY(s.history().isEmpty());
     }
     // The road of one request on the page the node click draws.
@@ -238,7 +240,7 @@ private slots:
         Session s;
         s.click(QStringLiteral("q11"));
         s.answerAll(10);
-        for (int t = 0; t < 21; ++t) s.form->Timer1.fire();
+        for (int t = 0; t < 21; ++t) s.state->stopwatch.fire();
         s.ui.answers.push_back(MsgResult::Yes);
         s.press(QStringLiteral("finish")); // binds only
         QVERIFY(s.ui.shown.isEmpty());
@@ -267,67 +269,67 @@ private slots:
         QFETCH(long, drawnCount);
         QFETCH(int, fields);
         Session s;
-        s.form->Toolbar1.press(drawnLayout);
-        s.form->defaultTiCount = drawnCount;
+        s.state->toolbar.press(drawnLayout);
+        s.state->options.problemCount = drawnCount;
         s.click(QStringLiteral("q11"));
         QVERIFY(s.el(QStringLiteral("answer%1").arg(fields)));
         QVERIFY(!s.el(QStringLiteral("answer%1").arg(fields + 1)));
         const QString visible = s.el(QStringLiteral("Qanswer1")) ? QStringLiteral("Qanswer") : QStringLiteral("answer");
         s.answerAll(fields, visible);
-        s.form->Toolbar1.press(drawnLayout == QLatin1String("w8") ? QStringLiteral("w6") : QStringLiteral("w8"));
-        s.form->defaultTiCount = 10;
+        s.state->toolbar.press(drawnLayout == QLatin1String("w8") ? QStringLiteral("w6") : QStringLiteral("w8"));
+        s.state->options.problemCount = 10;
         s.press(visible + QStringLiteral("1"));
         s.press(QStringLiteral("finish"));
         QVERIFY2(s.text().contains(QStringLiteral("你的得分是100分")), qPrintable(s.text()));
         QCOMPARE(s.text().count(QStringLiteral("(√)")), fields);
     }
-    void markingKindRows_data()
+    void markingKinds_data()
     {
         QTest::addColumn<QString>("K");
         QTest::addColumn<QString>("P");
-        QTest::addColumn<QList<int>>("rows");
-        QTest::newRow("q11") << "q11" << "q1" << QList<int>{9};
-        QTest::newRow("q751") << "q751" << "q7" << QList<int>{4, 9};
-        QTest::newRow("q75") << "q75" << "q7" << QList<int>{5, 9};
-        QTest::newRow("q78") << "q78" << "q7" << QList<int>{1, 9};
-        QTest::newRow("q8794601") << "q8794601" << "q87946" << QList<int>{1};
-        QTest::newRow("q61") << "q61" << "" << QList<int>{2};
-        QTest::newRow("q62") << "q62" << "" << QList<int>{3};
-        QTest::newRow("q5742901") << "q5742901" << "q57429" << QList<int>{6};
-        QTest::newRow("q5002") << "q5002" << "q500" << QList<int>{7};
-        QTest::newRow("q56") << "q56" << "q5" << QList<int>{8};
-        QTest::newRow("q8888704") << "q8888704" << "q88887" << QList<int>{9};
-        QTest::newRow("q8888705") << "q8888705" << "q88887" << QList<int>{};
-        QTest::newRow("q8001") << "q8001" << "q8" << QList<int>{9};
-        QTest::newRow("q7004") << "q7004" << "q7" << QList<int>{9};
-        QTest::newRow("q7005") << "q7005" << "q7" << QList<int>{17};
-        QTest::newRow("q84") << "q84" << "q8" << QList<int>{10};
-        QTest::newRow("q5801") << "q5801" << "q58" << QList<int>{11, 17};
-        QTest::newRow("q55850201") << "q55850201" << "q558502" << QList<int>{12};
-        QTest::newRow("q888870502") << "q888870502" << "q8888705" << QList<int>{13};
-        QTest::newRow("q6678801") << "q6678801" << "q66788" << QList<int>{14};
-        QTest::newRow("q8005012") << "q8005012" << "q8005" << QList<int>{15};
-        QTest::newRow("q59002") << "q59002" << "q59" << QList<int>{16};
-        QTest::newRow("q590002") << "q590002" << "q59" << QList<int>{};
-        QTest::newRow("q511") << "q511" << "q51" << QList<int>{17};
-        QTest::newRow("q578") << "q578" << "q51" << QList<int>{17};
-        QTest::newRow("q579") << "q579" << "q51" << QList<int>{};
-        QTest::newRow("q91") << "q91" << "q9" << QList<int>{18};
-        QTest::newRow("q7968") << "q7968" << "q7" << QList<int>{18};
-        QTest::newRow("q7787701") << "q7787701" << "q7" << QList<int>{18};
-        QTest::newRow("under q66878") << "q6687801" << "q66878" << QList<int>{18};
-        QTest::newRow("q52") << "q52" << "q5" << QList<int>{};
-        QTest::newRow("empty") << "" << "" << QList<int>{};
+        QTest::addColumn<QList<MarkingKind>>("kinds");
+        QTest::newRow("q11") << "q11" << "q1" << QList<MarkingKind>{MarkingKind::FieldPerProblem};
+        QTest::newRow("q751") << "q751" << "q7" << QList<MarkingKind>{MarkingKind::SecondsToMinutes, MarkingKind::FieldPerProblem};
+        QTest::newRow("q75") << "q75" << "q7" << QList<MarkingKind>{MarkingKind::MinutesToHours, MarkingKind::FieldPerProblem};
+        QTest::newRow("q78") << "q78" << "q7" << QList<MarkingKind>{MarkingKind::TimeQuestions, MarkingKind::FieldPerProblem};
+        QTest::newRow("q8794601") << "q8794601" << "q87946" << QList<MarkingKind>{MarkingKind::TimeQuestions};
+        QTest::newRow("q61") << "q61" << "" << QList<MarkingKind>{MarkingKind::TwentyFour};
+        QTest::newRow("q62") << "q62" << "" << QList<MarkingKind>{MarkingKind::MemoryGame};
+        QTest::newRow("q5742901") << "q5742901" << "q57429" << QList<MarkingKind>{MarkingKind::ReverseMultiplication};
+        QTest::newRow("q5002") << "q5002" << "q500" << QList<MarkingKind>{MarkingKind::Fractions};
+        QTest::newRow("q56") << "q56" << "q5" << QList<MarkingKind>{MarkingKind::WordProblems};
+        QTest::newRow("q8888704") << "q8888704" << "q88887" << QList<MarkingKind>{MarkingKind::FieldPerProblem};
+        QTest::newRow("q8888705") << "q8888705" << "q88887" << QList<MarkingKind>{};
+        QTest::newRow("q8001") << "q8001" << "q8" << QList<MarkingKind>{MarkingKind::FieldPerProblem};
+        QTest::newRow("q7004") << "q7004" << "q7" << QList<MarkingKind>{MarkingKind::FieldPerProblem};
+        QTest::newRow("q7005") << "q7005" << "q7" << QList<MarkingKind>{MarkingKind::Puzzle};
+        QTest::newRow("q84") << "q84" << "q8" << QList<MarkingKind>{MarkingKind::PictureComparison};
+        QTest::newRow("q5801") << "q5801" << "q58" << QList<MarkingKind>{MarkingKind::GeometryChoice, MarkingKind::Puzzle};
+        QTest::newRow("q55850201") << "q55850201" << "q558502" << QList<MarkingKind>{MarkingKind::GradeChoice};
+        QTest::newRow("q888870502") << "q888870502" << "q8888705" << QList<MarkingKind>{MarkingKind::WorkedExample};
+        QTest::newRow("q6678801") << "q6678801" << "q66788" << QList<MarkingKind>{MarkingKind::OlympiadChoice};
+        QTest::newRow("q8005012") << "q8005012" << "q8005" << QList<MarkingKind>{MarkingKind::LcmWorkedExample};
+        QTest::newRow("q59002") << "q59002" << "q59" << QList<MarkingKind>{MarkingKind::BrainGymStory};
+        QTest::newRow("q590002") << "q590002" << "q59" << QList<MarkingKind>{};
+        QTest::newRow("q511") << "q511" << "q51" << QList<MarkingKind>{MarkingKind::Puzzle};
+        QTest::newRow("q578") << "q578" << "q51" << QList<MarkingKind>{MarkingKind::Puzzle};
+        QTest::newRow("q579") << "q579" << "q51" << QList<MarkingKind>{};
+        QTest::newRow("q91") << "q91" << "q9" << QList<MarkingKind>{MarkingKind::OtherAnswerFields};
+        QTest::newRow("q7968") << "q7968" << "q7" << QList<MarkingKind>{MarkingKind::OtherAnswerFields};
+        QTest::newRow("q7787701") << "q7787701" << "q7" << QList<MarkingKind>{MarkingKind::OtherAnswerFields};
+        QTest::newRow("under q66878") << "q6687801" << "q66878" << QList<MarkingKind>{MarkingKind::OtherAnswerFields};
+        QTest::newRow("q52") << "q52" << "q5" << QList<MarkingKind>{};
+        QTest::newRow("empty") << "" << "" << QList<MarkingKind>{};
     }
-    void markingKindRows()
+    void markingKinds()
     {
         QFETCH(QString, K);
         QFETCH(QString, P);
-        QFETCH(QList<int>, rows);
-        QList<int> passed;
-        for (int row = 1; row <= 18; ++row)
-            if (marking::RowPasses(row, K, P)) passed << row;
-        QCOMPARE(passed, rows);
+        QFETCH(QList<MarkingKind>, kinds);
+        QList<MarkingKind> passed;
+        for (const MarkingKind kind : marking::kMarkingKinds)
+            if (marking::IsOfKind(kind, K, P)) passed << kind;
+        QCOMPARE(passed, kinds);
     }
 };
 

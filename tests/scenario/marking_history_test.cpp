@@ -60,7 +60,7 @@ private slots:
         s.show(QStringLiteral("q11"), marking_test::plainPage({QStringLiteral("7"), QStringLiteral("8")}), 2);
         s.type(QStringLiteral("answer1"), QStringLiteral("7"));
         s.type(QStringLiteral("answer2"), QStringLiteral("6"));
-        for (int t = 0; t < 12; ++t) s.form->Timer1.fire();
+        for (int t = 0; t < 12; ++t) s.state->stopwatch.fire();
         s.handIn();
         const QStringList files = s.history();
         QCOMPARE(files.size(), 1);
@@ -80,10 +80,10 @@ private slots:
     {
         Session s;
         s.show(QStringLiteral("q11"), marking_test::plainPage({QStringLiteral("1")}));
-        s.form->rnd.seed(9);
-        const QString first = marking::WriteHistoryRecord(*s.form, QStringLiteral("加法"), QStringLiteral("10以内加法"), 0);
-        s.form->rnd.seed(9); // the same digits again
-        const QString second = marking::WriteHistoryRecord(*s.form, QStringLiteral("加法"), QStringLiteral("10以内加法"), 0);
+        s.state->rnd.seed(9);
+        const QString first = marking::WriteHistoryRecord(*s.state, QStringLiteral("加法"), QStringLiteral("10以内加法"), 0);
+        s.state->rnd.seed(9); // the same digits again
+        const QString second = marking::WriteHistoryRecord(*s.state, QStringLiteral("加法"), QStringLiteral("10以内加法"), 0);
         QVERIFY(!first.isEmpty());
         QVERIFY(!second.isEmpty());
         QVERIFY(first != second);
@@ -107,7 +107,7 @@ private slots:
         writeRecord(s, QStringLiteral("说明.htm"));
         writeRecord(s, QStringLiteral("notes.txt"));
         writeRecord(s, QStringLiteral("5月1日__a b__x&y__0__7.htm"));
-        QCOMPARE(BuildHistoryList(*s.form),
+        QCOMPARE(BuildHistoryList(*s.state),
                  QStringLiteral("<br><b>下面是学生做题的记录，点击链接可以看到具体错误情况！<br><br></b>"
                                 "<a href=10月1日__加法__10以内加法__100__12.htm>10月1日__加法__10以内加法__100分</a>&nbsp;&nbsp;&nbsp;"
                                 "<a href=10月1日__加法__10以内加法__100__12.htm>删除</a> <br>"
@@ -116,25 +116,25 @@ private slots:
                                 "<a href=\"5月1日__a b__x&amp;y__0__7.htm\">5月1日__a b__x&amp;y__0分</a>&nbsp;&nbsp;&nbsp;"
                                 "<a href=\"5月1日__a b__x&amp;y__0__7.htm\">删除</a> <br>"
                                 "<a href=说明.htm>说明</a>&nbsp;&nbsp;&nbsp;<a href=说明.htm>删除</a> <br>"));
-        QCOMPARE(s.form->File1.Pattern, QStringLiteral("*.htm"));
-        QVERIFY(s.form->File1.Path.endsWith(QStringLiteral("history")));
+        QCOMPARE(s.state->fileList.Pattern, QStringLiteral("*.htm"));
+        QVERIFY(s.state->fileList.Path.endsWith(QStringLiteral("history")));
     }
     void emptyFolderGivesTheHeaderAlone()
     {
         Session s;
         QDir(s.dir.filePath(QStringLiteral("history"))).removeRecursively();
-        s.form->Toolbar1_ButtonClick(QStringLiteral("w14"));
+        s.state->onToolbarButton(QStringLiteral("w14"));
         QCOMPARE(body(s), QStringLiteral("<br><b>下面是学生做题的记录，点击链接可以看到具体错误情况！<br><br></b>"));
-        QVERIFY(s.form->HistoryListShown);
+        QVERIFY(s.state->session.historyListShown);
     }
     void openARecordFromTheList()
     {
         Session s;
         writeRecord(s, QStringLiteral("5月1日__a b__x&y__0__7.htm"), QStringLiteral("点击【成绩】按钮返回列表<br>第1题：<a href=x.htm>链接</a>"));
-        s.form->Toolbar1_ButtonClick(QStringLiteral("w14"));
+        s.state->onToolbarButton(QStringLiteral("w14"));
         s.press(link(s, QStringLiteral("5月1日__a b__x&y__0分")));
         QCOMPARE(body(s), QStringLiteral("点击【成绩】按钮返回列表<br>第1题：<a href=\"x.htm\">链接</a>"));
-        QVERIFY(!s.form->HistoryListShown);
+        QVERIFY(!s.state->session.historyListShown);
         // Links inside a shown record do nothing.
         s.press(link(s, QStringLiteral("链接")));
         QCOMPARE(body(s), QStringLiteral("点击【成绩】按钮返回列表<br>第1题：<a href=\"x.htm\">链接</a>"));
@@ -144,22 +144,22 @@ private slots:
         Session s;
         writeRecord(s, QStringLiteral("1月1日__加法__10以内加法__100__11.htm"));
         writeRecord(s, QStringLiteral("1月2日__加法__10以内加法__0__22.htm"));
-        s.form->Toolbar1_ButtonClick(QStringLiteral("w14"));
+        s.state->onToolbarButton(QStringLiteral("w14"));
         s.press(link(s, QStringLiteral("删除"), 2));
         QCOMPARE(s.history(), QStringList{QStringLiteral("1月1日__加法__10以内加法__100__11.htm")});
-        QVERIFY(s.form->HistoryListShown);
+        QVERIFY(s.state->session.historyListShown);
         QCOMPARE(s.doc()->body()->innerText().left(24), QStringLiteral("每当你得到一个100分的时候，就会得到一块奖牌。"));
         QVERIFY(!body(s).contains(QStringLiteral("<table>")));
         // With a medal the table stands between the sentence and the list.
-        s.form->AwardCount = 1;
-        s.form->settings->SaveSetting(QStringLiteral("jb"), QStringLiteral("第1个"), QStringLiteral("加法/10以内加法-->用时5秒！-->2026/1/1"));
+        s.state->session.awardCount = 1;
+        s.state->settings->SaveSetting(QStringLiteral("jb"), QStringLiteral("第1个"), QStringLiteral("加法/10以内加法-->用时5秒！-->2026/1/1"));
         s.press(link(s, QStringLiteral("删除")));
         QVERIFY(s.history().isEmpty());
-        QCOMPARE(marking::AwardTable(*s.form),
+        QCOMPARE(marking::AwardTable(*s.state),
                  QStringLiteral("你现在已经得到了1块奖牌<br><table><tr><td valign=center>第1块： </td><td valign=center><img src=zimu\\jb.gif></td>"
                                 "<td valign=center> 加法/10以内加法-->用时5秒！-->2026/1/1</td></tr></table>"));
         QVERIFY(body(s).contains(QStringLiteral("<table>")));
-        QCOMPARE(s.form->AwardCount, 1L);
+        QCOMPARE(s.state->session.awardCount, 1L);
     }
     void linksOutsideTheFolderDeleteNothing_data()
     {
@@ -177,7 +177,7 @@ private slots:
         QVERIFY(textfile::writeGbk(s.dir.filePath(QStringLiteral("outside.htm")), QStringLiteral("x")));
         writeRecord(s, QStringLiteral("sub/outside.htm"));
         writeRecord(s, QStringLiteral("outside.htm"));
-        s.form->Toolbar1_ButtonClick(QStringLiteral("w14"));
+        s.state->onToolbarButton(QStringLiteral("w14"));
         const QString links = QStringLiteral("<a href='") + href + QStringLiteral("'>删除</a> <a href='") + href + QStringLiteral("'>打开</a>");
         s.doc()->body()->setInnerHTML(links);
         s.press(link(s, QStringLiteral("删除")));
@@ -187,21 +187,21 @@ private slots:
         s.doc()->body()->setInnerHTML(links);
         s.press(link(s, QStringLiteral("打开")));
         QCOMPARE(s.doc()->body()->innerText(), QStringLiteral("删除 打开"));
-        QVERIFY(s.form->HistoryListShown);
+        QVERIFY(s.state->session.historyListShown);
     }
     void oddNodeNamesSurviveTheRoad()
     {
         Session s;
-        s.form->TreeView1.Add(QString(), QStringLiteral("q9"), QStringLiteral("x&y <1>"), 4, 4);
-        s.form->TreeView1.Add(QStringLiteral("q9"), QStringLiteral("q91"), QStringLiteral("a b/c"), 1, 2).Tag = QStringLiteral("*91");
+        s.state->tree.Add(QString(), QStringLiteral("q9"), QStringLiteral("x&y <1>"), 4, 4);
+        s.state->tree.Add(QStringLiteral("q9"), QStringLiteral("q91"), QStringLiteral("a b/c"), 1, 2).Tag = QStringLiteral("*91");
         s.show(QStringLiteral("q91"), marking_test::plainPage({QStringLiteral("1")}));
         s.handIn();
         QCOMPARE(s.history().size(), 1);
         QVERIFY(s.history().first().startsWith(QStringLiteral("5月3日__x&y ＜1＞__a b／c__0__")));
-        s.form->Toolbar1_ButtonClick(QStringLiteral("w14"));
+        s.state->onToolbarButton(QStringLiteral("w14"));
         s.press(link(s, QStringLiteral("5月3日__x&y ＜1＞__a b／c__0分")));
         QVERIFY(s.doc()->body()->innerText().startsWith(QStringLiteral("点击【成绩】按钮返回列表")));
-        s.form->Toolbar1_ButtonClick(QStringLiteral("w14"));
+        s.state->onToolbarButton(QStringLiteral("w14"));
         s.press(link(s, QStringLiteral("删除")));
         QVERIFY(s.history().isEmpty());
     }
@@ -217,15 +217,15 @@ private slots:
         QFETCH(QString, coins);
         QFETCH(QString, starts);
         Session s;
-        s.form->AwardCount = 1;
-        s.form->WebBrowser4.completeLoad(QStringLiteral("about:blank"), QStringLiteral("<body>") + coins + QStringLiteral("</body>"));
-        s.form->HistoryListShown = false;
-        WebBrowser4_DocumentComplete(*s.form);
+        s.state->session.awardCount = 1;
+        s.state->awardsPane.completeLoad(QStringLiteral("about:blank"), QStringLiteral("<body>") + coins + QStringLiteral("</body>"));
+        s.state->session.historyListShown = false;
+        onAwardsPageLoaded(*s.state);
         QVERIFY2(body(s).startsWith(starts), qPrintable(body(s)));
         if (coins.isEmpty())
             QVERIFY(body(s).contains(QStringLiteral("你现在的金币数量是0</b></font><br><br><b>每当你得到一个100分的时候，就会得到一块奖牌。</b><br>你现在已经得到了1块奖牌")));
         QVERIFY(body(s).endsWith(QStringLiteral("<br><b>下面是学生做题的记录，点击链接可以看到具体错误情况！<br><br></b>")));
-        QVERIFY(!s.form->HistoryListShown);
+        QVERIFY(!s.state->session.historyListShown);
     }
 };
 

@@ -1,11 +1,11 @@
-#include "fixtures/marking2/marking2_support.h"
+#include "fixtures/marking_pages/marking_pages_support.h"
 #include "pages/puzzle_texts.h"
 
 #include <QtTest>
 
-using marking2_test::after;
-using marking2_test::html;
-using marking2_test::selectTab;
+using marking_pages_test::after;
+using marking_pages_test::html;
+using marking_pages_test::selectTab;
 using marking_test::Session;
 
 namespace {
@@ -35,7 +35,7 @@ QList<Problem> problemsOf(const Session& s)
 void open(Session& s, const QString& tab, const QString& key)
 {
     selectTab(s, tab);
-    QVERIFY2(s.form->TreeView1.Item(key), qPrintable(key));
+    QVERIFY2(s.state->tree.Item(key), qPrintable(key));
     s.click(key);
 }
 
@@ -98,7 +98,7 @@ private slots:
             const int n = static_cast<int>(problems.size());
             const int points = qRound(100.0 / n);
             QCOMPARE(s.history().size(), 1);
-            QVERIFY(!s.form->ExerciseOpen);
+            QVERIFY(!s.state->session.exerciseOpen);
             if (allRight) {
                 QVERIFY2(html(s).contains(QStringLiteral("非常不错！你的得分是100分")), qPrintable(key));
                 QCOMPARE(s.setting(QStringLiteral("num")), QStringLiteral("1"));
@@ -156,15 +156,15 @@ private slots:
         Session s;
         selectTab(s, tab);
         for (const QString& k : clicks) {
-            QVERIFY2(s.form->TreeView1.Item(k), qPrintable(k));
+            QVERIFY2(s.state->tree.Item(k), qPrintable(k));
             s.click(k);
         }
         if (answerStart.isEmpty()) { // a worked example: the part after its "答案="
-            const QString entry = s.form->LcmWorkedExamples.value(1);
+            const QString entry = s.state->texts.lcmWorkedExamples.value(1);
             QVERIFY(entry.contains(QStringLiteral("答案=")));
             answerStart = shownAnswer(entry.mid(entry.indexOf(QStringLiteral("答案=")) + 3));
         }
-        s.form->ExerciseSeconds = 37;
+        s.state->session.exerciseSeconds = 37;
         handIn(s, QStringLiteral("finish"));
         const QString page = html(s);
         const qsizetype button = page.indexOf(QStringLiteral("name=\"finish\""));
@@ -180,7 +180,7 @@ private slots:
     void geometryTextAnswer()
     {
         Session s;
-        s.form->TreeView1.Add(QString(), QStringLiteral("q5803"), QStringLiteral("几何填空"), 1, 2).Tag = QStringLiteral("?803");
+        s.state->tree.Add(QString(), QStringLiteral("q5803"), QStringLiteral("几何填空"), 1, 2).Tag = QStringLiteral("?803");
         s.click(QStringLiteral("q5803"));
         QVERIFY(s.el(QStringLiteral("finish")));
         handIn(s, QStringLiteral("finish"));
@@ -216,7 +216,7 @@ private slots:
         selectTab(s, QStringLiteral("数学游戏"));
         s.show(QStringLiteral("q61"), QStringLiteral("1：<input class=text name=answer1 type=text size=27 tag=((1+2+3)*4)><br>")
                                           + page::kFinishSubmit + page::kBreak2);
-        for (int i = 0; i < 4; ++i) s.form->Text1[static_cast<size_t>(i)] = cards[i];
+        for (int i = 0; i < 4; ++i) s.state->twentyFour.cards[static_cast<size_t>(i)] = cards[i];
         s.type(QStringLiteral("answer1"), typed);
         handIn(s, QStringLiteral("answer1"));
         QCOMPARE(after(s.el(QStringLiteral("answer1"))), right ? QStringLiteral("(√)") : QStringLiteral("(×，正确答案：((1+2+3)*4))"));

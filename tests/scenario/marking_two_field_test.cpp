@@ -1,10 +1,10 @@
-#include "fixtures/marking2/marking2_support.h"
+#include "fixtures/marking_pages/marking_pages_support.h"
 
 #include <QtTest>
 
-using marking2_test::after;
-using marking2_test::html;
-using marking2_test::Session;
+using marking_pages_test::after;
+using marking_pages_test::html;
+using marking_pages_test::Session;
 
 namespace {
 using Pair = std::pair<QString, QString>;
@@ -66,9 +66,9 @@ private slots:
         QList<Pair> tags{{leftTag, rightTag}};
         for (int i = 2; i <= 10; ++i) tags << Pair{QString::number(i), QString::number(i + 7)};
         Session s;
-        marking2_test::selectTab(s, tabOf(key));
-        s.show(key, marking2_test::twoFieldPage(tags, kind.leftUnit, kind.rightUnit));
-        marking2_test::answerPairs(s);
+        marking_pages_test::selectTab(s, tabOf(key));
+        s.show(key, marking_pages_test::twoFieldPage(tags, kind.leftUnit, kind.rightUnit));
+        marking_pages_test::answerPairs(s);
         s.type(QStringLiteral("answerleft1"), left);
         s.type(QStringLiteral("answerright1"), right);
         s.press(QStringLiteral("answerleft1"));
@@ -93,21 +93,21 @@ private slots:
         QFETCH(QString, key);
         QFETCH(long, count);
         Session s;
-        marking2_test::selectTab(s, QStringLiteral("时间转换"));
-        s.form->defaultTiCount = count;
+        marking_pages_test::selectTab(s, QStringLiteral("时间转换"));
+        s.state->options.problemCount = count;
         s.click(key);
         QVERIFY(s.el(QStringLiteral("answerright%1").arg(count)));
-        marking2_test::answerPairs(s);
-        for (int t = 0; t < 12; ++t) s.form->Timer1.fire();
+        marking_pages_test::answerPairs(s);
+        for (int t = 0; t < 12; ++t) s.state->stopwatch.fire();
         s.press(QStringLiteral("answerleft1"));
         s.press(QStringLiteral("finish"));
         QCOMPARE(s.text().count(QStringLiteral("(√)")), static_cast<int>(count));
         QVERIFY(html(s).contains(QStringLiteral("<br>非常不错！你的得分是100分，用时12秒！<br><img src=\"zimu\\jb.gif\">")));
-        QCOMPARE(s.form->AwardCount, 1L);
+        QCOMPARE(s.state->session.awardCount, 1L);
         QCOMPARE(s.setting(QStringLiteral("第1个")).section(QStringLiteral("-->"), 1, 1), QStringLiteral("用时12秒！"));
         // These kinds end the marking without a record: the page stays open.
-        QVERIFY(s.form->ExerciseOpen);
-        QVERIFY(s.form->Timer1.Enabled());
+        QVERIFY(s.state->session.exerciseOpen);
+        QVERIFY(s.state->stopwatch.Enabled());
         QVERIFY(s.history().isEmpty());
     }
 
@@ -121,7 +121,7 @@ private slots:
     {
         QFETCH(QString, key);
         Session s;
-        marking2_test::selectTab(s, QStringLiteral("时间转换"));
+        marking_pages_test::selectTab(s, QStringLiteral("时间转换"));
         s.click(key);
         QVERIFY(s.el(QStringLiteral("answer1")));
         for (int i = 1; s.el(QStringLiteral("answer%1").arg(i)); ++i)
@@ -129,7 +129,7 @@ private slots:
         s.press(QStringLiteral("answer1"));
         s.press(QStringLiteral("finish"));
         QVERIFY2(s.text().contains(QStringLiteral("非常不错！你的得分是100分")), qPrintable(s.text()));
-        QVERIFY(!s.form->ExerciseOpen);
+        QVERIFY(!s.state->session.exerciseOpen);
         QCOMPARE(s.history().size(), 1);
     }
 
@@ -137,23 +137,23 @@ private slots:
     void timePagesMarkAgainOnEveryClick()
     {
         Session s;
-        marking2_test::selectTab(s, QStringLiteral("时间转换"));
-        s.show(QStringLiteral("q75"), marking2_test::twoFieldPage({{"1", "1"}, {"16", "40"}}, QStringLiteral("小时"), QStringLiteral("分")), 2);
+        marking_pages_test::selectTab(s, QStringLiteral("时间转换"));
+        s.show(QStringLiteral("q75"), marking_pages_test::twoFieldPage({{"1", "1"}, {"16", "40"}}, QStringLiteral("小时"), QStringLiteral("分")), 2);
         s.type(QStringLiteral("answerleft1"), QStringLiteral("1"));
         s.type(QStringLiteral("answerright1"), QStringLiteral("1"));
         s.type(QStringLiteral("answerleft2"), QStringLiteral("16"));
         s.type(QStringLiteral("answerright2"), QStringLiteral("4"));
         s.press(QStringLiteral("answerleft1"));
         s.press(QStringLiteral("finish"));
-        s.form->Timer1.fire();
+        s.state->stopwatch.fire();
         s.type(QStringLiteral("answerright2"), QStringLiteral("40"));
         s.press(QStringLiteral("finish"));
         QVERIFY2(s.text().contains(QStringLiteral("(√)(×，正确答案：16小时40分)分")), qPrintable(s.text()));
         QVERIFY(html(s).contains(QStringLiteral("tag=\"十\"><br>非常不错！你的得分是100分，用时1秒！<br><img src=\"zimu\\jb.gif\"><br>你的得分是50分，用时0秒！")));
-        QCOMPARE(s.form->AwardCount, 1L);
+        QCOMPARE(s.state->session.awardCount, 1L);
         // A third click: a second medal and a second upload question.
         s.press(QStringLiteral("finish"));
-        QCOMPARE(s.form->AwardCount, 2L);
+        QCOMPARE(s.state->session.awardCount, 2L);
         QCOMPARE(s.ui.shown.size(), 2);
         QVERIFY(s.history().isEmpty());
     }
@@ -171,12 +171,12 @@ private slots:
         QFETCH(long, drawn);
         QFETCH(long, atClick);
         Session s;
-        marking2_test::selectTab(s, QStringLiteral("时间转换"));
-        s.form->defaultTiCount = drawn;
+        marking_pages_test::selectTab(s, QStringLiteral("时间转换"));
+        s.state->options.problemCount = drawn;
         s.click(QStringLiteral("q751"));
-        marking2_test::answerPairs(s);
+        marking_pages_test::answerPairs(s);
         s.type(QStringLiteral("answerright1"), QStringLiteral("x"));
-        s.form->defaultTiCount = atClick;
+        s.state->options.problemCount = atClick;
         s.press(QStringLiteral("answerleft1"));
         s.press(QStringLiteral("finish"));
         QCOMPARE(s.text().count(QStringLiteral("(√)")), static_cast<int>(drawn - 1));
@@ -187,21 +187,21 @@ private slots:
     void reverseMultiplicationPage()
     {
         Session s;
-        marking2_test::selectTab(s, QStringLiteral("数学游戏"));
+        marking_pages_test::selectTab(s, QStringLiteral("数学游戏"));
         s.click(QStringLiteral("q5742901"));
         QVERIFY(s.el(QStringLiteral("answerright10")));
-        marking2_test::answerPairs(s);
+        marking_pages_test::answerPairs(s);
         const QString left = s.el(QStringLiteral("answerleft4"))->tag();
         const QString right = s.el(QStringLiteral("answerright4"))->tag();
         s.type(QStringLiteral("answerleft4"), right);
         s.type(QStringLiteral("answerright4"), left);
-        s.form->defaultTiCount = 50; // ten problems whatever the option
+        s.state->options.problemCount = 50; // ten problems whatever the option
         s.press(QStringLiteral("answerleft1"));
         s.press(QStringLiteral("finish"));
         QCOMPARE(after(s.el(QStringLiteral("answerright4"))), QStringLiteral("(×，正确答案：%1×%2)").arg(left, right));
         QCOMPARE(s.text().count(QStringLiteral("(√)")), 9);
         QVERIFY(s.text().contains(QStringLiteral("你的得分是90分")));
-        QVERIFY(!s.form->ExerciseOpen);
+        QVERIFY(!s.state->session.exerciseOpen);
         QCOMPARE(s.history().size(), 1);
         QVERIFY(s.history().first().contains(QStringLiteral("__乘法口诀倒算题__分类1__90__")));
     }
@@ -210,7 +210,7 @@ private slots:
     void pageWithoutFields()
     {
         Session s;
-        marking2_test::selectTab(s, QStringLiteral("时间转换"));
+        marking_pages_test::selectTab(s, QStringLiteral("时间转换"));
         s.show(QStringLiteral("q761"), QStringLiteral("第1题：100秒=<input name=answerleft1 tag=1>分") + page::kFinishSubmit);
         s.press(QStringLiteral("answerleft1"));
         s.press(QStringLiteral("finish"));
@@ -232,10 +232,10 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, mark);
         Session s;
-        marking2_test::selectTab(s, QStringLiteral("数学游戏"));
+        marking_pages_test::selectTab(s, QStringLiteral("数学游戏"));
         s.show(QStringLiteral("q62"), QStringLiteral("刚才的数是多少？<input type=text name=answer tag=4711>") + page::kFinishSubmit);
         s.type(QStringLiteral("answer"), typed);
-        for (int t = 0; t < 7; ++t) s.form->Timer1.fire();
+        for (int t = 0; t < 7; ++t) s.state->stopwatch.fire();
         s.press(QStringLiteral("answer"));
         s.press(QStringLiteral("finish"));
         QCOMPARE(after(s.el(QStringLiteral("answer"))), mark);
@@ -247,7 +247,7 @@ private slots:
     void memoryKeyWithoutField()
     {
         Session s;
-        s.form->TreeView1.Add(QString(), QStringLiteral("q62345"), QStringLiteral("世界的尺度"), 4, 4);
+        s.state->tree.Add(QString(), QStringLiteral("q62345"), QStringLiteral("世界的尺度"), 4, 4);
         s.show(QStringLiteral("q62345"), page::kFinishShow);
         const QString before = html(s);
         s.press(QStringLiteral("finish"));

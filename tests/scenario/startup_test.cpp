@@ -9,32 +9,32 @@ private slots:
     {
         TestProgram p;
         p.start();
-        Form1& f = *p.form;
-        QCOMPARE(f.TreeView1.Count(), 66);
+        MainWindowState& f = *p.state;
+        QCOMPARE(f.tree.Count(), 66);
         QStringList expanded;
-        for (const auto& n : f.TreeView1.nodes())
+        for (const auto& n : f.tree.nodes())
             if (n->Expanded) expanded << n->Key;
         QCOMPARE(expanded, QStringList({"q1", "q2", "q3", "q4", "q5111"}));
-        QCOMPARE(f.TreeView1.SelectedItem()->Key, QStringLiteral("q1"));
-        QCOMPARE(f.StatusBar1.panel(1), QString());
-        QCOMPARE(f.StatusBar1.panel(2), QString());
-        QVERIFY(!f.Timer1.Enabled());
-        QVERIFY(f.Timer3.Enabled());
-        QVERIFY(f.Timer4.Enabled());
-        QVERIFY(!f.ExerciseOpen);
-        QCOMPARE(f.defaultTiCount, 10L);
-        QCOMPARE(f.Font1Size, QStringLiteral("3"));
-        QVERIFY(f.WebBrowser1.LocationURL().endsWith(QStringLiteral("help.htm")));
-        QVERIFY(f.WebBrowser1.Document()->body()->innerText().contains(QStringLiteral("欢迎")));
+        QCOMPARE(f.tree.SelectedItem()->Key, QStringLiteral("q1"));
+        QCOMPARE(f.statusBar.panel(1), QString());
+        QCOMPARE(f.statusBar.panel(2), QString());
+        QVERIFY(!f.stopwatch.Enabled());
+        QVERIFY(f.startPageDelay.Enabled());
+        QVERIFY(f.clockTicker.Enabled());
+        QVERIFY(!f.session.exerciseOpen);
+        QCOMPARE(f.options.problemCount, 10L);
+        QCOMPARE(f.options.pageFontSize, QStringLiteral("3"));
+        QVERIFY(f.mainPane.LocationURL().endsWith(QStringLiteral("help.htm")));
+        QVERIFY(f.mainPane.Document()->body()->innerText().contains(QStringLiteral("欢迎")));
         // The document binding follows the loaded help page.
-        QCOMPARE(f.bDoc.doc, f.WebBrowser1.documentPtr());
+        QCOMPARE(f.bound.document.doc, f.mainPane.documentPtr());
     }
     void storedMedalCountIsRead()
     {
         TestProgram p;
-        p.form->settings->SaveSetting(QStringLiteral("jb"), QStringLiteral("num"), QStringLiteral(" 12"));
+        p.state->settings->SaveSetting(QStringLiteral("jb"), QStringLiteral("num"), QStringLiteral(" 12"));
         p.start();
-        QCOMPARE(p.form->AwardCount, 12L);
+        QCOMPARE(p.state->session.awardCount, 12L);
     }
     void tabClickRebuildsTheSameTree()
     {
@@ -42,19 +42,19 @@ private slots:
         p.start();
         auto snapshot = [&] {
             QStringList rows;
-            for (const TreeNode* n : p.form->TreeView1.displayOrder())
+            for (const TreeNode* n : p.state->tree.displayOrder())
                 rows << QStringList{n->Key, n->Text, n->Tag, QString::number(n->Image), QString::number(n->SelectedImage),
                                     QString::number(n->Expanded), n->Parent ? n->Parent->Key : QString()}.join('|');
             return rows;
         };
         const QStringList before = snapshot();
-        p.form->TabStrip1.select(1);
-        p.form->TabStrip1_Click();
-        p.form->TabStrip1.select(0);
-        p.form->TabStrip1_Click();
+        p.state->tabs.select(1);
+        p.state->onTabClicked();
+        p.state->tabs.select(0);
+        p.state->onTabClicked();
         p.loader->processPending();
         QCOMPARE(snapshot(), before);
-        QCOMPARE(p.form->TreeView1.SelectedItem()->Key, QStringLiteral("q1"));
+        QCOMPARE(p.state->tree.SelectedItem()->Key, QStringLiteral("q1"));
     }
     void familyExplanations_data()
     {
@@ -71,50 +71,50 @@ private slots:
         QFETCH(QString, body);
         TestProgram p;
         p.start();
-        Form1& f = *p.form;
+        MainWindowState& f = *p.state;
         // Leftovers of a record list, a choice page, a memory game and a level game.
-        f.ExerciseSeconds = 40;
-        f.HistoryListShown = f.ChoiceMode = f.ChoiceRight = f.AnswerEmpty = true;
-        f.Timer2.setEnabled(true);
-        f.Timer5.setEnabled(true);
-        f.Timer6.setEnabled(true);
-        f.CurrentTopicCode = QStringLiteral("511102");
-        f.ZOrder(QStringLiteral("Picture2"));
+        f.session.exerciseSeconds = 40;
+        f.session.historyListShown = f.session.choiceMode = f.session.choiceRight = f.session.answerEmpty = true;
+        f.memoryCountdown.setEnabled(true);
+        f.levelQuestionTimer.setEnabled(true);
+        f.levelSecondsTimer.setEnabled(true);
+        f.session.topicCode = QStringLiteral("511102");
+        f.bringToFront(ScreenPane::ClockPanel);
         p.click(key);
         QCOMPARE(p.body(), body);
-        QVERIFY(f.Timer1.Enabled());
-        QCOMPARE(f.ExerciseSeconds, 0L);
-        QVERIFY(f.ExerciseOpen);
-        QCOMPARE(f.CurrentTopicCode, QStringLiteral("000"));
-        QVERIFY(!f.HistoryListShown && !f.ChoiceMode && !f.ChoiceRight);
-        QVERIFY(!f.Timer2.Enabled() && !f.Timer6.Enabled());
-        QCOMPARE(f.zOrder.first(), QStringLiteral("WebBrowser1"));
+        QVERIFY(f.stopwatch.Enabled());
+        QCOMPARE(f.session.exerciseSeconds, 0L);
+        QVERIFY(f.session.exerciseOpen);
+        QCOMPARE(f.session.topicCode, QStringLiteral("000"));
+        QVERIFY(!f.session.historyListShown && !f.session.choiceMode && !f.session.choiceRight);
+        QVERIFY(!f.memoryCountdown.Enabled() && !f.levelSecondsTimer.Enabled());
+        QCOMPARE(f.zOrder.first(), ScreenPane::Main);
         // Nothing else is reset: the level game's question timer stops itself later.
-        QVERIFY(f.AnswerEmpty);
-        QVERIFY(f.Timer5.Enabled());
+        QVERIFY(f.session.answerEmpty);
+        QVERIFY(f.levelQuestionTimer.Enabled());
     }
     void otherFamiliesWithCodeZeroLeaveThePane()
     {
         TestProgram p;
         p.start();
         const QString help = p.body();
-        TreeNode& n = p.form->TreeView1.Add(QString(), QStringLiteral("q8888700"), QStringLiteral("分解质因数"), 4, 4);
+        TreeNode& n = p.state->tree.Add(QString(), QStringLiteral("q8888700"), QStringLiteral("分解质因数"), 4, 4);
         n.Tag = QStringLiteral("{q8888700");
-        p.form->ZOrder(QStringLiteral("WebBrowser2"));
+        p.state->bringToFront(ScreenPane::Side);
         p.click(QStringLiteral("q8888700"));
         QCOMPARE(p.body(), help);
-        QVERIFY(p.form->Timer1.Enabled());
-        QCOMPARE(p.form->zOrder.first(), QStringLiteral("WebBrowser1"));
+        QVERIFY(p.state->stopwatch.Enabled());
+        QCOMPARE(p.state->zOrder.first(), ScreenPane::Main);
     }
     void pageRenderWrapsInTheFontSize()
     {
         TestProgram p;
         p.start();
-        p.form->Font1Size = QStringLiteral("9");
-        p.form->PageRender(QStringLiteral("第1题：1+1="));
+        p.state->options.pageFontSize = QStringLiteral("9");
+        p.state->renderPage(QStringLiteral("第1题：1+1="));
         QCOMPARE(p.body(), QStringLiteral("<font size=\"9\">第1题：1+1=</font>"));
         // An unknown family writes the empty wrapper.
-        TreeNode& n = p.form->TreeView1.Add(QString(), QStringLiteral("q777"), QStringLiteral("x"), 1, 2);
+        TreeNode& n = p.state->tree.Add(QString(), QStringLiteral("q777"), QStringLiteral("x"), 1, 2);
         n.Tag = QStringLiteral("~5");
         p.click(QStringLiteral("q777"));
         QCOMPARE(p.body(), QStringLiteral("<font size=\"9\"></font>"));
@@ -124,14 +124,14 @@ private slots:
         TestProgram p;
         p.start();
         p.click(QStringLiteral("q11"));
-        QCOMPARE(p.form->StatusBar1.panel(1), QString());
-        for (int i = 0; i < 125; ++i) p.form->Timer1.fire();
-        QCOMPARE(p.form->StatusBar1.panel(1), QStringLiteral("125秒"));
+        QCOMPARE(p.state->statusBar.panel(1), QString());
+        for (int i = 0; i < 125; ++i) p.state->stopwatch.fire();
+        QCOMPARE(p.state->statusBar.panel(1), QStringLiteral("125秒"));
         p.click(QStringLiteral("q12"));
         // The previous time stays until the first tick.
-        QCOMPARE(p.form->StatusBar1.panel(1), QStringLiteral("125秒"));
-        p.form->Timer1.fire();
-        QCOMPARE(p.form->StatusBar1.panel(1), QStringLiteral("1秒"));
+        QCOMPARE(p.state->statusBar.panel(1), QStringLiteral("125秒"));
+        p.state->stopwatch.fire();
+        QCOMPARE(p.state->statusBar.panel(1), QStringLiteral("1秒"));
     }
     void memoryCountdown_data()
     {
@@ -152,26 +152,26 @@ private slots:
         QFETCH(QStringList, shown);
         TestProgram p;
         p.start();
-        Form1& f = *p.form;
-        f.WebBrowser1.Document()->body()->setInnerHTML(QStringLiteral("<input name=miao value=x><span id=img8>cards</span>"));
+        MainWindowState& f = *p.state;
+        f.mainPane.Document()->body()->setInnerHTML(QStringLiteral("<input name=miao value=x><span id=img8>cards</span>"));
         const QString backs = QStringLiteral("<img src=\"24/pp.gif\">").repeated(8);
-        f.YouXiMiao = firstTime;
-        f.Timer2.setEnabled(true);
-        for (int i = 0; i < firstTicks; ++i) f.Timer2.fire();
-        f.Timer2.setEnabled(false); // a node click stops it early
-        f.YouXiMiao = time;
-        f.Timer2.setEnabled(true);
+        f.options.memoryGameSeconds = firstTime;
+        f.memoryCountdown.setEnabled(true);
+        for (int i = 0; i < firstTicks; ++i) f.memoryCountdown.fire();
+        f.memoryCountdown.setEnabled(false); // a node click stops it early
+        f.options.memoryGameSeconds = time;
+        f.memoryCountdown.setEnabled(true);
         QStringList seen;
-        for (int i = 0; i < 20 && f.Timer2.Enabled(); ++i) {
-            f.Timer2.fire();
-            seen << f.WebBrowser1.Document()->first(QStringLiteral("miao"))->value();
-            if (f.Timer2.Enabled()) QVERIFY(!f.WebBrowser1.Document()->first(QStringLiteral("img8"))->innerHTML().contains(QStringLiteral("pp.gif")));
+        for (int i = 0; i < 20 && f.memoryCountdown.Enabled(); ++i) {
+            f.memoryCountdown.fire();
+            seen << f.mainPane.Document()->first(QStringLiteral("miao"))->value();
+            if (f.memoryCountdown.Enabled()) QVERIFY(!f.mainPane.Document()->first(QStringLiteral("img8"))->innerHTML().contains(QStringLiteral("pp.gif")));
         }
         QCOMPARE(seen, shown);
-        QVERIFY(!f.Timer2.Enabled());
-        QCOMPARE(f.MemoryElapsed, 0L);
-        QCOMPARE(f.WebBrowser1.Document()->first(QStringLiteral("img8"))->innerHTML(), backs);
-        QCOMPARE(f.bDoc.doc, f.WebBrowser1.documentPtr());
+        QVERIFY(!f.memoryCountdown.Enabled());
+        QCOMPARE(f.session.memoryElapsed, 0L);
+        QCOMPARE(f.mainPane.Document()->first(QStringLiteral("img8"))->innerHTML(), backs);
+        QCOMPARE(f.bound.document.doc, f.mainPane.documentPtr());
     }
     void navigationGuard_data()
     {
@@ -189,32 +189,32 @@ private slots:
         QFETCH(bool, cancelled);
         TestProgram p;
         bool cancel = false;
-        p.form->WebBrowser1_BeforeNavigate2(url, cancel);
+        p.state->onBeforeNavigate(url, cancel);
         QCOMPARE(cancel, cancelled);
     }
     void guardKeepsTheDocument()
     {
         TestProgram p;
         p.start();
-        dom::Document* before = p.form->WebBrowser1.Document();
-        p.form->WebBrowser1.Navigate(p.form->AppPath(QStringLiteral("zimu/error.htm")));
+        dom::Document* before = p.state->mainPane.Document();
+        p.state->mainPane.Navigate(p.state->programPath(QStringLiteral("zimu/error.htm")));
         p.loader->processPending();
-        QCOMPARE(p.form->WebBrowser1.Document(), before);
+        QCOMPARE(p.state->mainPane.Document(), before);
     }
     void startPageNeedsAHostAndNeverReplacesAnOpenedPage()
     {
         TestProgram p;
         p.start();
         // No host: the tick is a skipped step.
-        p.form->Timer3.fire();
+        p.state->startPageDelay.fire();
         p.loader->processPending();
-        QVERIFY(!p.form->Timer3.Enabled());
-        QVERIFY(p.form->WebBrowser1.LocationURL().endsWith(QStringLiteral("help.htm")));
+        QVERIFY(!p.state->startPageDelay.Enabled());
+        QVERIFY(p.state->mainPane.LocationURL().endsWith(QStringLiteral("help.htm")));
 
         TestProgram q;
-        q.form->settings->SaveSetting(QStringLiteral("net"), QStringLiteral("host"), QStringLiteral("127.0.0.1:9"));
+        q.state->settings->SaveSetting(QStringLiteral("net"), QStringLiteral("host"), QStringLiteral("127.0.0.1:9"));
         q.start();
-        q.form->Timer3.fire();        // requested ...
+        q.state->startPageDelay.fire();        // requested ...
         q.click(QStringLiteral("q1")); // ... a page is opened before it arrives
         QVERIFY(q.body().startsWith(QStringLiteral("加法题!")));
     }
@@ -222,10 +222,10 @@ private slots:
     {
         TestProgram p;
         int cancel = 7;
-        p.form->Form_Unload(cancel);
+        p.state->unload(cancel);
         QCOMPARE(cancel, 0);
         cancel = 0;
-        p.form->TreeView1_BeforeLabelEdit(cancel);
+        p.state->onBeforeLabelEdit(cancel);
         QCOMPARE(cancel, 1);
     }
 };

@@ -1,7 +1,7 @@
 #pragma once
 // A whole program on a temporary copy of the built program folder, with loads
 // completed on demand and message boxes answered from a queue.
-#include "common/form1.h"
+#include "common/main_window_state.h"
 #include "platform/headless_loader.h"
 #include "platform/modal_window.h"
 
@@ -19,7 +19,7 @@ public:
     QStringList shown;     // text of every box
     QStringList windows;   // names of the windows shown
     QStringList opened;
-    MsgResult MsgBox(const QString& text, MsgButtons buttons, const QString&) override
+    MsgResult showMessage(const QString& text, MsgButtons buttons, const QString&) override
     {
         shown.append(text);
         if (answers.empty()) return buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::OK;
@@ -40,28 +40,28 @@ public:
     explicit TestProgram(const QString& source = QStringLiteral(TAVORIN_PROGRAM_DIR))
     {
         copy(source, dir.path());
-        form = std::make_unique<Form1>(dir.path(), ui, std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("settings.ini"))));
-        loader = std::make_unique<HeadlessLoader>(form->folder);
-        form->WebBrowser1.setLoader(loader.get());
-        form->WebBrowser2.setLoader(loader.get());
+        state = std::make_unique<MainWindowState>(dir.path(), ui, std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("settings.ini"))));
+        loader = std::make_unique<HeadlessLoader>(state->folder);
+        state->mainPane.setLoader(loader.get());
+        state->sidePane.setLoader(loader.get());
     }
     void start()
     {
-        form->Form_Load();
+        state->load();
         loader->processPending();
     }
     void click(const QString& key)
     {
-        TreeNode* n = form->TreeView1.Item(key);
-        form->TreeView1.Select(n);
-        form->TreeView1_NodeClick(n);
+        TreeNode* n = state->tree.Item(key);
+        state->tree.Select(n);
+        state->onNodeClicked(n);
         loader->processPending();
     }
-    QString body() const { return form->WebBrowser1.Document()->body()->innerHTML(); }
+    QString body() const { return state->mainPane.Document()->body()->innerHTML(); }
 
     QTemporaryDir dir;
     QueuedUi ui;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindowState> state;
     std::unique_ptr<HeadlessLoader> loader;
 
 private:

@@ -2,7 +2,7 @@
 // the teasers, the geometry fill-ins and the order of the family's tests.
 #include "pages/brain_gym.h"
 #include "pages/families.h"
-#include "pages/form_texts/text15_brain_gym.h"
+#include "pages/builtin_texts/brain_gym_stories.h"
 #include "pages/geometry_text_pages.h"
 #include "pages/puzzle_texts.h"
 #include "support/test_program.h"
@@ -21,15 +21,15 @@ QString emptyFolder()
 // Opens the tab 智力题, as a child does: the tree is rebuilt and the brain gym unloaded.
 void openPuzzleTab(TestProgram& p)
 {
-    p.form->TabStrip1.select(static_cast<int>(TabCaptions().indexOf(QStringLiteral("智力题"))));
-    p.form->TabStrip1_Click();
+    p.state->tabs.select(static_cast<int>(TabCaptions().indexOf(QStringLiteral("智力题"))));
+    p.state->onTabClicked();
     p.loader->processPending();
 }
 
 QStringList childKeys(const TestProgram& p, const QString& key)
 {
     QStringList keys;
-    if (const TreeNode* n = p.form->TreeView1.Item(key))
+    if (const TreeNode* n = p.state->tree.Item(key))
         for (const TreeNode* c : n->Children) keys << c->Key;
     return keys;
 }
@@ -39,9 +39,9 @@ class BrainGymTest : public QObject {
     Q_OBJECT
 private slots:
     // The design text: 40 entries "【" title "】" story "答案=" answer, CR LF lines.
-    void text15Format()
+    void brainGymStoriesFormat()
     {
-        const QString text = Text15BrainGym();
+        const QString text = BrainGymStoriesSource();
         const QStringList entries = text.split(QStringLiteral("【"));
         QCOMPARE(entries.size(), 41);
         QCOMPARE(entries[0], QString());
@@ -62,7 +62,7 @@ private slots:
     {
         TestProgram p(emptyFolder());
         openPuzzleTab(p);
-        QVERIFY(p.form->TreeView1.Item(QStringLiteral("q59")));
+        QVERIFY(p.state->tree.Item(QStringLiteral("q59")));
         QVERIFY(childKeys(p, QStringLiteral("q59")).isEmpty());
 
         p.click(QStringLiteral("q59"));
@@ -71,16 +71,16 @@ private slots:
         QCOMPARE(keys.size(), 40);
         QCOMPARE(keys.first(), QStringLiteral("q59002"));
         QCOMPARE(keys.last(), QStringLiteral("q59041"));
-        const TreeNode* first = p.form->TreeView1.Item(QStringLiteral("q59002"));
+        const TreeNode* first = p.state->tree.Item(QStringLiteral("q59002"));
         QCOMPARE(first->Tag, QStringLiteral("?59002"));
         QCOMPARE(first->Text, QStringLiteral("狼、羊和白菜"));
         QCOMPARE(first->Image, 1);
         QCOMPARE(first->SelectedImage, 2);
-        QVERIFY(!p.form->TreeView1.Item(QStringLiteral("q59"))->Expanded);
+        QVERIFY(!p.state->tree.Item(QStringLiteral("q59"))->Expanded);
 
-        const int count = p.form->TreeView1.Count();
+        const int count = p.state->tree.Count();
         p.click(QStringLiteral("q59"));
-        QCOMPARE(p.form->TreeView1.Count(), count);
+        QCOMPARE(p.state->tree.Count(), count);
         QCOMPARE(p.body(), QStringLiteral("<font size=\"3\"></font>"));
 
         openPuzzleTab(p);
@@ -95,20 +95,20 @@ private slots:
     {
         TestProgram p(emptyFolder());
         openPuzzleTab(p);
-        p.form->Text15 = QStringLiteral("【甲】　　a  b\r\nc答案=1\r\n【乙没有括号答案=2【丙】x答案=3");
+        p.state->texts.brainGymText = QStringLiteral("【甲】　　a  b\r\nc答案=1\r\n【乙没有括号答案=2【丙】x答案=3");
         p.click(QStringLiteral("q59"));
         QCOMPARE(childKeys(p, QStringLiteral("q59")), (QStringList{QStringLiteral("q59002"), QStringLiteral("q59004")}));
-        QCOMPARE(p.form->TreeView1.Item(QStringLiteral("q59004"))->Text, QStringLiteral("丙"));
+        QCOMPARE(p.state->tree.Item(QStringLiteral("q59004"))->Text, QStringLiteral("丙"));
 
-        TreeNode* story = p.form->TreeView1.Item(QStringLiteral("q59002"));
-        p.form->TreeView1.Select(story);
-        QCOMPARE(QuestionPage(*p.form, 59002, story), QStringLiteral("<h1>甲</h1><h2>　　a&nbsp;&nbsp;b<br>c</h2>") + kEnd);
-        QCOMPARE(BrainGymAnswer(*p.form, 59002), QStringLiteral("1\r\n"));
-        QCOMPARE(BrainGymAnswer(*p.form, 59004), QStringLiteral("3"));
+        TreeNode* story = p.state->tree.Item(QStringLiteral("q59002"));
+        p.state->tree.Select(story);
+        QCOMPARE(QuestionPage(*p.state, 59002, story), QStringLiteral("<h1>甲</h1><h2>　　a&nbsp;&nbsp;b<br>c</h2>") + kEnd);
+        QCOMPARE(BrainGymAnswer(*p.state, 59002), QStringLiteral("1\r\n"));
+        QCOMPARE(BrainGymAnswer(*p.state, 59004), QStringLiteral("3"));
         // Codes that name no entry give the button alone.
-        QCOMPARE(QuestionPage(*p.form, 59000, story), kEnd);
-        QCOMPARE(QuestionPage(*p.form, 59099, story), kEnd);
-        QCOMPARE(BrainGymAnswer(*p.form, 59099), QString());
+        QCOMPARE(QuestionPage(*p.state, 59000, story), kEnd);
+        QCOMPARE(QuestionPage(*p.state, 59099, story), kEnd);
+        QCOMPARE(BrainGymAnswer(*p.state, 59099), QString());
     }
 
     void everyStoryPage()
@@ -117,14 +117,14 @@ private slots:
         openPuzzleTab(p);
         p.click(QStringLiteral("q59"));
         for (const QString& key : childKeys(p, QStringLiteral("q59"))) {
-            TreeNode* n = p.form->TreeView1.Item(key);
-            p.form->TreeView1.Select(n);
-            const QString page = QuestionPage(*p.form, key.mid(1).toLong(), n);
+            TreeNode* n = p.state->tree.Item(key);
+            p.state->tree.Select(n);
+            const QString page = QuestionPage(*p.state, key.mid(1).toLong(), n);
             QVERIFY(page.startsWith(QStringLiteral("<h1>") + n->Text + QStringLiteral("</h1><h2>")));
             QVERIFY(page.endsWith(QStringLiteral("</h2>") + kEnd));
             QVERIFY(!page.contains(QStringLiteral("答案=")));
             QVERIFY(!page.contains(QLatin1Char('\n')));
-            QVERIFY(!BrainGymAnswer(*p.form, key.mid(1).toLong()).isEmpty());
+            QVERIFY(!BrainGymAnswer(*p.state, key.mid(1).toLong()).isEmpty());
         }
     }
 
@@ -153,8 +153,8 @@ private slots:
         QFETCH(long, code);
         QFETCH(QString, page);
         TestProgram p(emptyFolder());
-        p.form->BrainGymLoaded = true;
-        QCOMPARE(QuestionPage(*p.form, code, nullptr), page);
+        p.state->texts.brainGymLoaded = true;
+        QCOMPARE(QuestionPage(*p.state, code, nullptr), page);
     }
 
     void introPagesHaveContent()

@@ -3,7 +3,7 @@
 #include "catalogue/branch_builders.h"
 #include "catalogue/lesson_list.h"
 #include "catalogue/scientist_names.h"
-#include "common/form1.h"
+#include "common/main_window_state.h"
 #include "common/text_file.h"
 
 #include <QDir>
@@ -13,7 +13,7 @@
 namespace {
 class SilentUi : public UiPort {
 public:
-    MsgResult MsgBox(const QString&, MsgButtons, const QString&) override { return MsgResult::OK; }
+    MsgResult showMessage(const QString&, MsgButtons, const QString&) override { return MsgResult::OK; }
     void showModal(ModalWindow&) override {}
     void shellOpen(const QString&) override {}
 };
@@ -32,14 +32,14 @@ struct Program {
     }
     void tab(const QString& caption)
     {
-        f.TabStrip1.select(static_cast<int>(f.TabStrip1.captions().indexOf(caption)));
-        f.TabStrip1_Click();
+        f.tabs.select(static_cast<int>(f.tabs.captions().indexOf(caption)));
+        f.onTabClicked();
     }
     // The children of a node as "key text tag".
     QStringList children(const QString& key) const
     {
         QStringList out;
-        const TreeNode* n = f.TreeView1.Item(key);
+        const TreeNode* n = f.tree.Item(key);
         if (!n) return {QStringLiteral("<no node %1>").arg(key)};
         for (const TreeNode* c : n->Children) out << c->Key + u' ' + c->Text + u' ' + c->Tag;
         return out;
@@ -47,7 +47,7 @@ struct Program {
 
     QTemporaryDir dir;
     SilentUi ui;
-    Form1 f;
+    MainWindowState f;
 };
 
 QString lines(int count, const QString& pattern)
@@ -133,16 +133,16 @@ private slots:
                  (QStringList{"qb87927 wuming x999wuming", "qb87926 毕达哥拉斯 x572bidagelasi",
                               "qb87925 亚里士多德 x384yalishiduode", "qb87924 阿基米德 x287akemide",
                               "qa87924 牛顿 y1643niudun", "qa87925 高斯 y1777gaosi"}));
-        QCOMPARE(p.f.TreeView1.Count(), 18 + 3 + 1 + 6);
-        QVERIFY(p.f.TreeView1.Item(QStringLiteral("q87923"))->Expanded);
-        QVERIFY(!p.f.TreeView1.Item(QStringLiteral("q300"))->Expanded);
+        QCOMPARE(p.f.tree.Count(), 18 + 3 + 1 + 6);
+        QVERIFY(p.f.tree.Item(QStringLiteral("q87923"))->Expanded);
+        QVERIFY(!p.f.tree.Item(QStringLiteral("q300"))->Expanded);
     }
 
     void lectureFoldersMissingOrCrowded()
     {
         Program p;
         p.tab(QStringLiteral("讲座和故事"));
-        QCOMPARE(p.f.TreeView1.Count(), 18);
+        QCOMPARE(p.f.tree.Count(), 18);
         // 1001 book pages: keys stop at q4000, below the story keys.
         for (int i = 1; i <= 1001; ++i) p.write(QStringLiteral("book/%1.htm").arg(i, 4, 10, QLatin1Char('0')), QString());
         p.write(QStringLiteral("story/s.htm"), QString());
@@ -189,7 +189,7 @@ private slots:
         QCOMPARE(fourth.last(), QStringLiteral("q867890499 课 #867890499"));
         QVERIFY(p.children(QStringLiteral("q8678905")).isEmpty());
         QCOMPARE(p.children(QStringLiteral("q8678906")), (QStringList{"q867890600 单 #867890600"}));
-        QCOMPARE(p.f.LessonLines, (QStringList{"k>单<"}));
+        QCOMPARE(p.f.texts.lessonLines, (QStringList{"k>单<"}));
         QCOMPARE(p.children(QStringLiteral("q66788")).size(), 196); // the rest of the tab is built
     }
 
@@ -198,7 +198,7 @@ private slots:
         Program p;
         p.tab(QStringLiteral("奥数试卷")); // no tk.txt: the root alone
         QVERIFY(p.children(QStringLiteral("q86389")).isEmpty());
-        QCOMPARE(p.f.TreeView1.Count(), 28);
+        QCOMPARE(p.f.tree.Count(), 28);
 
         p.write(QStringLiteral("zimu/tk.txt"),
                 QStringLiteral("练习>无题头<\r\n专题>计算、<\r\n练习>甲<\r\nbad\r\n专题>二、数论<\r\n练习>乙<\r\n"));
@@ -206,7 +206,7 @@ private slots:
         QCOMPARE(p.children(QStringLiteral("q86389")), (QStringList{"q86389001 计算、 #86389001", "q86389004 二、数论 #86389004"}));
         QCOMPARE(p.children(QStringLiteral("q86389001")), (QStringList{"q86389002 甲 #86389002"}));
         QCOMPARE(p.children(QStringLiteral("q86389004")), (QStringList{"q86389005 乙 #86389005"}));
-        const TreeNode* heading = p.f.TreeView1.Item(QStringLiteral("q86389001"));
+        const TreeNode* heading = p.f.tree.Item(QStringLiteral("q86389001"));
         QCOMPARE(heading->Image, 4);
         QCOMPARE(heading->SelectedImage, 4);
         QVERIFY(!heading->Expanded);

@@ -39,11 +39,11 @@ class CatalogueTabsTest : public QObject {
 
     void clickTab(const QString& caption)
     {
-        Form1& f = *p->form;
-        const int i = f.TabStrip1.captions().indexOf(caption);
+        MainWindowState& f = *p->state;
+        const int i = f.tabs.captions().indexOf(caption);
         QVERIFY2(i >= 0, qPrintable(caption));
-        f.TabStrip1.select(i);
-        f.TabStrip1_Click();
+        f.tabs.select(i);
+        f.onTabClicked();
     }
 
 private slots:
@@ -170,7 +170,7 @@ private slots:
         QFETCH(QStringList, rows);
 
         clickTab(caption);
-        const TreeView& t = p->form->TreeView1;
+        const TreeView& t = p->state->tree;
         QCOMPARE(t.Count(), count);
         const auto order = t.displayOrder();
         QStringList rootKeys, expandedKeys;
@@ -195,60 +195,60 @@ private slots:
     }
 
     // The tab switch resets the once-per-tab state and the memory countdown, shows the help
-    // page and rebinds bDoc, and leaves the stopwatch, the level game and the open page alone.
+    // page and rebinds bound.document, and leaves the stopwatch, the level game and the open page alone.
     void tabSwitchResetsOnlyItsOwnState()
     {
-        Form1& f = *p->form;
+        MainWindowState& f = *p->state;
         clickTab(QStringLiteral("智力题"));
-        f.TreeView1.Add(QStringLiteral("q59"), QStringLiteral("q59001"), QStringLiteral("added by a click"), 1, 2);
-        for (bool* flag : {&f.IntegerGlossaryLoaded, &f.DecimalGlossaryLoaded, &f.FractionGlossaryLoaded,
-                           &f.RatioGlossaryLoaded, &f.GeometryGlossaryLoaded, &f.LcmWorkedExamplesLoaded,
-                           &f.BrainGymLoaded, &f.WorkedExamplesLoaded})
+        f.tree.Add(QStringLiteral("q59"), QStringLiteral("q59001"), QStringLiteral("added by a click"), 1, 2);
+        for (bool* flag : {&f.texts.integerGlossaryLoaded, &f.texts.decimalGlossaryLoaded, &f.texts.fractionGlossaryLoaded,
+                           &f.texts.ratioGlossaryLoaded, &f.texts.geometryGlossaryLoaded, &f.texts.lcmWorkedExamplesLoaded,
+                           &f.texts.brainGymLoaded, &f.texts.workedExamplesLoaded})
             *flag = true;
-        f.Timer1.setEnabled(true);
-        f.Timer2.setEnabled(true);
-        f.Timer5.setEnabled(true);
-        f.ExerciseOpen = true;
-        f.ZOrder(QStringLiteral("Picture2"));
-        f.WebBrowser1.Navigate(f.AppPath(QStringLiteral("\\zimu\\1.html")));
+        f.stopwatch.setEnabled(true);
+        f.memoryCountdown.setEnabled(true);
+        f.levelQuestionTimer.setEnabled(true);
+        f.session.exerciseOpen = true;
+        f.bringToFront(ScreenPane::ClockPanel);
+        f.mainPane.Navigate(f.programPath(QStringLiteral("\\zimu\\1.html")));
         p->loader->processPending();
-        f.bDoc.clear();
+        f.bound.document.clear();
 
         clickTab(QStringLiteral("智力题"));
-        QVERIFY(!f.TreeView1.Item(QStringLiteral("q59001")));
-        QVERIFY(f.TreeView1.Item(QStringLiteral("q59"))->Children.empty());
-        for (bool flag : {f.IntegerGlossaryLoaded, f.DecimalGlossaryLoaded, f.FractionGlossaryLoaded,
-                          f.RatioGlossaryLoaded, f.GeometryGlossaryLoaded, f.LcmWorkedExamplesLoaded, f.BrainGymLoaded,
-                          f.WorkedExamplesLoaded})
+        QVERIFY(!f.tree.Item(QStringLiteral("q59001")));
+        QVERIFY(f.tree.Item(QStringLiteral("q59"))->Children.empty());
+        for (bool flag : {f.texts.integerGlossaryLoaded, f.texts.decimalGlossaryLoaded, f.texts.fractionGlossaryLoaded,
+                          f.texts.ratioGlossaryLoaded, f.texts.geometryGlossaryLoaded, f.texts.lcmWorkedExamplesLoaded, f.texts.brainGymLoaded,
+                          f.texts.workedExamplesLoaded})
             QVERIFY(!flag);
-        QVERIFY(!f.Timer2.Enabled());
-        QVERIFY(f.Timer1.Enabled());
-        QVERIFY(f.Timer5.Enabled());
-        QVERIFY(f.ExerciseOpen);
-        QCOMPARE(f.zOrder.first(), QStringLiteral("Picture2"));
+        QVERIFY(!f.memoryCountdown.Enabled());
+        QVERIFY(f.stopwatch.Enabled());
+        QVERIFY(f.levelQuestionTimer.Enabled());
+        QVERIFY(f.session.exerciseOpen);
+        QCOMPARE(f.zOrder.first(), ScreenPane::ClockPanel);
         // Bound at once to the document of that moment, then following the help page once it loads.
-        QCOMPARE(f.bDoc.doc, f.WebBrowser1.documentPtr());
+        QCOMPARE(f.bound.document.doc, f.mainPane.documentPtr());
         p->loader->processPending();
-        QVERIFY(f.WebBrowser1.LocationURL().endsWith(QStringLiteral("help.htm"), Qt::CaseInsensitive));
-        QCOMPARE(f.bDoc.doc, f.WebBrowser1.documentPtr());
-        f.Timer1.setEnabled(false);
-        f.Timer5.setEnabled(false);
+        QVERIFY(f.mainPane.LocationURL().endsWith(QStringLiteral("help.htm"), Qt::CaseInsensitive));
+        QCOMPARE(f.bound.document.doc, f.mainPane.documentPtr());
+        f.stopwatch.setEnabled(false);
+        f.levelQuestionTimer.setEnabled(false);
     }
 
     void captionOfNoTabBuildsNothing()
     {
-        Form1& f = *p->form;
-        f.TreeView1.Clear();
+        MainWindowState& f = *p->state;
+        f.tree.Clear();
         QVERIFY(!BuildTabByCaption(f, QStringLiteral("加减乘除 ")));
         QVERIFY(!BuildTabByCaption(f, QStringLiteral("数学")));
-        QCOMPARE(f.TreeView1.Count(), 0);
+        QCOMPARE(f.tree.Count(), 0);
     }
 
     void everyKeyUniqueAndEveryTopicCodeALong()
     {
         for (const QString& caption : TabCaptions()) {
             clickTab(caption);
-            const TreeView& t = p->form->TreeView1;
+            const TreeView& t = p->state->tree;
             QVERIFY2(t.Count() > 0, qPrintable(caption));
             QSet<QString> keys;
             for (const TreeNode* n : t.displayOrder()) {

@@ -2,7 +2,7 @@
 #include "topics/chinese_numerals.h"
 #include "topics/number_to_chinese.h"
 
-#include "../fixtures/topics2/topics_form.h"
+#include "../fixtures/topics2/topics_window.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -42,11 +42,11 @@ class ChineseNumeralsTest : public QObject {
 private slots:
     void numHanTakesOneDigitOnly()
     {
-        QCOMPARE(numHan(QStringLiteral("7")), QStringLiteral("七"));
-        QCOMPARE(numHan(QStringLiteral("0")), QStringLiteral("零"));
-        QCOMPARE(numHan(QStringLiteral("07")), QString());
-        QCOMPARE(numHan(QStringLiteral("a")), QString());
-        QCOMPARE(numHan(QString()), QString());
+        QCOMPARE(ChineseDigit(QStringLiteral("7")), QStringLiteral("七"));
+        QCOMPARE(ChineseDigit(QStringLiteral("0")), QStringLiteral("零"));
+        QCOMPARE(ChineseDigit(QStringLiteral("07")), QString());
+        QCOMPARE(ChineseDigit(QStringLiteral("a")), QString());
+        QCOMPARE(ChineseDigit(QString()), QString());
     }
 
     void shortForm_data()
@@ -149,7 +149,7 @@ private slots:
         QFETCH(QString, reading);
         QFETCH(QString, normalised);
         QFETCH(int, boxes);
-        TopicsForm t;
+        TopicsWindow t;
         QCOMPARE(NumberToChinese(t.f, text), reading);
         QCOMPARE(text, normalised);
         QCOMPARE(t.ui.boxes, boxes);
@@ -159,11 +159,11 @@ private slots:
     {
         struct TitleUi : SilentUi {
             QString text, title;
-            MsgResult MsgBox(const QString& t, MsgButtons, const QString& ti) override { text = t; title = ti; return MsgResult::OK; }
+            MsgResult showMessage(const QString& t, MsgButtons, const QString& ti) override { text = t; title = ti; return MsgResult::OK; }
         };
         QTemporaryDir dir;
         TitleUi ui;
-        Form1 f(QStringLiteral(TAVORIN_PROGRAM_DIR), ui, std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("s.ini"))));
+        MainWindowState f(QStringLiteral(TAVORIN_PROGRAM_DIR), ui, std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("s.ini"))));
         QString text = QStringLiteral("十二");
         QCOMPARE(NumberToChinese(f, text), QString());
         QCOMPARE(ui.text, QStringLiteral("无效的数字"));

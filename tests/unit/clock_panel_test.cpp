@@ -5,18 +5,18 @@
 #include <cmath>
 
 namespace {
-void layOut(Form1& f)
+void layOut(MainWindowState& f)
 {
-    f.ClockCenterX = 2580;
-    f.ClockCenterY = 2580;
-    f.ClockRadius = 2380;
+    f.clock.centerX = 2580;
+    f.clock.centerY = 2580;
+    f.clock.radius = 2380;
 }
 
 // Where a hand of this angle and length ends, by the panel's rule.
-QPointF endOf(const Form1& f, double angle, double length)
+QPointF endOf(const MainWindowState& f, double angle, double length)
 {
     const double r = (angle - 90) / 180 * 3.14159265358979;
-    return {f.ClockCenterX + length * std::cos(r), f.ClockCenterY + length * std::sin(r)};
+    return {f.clock.centerX + length * std::cos(r), f.clock.centerY + length * std::sin(r)};
 }
 
 bool near(float a, double b) { return std::abs(a - b) < 0.05; }
@@ -31,7 +31,7 @@ private slots:
         QTest::addColumn<float>("second");
         QTest::addColumn<float>("minute");
         QTest::addColumn<float>("hour");
-        QTest::addColumn<QStringList>("texts"); // Text8, Text7, Text6
+        QTest::addColumn<QStringList>("texts"); // hoursText, minutesText, secondsText
         QTest::newRow("15:30:00") << QTime(15, 30, 0) << 0.0f << 180.0f << 105.0f << QStringList{"15", "30", "00"};
         QTest::newRow("12 o'clock") << QTime(12, 0, 0) << 0.0f << 0.0f << 360.0f << QStringList{"12", "00", "00"};
         QTest::newRow("midnight") << QTime(0, 0, 0) << 0.0f << 0.0f << 0.0f << QStringList{"00", "00", "00"};
@@ -46,34 +46,34 @@ private slots:
         QFETCH(float, hour);
         QFETCH(QStringList, texts);
         TestProgram p;
-        Form1& f = *p.form;
+        MainWindowState& f = *p.state;
         layOut(f);
         DrawClockHands(f, time);
-        QCOMPARE(f.SecondAngle, second);
-        QCOMPARE(f.MinuteAngle, minute);
-        QCOMPARE(f.HourAngle, hour);
+        QCOMPARE(f.clock.secondAngle, second);
+        QCOMPARE(f.clock.minuteAngle, minute);
+        QCOMPARE(f.clock.hourAngle, hour);
         const ClockPanel& c = *ClockPanelOf(f);
-        QCOMPARE((QStringList{c.Text8, c.Text7, c.Text6}), texts);
+        QCOMPARE((QStringList{c.hoursText, c.minutesText, c.secondsText}), texts);
         const struct { const ClockLine& line; double angle, length; } hands[] = {
-            {c.Line1, second, 2380}, {c.Line2, minute, 2380.0 / 5 * 4}, {c.Line3, hour, 2380 / 1.5}};
+            {c.secondHand, second, 2380}, {c.minuteHand, minute, 2380.0 / 5 * 4}, {c.hourHand, hour, 2380 / 1.5}};
         for (const auto& h : hands) {
             const QPointF end = endOf(f, h.angle, h.length);
             QVERIFY(near(h.line.X2, end.x()) && near(h.line.Y2, end.y()));
-            QCOMPARE(h.line.X1, f.ClockCenterX);
-            QCOMPARE(h.line.Y1, f.ClockCenterY);
+            QCOMPARE(h.line.X1, f.clock.centerX);
+            QCOMPARE(h.line.Y1, f.clock.centerY);
         }
     }
 
     void handsPointTheRightWay()
     {
         TestProgram p;
-        Form1& f = *p.form;
+        MainWindowState& f = *p.state;
         layOut(f);
         DrawClockHands(f, QTime(15, 30, 0));
         const ClockPanel& c = *ClockPanelOf(f);
-        QVERIFY(near(c.Line1.X2, 2580) && near(c.Line1.Y2, 200));           // second hand at 12
-        QVERIFY(near(c.Line2.X2, 2580) && near(c.Line2.Y2, 2580 + 1904));    // minute hand at 6
-        QVERIFY(c.Line3.X2 > 2580 && c.Line3.Y2 > 2580);                      // hour hand between 3 and 4
+        QVERIFY(near(c.secondHand.X2, 2580) && near(c.secondHand.Y2, 200));           // second hand at 12
+        QVERIFY(near(c.minuteHand.X2, 2580) && near(c.minuteHand.Y2, 2580 + 1904));    // minute hand at 6
+        QVERIFY(c.hourHand.X2 > 2580 && c.hourHand.Y2 > 2580);                      // hour hand between 3 and 4
     }
 
     void spinnersWrap_data()
@@ -104,19 +104,19 @@ private slots:
         QFETCH(QString, before);
         QFETCH(QString, after);
         TestProgram p;
-        Form1& f = *p.form;
+        MainWindowState& f = *p.state;
         layOut(f);
         ClockPanel& c = *ClockPanelOf(f);
-        QString* box[] = {&c.Text8, &c.Text7, &c.Text6};
+        QString* box[] = {&c.hoursText, &c.minutesText, &c.secondsText};
         *box[spinner - 1] = before;
-        const ClockLine untouched[] = {c.Line1, c.Line2, c.Line3};
-        using Step = void (*)(Form1&);
-        const Step steps[3][2] = {{UpDown1_DownClick, UpDown1_UpClick}, {UpDown2_DownClick, UpDown2_UpClick},
-                                  {UpDown3_DownClick, UpDown3_UpClick}};
+        const ClockLine untouched[] = {c.secondHand, c.minuteHand, c.hourHand};
+        using Step = void (*)(MainWindowState&);
+        const Step steps[3][2] = {{onHoursDown, onHoursUp}, {onMinutesDown, onMinutesUp},
+                                  {onSecondsDown, onSecondsUp}};
         steps[spinner - 1][up ? 1 : 0](f);
         QCOMPARE(*box[spinner - 1], after);
-        // Only the spinner's own hand moves: hours Line3, minutes Line2, seconds Line1.
-        const ClockLine* lines[] = {&c.Line3, &c.Line2, &c.Line1};
+        // Only the spinner's own hand moves: hours hourHand, minutes minuteHand, seconds secondHand.
+        const ClockLine* lines[] = {&c.hourHand, &c.minuteHand, &c.secondHand};
         for (int i = 0; i < 3; ++i) {
             if (i == spinner - 1) continue;
             const ClockLine& l = *lines[i];
@@ -129,59 +129,59 @@ private slots:
     void spinnerAngles()
     {
         TestProgram p;
-        Form1& f = *p.form;
+        MainWindowState& f = *p.state;
         layOut(f);
         ClockPanel& c = *ClockPanelOf(f);
-        c.Text7 = QStringLiteral("29");
-        UpDown2_UpClick(f);
-        QCOMPARE(f.MinuteAngle, 180.0f);
-        QCOMPARE(f.HourAngle, 0.0f); // stepping minutes leaves the hour hand
-        c.Text8 = QStringLiteral("14");
-        UpDown1_UpClick(f);
-        QCOMPARE(f.HourAngle, 105.0f); // 15 with the stepped minute share
-        c.Text6 = QStringLiteral("0");
-        UpDown3_DownClick(f);
-        QCOMPARE(f.SecondAngle, 354.0f);
+        c.minutesText = QStringLiteral("29");
+        onMinutesUp(f);
+        QCOMPARE(f.clock.minuteAngle, 180.0f);
+        QCOMPARE(f.clock.hourAngle, 0.0f); // stepping minutes leaves the hour hand
+        c.hoursText = QStringLiteral("14");
+        onHoursUp(f);
+        QCOMPARE(f.clock.hourAngle, 105.0f); // 15 with the stepped minute share
+        c.secondsText = QStringLiteral("0");
+        onSecondsDown(f);
+        QCOMPARE(f.clock.secondAngle, 354.0f);
         const QPointF end = endOf(f, 105, 2380 / 1.5);
-        QVERIFY(near(c.Line3.X2, end.x()) && near(c.Line3.Y2, end.y()));
+        QVERIFY(near(c.hourHand.X2, end.x()) && near(c.hourHand.Y2, end.y()));
     }
 
     void freezeBoxStopsTheTick()
     {
         TestProgram p;
-        Form1& f = *p.form;
+        MainWindowState& f = *p.state;
         layOut(f);
         ClockPanel& c = *ClockPanelOf(f);
-        QVERIFY(f.Timer4.Enabled());
-        Check1_Click(f, true);
-        QVERIFY(!f.Timer4.Enabled());
-        c.Text8 = QStringLiteral("5");
-        f.Timer4.fire(); // a stopped timer does not tick
-        QCOMPARE(c.Text8, QStringLiteral("5"));
-        Check1_Click(f, false);
-        QVERIFY(f.Timer4.Enabled());
-        f.Timer4.fire(); // the next tick shows the computer's time again
-        QCOMPARE(c.Text8.size(), 2);
-        QCOMPARE(c.Text8.toInt(), QTime::currentTime().hour());
+        QVERIFY(f.clockTicker.Enabled());
+        onFreezeClicked(f, true);
+        QVERIFY(!f.clockTicker.Enabled());
+        c.hoursText = QStringLiteral("5");
+        f.clockTicker.fire(); // a stopped timer does not tick
+        QCOMPARE(c.hoursText, QStringLiteral("5"));
+        onFreezeClicked(f, false);
+        QVERIFY(f.clockTicker.Enabled());
+        f.clockTicker.fire(); // the next tick shows the computer's time again
+        QCOMPARE(c.hoursText.size(), 2);
+        QCOMPARE(c.hoursText.toInt(), QTime::currentTime().hour());
     }
 
     void tickBeforeLayoutIsHarmless()
     {
         TestProgram p;
-        Form1& f = *p.form;
+        MainWindowState& f = *p.state;
         int repaints = 0;
         ClockPanelOf(f)->onChanged = [&] { ++repaints; };
-        f.Timer4.fire();
+        f.clockTicker.fire();
         QCOMPARE(repaints, 1);
-        QCOMPARE(ClockPanelOf(f)->Line1.X2, 0.0f); // no length yet
+        QCOMPARE(ClockPanelOf(f)->secondHand.X2, 0.0f); // no length yet
     }
 
     void eachWindowHasItsOwnPanel()
     {
         auto a = std::make_unique<TestProgram>();
         TestProgram b;
-        ClockPanelOf(*a->form)->Text8 = QStringLiteral("1");
-        QCOMPARE(ClockPanelOf(*b.form)->Text8, QStringLiteral("22"));
+        ClockPanelOf(*a->state)->hoursText = QStringLiteral("1");
+        QCOMPARE(ClockPanelOf(*b.state)->hoursText, QStringLiteral("22"));
     }
 };
 

@@ -2,7 +2,7 @@
 // are read back as a child sees them (fractions stacked in tables) and evaluated here
 // with a separate rational parser, so every tag and every step is checked against
 // the value the page shows.
-#include "common/form1.h"
+#include "common/main_window_state.h"
 #include "pages/families.h"
 #include "pages/fraction_complex.h"
 #include "support/test_program.h"
@@ -148,7 +148,7 @@ private slots:
     {
         static const QRegularExpression row(QStringLiteral(
             "^第(\\d+)题：(.*) =  <input class=text  style='[^']*'  name=answer(\\d+) type=text size=7 tag=([0-9/]+)>$"));
-        Form1& f = *program->form;
+        MainWindowState& f = *program->state;
         for (int seed = 1; seed <= 200; ++seed) {
             f.rnd.seed(seed);
             const QString page = BracePage(f, 5027, nullptr);
@@ -229,7 +229,7 @@ private slots:
         static const QRegularExpression example(QStringLiteral("<h3>例(\\d+)</h3>((?:(?!<h3>).)*)"),
                                                 QRegularExpression::DotMatchesEverythingOption);
         static const QRegularExpression line(QStringLiteral("<div style='margin:8px 0px 8px 24px'>([^：<]+)：(.*?)</div>"));
-        const QString page = BracePage(*program->form, 5026, nullptr);
+        const QString page = BracePage(*program->state, 5026, nullptr);
         QVERIFY(page.startsWith(QStringLiteral("<h1>繁分数例题</h1>")));
         QVERIFY(!page.contains(QStringLiteral("name=finish")));
         int examples = 0;

@@ -1,6 +1,6 @@
 // The two reference pages of the tab 基础概念 that are written into the main pane: the
 // English sentences (6007) and the geometric figures (6009).
-#include "common/form1.h"
+#include "common/main_window_state.h"
 #include "pages/concept_pages.h"
 #include "pages/families.h"
 #include "support/test_program.h"
@@ -11,10 +11,10 @@
 namespace {
 constexpr int kConceptTab = 5;
 
-// The body as the pane holds it after PageRender wrote this page text.
-QString rendered(const Form1& f, const QString& page)
+// The body as the pane holds it after renderPage wrote this page text.
+QString rendered(const MainWindowState& f, const QString& page)
 {
-    return dom::Document::parse(QStringLiteral("<font size=") + f.Font1Size + QStringLiteral(">") + page + QStringLiteral("</font>"))
+    return dom::Document::parse(QStringLiteral("<font size=") + f.options.pageFontSize + QStringLiteral(">") + page + QStringLiteral("</font>"))
         ->body()->innerHTML();
 }
 } // namespace
@@ -31,8 +31,8 @@ private slots:
     }
     void init()
     {
-        program->form->TabStrip1.select(kConceptTab);
-        program->form->TabStrip1_Click();
+        program->state->tabs.select(kConceptTab);
+        program->state->onTabClicked();
         program->loader->processPending();
     }
 
@@ -49,14 +49,14 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, page);
         program->click(key);
-        QCOMPARE(program->body(), rendered(*program->form, page));
-        QCOMPARE(program->form->zOrder.first(), QStringLiteral("WebBrowser1"));
+        QCOMPARE(program->body(), rendered(*program->state, page));
+        QCOMPARE(program->state->zOrder.first(), ScreenPane::Main);
     }
 
     // The codes are tested whatever the family, after the "{" blocks.
     void anyFamily()
     {
-        Form1& f = *program->form;
+        MainWindowState& f = *program->state;
         QCOMPARE(BracePage(f, 6007, nullptr), QString());
         QCOMPARE(PictureAndVocabularyPage(f, 6007, nullptr, QString()), EnglishSentencesPage());
         QCOMPARE(PictureAndVocabularyPage(f, 6009, nullptr, QStringLiteral("x")), QStringLiteral("x") + GeometryFiguresPage());

@@ -35,8 +35,8 @@ const char16_t* const kExpected[] = {
 
 void clickTab(TestProgram& p, const QString& caption)
 {
-    p.form->TabStrip1.select(static_cast<int>(TabCaptions().indexOf(caption)));
-    p.form->TabStrip1_Click();
+    p.state->tabs.select(static_cast<int>(TabCaptions().indexOf(caption)));
+    p.state->onTabClicked();
     p.loader->processPending();
 }
 
@@ -57,7 +57,7 @@ private slots:
         TestProgram p;
         p.start();
         clickTab(p, QStringLiteral("小数计算"));
-        const TreeView& tree = p.form->TreeView1;
+        const TreeView& tree = p.state->tree;
         QStringList expected;
         for (const char16_t* line : kExpected) expected << QString::fromUtf16(line);
         QCOMPARE(describe(tree), expected);
@@ -77,9 +77,9 @@ private slots:
         TestProgram p;
         p.start();
         clickTab(p, QStringLiteral("加减乘除"));
-        QStringList integer = describe(p.form->TreeView1);
+        QStringList integer = describe(p.state->tree);
         clickTab(p, QStringLiteral("小数计算"));
-        QStringList decimal = describe(p.form->TreeView1);
+        QStringList decimal = describe(p.state->tree);
         // The integer tab adds the level game; its four groups differ only in their captions.
         integer = integer.mid(0, 61);
         for (QStringList* l : {&integer, &decimal})
@@ -93,12 +93,12 @@ private slots:
         TestProgram p;
         p.start();
         clickTab(p, QStringLiteral("小数计算"));
-        const QStringList first = describe(p.form->TreeView1);
+        const QStringList first = describe(p.state->tree);
         clickTab(p, QStringLiteral("小数计算"));
         clickTab(p, QStringLiteral("时间转换"));
         clickTab(p, QStringLiteral("小数计算"));
-        QCOMPARE(describe(p.form->TreeView1), first);
-        QCOMPARE(p.form->TreeView1.Count(), 61);
+        QCOMPARE(describe(p.state->tree), first);
+        QCOMPARE(p.state->tree.Count(), 61);
     }
 
     void rootShowsTheFamilyExplanation()

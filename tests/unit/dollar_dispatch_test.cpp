@@ -8,19 +8,20 @@
 
 #include <QRegularExpression>
 #include <QtTest>
+#include <functional>
 
 namespace {
 struct Gen {
     QueuedUi ui;
     QTemporaryDir tmp;
-    std::unique_ptr<Form1> f;
+    std::unique_ptr<MainWindowState> f;
     Gen()
     {
-        f = std::make_unique<Form1>(QStringLiteral(TAVORIN_PROGRAM_DIR), ui, std::make_unique<SettingsStore>(tmp.filePath(QStringLiteral("s.ini"))));
+        f = std::make_unique<MainWindowState>(QStringLiteral(TAVORIN_PROGRAM_DIR), ui, std::make_unique<SettingsStore>(tmp.filePath(QStringLiteral("s.ini"))));
     }
 };
 
-using Generator = QString (*)(Form1&, long);
+using Generator = std::function<QString(MainWindowState&, long)>;
 
 const QString kReadIntro = QStringLiteral("看看那你能否正确读出这些数字？请在文本框里输入汉字！<br><br>");
 const QString kWriteIntro = QStringLiteral("看看那你能否正确写出这些数字？请在文本框里输入阿拉伯数字！<br><br>");
@@ -40,20 +41,20 @@ private slots:
         QTest::addColumn<QString>("intro");
         struct Group { long group; long first; long last; Generator g; QString intro; };
         const Group groups[] = {
-            {77977, 7797701, 7797703, &sjjg, {}},          {72347, 7234701, 7234705, &ShiJianJiSuan, {}},
-            {78997, 7899701, 7899707, &RenMinBi, {}},      {87946, 8794601, 8794609, &DanWeiZH, {}},
-            {57429, 5742901, 5742915, &chFkj, {}},         {96821, 9682101, 9682104, &DuShu, kReadIntro},
-            {96822, 9682201, 9682204, &XieShu, kWriteIntro}, {91253, 9125301, 9125304, &Paixu, {}},
-            {77877, 7787701, 7787704, &QiuBuShu, {}},      {57257, 5725701, 5725723, &QiuMT, {}},
-            {77277, 7727701, 7727704, &QiuPingJunShu, {}}, {98725, 9872501, 9872504, &jiebili, {}},
-            {7968, 79681, 79688, &QiuFangCheng, {}},
+            {77977, 7797701, 7797703, &ClockIntervalsPage, {}},          {72347, 7234701, 7234705, &TimeArithmeticPage, {}},
+            {78997, 7899701, 7899707, &MoneyPage, {}},      {87946, 8794601, 8794609, &UnitConversionPage, {}},
+            {57429, 5742901, 5742915, &ReverseMultiplicationPage, {}},         {96821, 9682101, 9682104, &NumberReadingPage, kReadIntro},
+            {96822, 9682201, 9682204, &NumberWritingPage, kWriteIntro}, {91253, 9125301, 9125304, &NumberOrderingPage, {}},
+            {77877, 7787701, 7787704, &ComplementsPage, {}},      {57257, 5725701, 5725723, &FigureMeasuresPage, {}},
+            {77277, 7727701, 7727704, &AveragesPage, {}}, {98725, 9872501, 9872504, &ProportionsPage, {}},
+            {7968, 79681, 79688, &LinearEquationsPage, {}},
         };
         for (const Group& g : groups) {
             QTest::addRow("%ld", g.group) << g.group << g.g << g.intro;
             for (long c = g.first; c <= g.last; ++c) QTest::addRow("%ld", c) << c << g.g << g.intro;
         }
-        for (long c : {791L, 792L}) QTest::addRow("%ld", c) << c << Generator(&DuShiJian) << QString();
-        for (long c : {751L, 761L}) QTest::addRow("%ld", c) << c << Generator(&MiaoToFen) << QString();
+        for (long c : {791L, 792L}) QTest::addRow("%ld", c) << c << Generator(&ClockReadingPage) << QString();
+        for (long c : {751L, 761L}) QTest::addRow("%ld", c) << c << Generator(&SecondsToMinutesPage) << QString();
     }
     void generatorReached()
     {
@@ -82,13 +83,13 @@ private slots:
     {
         Gen g;
         QCOMPARE(DollarPage(*g.f, 77, nullptr), QString());
-        QCOMPARE(g.f->zOrder.first(), QStringLiteral("Picture2"));
+        QCOMPARE(g.f->zOrder.first(), ScreenPane::ClockPanel);
         // The next node click brings the main pane back.
-        TreeNode& n = g.f->TreeView1.Add(QString(), QStringLiteral("q71"), QStringLiteral("时转分（简单）"), 1, 2);
+        TreeNode& n = g.f->tree.Add(QString(), QStringLiteral("q71"), QStringLiteral("时转分（简单）"), 1, 2);
         n.Tag = QStringLiteral("$71");
-        g.f->TreeView1_NodeClick(&n);
-        QCOMPARE(g.f->zOrder.first(), QStringLiteral("WebBrowser1"));
-        QVERIFY(g.f->WebBrowser1.Document()->body()->innerHTML().contains(QStringLiteral("name=\"answer1\"")));
+        g.f->onNodeClicked(&n);
+        QCOMPARE(g.f->zOrder.first(), ScreenPane::Main);
+        QVERIFY(g.f->mainPane.Document()->body()->innerHTML().contains(QStringLiteral("name=\"answer1\"")));
     }
 
     void timeQuestions()
@@ -104,11 +105,11 @@ private slots:
                                 "6年级题.接上题，速度60公里/小时的火车长度是50米，速度90公里/小时的火车长度是100米，问在车头相遇之后多少秒车尾相遇?<br><br>")
                      + kShow);
         QVERIFY(!page.contains(QStringLiteral("年纪")));
-        // The stored texts keep their own wording; the answers stand in Text9(1).
-        QCOMPARE(g.f->Text9[0].count(QStringLiteral("年纪")), 6);
-        QCOMPARE(g.f->Text9[1].split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).size(), 5);
-        QVERIFY(g.f->Text9[1].startsWith(QStringLiteral("2年纪答案：当然不是了")));
-        QVERIFY(g.f->Text9[1].endsWith(QStringLiteral("6年纪答案：3.6秒\r\n")));
+        // The stored texts keep their own wording; the answers stand in texts.timeQuestionAnswers.
+        QCOMPARE(g.f->texts.timeQuestions.count(QStringLiteral("年纪")), 6);
+        QCOMPARE(g.f->texts.timeQuestionAnswers.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).size(), 5);
+        QVERIFY(g.f->texts.timeQuestionAnswers.startsWith(QStringLiteral("2年纪答案：当然不是了")));
+        QVERIFY(g.f->texts.timeQuestionAnswers.endsWith(QStringLiteral("6年纪答案：3.6秒\r\n")));
     }
 
     void timeConversions_data()
@@ -123,7 +124,7 @@ private slots:
         QFETCH(long, code);
         QFETCH(long, count);
         Gen g;
-        g.f->defaultTiCount = count;
+        g.f->options.problemCount = count;
         auto field = [](const QString& name, long long i, long long tag) {
             return QStringLiteral(" <input class=text  style='height:21;font-size:12pt'  name=%1%2 type=text size=7 tag=%3>").arg(name).arg(i).arg(tag);
         };
@@ -164,10 +165,10 @@ private slots:
     {
         // The "{" codes of the generators give the generator's page; the others nothing yet.
         const std::pair<long, Generator> calls[] = {
-            {9010, &SiZeYunSuan}, {9018, &SiZeYunSuan}, {9019, &SiZeYunSuan}, {9023, &SiZeYunSuan},
-            {8888701, &fenJieZhiYinShu}, {8888702, &fenJieZhiYinShu}, {8888704, &fenJieZhiYinShu}, {888870502, &fenJieZhiYinShu},
-            {7537501, &QiuLiXi}, {7537507, &QiuLiXi}, {7537508, &QiuLiXi},
-            {7598901, &QiuLiFang}, {7598903, &QiuLiFang},
+            {9010, &FourNumberChainsPage}, {9018, &FourNumberChainsPage}, {9019, &FourNumberChainsPage}, {9023, &FourNumberChainsPage},
+            {8888701, &PrimeFactorisationPage}, {8888702, &PrimeFactorisationPage}, {8888704, &PrimeFactorisationPage}, {888870502, &PrimeFactorisationPage},
+            {7537501, &BankInterestPage}, {7537507, &BankInterestPage}, {7537508, &BankInterestPage},
+            {7598901, &SquaresAndCubesPage}, {7598903, &SquaresAndCubesPage},
         };
         for (const auto& [code, generator] : calls) {
             Gen a, b;
@@ -183,10 +184,10 @@ private slots:
     void timeQuestionTextsKeepWhatIsThere()
     {
         Gen g;
-        g.f->Text9[0] = QStringLiteral("1年纪题.现在几点？\r\n");
+        g.f->texts.timeQuestions = QStringLiteral("1年纪题.现在几点？\r\n");
         FillTimeQuestionTexts(*g.f);
-        QCOMPARE(g.f->Text9[0], QStringLiteral("1年纪题.现在几点？\r\n"));
-        QVERIFY(!g.f->Text9[1].isEmpty());
+        QCOMPARE(g.f->texts.timeQuestions, QStringLiteral("1年纪题.现在几点？\r\n"));
+        QVERIFY(!g.f->texts.timeQuestionAnswers.isEmpty());
         QCOMPARE(DollarPage(*g.f, 78, nullptr), QStringLiteral("1年级题.现在几点？<br><br>") + kShow);
     }
 };

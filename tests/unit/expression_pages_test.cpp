@@ -131,8 +131,8 @@ private slots:
         QFETCH(bool, decimal);
         QueuedUi ui;
         QTemporaryDir dir;
-        Form1 f(dir.path(), ui, std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("s.ini"))));
-        f.defaultTiCount = 50; // never read: always ten problems
+        MainWindowState f(dir.path(), ui, std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("s.ini"))));
+        f.options.problemCount = 50; // never read: always ten problems
         static const QRegularExpression line(QStringLiteral(
             "第(\\d+)题：([^=<]+)=  <input class=text  style='height:21;font-size:12pt'  name=answer(\\d+) type=text size=7 tag=([0-9.]+)><br><br>"));
         const QString hint = QStringLiteral("请保留2位小数，第3位四舍五入到2位。<br><br>");
@@ -188,7 +188,7 @@ private slots:
     {
         QueuedUi ui;
         QTemporaryDir dir;
-        Form1 f(dir.path(), ui, std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("s.ini"))));
+        MainWindowState f(dir.path(), ui, std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("s.ini"))));
         static const QRegularExpression shape(QStringLiteral(
             "第1题：\\d+×\\d+-\\d+×\\d+= .*第3题：\\d+×\\d+\\+\\d+×\\d+= .*第5题：\\(\\d+-\\d+\\)×\\(\\d+-\\d+\\)= .*"
             "第7题：\\(\\d+\\+\\d+\\)×\\(\\d+-\\d+\\)= .*第9题：\\(\\d+\\+\\d+\\)×\\(\\d+\\+\\d+\\)= "));
@@ -228,7 +228,7 @@ private slots:
     {
         QueuedUi ui;
         QTemporaryDir dir;
-        Form1 f(dir.path(), ui, std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("s.ini"))));
+        MainWindowState f(dir.path(), ui, std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("s.ini"))));
         for (long code : {9000L, 9010L, 9019L, 9020L, 9023L, 9027L, 900L})
             QCOMPARE(ExpressionPage(f, code), QString());
     }
@@ -239,25 +239,25 @@ private slots:
     {
         TestProgram p;
         p.start();
-        p.form->TabStrip1.select(7);
-        p.form->TabStrip1_Click();
+        p.state->tabs.select(7);
+        p.state->onTabClicked();
         p.loader->processPending();
         for (const char* key : {"q9010", "q9016", "q9023"}) {
-            p.form->rnd.seed(5);
+            p.state->rnd.seed(5);
             p.click(QString::fromLatin1(key));
             const QString shown = p.body();
-            p.form->rnd.seed(5);
-            const QString expected = SiZeYunSuan(*p.form, QString::fromLatin1(key).mid(1).toLong());
+            p.state->rnd.seed(5);
+            const QString expected = FourNumberChainsPage(*p.state, QString::fromLatin1(key).mid(1).toLong());
             QVERIFY(!expected.isEmpty());
-            p.form->PageRender(expected);
+            p.state->renderPage(expected);
             QCOMPARE(shown, p.body());
         }
         p.click(QStringLiteral("q9005"));
         QVERIFY(p.body().startsWith(QStringLiteral("<font size=\"3\">第1题：(")));
-        QCOMPARE(p.form->WebBrowser1.Document()->all(QStringLiteral("answer10")).size(), std::size_t(1));
-        QVERIFY(p.form->WebBrowser1.Document()->all(QStringLiteral("answer11")).empty());
+        QCOMPARE(p.state->mainPane.Document()->all(QStringLiteral("answer10")).size(), std::size_t(1));
+        QVERIFY(p.state->mainPane.Document()->all(QStringLiteral("answer11")).empty());
         p.click(QStringLiteral("q9019"));
-        QVERIFY(p.form->ExerciseOpen);
+        QVERIFY(p.state->session.exerciseOpen);
     }
 };
 

@@ -151,10 +151,10 @@ private slots:
         QFETCH(int, count);
         TestProgram p;
         p.start();
-        Form1& f = *p.form;
-        f.Toolbar1_ButtonClick(button);
-        f.defaultTiCount = count;
-        const auto leaves = fourOperationLeaves(f.TreeView1);
+        MainWindowState& f = *p.state;
+        f.onToolbarButton(button);
+        f.options.problemCount = count;
+        const auto leaves = fourOperationLeaves(f.tree);
         QCOMPARE(leaves.size(), size_t(57));
         for (std::uint64_t seed : {1u, 2u, 3u}) {
             f.rnd.seed(seed);
@@ -167,10 +167,10 @@ private slots:
                 const long n = expectedCount(leaf.tag, count);
                 checkPage(p.body(), leaf.tag, shape, n, 0);
                 if (QTest::currentTestFailed()) return;
-                QCOMPARE(f.drawnPage.count, n);
-                QCOMPARE(f.drawnPage.vertical, shape == Shape::Vertical);
-                QCOMPARE(f.drawnPage.inequality, shape == Shape::Inequality);
-                if (!addSub) QCOMPARE(f.StatusBar1.panel(2), QString::number(n));
+                QCOMPARE(f.session.drawnPage.count, n);
+                QCOMPARE(f.session.drawnPage.vertical, shape == Shape::Vertical);
+                QCOMPARE(f.session.drawnPage.inequality, shape == Shape::Inequality);
+                if (!addSub) QCOMPARE(f.statusBar.panel(2), QString::number(n));
             }
         }
     }
@@ -188,23 +188,23 @@ private slots:
         QFETCH(int, count);
         TestProgram p;
         p.start();
-        Form1& f = *p.form;
-        f.TabStrip1.select(static_cast<int>(TabCaptions().indexOf(QStringLiteral("小数计算"))));
-        f.TabStrip1_Click();
+        MainWindowState& f = *p.state;
+        f.tabs.select(static_cast<int>(TabCaptions().indexOf(QStringLiteral("小数计算"))));
+        f.onTabClicked();
         p.loader->processPending();
         // The layout buttons do not apply to decimal pages.
-        f.Toolbar1_ButtonClick(QStringLiteral("w8"));
-        f.XiaoShuWeiShu = places;
-        f.defaultTiCount = count;
+        f.onToolbarButton(QStringLiteral("w8"));
+        f.options.decimalPlaces = places;
+        f.options.problemCount = count;
         for (std::uint64_t seed : {1u, 2u, 3u}) {
             f.rnd.seed(seed);
-            for (const Leaf& leaf : fourOperationLeaves(f.TreeView1)) {
+            for (const Leaf& leaf : fourOperationLeaves(f.tree)) {
                 p.click(leaf.key);
                 const long n = expectedCount(leaf.tag, count);
                 checkPage(p.body(), leaf.tag, Shape::Plain, n, places);
                 if (QTest::currentTestFailed()) return;
-                QCOMPARE(f.drawnPage.count, n);
-                QVERIFY(!f.drawnPage.inequality && !f.drawnPage.vertical);
+                QCOMPARE(f.session.drawnPage.count, n);
+                QVERIFY(!f.session.drawnPage.inequality && !f.session.drawnPage.vertical);
             }
         }
     }

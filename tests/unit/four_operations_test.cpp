@@ -49,9 +49,9 @@ DecimalDigits digits(std::initializer_list<int> first)
     return d;
 }
 
-void selectTab(Form1& f, const QString& caption)
+void selectTab(MainWindowState& f, const QString& caption)
 {
-    f.TabStrip1.select(static_cast<int>(TabCaptions().indexOf(caption)));
+    f.tabs.select(static_cast<int>(TabCaptions().indexOf(caption)));
 }
 } // namespace
 
@@ -123,22 +123,22 @@ private slots:
     void decimalDigitsDrawnInOrderWhateverThePlaces()
     {
         TestProgram p;
-        Form1& f = *p.form;
+        MainWindowState& f = *p.state;
         for (long places : {1L, 4L, 5L}) {
-            f.XiaoShuWeiShu = places;
-            f.DecimalOperandA = f.DecimalOperandB = f.DecimalResult = -1;
+            f.options.decimalPlaces = places;
+            f.session.decimalOperandA = f.session.decimalOperandB = f.session.decimalResult = -1;
             Script s;
             s.values = {3, 1, 5, 5, 9, 9, 9, 9};
-            xiaoshujisuan(f, 5, 2, s.fn());
+            DrawDecimalDifference(f, 5, 2, s.fn());
             const QList<QPair<long long, long long>> expected{{9, 0}, {9, 0}, {9, 1}, {9, 1}, {9, 1}, {9, 1}, {9, 1}, {9, 1}};
             QCOMPARE(s.calls, expected);
             if (places == 5) {
                 // Outside 1 to 4 the fields keep what they held.
-                QCOMPARE(f.DecimalOperandA, -1.0);
-                QCOMPARE(f.DecimalResult, -1.0);
+                QCOMPARE(f.session.decimalOperandA, -1.0);
+                QCOMPARE(f.session.decimalResult, -1.0);
             } else {
-                QCOMPARE(numbers::NumText(f.DecimalOperandA), places == 1 ? QStringLiteral("5.3") : QStringLiteral("5.3599"));
-                QCOMPARE(numbers::NumText(f.DecimalOperandB), places == 1 ? QStringLiteral("2.1") : QStringLiteral("2.1599"));
+                QCOMPARE(numbers::NumText(f.session.decimalOperandA), places == 1 ? QStringLiteral("5.3") : QStringLiteral("5.3599"));
+                QCOMPARE(numbers::NumText(f.session.decimalOperandB), places == 1 ? QStringLiteral("2.1") : QStringLiteral("2.1599"));
             }
         }
     }
@@ -532,10 +532,10 @@ private slots:
         QFETCH(QList<long long>, draws);
         QFETCH(QString, line);
         TestProgram p;
-        Form1& f = *p.form;
+        MainWindowState& f = *p.state;
         selectTab(f, tab);
-        f.Toolbar1.press(button);
-        f.defaultTiCount = 1;
+        f.toolbar.press(button);
+        f.options.problemCount = 1;
         Script s;
         s.values.assign(draws.begin(), draws.end());
         const bool addSub = family == kPlus || family == kMinus;
@@ -551,15 +551,15 @@ private slots:
     void repeatedPairIsDrawnAgain()
     {
         TestProgram p;
-        Form1& f = *p.form;
-        f.defaultTiCount = 2;
+        MainWindowState& f = *p.state;
+        f.options.problemCount = 2;
         Script s;
         // 8 + 1, its digits, 8 + 1 again (drawn anew), then 9 + 1.
         s.values = {9, 1, 0, 0, 1, 1, 1, 1, 1, 1, 9, 1, 9, 8};
         const QString page = AddSubPage(f, kPlus, 10, s.fn());
         QVERIFY(page.contains(QStringLiteral("第1题：1+8=")));
         QVERIFY(page.contains(QStringLiteral("第2题：8+1=")));
-        QCOMPARE(f.drawnPage.count, 2L);
+        QCOMPARE(f.session.drawnPage.count, 2L);
     }
 
     void scarceKindsFillThePageWithEveryPair_data()
@@ -581,14 +581,14 @@ private slots:
         QFETCH(int, asked);
         QFETCH(int, problems);
         TestProgram p;
-        Form1& f = *p.form;
+        MainWindowState& f = *p.state;
         f.rnd.seed(7);
-        f.defaultTiCount = asked;
+        f.options.problemCount = asked;
         const bool addSub = family == kPlus || family == kMinus;
         const QString page = addSub ? AddSubPage(f, family, code) : MulDivPage(f, family, code);
         QCOMPARE(static_cast<int>(page.count(QStringLiteral("题："))), problems);
-        QCOMPARE(f.drawnPage.count, static_cast<long>(problems));
-        if (!addSub) QCOMPARE(f.StatusBar1.panel(2), QString::number(problems));
+        QCOMPARE(f.session.drawnPage.count, static_cast<long>(problems));
+        if (!addSub) QCOMPARE(f.statusBar.panel(2), QString::number(problems));
     }
 };
 

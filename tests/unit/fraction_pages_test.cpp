@@ -1,9 +1,9 @@
-// The fraction pages of the tab 分数和比例: rows from the template in Text19, the draws
+// The fraction pages of the tab 分数和比例: rows from the template in texts.fractionRowTemplate, the draws
 // and their rejection rules, answers reduced to lowest terms, and the kinds that have
 // fewer denominator pairs than rows.
-#include "common/form1.h"
+#include "common/main_window_state.h"
 #include "pages/families.h"
-#include "pages/form_texts/text19_fraction_row.h"
+#include "pages/builtin_texts/fraction_row_template.h"
 #include "pages/fraction_kinds.h"
 #include "support/test_program.h"
 
@@ -111,8 +111,8 @@ private slots:
         QFETCH(bool, unit);
         QFETCH(long, low);
         QFETCH(long, high);
-        Form1& f = *program->form;
-        f.defaultTiCount = 20;
+        MainWindowState& f = *program->state;
+        f.options.problemCount = 20;
         for (int seed = 1; seed <= 30; ++seed) {
             f.rnd.seed(seed);
             const QString page = BracePage(f, code, nullptr);
@@ -203,8 +203,8 @@ private slots:
     {
         FractionProblem pr{1, 3, 1, 4, 0, 1};
         SolveFraction(pr, FractionOp::Add);
-        const QString row = FractionRow(Text19FractionRow(), 1, pr, FractionOp::Add);
-        QString expected = Text19FractionRow();
+        const QString row = FractionRow(FractionRowSource(), 1, pr, FractionOp::Add);
+        QString expected = FractionRowSource();
         expected.replace(QStringLiteral("第几题："), QStringLiteral("第1题："))
             .replace(QStringLiteral(">a1<"), QStringLiteral(">1<"))
             .replace(QStringLiteral(">运算符<"), QStringLiteral(">+<"))
@@ -217,10 +217,10 @@ private slots:
         QCOMPARE(row, expected);
     }
 
-    // Text19: 32 lines ended by CR LF, every placeholder once, the runs of blanks kept.
+    // texts.fractionRowTemplate: 32 lines ended by CR LF, every placeholder once, the runs of blanks kept.
     void rowTemplate()
     {
-        const QString t = Text19FractionRow();
+        const QString t = FractionRowSource();
         QVERIFY(t.endsWith(QStringLiteral("</table>\r\n")));
         const QStringList lines = t.split(QStringLiteral("\r\n"));
         QCOMPARE(lines.size(), 33);
@@ -252,27 +252,27 @@ private slots:
     {
         QFETCH(long, code);
         QFETCH(int, rows);
-        Form1& f = *program->form;
-        f.defaultTiCount = 50;
+        MainWindowState& f = *program->state;
+        f.options.problemCount = 50;
         f.rnd.seed(7);
         const QList<Row> parsed = parseRows(BracePage(f, code, nullptr));
         QCOMPARE(parsed.size(), rows);
         QCOMPARE(parsed.last().number, long(rows));
-        f.defaultTiCount = 10;
+        f.options.problemCount = 10;
     }
 
     // A template without placeholders still gives a page of the right length and the button.
     void strangeTemplate()
     {
-        Form1& f = *program->form;
-        const QString keep = f.Text19;
-        f.Text19 = QStringLiteral("x");
-        f.defaultTiCount = 3;
+        MainWindowState& f = *program->state;
+        const QString keep = f.texts.fractionRowTemplate;
+        f.texts.fractionRowTemplate = QStringLiteral("x");
+        f.options.problemCount = 3;
         QCOMPARE(BracePage(f, 5004, nullptr), QStringLiteral("x<br><br>x<br><br>x<br><br>") + kFinish);
-        f.Text19 = keep;
-        f.defaultTiCount = 0;
+        f.texts.fractionRowTemplate = keep;
+        f.options.problemCount = 0;
         QCOMPARE(BracePage(f, 5004, nullptr), kFinish);
-        f.defaultTiCount = 10;
+        f.options.problemCount = 10;
     }
 
     // The node click: the page in the pane, one field pair per row, tags as attributes.
@@ -280,14 +280,14 @@ private slots:
     {
         TestProgram p;
         p.start();
-        p.form->TabStrip1.select(4);
-        p.form->TabStrip1_Click();
+        p.state->tabs.select(4);
+        p.state->onTabClicked();
         p.loader->processPending();
-        QCOMPARE(p.form->SelectedTabCaption(), QStringLiteral("分数和比例"));
-        p.form->rnd.seed(3);
+        QCOMPARE(p.state->selectedTabCaption(), QStringLiteral("分数和比例"));
+        p.state->rnd.seed(3);
         p.click(QStringLiteral("q5019"));
         QVERIFY(p.body().startsWith(QStringLiteral("<font size=\"3\">")));
-        dom::Document* doc = p.form->WebBrowser1.Document();
+        dom::Document* doc = p.state->mainPane.Document();
         QCOMPARE(doc->all(QStringLiteral("finish")).size(), 1);
         for (int i = 1; i <= 10; ++i) {
             dom::Node* up = doc->first(QStringLiteral("answerup") + QString::number(i));
@@ -296,8 +296,8 @@ private slots:
             QVERIFY(!up->attribute(QStringLiteral("tag")).isEmpty() && !down->attribute(QStringLiteral("tag")).isEmpty());
         }
         QVERIFY(!doc->first(QStringLiteral("answerup11")));
-        QVERIFY(p.form->ExerciseOpen);
-        QCOMPARE(p.form->Text19, Text19FractionRow());
+        QVERIFY(p.state->session.exerciseOpen);
+        QCOMPARE(p.state->texts.fractionRowTemplate, FractionRowSource());
     }
 };
 

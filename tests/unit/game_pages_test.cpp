@@ -1,6 +1,6 @@
 // The pages of the maths-game tab: the descriptions, the animation pages in the second
 // pane, the other games' descriptions and the 24-point deal.
-#include "common/form1.h"
+#include "common/main_window_state.h"
 #include "pages/families.h"
 #include "pages/twenty_four_search.h"
 #include "support/test_program.h"
@@ -23,15 +23,15 @@ const QStringList kTitles{
 void openGamesTab(TestProgram& p)
 {
     p.start();
-    p.form->TabStrip1.select(int(TabCaptions().indexOf(QStringLiteral("数学游戏"))));
-    p.form->TabStrip1_Click();
+    p.state->tabs.select(int(TabCaptions().indexOf(QStringLiteral("数学游戏"))));
+    p.state->onTabClicked();
     p.loader->processPending();
 }
 
-// The body as the pane holds it after PageRender wrote this page text.
-QString rendered(const Form1& f, const QString& page)
+// The body as the pane holds it after renderPage wrote this page text.
+QString rendered(const MainWindowState& f, const QString& page)
 {
-    return dom::Document::parse(QStringLiteral("<font size=") + f.Font1Size + QStringLiteral(">") + page + QStringLiteral("</font>"))
+    return dom::Document::parse(QStringLiteral("<font size=") + f.options.pageFontSize + QStringLiteral(">") + page + QStringLiteral("</font>"))
         ->body()->innerHTML();
 }
 } // namespace
@@ -50,9 +50,9 @@ private slots:
     }
     void init()
     {
-        program->form->Font1Size = QStringLiteral("3");
-        program->form->Input1Height = QStringLiteral("21");
-        program->form->Input1Fontsize = QStringLiteral("12");
+        program->state->options.pageFontSize = QStringLiteral("3");
+        program->state->options.answerFieldHeight = QStringLiteral("21");
+        program->state->options.answerFieldFontSize = QStringLiteral("12");
     }
 
     // The group node lists the 21 descriptions in order, each title line then an empty line.
@@ -60,8 +60,8 @@ private slots:
     {
         TestProgram& p = *program;
         p.click(QStringLiteral("q6"));
-        const QString text = GamePage(*p.form, 6, nullptr);
-        QCOMPARE(p.body(), rendered(*p.form, text));
+        const QString text = GamePage(*p.state, 6, nullptr);
+        QCOMPARE(p.body(), rendered(*p.state, text));
         QVERIFY(text.startsWith(QStringLiteral("【1】拍24点<br><br>")));
         QVERIFY(text.endsWith(QStringLiteral("<br><br>")));
         QVERIFY(!text.contains(u'\r') && !text.contains(u'\n'));
@@ -72,16 +72,16 @@ private slots:
             at = next;
         }
         QCOMPARE(text.count(QStringLiteral("【")), kTitles.size());
-        QVERIFY(p.form->ExerciseOpen);
-        QVERIFY(p.form->Timer1.Enabled());
+        QVERIFY(p.state->session.exerciseOpen);
+        QVERIFY(p.state->stopwatch.Enabled());
     }
 
-    // Text4: blocks of a title, an empty line, and paragraphs each followed by an empty line.
-    void text4Format()
+    // texts.gameDescriptions: blocks of a title, an empty line, and paragraphs each followed by an empty line.
+    void gameDescriptionsFormat()
     {
         TestProgram& p = *program;
         p.click(QStringLiteral("q6"));
-        const QString t = p.form->Text4;
+        const QString t = p.state->texts.gameDescriptions;
         QVERIFY(!t.contains(u'<') && !t.contains(u'>') && !t.contains(u'&'));
         QVERIFY(t.endsWith(QStringLiteral("\r\n\r\n")));
         const QStringList lines = t.left(t.size() - 2).split(QStringLiteral("\r\n"));
@@ -111,19 +111,19 @@ private slots:
         QFETCH(QString, file);
         TestProgram& p = *program;
         p.click(key);
-        Form1& f = *p.form;
-        QCOMPARE(f.zOrder.first(), QStringLiteral("WebBrowser2"));
-        QVERIFY(f.WebBrowser2.LocationURL().endsWith(QStringLiteral("\\flash\\") + file));
-        QVERIFY(QFileInfo::exists(f.AppPath(QStringLiteral("\\flash\\") + file)));
-        QVERIFY(f.WebBrowser2.Document()->body()->innerHTML().contains(QStringLiteral("<script")));
+        MainWindowState& f = *p.state;
+        QCOMPARE(f.zOrder.first(), ScreenPane::Side);
+        QVERIFY(f.sidePane.LocationURL().endsWith(QStringLiteral("\\flash\\") + file));
+        QVERIFY(QFileInfo::exists(f.programPath(QStringLiteral("\\flash\\") + file)));
+        QVERIFY(f.sidePane.Document()->body()->innerHTML().contains(QStringLiteral("<script")));
         QCOMPARE(p.body(), rendered(f, QString()));
-        QVERIFY(f.Timer1.Enabled());
-        QCOMPARE(f.ExerciseSeconds, 0L);
+        QVERIFY(f.stopwatch.Enabled());
+        QCOMPARE(f.session.exerciseSeconds, 0L);
 
         // The next node brings the main pane to the front again.
         p.click(QStringLiteral("q61"));
-        QCOMPARE(f.zOrder.first(), QStringLiteral("WebBrowser1"));
-        QCOMPARE(f.WebBrowser1.Document()->all(QStringLiteral("finish")).size(), size_t(1));
+        QCOMPARE(f.zOrder.first(), ScreenPane::Main);
+        QCOMPARE(f.mainPane.Document()->all(QStringLiteral("finish")).size(), size_t(1));
     }
 
     void otherGames_data()
@@ -143,20 +143,20 @@ private slots:
         QFETCH(QString, title);
         TestProgram& p = *program;
         p.click(key);
-        const QString text = GamePage(*p.form, SplitTag(p.form->TreeView1.Item(key)->Tag).code, nullptr);
-        QCOMPARE(p.body(), rendered(*p.form, text));
+        const QString text = GamePage(*p.state, SplitTag(p.state->tree.Item(key)->Tag).code, nullptr);
+        QCOMPARE(p.body(), rendered(*p.state, text));
         QVERIFY2(text.startsWith(title + QStringLiteral("<br><br>")), qPrintable(text));
         QVERIFY(text.endsWith(QStringLiteral("<br><br>")));
         QCOMPARE(text.count(QStringLiteral("【")), 1);
-        QCOMPARE(p.form->zOrder.first(), QStringLiteral("WebBrowser1"));
+        QCOMPARE(p.state->zOrder.first(), ScreenPane::Main);
     }
 
     // A "!" code without a page writes the empty wrapper.
     void unknownCode()
     {
         TestProgram& p = *program;
-        QCOMPARE(GamePage(*p.form, 999, nullptr), QString());
-        QCOMPARE(GamePage(*p.form, 15, nullptr), QString());
+        QCOMPARE(GamePage(*p.state, 999, nullptr), QString());
+        QCOMPARE(GamePage(*p.state, 15, nullptr), QString());
     }
 
     // Over many seeds: the pictures show the dealt cards and suit, the count line and one
@@ -164,39 +164,39 @@ private slots:
     void twentyFourDeals()
     {
         TestProgram& p = *program;
-        Form1& f = *p.form;
+        MainWindowState& f = *p.state;
         QSet<QString> suits;
         for (int seed = 1; seed <= 150; ++seed) {
             f.rnd.seed(seed);
             p.click(QStringLiteral("q61"));
             std::array<int, 4> cards{};
             for (int i = 0; i < 4; ++i) {
-                cards[i] = f.Text1[i].toInt();
+                cards[i] = f.twentyFour.cards[i].toInt();
                 QVERIFY(cards[i] >= 1 && cards[i] <= 10);
-                QCOMPARE(f.Text1[i], QString::number(cards[i]));
+                QCOMPARE(f.twentyFour.cards[i], QString::number(cards[i]));
             }
-            const int suit = f.Text2.toInt();
+            const int suit = f.twentyFour.scratch.toInt();
             QVERIFY(suit >= 1 && suit <= 4);
-            QCOMPARE(f.List1, twentyfour::Solve(cards));
-            const qsizetype n = f.List1.size();
+            QCOMPARE(f.twentyFour.solutions, twentyfour::Solve(cards));
+            const qsizetype n = f.twentyFour.solutions.size();
             QVERIFY(n >= 1);
 
             const QString letter(QChar(u'a' + suit - 1));
             suits.insert(letter);
             QString expected;
             for (int i = 0; i < 4; ++i)
-                expected += QStringLiteral("<img src=24/") + f.Text1[i] + letter + QStringLiteral(".gif>")
+                expected += QStringLiteral("<img src=24/") + f.twentyFour.cards[i] + letter + QStringLiteral(".gif>")
                           + QString(i == 1 ? "<br>" : i == 3 ? "<br><br>" : "");
             expected += QStringLiteral("一共有%1种答案！<br>").arg(n);
             for (qsizetype k = 1; k <= n; ++k)
                 expected += QStringLiteral("%1：<input class=text  style='height:21;font-size:12pt'  name=answer%1 type=text size=27 tag=%2><br>")
-                                .arg(k).arg(f.List1[k - 1]);
+                                .arg(k).arg(f.twentyFour.solutions[k - 1]);
             expected += kFinish;
             QCOMPARE(p.body(), rendered(f, expected));
-            QVERIFY(QFileInfo::exists(f.AppPath(QStringLiteral("\\24\\") + f.Text1[0] + letter + QStringLiteral(".gif"))));
+            QVERIFY(QFileInfo::exists(f.programPath(QStringLiteral("\\24\\") + f.twentyFour.cards[0] + letter + QStringLiteral(".gif"))));
             // The document reads the unquoted tags back whole.
-            dom::Document* doc = f.WebBrowser1.Document();
-            QCOMPARE(doc->first(QStringLiteral("answer%1").arg(n))->tag(), f.List1.last());
+            dom::Document* doc = f.mainPane.Document();
+            QCOMPARE(doc->first(QStringLiteral("answer%1").arg(n))->tag(), f.twentyFour.solutions.last());
         }
         QCOMPARE(suits.size(), qsizetype(4));
     }
@@ -205,29 +205,29 @@ private slots:
     void twentyFourPageText()
     {
         TestProgram& p = *program;
-        Form1& f = *p.form;
+        MainWindowState& f = *p.state;
         f.rnd.seed(5);
         QCOMPARE(GamePage(f, 61, nullptr),
                  QStringLiteral("<img src=24/7a.gif><img src=24/1a.gif><br><img src=24/3a.gif><img src=24/7a.gif><br><br>一共有2种答案！<br>"
                                 "1：<input class=text  style='height:21;font-size:12pt'  name=answer1 type=text size=27 tag=((7-1)*(7-3))><br>"
                                 "2：<input class=text  style='height:21;font-size:12pt'  name=answer2 type=text size=27 tag=((1-7)*(3-7))><br>")
                      + kFinish);
-        QCOMPARE(f.Text2, QStringLiteral("1"));
+        QCOMPARE(f.twentyFour.scratch, QStringLiteral("1"));
     }
 
     // A fixed seed gives the same deal again, and the page carries the window's sizes.
     void twentyFourFixedSeed()
     {
         TestProgram& p = *program;
-        Form1& f = *p.form;
-        f.Font1Size = QStringLiteral("9");
-        f.Input1Height = QStringLiteral("45");
-        f.Input1Fontsize = QStringLiteral("33");
+        MainWindowState& f = *p.state;
+        f.options.pageFontSize = QStringLiteral("9");
+        f.options.answerFieldHeight = QStringLiteral("45");
+        f.options.answerFieldFontSize = QStringLiteral("33");
         f.rnd.seed(7);
         p.click(QStringLiteral("q61"));
         const QString first = p.body();
         QVERIFY(first.startsWith(QStringLiteral("<font size=\"9\"><img src=\"24/")));
-        QCOMPARE(f.WebBrowser1.Document()->first(QStringLiteral("answer1"))->attribute(QStringLiteral("style")),
+        QCOMPARE(f.mainPane.Document()->first(QStringLiteral("answer1"))->attribute(QStringLiteral("style")),
                  QStringLiteral("height:45;font-size:33pt"));
         f.rnd.seed(7);
         p.click(QStringLiteral("q61"));

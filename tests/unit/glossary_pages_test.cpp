@@ -1,6 +1,6 @@
 // The tab 基础概念: glossary entry nodes added once per visit of the tab, the entry
 // pages, the formula sheets in the main pane and the word lists in the second pane.
-#include "common/form1.h"
+#include "common/main_window_state.h"
 #include "pages/families.h"
 #include "support/test_program.h"
 
@@ -12,15 +12,15 @@ constexpr int kConceptTab = 5;
 
 void showConceptTab(TestProgram& p)
 {
-    p.form->TabStrip1.select(kConceptTab);
-    p.form->TabStrip1_Click();
+    p.state->tabs.select(kConceptTab);
+    p.state->onTabClicked();
     p.loader->processPending();
 }
 
-// The body as the pane holds it after PageRender wrote this page text.
-QString rendered(const Form1& f, const QString& page)
+// The body as the pane holds it after renderPage wrote this page text.
+QString rendered(const MainWindowState& f, const QString& page)
 {
-    return dom::Document::parse(QStringLiteral("<font size=") + f.Font1Size + QStringLiteral(">") + page + QStringLiteral("</font>"))
+    return dom::Document::parse(QStringLiteral("<font size=") + f.options.pageFontSize + QStringLiteral(">") + page + QStringLiteral("</font>"))
         ->body()->innerHTML();
 }
 
@@ -71,12 +71,12 @@ private slots:
         const QStringList expected = terms.split(QStringLiteral("; "));
         TestProgram& p = *program;
         const QString key = QStringLiteral("q") + QString::number(code);
-        TreeNode* node = p.form->TreeView1.Item(key);
+        TreeNode* node = p.state->tree.Item(key);
         QVERIFY(node);
         QCOMPARE(node->Text, text);
         QVERIFY(node->Children.empty());
         p.click(key);
-        QCOMPARE(p.body(), rendered(*p.form, QString()));
+        QCOMPARE(p.body(), rendered(*p.state, QString()));
         QCOMPARE(int(node->Children.size()), int(expected.size()));
         QVERIFY(!node->Expanded);
         for (int i = 0; i < expected.size(); ++i) {
@@ -91,9 +91,9 @@ private slots:
         // Every entry page shows its term and a definition.
         for (const QString& k : childKeys(node)) {
             p.click(k);
-            const QString term = p.form->TreeView1.Item(k)->Text;
+            const QString term = p.state->tree.Item(k)->Text;
             QVERIFY2(p.body().startsWith(QStringLiteral("<font size=\"3\"><h1>") + term + QStringLiteral("</h1><h1><br>")), qPrintable(k));
-            QVERIFY2(p.form->WebBrowser1.Document()->body()->innerText().size() > term.size() + 4, qPrintable(k));
+            QVERIFY2(p.state->mainPane.Document()->body()->innerText().size() > term.size() + 4, qPrintable(k));
         }
     }
 
@@ -118,8 +118,8 @@ private slots:
         TestProgram& p = *program;
         p.click(glossary);
         p.click(entry);
-        QCOMPARE(p.body(), rendered(*p.form, page));
-        QVERIFY(p.form->ExerciseOpen);
+        QCOMPARE(p.body(), rendered(*p.state, page));
+        QVERIFY(p.state->session.exerciseOpen);
     }
 
     // Once per visit: a second click adds nothing; a tab switch clears the flags and the
@@ -128,24 +128,24 @@ private slots:
     {
         TestProgram& p = *program;
         p.click(QStringLiteral("q6002"));
-        QVERIFY(p.form->IntegerGlossaryLoaded);
-        QCOMPARE(p.form->IntegerGlossary.size(), 65);
-        QCOMPARE(p.form->IntegerGlossary.last(), QString());
-        const int count = p.form->TreeView1.Count();
+        QVERIFY(p.state->texts.integerGlossaryLoaded);
+        QCOMPARE(p.state->texts.integerGlossary.size(), 65);
+        QCOMPARE(p.state->texts.integerGlossary.last(), QString());
+        const int count = p.state->tree.Count();
         p.click(QStringLiteral("q6002030"));
         p.click(QStringLiteral("q6002"));
-        QCOMPARE(p.form->TreeView1.Count(), count);
-        QCOMPARE(p.body(), rendered(*p.form, QString()));
-        QCOMPARE(p.form->TreeView1.Item(QStringLiteral("q6002064"))->Text, QStringLiteral("不同级运算的运算顺序"));
-        QVERIFY(!p.form->TreeView1.Item(QStringLiteral("q6002065")));
+        QCOMPARE(p.state->tree.Count(), count);
+        QCOMPARE(p.body(), rendered(*p.state, QString()));
+        QCOMPARE(p.state->tree.Item(QStringLiteral("q6002064"))->Text, QStringLiteral("不同级运算的运算顺序"));
+        QVERIFY(!p.state->tree.Item(QStringLiteral("q6002065")));
 
-        p.form->TabStrip1.select(4);
-        p.form->TabStrip1_Click();
-        QVERIFY(!p.form->IntegerGlossaryLoaded);
+        p.state->tabs.select(4);
+        p.state->onTabClicked();
+        QVERIFY(!p.state->texts.integerGlossaryLoaded);
         showConceptTab(p);
-        QVERIFY(!p.form->TreeView1.Item(QStringLiteral("q6002001")));
+        QVERIFY(!p.state->tree.Item(QStringLiteral("q6002001")));
         p.click(QStringLiteral("q6002"));
-        QCOMPARE(int(p.form->TreeView1.Item(QStringLiteral("q6002"))->Children.size()), 64);
+        QCOMPARE(int(p.state->tree.Item(QStringLiteral("q6002"))->Children.size()), 64);
     }
 
     // Malformed entries: a line without "]" or with "]" first adds no node but uses up its
@@ -153,37 +153,37 @@ private slots:
     void malformedText()
     {
         TestProgram& p = *program;
-        p.form->Text10 = QStringLiteral("[甲]一\r\n没有括号\r\n]开头\r\n[]空\r\n[乙]二<br>三");
+        p.state->texts.integerGlossaryText = QStringLiteral("[甲]一\r\n没有括号\r\n]开头\r\n[]空\r\n[乙]二<br>三");
         p.click(QStringLiteral("q6002"));
-        QCOMPARE(childKeys(p.form->TreeView1.Item(QStringLiteral("q6002"))),
+        QCOMPARE(childKeys(p.state->tree.Item(QStringLiteral("q6002"))),
                  (QStringList{QStringLiteral("q6002001"), QStringLiteral("q6002004"), QStringLiteral("q6002005")}));
-        QCOMPARE(p.form->TreeView1.Item(QStringLiteral("q6002004"))->Text, QString());
+        QCOMPARE(p.state->tree.Item(QStringLiteral("q6002004"))->Text, QString());
         p.click(QStringLiteral("q6002005"));
-        QCOMPARE(p.body(), rendered(*p.form, QStringLiteral("<h1>乙</h1><h1><br>&nbsp;&nbsp;&nbsp;&nbsp;二<br>三</h1>")));
+        QCOMPARE(p.body(), rendered(*p.state, QStringLiteral("<h1>乙</h1><h1><br>&nbsp;&nbsp;&nbsp;&nbsp;二<br>三</h1>")));
         // Codes that name no entry of the array write the empty page.
         for (long code : {6002000L, 6002006L, 6002999L, 6007001L})
-            QCOMPARE(BracePage(*p.form, code, nullptr), QString());
+            QCOMPARE(BracePage(*p.state, code, nullptr), QString());
 
         QStringList many;
         for (int i = 1; i <= 1200; ++i) many.append(QStringLiteral("[第%1条]").arg(i));
-        p.form->Text11 = many.join(QStringLiteral("\r\n"));
+        p.state->texts.decimalGlossaryText = many.join(QStringLiteral("\r\n"));
         p.click(QStringLiteral("q6003"));
-        QCOMPARE(int(p.form->TreeView1.Item(QStringLiteral("q6003"))->Children.size()), 999);
+        QCOMPARE(int(p.state->tree.Item(QStringLiteral("q6003"))->Children.size()), 999);
         // Empty boxes take the program's own texts again on their next use.
-        p.form->Text10.clear();
-        p.form->Text11.clear();
+        p.state->texts.integerGlossaryText.clear();
+        p.state->texts.decimalGlossaryText.clear();
     }
 
     // Without the glossary node in the tree the entries have no place; nothing breaks.
     void glossaryNodeMissing()
     {
         TestProgram& p = *program;
-        p.form->TabStrip1.select(0);
-        p.form->TabStrip1_Click();
-        QCOMPARE(BracePage(*p.form, 6005, nullptr), QString());
-        QVERIFY(p.form->RatioGlossaryLoaded);
-        QCOMPARE(p.form->RatioGlossary.size(), 29);
-        QVERIFY(!p.form->TreeView1.Item(QStringLiteral("q6005001")));
+        p.state->tabs.select(0);
+        p.state->onTabClicked();
+        QCOMPARE(BracePage(*p.state, 6005, nullptr), QString());
+        QVERIFY(p.state->texts.ratioGlossaryLoaded);
+        QCOMPARE(p.state->texts.ratioGlossary.size(), 29);
+        QVERIFY(!p.state->tree.Item(QStringLiteral("q6005001")));
     }
 
     // Formula sheets: a white cover with the sheet's picture, which lies beside the program.
@@ -198,11 +198,11 @@ private slots:
         TestProgram& p = *program;
         p.click(QStringLiteral("q60130") + QString::number(n));
         const QString picture = QStringLiteral("zimu\\gs-") + QString::number(n) + QStringLiteral(".gif");
-        QCOMPARE(p.body(), rendered(*p.form,
+        QCOMPARE(p.body(), rendered(*p.state,
                                     QStringLiteral("<div style='position:absolute; width:100%; height:100%; z-index: 1; left: 0px; top: 0px; background-color: #FFFFFF'><img src=")
                                         + picture + QStringLiteral(">")));
-        QCOMPARE(p.form->zOrder.first(), QStringLiteral("WebBrowser1"));
-        QFile gif(p.form->AppPath(picture));
+        QCOMPARE(p.state->zOrder.first(), ScreenPane::Main);
+        QFile gif(p.state->programPath(picture));
         QVERIFY(gif.open(QIODevice::ReadOnly));
         const QByteArray bytes = gif.readAll();
         QVERIFY(bytes.startsWith("GIF89a") && bytes.endsWith(";") && bytes.size() > 1000);
@@ -221,17 +221,17 @@ private slots:
         QFETCH(QString, key);
         TestProgram& p = *program;
         p.click(key);
-        QCOMPARE(p.form->zOrder.first(), QStringLiteral("WebBrowser2"));
-        QVERIFY(p.form->WebBrowser2.LocationURL().endsWith(QStringLiteral("/zimu/danci.htm")));
-        QVERIFY(p.form->WebBrowser2.Document()->body()->innerText().contains(QStringLiteral("小学英语单词表")));
-        QCOMPARE(p.body(), rendered(*p.form, QString()));
+        QCOMPARE(p.state->zOrder.first(), ScreenPane::Side);
+        QVERIFY(p.state->sidePane.LocationURL().endsWith(QStringLiteral("/zimu/danci.htm")));
+        QVERIFY(p.state->sidePane.Document()->body()->innerText().contains(QStringLiteral("小学英语单词表")));
+        QCOMPARE(p.body(), rendered(*p.state, QString()));
         // The next node click brings the main pane back.
         p.click(QStringLiteral("q6013"));
-        QCOMPARE(p.form->zOrder.first(), QStringLiteral("WebBrowser1"));
-        QCOMPARE(p.body(), rendered(*p.form, QString()));
+        QCOMPARE(p.state->zOrder.first(), ScreenPane::Main);
+        QCOMPARE(p.body(), rendered(*p.state, QString()));
         p.click(QStringLiteral("q6016"));
-        QCOMPARE(p.body(), rendered(*p.form, QString()));
-        QCOMPARE(p.form->zOrder.first(), QStringLiteral("WebBrowser1"));
+        QCOMPARE(p.body(), rendered(*p.state, QString()));
+        QCOMPARE(p.state->zOrder.first(), ScreenPane::Main);
     }
 };
 

@@ -9,28 +9,28 @@ private slots:
     void designSize()
     {
         TestProgram p;
-        Form1& f = *p.form;
-        f.Form_Resize(11085, 7770, 870, 345);
+        MainWindowState& f = *p.state;
+        f.resize(11085, 7770, 870, 345);
         QCOMPARE(f.tabStripRect.Left, 2.0f);
         QCOMPARE(f.tabStripRect.Top, 873.0f);
         QCOMPARE(f.tabStripRect.Width, 11077.0f);
         QCOMPARE(f.tabStripRect.Height, static_cast<float>(7770 - 870 * 1.2 - 345));
         QCOMPARE(f.treeRect.Width, 3135.0f);
-        QCOMPARE(f.pane1Rect.Left, f.treeRect.Left + f.treeRect.Width + 5);
-        QCOMPARE(f.pane1Rect.Top, f.treeRect.Top);
-        QCOMPARE(f.pane1Rect.Height, f.treeRect.Height);
+        QCOMPARE(f.mainPaneRect.Left, f.treeRect.Left + f.treeRect.Width + 5);
+        QCOMPARE(f.mainPaneRect.Top, f.treeRect.Top);
+        QCOMPARE(f.mainPaneRect.Height, f.treeRect.Height);
     }
     void panesShareOneRectangleAfterAnyResize()
     {
         TestProgram p;
-        Form1& f = *p.form;
+        MainWindowState& f = *p.state;
         for (float w : {11085.0f, 20000.0f, 9000.0f}) {
-            f.Form_Resize(w, 7770, 870, 345);
-            for (const TwipRect* r : {&f.pane2Rect, &f.picture2Rect}) {
-                QCOMPARE(r->Left, f.pane1Rect.Left);
-                QCOMPARE(r->Top, f.pane1Rect.Top);
-                QCOMPARE(r->Width, f.pane1Rect.Width);
-                QCOMPARE(r->Height, f.pane1Rect.Height);
+            f.resize(w, 7770, 870, 345);
+            for (const TwipRect* r : {&f.sidePaneRect, &f.clockPanelRect}) {
+                QCOMPARE(r->Left, f.mainPaneRect.Left);
+                QCOMPARE(r->Top, f.mainPaneRect.Top);
+                QCOMPARE(r->Width, f.mainPaneRect.Width);
+                QCOMPARE(r->Height, f.mainPaneRect.Height);
             }
             QCOMPARE(f.treeRect.Width, 3135.0f);
         }
@@ -39,14 +39,14 @@ private slots:
     void clockCentreFromTheFace()
     {
         TestProgram p;
-        Form1& f = *p.form;
+        MainWindowState& f = *p.state;
         DrawClockHands(f, QTime(3, 0, 0)); // a tick before the first layout has no centre yet
-        f.Form_Resize(11085, 7770, 870, 345);
-        QCOMPARE(f.ClockCenterX, 2580.0f);
-        QCOMPARE(f.ClockCenterY, 2580.0f);
-        QCOMPARE(f.ClockRadius, 2380.0f);
+        f.resize(11085, 7770, 870, 345);
+        QCOMPARE(f.clock.centerX, 2580.0f);
+        QCOMPARE(f.clock.centerY, 2580.0f);
+        QCOMPARE(f.clock.radius, 2380.0f);
         const ClockPanel& c = *ClockPanelOf(f);
-        for (const ClockLine* line : {&c.Line1, &c.Line2, &c.Line3}) {
+        for (const ClockLine* line : {&c.secondHand, &c.minuteHand, &c.hourHand}) {
             QCOMPARE(line->X1, 2580.0f);
             QCOMPARE(line->Y1, 2580.0f);
         }
@@ -54,15 +54,15 @@ private slots:
     void minimizedChangesNothing()
     {
         TestProgram p;
-        Form1& f = *p.form;
-        f.Form_Resize(11085, 7770, 870, 345);
-        const TwipRect before = f.pane1Rect;
-        const float radius = f.ClockRadius;
-        f.Form_Resize(11085, 0, 870, 345);
-        QCOMPARE(f.pane1Rect.Width, before.Width);
-        QCOMPARE(f.pane1Rect.Height, before.Height);
-        QCOMPARE(f.ClockRadius, radius);
-        QVERIFY(f.ClockRadius > 0);
+        MainWindowState& f = *p.state;
+        f.resize(11085, 7770, 870, 345);
+        const TwipRect before = f.mainPaneRect;
+        const float radius = f.clock.radius;
+        f.resize(11085, 0, 870, 345);
+        QCOMPARE(f.mainPaneRect.Width, before.Width);
+        QCOMPARE(f.mainPaneRect.Height, before.Height);
+        QCOMPARE(f.clock.radius, radius);
+        QVERIFY(f.clock.radius > 0);
     }
 };
 

@@ -14,8 +14,8 @@ const QString kMissingNote = QStringLiteral("暂时没有找到");
 
 void openSyncTab(TestProgram& p)
 {
-    p.form->TabStrip1.select(6);
-    p.form->TabStrip1_Click();
+    p.state->tabs.select(6);
+    p.state->onTabClicked();
     p.loader->processPending();
 }
 
@@ -95,7 +95,7 @@ private slots:
         body = p.body();
         QVERIFY(body.contains(QStringLiteral("<h2>同步教学</h2>")));
         for (int g = 1; g <= 6; ++g) {
-            const TreeNode* grade = p.form->TreeView1.Item(QStringLiteral("q%1").arg(533301 + g));
+            const TreeNode* grade = p.state->tree.Item(QStringLiteral("q%1").arg(533301 + g));
             QVERIFY(body.contains(QStringLiteral("<li>小学%1年级：%2课</li>").arg(g).arg(grade->Children.size())));
         }
     }
@@ -108,7 +108,7 @@ private slots:
             p.click(key);
             const QString body = p.body();
             QStringList titles;
-            for (const TreeNode* c : p.form->TreeView1.Item(key)->Children) titles.append(c->Text.toHtmlEscaped());
+            for (const TreeNode* c : p.state->tree.Item(key)->Children) titles.append(c->Text.toHtmlEscaped());
             QVERIFY(!titles.isEmpty());
             QVERIFY(body.contains(QStringLiteral("<h2>小学%1年级 同步教学</h2>").arg(g)));
             QVERIFY(body.contains(QStringLiteral("一共有%1课").arg(titles.size())));
@@ -159,7 +159,7 @@ private slots:
         TestProgram& p = *shipped;
         int lessons = 0;
         for (int g = 1; g <= 6; ++g) {
-            for (const TreeNode* leaf : p.form->TreeView1.Item(QStringLiteral("q%1").arg(533301 + g))->Children) {
+            for (const TreeNode* leaf : p.state->tree.Item(QStringLiteral("q%1").arg(533301 + g))->Children) {
                 p.click(leaf->Key);
                 const auto [learn, where] = lessonParts(p.body());
                 QVERIFY2(learn.contains(QStringLiteral("<h2>%1</h2><p>年级：小学%2年级</p>").arg(leaf->Text.toHtmlEscaped()).arg(g)),
@@ -209,7 +209,7 @@ private slots:
         for (const QString& key : {QStringLiteral("q522205"), QStringLiteral("q522213")}) {
             p.click(key);
             QVERIFY2(p.body().contains(kMissingNote), qPrintable(key));
-            QVERIFY(p.body().contains(QStringLiteral("<h2>%1</h2>").arg(p.form->TreeView1.Item(key)->Text)));
+            QVERIFY(p.body().contains(QStringLiteral("<h2>%1</h2>").arg(p.state->tree.Item(key)->Text)));
         }
         p.click(QStringLiteral("q5222"));
         QVERIFY(p.body().contains(QStringLiteral("<li>小学2年级下（暂时没有找到）</li>")));
@@ -251,7 +251,7 @@ private slots:
     {
         QueuedUi ui;
         QTemporaryDir dir;
-        Form1 f(dir.path(), ui, std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("s.ini"))));
+        MainWindowState f(dir.path(), ui, std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("s.ini"))));
         const QString lesson = BracePage(f, 533302005, nullptr);
         QVERIFY(lesson.contains(QStringLiteral("<h2>第5课</h2><p>年级：小学1年级</p>")));
         QVERIFY(lesson.contains(QStringLiteral("知识点总结暂时没有找到")));

@@ -10,8 +10,8 @@
 #include <memory>
 
 namespace {
-const QString kB1 = QStringLiteral("WebBrowser1");
-const QString kB2 = QStringLiteral("WebBrowser2");
+constexpr ScreenPane kMain = ScreenPane::Main;
+constexpr ScreenPane kSide = ScreenPane::Side;
 // A port nobody listens on: online pages fail fast into the unreachable page.
 const QString kHost = QStringLiteral("127.0.0.1:9");
 
@@ -19,16 +19,16 @@ struct Program : TestProgram {
     Program() { start(); }
     void tab(const QString& caption)
     {
-        form->TabStrip1.select(static_cast<int>(form->TabStrip1.captions().indexOf(caption)));
-        form->TabStrip1_Click();
+        state->tabs.select(static_cast<int>(state->tabs.captions().indexOf(caption)));
+        state->onTabClicked();
         loader->processPending();
     }
     // "key", or "parentKey/text" for a leaf listed from a folder.
     TreeNode* find(const QString& where) const
     {
         const qsizetype slash = where.indexOf(QLatin1Char('/'));
-        if (slash < 0) return form->TreeView1.Item(where);
-        const TreeNode* parent = form->TreeView1.Item(where.left(slash));
+        if (slash < 0) return state->tree.Item(where);
+        const TreeNode* parent = state->tree.Item(where.left(slash));
         if (!parent) return nullptr;
         for (TreeNode* c : parent->Children)
             if (c->Text == where.mid(slash + 1)) return c;
@@ -36,15 +36,15 @@ struct Program : TestProgram {
     }
     void clickNode(TreeNode* n)
     {
-        form->TreeView1.Select(n);
-        form->TreeView1_NodeClick(n);
+        state->tree.Select(n);
+        state->onNodeClicked(n);
         loader->processPending();
     }
-    // An address below the program folder as written after App.Path; web addresses whole.
+    // An address below the program folder as written after the program folder; web addresses whole.
     QString relative(const BrowserPane& pane) const
     {
         const QString a = pane.LocationURL();
-        return a.startsWith(form->AppPath()) ? a.mid(form->AppPath().size()) : a;
+        return a.startsWith(state->programPath()) ? a.mid(state->programPath().size()) : a;
     }
     QString text(const BrowserPane& pane) const { return pane.Document()->body()->innerText(); }
 };
@@ -73,76 +73,76 @@ private slots:
 void NavigationPagesTest::initTestCase()
 {
     shared = std::make_unique<Program>();
-    shared->form->settings->SaveSetting(QStringLiteral("net"), QStringLiteral("host"), kHost);
+    shared->state->settings->SaveSetting(QStringLiteral("net"), QStringLiteral("host"), kHost);
 }
 
 void NavigationPagesTest::opensPage_data()
 {
     QTest::addColumn<QString>("tab");
     QTest::addColumn<QString>("node");
-    QTest::addColumn<QString>("front");
+    QTest::addColumn<ScreenPane>("front");
     QTest::addColumn<QString>("address");  // "" when nothing is opened
     QTest::addColumn<QString>("shows");    // a text of the page opened (local pages)
 
     const QString lectures = QStringLiteral("讲座和故事");
-    QTest::newRow("book index") << lectures << "q300" << kB2 << "\\book\\教你思考36招.htm" << "目录";
-    QTest::newRow("book chapter") << lectures << "q300/第03招倒过来想" << kB2 << "\\book\\第03招倒过来想.htm" << "倒过来想";
-    QTest::newRow("story index") << lectures << "q400" << kB2 << "\\story\\数学故事120个.htm" << "曹冲称象";
-    QTest::newRow("story") << lectures << "q400/田忌赛马" << kB2 << "\\story\\田忌赛马.htm" << "孙膑";
-    QTest::newRow("scientists") << lectures << "q87923" << kB2 << "\\kexuejia\\kexuejia.htm" << "科学家的故事";
-    QTest::newRow("scientist BC, folder in other case") << lectures << "q87923/毕达哥拉斯" << kB2
+    QTest::newRow("book index") << lectures << "q300" << kSide << "\\book\\教你思考36招.htm" << "目录";
+    QTest::newRow("book chapter") << lectures << "q300/第03招倒过来想" << kSide << "\\book\\第03招倒过来想.htm" << "倒过来想";
+    QTest::newRow("story index") << lectures << "q400" << kSide << "\\story\\数学故事120个.htm" << "曹冲称象";
+    QTest::newRow("story") << lectures << "q400/田忌赛马" << kSide << "\\story\\田忌赛马.htm" << "孙膑";
+    QTest::newRow("scientists") << lectures << "q87923" << kSide << "\\kexuejia\\kexuejia.htm" << "科学家的故事";
+    QTest::newRow("scientist BC, folder in other case") << lectures << "q87923/毕达哥拉斯" << kSide
                                                       << "\\kexuejia\\bc\\572bidagelasi.htm" << "万物皆数";
-    QTest::newRow("scientist AC") << lectures << "q87923/祖冲之" << kB2 << "\\kexuejia\\ac\\0429zuchongzhi.htm" << "355/113";
-    QTest::newRow("lecture 添运算符号") << lectures << "q1001" << kB2 << "\\flash\\j1.htm" << "添运算符号";
-    QTest::newRow("lecture without page") << lectures << "q1002" << kB1 << "" << "";
-    QTest::newRow("1991 paper") << QStringLiteral("奥数试卷") << "q2024" << kB2 << "\\test\\1991.htm" << "1991";
-    QTest::newRow("olympiad question") << QStringLiteral("学习奥数") << "q66788003" << kB1 << "/zimu/aoshu3.htm" << "奥数题详解";
-    QTest::newRow("olympiad group") << QStringLiteral("学习奥数") << "q66788" << kB1 << "" << "";
-    QTest::newRow("olympiad beyond 12") << QStringLiteral("学习奥数") << "q66788013" << kB1 << "" << "";
-    QTest::newRow("judgement paper") << QStringLiteral("基础概念") << "q668783" << kB1 << "/zimu/3.html" << "判断题 第3份";
-    QTest::newRow("fun problem question") << QStringLiteral("智力题") << "q5356501" << kB1 << "/zimu/sxqt/1/index.htm" << "小猴吃桃";
-    QTest::newRow("geometry online") << QStringLiteral("应用题") << "q5800006" << kB1
+    QTest::newRow("scientist AC") << lectures << "q87923/祖冲之" << kSide << "\\kexuejia\\ac\\0429zuchongzhi.htm" << "355/113";
+    QTest::newRow("lecture 添运算符号") << lectures << "q1001" << kSide << "\\flash\\j1.htm" << "添运算符号";
+    QTest::newRow("lecture without page") << lectures << "q1002" << kMain << "" << "";
+    QTest::newRow("1991 paper") << QStringLiteral("奥数试卷") << "q2024" << kSide << "\\test\\1991.htm" << "1991";
+    QTest::newRow("olympiad question") << QStringLiteral("学习奥数") << "q66788003" << kMain << "/zimu/aoshu3.htm" << "奥数题详解";
+    QTest::newRow("olympiad group") << QStringLiteral("学习奥数") << "q66788" << kMain << "" << "";
+    QTest::newRow("olympiad beyond 12") << QStringLiteral("学习奥数") << "q66788013" << kMain << "" << "";
+    QTest::newRow("judgement paper") << QStringLiteral("基础概念") << "q668783" << kMain << "/zimu/3.html" << "判断题 第3份";
+    QTest::newRow("fun problem question") << QStringLiteral("智力题") << "q5356501" << kMain << "/zimu/sxqt/1/index.htm" << "小猴吃桃";
+    QTest::newRow("geometry online") << QStringLiteral("应用题") << "q5800006" << kMain
                                      << "http://" + kHost + "/tavrn/jht/jht.asp?ID=6" << "";
-    QTest::newRow("geometry beyond 6") << QStringLiteral("应用题") << "q5800007" << kB1 << "" << "";
-    QTest::newRow("grade 4 online") << QStringLiteral("应用题") << "q558501001" << kB1
+    QTest::newRow("geometry beyond 6") << QStringLiteral("应用题") << "q5800007" << kMain << "" << "";
+    QTest::newRow("grade 4 online") << QStringLiteral("应用题") << "q558501001" << kMain
                                     << "http://" + kHost + "/tavrn/yyts/yyt4.asp?ID=1" << "";
-    QTest::newRow("grade 6 online") << QStringLiteral("应用题") << "q558503008" << kB1
+    QTest::newRow("grade 6 online") << QStringLiteral("应用题") << "q558503008" << kMain
                                     << "http://" + kHost + "/tavrn/yyts/yyt6.asp?ID=8" << "";
-    QTest::newRow("grade 6 beyond 8") << QStringLiteral("应用题") << "q558503009" << kB1 << "" << "";
-    QTest::newRow("grade group") << QStringLiteral("应用题") << "q5585" << kB1 << "" << "";
+    QTest::newRow("grade 6 beyond 8") << QStringLiteral("应用题") << "q558503009" << kMain << "" << "";
+    QTest::newRow("grade group") << QStringLiteral("应用题") << "q5585" << kMain << "" << "";
 }
 
 void NavigationPagesTest::opensPage()
 {
     QFETCH(QString, tab);
     QFETCH(QString, node);
-    QFETCH(QString, front);
+    QFETCH(ScreenPane, front);
     QFETCH(QString, address);
     QFETCH(QString, shows);
     Program& p = *shared;
     p.tab(tab);
     TreeNode* n = p.find(node);
     QVERIFY2(n, qPrintable(node));
-    const QString before1 = p.form->WebBrowser1.LocationURL();
-    const QString before2 = p.form->WebBrowser2.LocationURL();
+    const QString before1 = p.state->mainPane.LocationURL();
+    const QString before2 = p.state->sidePane.LocationURL();
     p.clickNode(n);
 
-    QCOMPARE(p.form->zOrder.first(), front);
+    QCOMPARE(p.state->zOrder.first(), front);
     QVERIFY(p.ui.shown.isEmpty());
     if (address.isEmpty()) {
-        QCOMPARE(p.form->WebBrowser1.LocationURL(), before1);
-        QCOMPARE(p.form->WebBrowser2.LocationURL(), before2);
+        QCOMPARE(p.state->mainPane.LocationURL(), before1);
+        QCOMPARE(p.state->sidePane.LocationURL(), before2);
         QCOMPARE(p.body(), QStringLiteral("<font size=\"3\"></font>"));
         return;
     }
-    const BrowserPane& pane = front == kB2 ? p.form->WebBrowser2 : p.form->WebBrowser1;
+    const BrowserPane& pane = front == kSide ? p.state->sidePane : p.state->mainPane;
     QCOMPARE(p.relative(pane), address);
     if (!shows.isEmpty()) {
         QVERIFY2(!unreachable(p.text(pane)), qPrintable(p.text(pane)));
         QVERIFY2(p.text(pane).contains(shows), qPrintable(p.text(pane)));
     }
     // Behind a second-pane page the main pane keeps only the empty render.
-    if (front == kB2) QCOMPARE(p.body(), QStringLiteral("<font size=\"3\"></font>"));
+    if (front == kSide) QCOMPARE(p.body(), QStringLiteral("<font size=\"3\"></font>"));
 }
 
 void NavigationPagesTest::refusesNamesOutsideFolder_data()
@@ -170,15 +170,15 @@ void NavigationPagesTest::refusesNamesOutsideFolder()
     QFETCH(QString, tag);
     Program& p = *shared;
     p.tab(parent == QLatin1String("q66788") ? QStringLiteral("学习奥数") : QStringLiteral("讲座和故事"));
-    TreeNode& n = p.form->TreeView1.Add(parent, QStringLiteral("qtest"), text, 1, 2);
+    TreeNode& n = p.state->tree.Add(parent, QStringLiteral("qtest"), text, 1, 2);
     n.Tag = tag;
-    const QString before1 = p.form->WebBrowser1.LocationURL();
-    const QString before2 = p.form->WebBrowser2.LocationURL();
+    const QString before1 = p.state->mainPane.LocationURL();
+    const QString before2 = p.state->sidePane.LocationURL();
     p.clickNode(&n);
 
-    QCOMPARE(p.form->zOrder.first(), kB1);
-    QCOMPARE(p.form->WebBrowser1.LocationURL(), before1);
-    QCOMPARE(p.form->WebBrowser2.LocationURL(), before2);
+    QCOMPARE(p.state->zOrder.first(), kMain);
+    QCOMPARE(p.state->mainPane.LocationURL(), before1);
+    QCOMPARE(p.state->sidePane.LocationURL(), before2);
     QCOMPARE(p.body(), QStringLiteral("<font size=\"3\"></font>"));
 }
 
@@ -186,65 +186,65 @@ void NavigationPagesTest::missingPageShowsUnreachable()
 {
     Program p;
     p.tab(QStringLiteral("讲座和故事"));
-    TreeNode& book = p.form->TreeView1.Add(QStringLiteral("q300"), QStringLiteral("qtest1"), QStringLiteral("第9招不存在"), 1, 2);
+    TreeNode& book = p.state->tree.Add(QStringLiteral("q300"), QStringLiteral("qtest1"), QStringLiteral("第9招不存在"), 1, 2);
     book.Tag = QStringLiteral("j3999");
     p.clickNode(&book);
-    QCOMPARE(p.form->zOrder.first(), kB2);
-    QCOMPARE(p.relative(p.form->WebBrowser2), QStringLiteral("\\book\\第9招不存在.htm"));
-    QVERIFY(unreachable(p.text(p.form->WebBrowser2)));
+    QCOMPARE(p.state->zOrder.first(), kSide);
+    QCOMPARE(p.relative(p.state->sidePane), QStringLiteral("\\book\\第9招不存在.htm"));
+    QVERIFY(unreachable(p.text(p.state->sidePane)));
 
-    TreeNode& scientist = p.form->TreeView1.Add(QStringLiteral("q87923"), QStringLiteral("qtest2"), QStringLiteral("无名"), 1, 2);
+    TreeNode& scientist = p.state->tree.Add(QStringLiteral("q87923"), QStringLiteral("qtest2"), QStringLiteral("无名"), 1, 2);
     scientist.Tag = QStringLiteral("y1999wuming");
     p.clickNode(&scientist);
-    QCOMPARE(p.relative(p.form->WebBrowser2), QStringLiteral("\\kexuejia\\ac\\1999wuming.htm"));
-    QVERIFY(unreachable(p.text(p.form->WebBrowser2)));
+    QCOMPARE(p.relative(p.state->sidePane), QStringLiteral("\\kexuejia\\ac\\1999wuming.htm"));
+    QVERIFY(unreachable(p.text(p.state->sidePane)));
 
     // A fun problem whose folder is not beside the program.
     QVERIFY(QDir(p.dir.filePath(QStringLiteral("zimu/sxqt/86"))).removeRecursively());
     p.tab(QStringLiteral("智力题"));
     p.click(QStringLiteral("q5356586"));
-    QCOMPARE(p.form->zOrder.first(), kB1);
-    QCOMPARE(p.relative(p.form->WebBrowser1), QStringLiteral("/zimu/sxqt/86/index.htm"));
-    QVERIFY(unreachable(p.text(p.form->WebBrowser1)));
+    QCOMPARE(p.state->zOrder.first(), kMain);
+    QCOMPARE(p.relative(p.state->mainPane), QStringLiteral("/zimu/sxqt/86/index.htm"));
+    QVERIFY(unreachable(p.text(p.state->mainPane)));
 }
 
 void NavigationPagesTest::funProblemAnswerNeedsAdvancedUser()
 {
     Program p;
     p.tab(QStringLiteral("智力题"));
-    QVERIFY(p.form->PassWordOld != p.form->Password);
-    const QString before = p.form->WebBrowser1.LocationURL();
+    QVERIFY(p.state->account.storedPassword != p.state->account.loginPassword);
+    const QString before = p.state->mainPane.LocationURL();
     p.click(QStringLiteral("qa5356501"));
     QCOMPARE(p.ui.shown, QStringList{QStringLiteral("你的密码不对，不能查看答案！请向高级用户咨询密码！")});
-    QCOMPARE(p.form->zOrder.first(), kB1);
-    QCOMPARE(p.form->WebBrowser1.LocationURL(), before);
+    QCOMPARE(p.state->zOrder.first(), kMain);
+    QCOMPARE(p.state->mainPane.LocationURL(), before);
     QCOMPARE(p.body(), QStringLiteral("<font size=\"3\"></font>"));
 
-    p.form->Password = p.form->PassWordOld;
+    p.state->account.loginPassword = p.state->account.storedPassword;
     p.click(QStringLiteral("qa5356501"));
     QCOMPARE(p.ui.shown.size(), 1);
-    QCOMPARE(p.relative(p.form->WebBrowser1), QStringLiteral("/zimu/sxqt/1/indexa.htm"));
-    QVERIFY(p.text(p.form->WebBrowser1).contains(QStringLiteral("10个桃子")));
+    QCOMPARE(p.relative(p.state->mainPane), QStringLiteral("/zimu/sxqt/1/indexa.htm"));
+    QVERIFY(p.text(p.state->mainPane).contains(QStringLiteral("10个桃子")));
 
     // Question and answer share the tag: only the selected key tells them apart.
     p.click(QStringLiteral("q5356507"));
-    QCOMPARE(p.relative(p.form->WebBrowser1), QStringLiteral("/zimu/sxqt/7/index.htm"));
+    QCOMPARE(p.relative(p.state->mainPane), QStringLiteral("/zimu/sxqt/7/index.htm"));
     p.click(QStringLiteral("qa5356507"));
-    QCOMPARE(p.relative(p.form->WebBrowser1), QStringLiteral("/zimu/sxqt/7/indexa.htm"));
+    QCOMPARE(p.relative(p.state->mainPane), QStringLiteral("/zimu/sxqt/7/indexa.htm"));
 }
 
 void NavigationPagesTest::onlinePageWithoutServer()
 {
     Program p;
-    QVERIFY(p.form->WebHost().isEmpty());
+    QVERIFY(p.state->webHost().isEmpty());
     p.tab(QStringLiteral("应用题"));
-    const QString before = p.form->WebBrowser1.LocationURL();
+    const QString before = p.state->mainPane.LocationURL();
     for (const char* key : {"q5800001", "q558502003"}) {
         p.ui.shown.clear();
         p.click(QString::fromLatin1(key));
         QCOMPARE(p.ui.shown, QStringList{kNoServerMessage});
-        QCOMPARE(p.form->zOrder.first(), kB1);
-        QCOMPARE(p.form->WebBrowser1.LocationURL(), before);
+        QCOMPARE(p.state->zOrder.first(), kMain);
+        QCOMPARE(p.state->mainPane.LocationURL(), before);
     }
 }
 
@@ -252,11 +252,11 @@ void NavigationPagesTest::onlinePageWithoutServer()
 void NavigationPagesTest::olympiadPageIsMarkedAsChoicePage()
 {
     Program p;
-    p.form->Password = p.form->PassWordOld;
+    p.state->account.loginPassword = p.state->account.storedPassword;
     p.tab(QStringLiteral("学习奥数"));
     for (int i = 1; i <= 3; ++i) {
         p.click(QStringLiteral("q66788%1").arg(i, 3, 10, QLatin1Char('0')));
-        dom::Document* doc = p.form->WebBrowser1.Document();
+        dom::Document* doc = p.state->mainPane.Document();
         int good = 0;
         dom::Node* right = nullptr;
         for (int r = 1; r <= 4; ++r) {
@@ -270,9 +270,9 @@ void NavigationPagesTest::olympiadPageIsMarkedAsChoicePage()
         QVERIFY(finish && !finish->tag().isEmpty());
 
         auto press = [&](dom::Node* n) {
-            p.form->pageMouseDown(n);
-            p.form->pageMouseUp(n);
-            p.form->pageClick(n);
+            p.state->pageMouseDown(n);
+            p.state->pageMouseUp(n);
+            p.state->pageClick(n);
             p.loader->processPending();
         };
         press(right);

@@ -3,7 +3,7 @@
 #include "pages/families.h"
 #include "pages/fraction_decimal_drill.h"
 #include "pages/lcm_worked_examples.h"
-#include "pages/form_texts/text16_17_18_texts.h"
+#include "pages/builtin_texts/number_theory_texts.h"
 #include "support/test_program.h"
 
 #include <QRegularExpression>
@@ -15,8 +15,8 @@ namespace {
 struct Bare {
     QueuedUi ui;
     QTemporaryDir dir;
-    std::unique_ptr<Form1> f;
-    Bare() { f = std::make_unique<Form1>(dir.path(), ui, std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("s.ini")))); }
+    std::unique_ptr<MainWindowState> f;
+    Bare() { f = std::make_unique<MainWindowState>(dir.path(), ui, std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("s.ini")))); }
     QString page(long code) { return BracePage(*f, code, nullptr); }
 };
 
@@ -57,10 +57,10 @@ QString thousandths(long long b, long long a)
     return t;
 }
 
-QStringList exampleNodes(const Form1& f)
+QStringList exampleNodes(const MainWindowState& f)
 {
     QStringList out;
-    if (const TreeNode* n = f.TreeView1.Item(QStringLiteral("q8005")))
+    if (const TreeNode* n = f.tree.Item(QStringLiteral("q8005")))
         for (const TreeNode* c : n->Children)
             out << QStringLiteral("%1|%2|%3|%4|%5").arg(c->Key, c->Text, c->Tag).arg(c->Image).arg(c->SelectedImage);
     return out;
@@ -68,8 +68,8 @@ QStringList exampleNodes(const Form1& f)
 
 void openTab(TestProgram& p, int index)
 {
-    p.form->TabStrip1.select(index);
-    p.form->TabStrip1_Click();
+    p.state->tabs.select(index);
+    p.state->onTabClicked();
     p.loader->processPending();
 }
 
@@ -100,7 +100,7 @@ private slots:
         Bare b;
         bool coprime = false;
         for (long count : {10L, 20L, 50L}) {
-            b.f->defaultTiCount = count;
+            b.f->options.problemCount = count;
             for (int seed = 1; seed <= 20; ++seed) {
                 b.f->rnd.seed(seed);
                 const QString page = b.page(code);
@@ -142,7 +142,7 @@ private slots:
         Bare b;
         bool zero = false;
         for (long count : {10L, 50L}) {
-            b.f->defaultTiCount = count;
+            b.f->options.problemCount = count;
             for (int seed = 1; seed <= 30; ++seed) {
                 b.f->rnd.seed(seed);
                 QString rest;
@@ -177,7 +177,7 @@ private slots:
         const QString hint = QStringLiteral("请保留三位小数，第四位四舍五入到三位。<br><br>");
         Bare b;
         for (long count : {10L, 20L, 50L}) {
-            b.f->defaultTiCount = count;
+            b.f->options.problemCount = count;
             for (int seed = 1; seed <= 20; ++seed) {
                 b.f->rnd.seed(seed);
                 const QString page = b.page(code);
@@ -228,14 +228,14 @@ private slots:
         QCOMPARE(b.page(7006), QStringLiteral("一块长方形场地，长60米，宽36米。要把它分成面积相同的正方形，并使面积最大，而分完后还不能有余地，正方形的边长最长应是多少米？能分成多少个这样的正方形场地？") + kShow);
         // The lessons show the text boxes as they stand, filled with the design text first.
         const QString gcd = b.page(7001);
-        QCOMPARE(gcd, b.f->Text16);
+        QCOMPARE(gcd, b.f->texts.gcdLessonText);
         QVERIFY(gcd.startsWith(QStringLiteral("<b><font size=5>【")));
         QVERIFY(gcd.contains(QStringLiteral("18和30的最大公约数是2×3=6")));
         const QString lcm = b.page(8001);
-        QCOMPARE(lcm, b.f->Text17);
+        QCOMPARE(lcm, b.f->texts.lcmLessonText);
         QVERIFY(lcm.contains(QStringLiteral("12×8÷4=24")));
-        b.f->Text16 = QStringLiteral("<b>甲</b>");
-        b.f->Text17 = QStringLiteral("<b>乙</b>");
+        b.f->texts.gcdLessonText = QStringLiteral("<b>甲</b>");
+        b.f->texts.lcmLessonText = QStringLiteral("<b>乙</b>");
         QCOMPARE(b.page(7001), QStringLiteral("<b>甲</b>"));
         QCOMPARE(b.page(8001), QStringLiteral("<b>乙</b>"));
         for (long code : {7000L, 7007L, 8000L, 8006L, 7597504L, 7697604L}) QCOMPARE(b.page(code), QString());
@@ -245,7 +245,7 @@ private slots:
     // and a solution, lines ending in CR LF.
     void storedExamples()
     {
-        const QString text = Text18LcmExamples();
+        const QString text = LcmExamplesSource();
         const QStringList parts = text.split(QStringLiteral("【"));
         QCOMPARE(parts.size(), 9);
         QCOMPARE(parts[0], QString());
@@ -262,20 +262,20 @@ private slots:
         TestProgram p;
         p.start();
         openTab(p, 8);
-        QVERIFY(exampleNodes(*p.form).isEmpty());
+        QVERIFY(exampleNodes(*p.state).isEmpty());
         p.click(QStringLiteral("q8005"));
         QCOMPARE(p.body(), QStringLiteral("<font size=\"3\"></font>"));
         QStringList expected;
         for (int i = 1; i <= 8; ++i)
             expected << QStringLiteral("q800500%1|例%2|{800500%1|1|2").arg(i + 1).arg(i);
-        QCOMPARE(exampleNodes(*p.form), expected);
-        QVERIFY(p.form->LcmWorkedExamplesLoaded);
+        QCOMPARE(exampleNodes(*p.state), expected);
+        QVERIFY(p.state->texts.lcmWorkedExamplesLoaded);
 
         p.click(QStringLiteral("q8005"));
-        QCOMPARE(exampleNodes(*p.form), expected);
+        QCOMPARE(exampleNodes(*p.state), expected);
 
         p.click(QStringLiteral("q8005002"));
-        QCOMPARE(BracePage(*p.form, 8005002, nullptr),
+        QCOMPARE(BracePage(*p.state, 8005002, nullptr),
                  QStringLiteral("<h1>例1</h1><h2>一筐鸡蛋，2个2个地数余1个，3个3个地数余1个，4个4个地数余1个，5个5个地数余1个，"
                                 "6个6个地数也余1个；7个7个地数，正好数完。这筐鸡蛋最少有多少个？<br><br></h2>") + kShow);
         p.click(QStringLiteral("q8005009"));
@@ -283,10 +283,10 @@ private slots:
         QVERIFY(!p.body().contains(QStringLiteral("答案=")) && !p.body().contains(QStringLiteral("103只")));
 
         openTab(p, 8);
-        QVERIFY(!p.form->LcmWorkedExamplesLoaded);
-        QVERIFY(exampleNodes(*p.form).isEmpty());
+        QVERIFY(!p.state->texts.lcmWorkedExamplesLoaded);
+        QVERIFY(exampleNodes(*p.state).isEmpty());
         p.click(QStringLiteral("q8005"));
-        QCOMPARE(exampleNodes(*p.form), expected);
+        QCOMPARE(exampleNodes(*p.state), expected);
     }
 
     // An entry without a title gets no node and keeps its number; blanks and line ends
@@ -296,16 +296,16 @@ private slots:
         TestProgram p;
         p.start();
         openTab(p, 8);
-        p.form->Text18 = QStringLiteral("【甲】a b\r\nc\r\n\r\n答案=1\r\n【没有标题\r\n【乙】x  y\r\n\r\n答案=2 3\r\n");
+        p.state->texts.lcmExamplesText = QStringLiteral("【甲】a b\r\nc\r\n\r\n答案=1\r\n【没有标题\r\n【乙】x  y\r\n\r\n答案=2 3\r\n");
         p.click(QStringLiteral("q8005"));
-        QCOMPARE(exampleNodes(*p.form), (QStringList{QStringLiteral("q8005002|甲|{8005002|1|2"), QStringLiteral("q8005004|乙|{8005004|1|2")}));
+        QCOMPARE(exampleNodes(*p.state), (QStringList{QStringLiteral("q8005002|甲|{8005002|1|2"), QStringLiteral("q8005004|乙|{8005004|1|2")}));
         p.click(QStringLiteral("q8005004"));
-        QCOMPARE(BracePage(*p.form, 8005004, nullptr), QStringLiteral("<h1>乙</h1><h2>x&nbsp;&nbsp;y<br><br></h2>") + kShow);
+        QCOMPARE(BracePage(*p.state, 8005004, nullptr), QStringLiteral("<h1>乙</h1><h2>x&nbsp;&nbsp;y<br><br></h2>") + kShow);
         p.click(QStringLiteral("q8005002"));
-        QCOMPARE(BracePage(*p.form, 8005002, nullptr), QStringLiteral("<h1>甲</h1><h2>a&nbsp;b<br>c<br><br></h2>") + kShow);
+        QCOMPARE(BracePage(*p.state, 8005002, nullptr), QStringLiteral("<h1>甲</h1><h2>a&nbsp;b<br>c<br><br></h2>") + kShow);
         // Codes with no entry behind them show nothing.
-        QCOMPARE(BracePage(*p.form, 8005010, nullptr), QString());
-        QCOMPARE(BracePage(*p.form, 8005000, nullptr), QString());
+        QCOMPARE(BracePage(*p.state, 8005010, nullptr), QString());
+        QCOMPARE(BracePage(*p.state, 8005000, nullptr), QString());
     }
 
     // Without the node 应用题 in the tree the click still loads the examples, adding nothing.
@@ -313,9 +313,9 @@ private slots:
     {
         Bare b;
         QCOMPARE(b.page(8005), QString());
-        QVERIFY(b.f->LcmWorkedExamplesLoaded);
-        QCOMPARE(b.f->LcmWorkedExamples.size(), qsizetype(9));
-        QCOMPARE(b.f->TreeView1.Count(), 0);
+        QVERIFY(b.f->texts.lcmWorkedExamplesLoaded);
+        QCOMPARE(b.f->texts.lcmWorkedExamples.size(), qsizetype(9));
+        QCOMPARE(b.f->tree.Count(), 0);
     }
 };
 

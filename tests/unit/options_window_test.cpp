@@ -14,7 +14,7 @@ private slots:
         QTest::addColumn<long>("count");
         QTest::addColumn<long>("seconds");
         QTest::addColumn<long>("places");
-        QTest::addColumn<QStringList>("size"); // Font1Size, Input1Height, Input1Fontsize
+        QTest::addColumn<QStringList>("size"); // options.pageFontSize, options.answerFieldHeight, options.answerFieldFontSize
         QTest::newRow("design selections") << QStringList{} << 10L << 5L << 1L << QStringList{"3", "21", "12"};
         QTest::newRow("20, 8 s, 2 places, middle") << QStringList{"Option2", "Option4", "Option8", "Option11"} << 20L << 8L << 2L
                                                   << QStringList{"6", "32", "22"};
@@ -31,27 +31,27 @@ private slots:
         QFETCH(long, places);
         QFETCH(QStringList, size);
         TestProgram p;
-        Form1& f = *p.form;
+        MainWindowState& f = *p.state;
         // Values a previous confirmation left behind must not survive the design selections.
-        f.defaultTiCount = 50;
-        f.YouXiMiao = 3;
-        f.XiaoShuWeiShu = 4;
-        f.Font1Size = QStringLiteral("9");
+        f.options.problemCount = 50;
+        f.options.memoryGameSeconds = 3;
+        f.options.decimalPlaces = 4;
+        f.options.pageFontSize = QStringLiteral("9");
         OptionsWindow w(f);
         w.load();
         for (const QString& o : options) QVERIFY(w.check(o));
         QVERIFY(w.click(QStringLiteral("Command1")));
         QVERIFY(w.closed());
-        QCOMPARE(f.defaultTiCount, count);
-        QCOMPARE(f.YouXiMiao, seconds);
-        QCOMPARE(f.XiaoShuWeiShu, places);
-        QCOMPARE((QStringList{f.Font1Size, f.Input1Height, f.Input1Fontsize}), size);
+        QCOMPARE(f.options.problemCount, count);
+        QCOMPARE(f.options.memoryGameSeconds, seconds);
+        QCOMPARE(f.options.decimalPlaces, places);
+        QCOMPARE((QStringList{f.options.pageFontSize, f.options.answerFieldHeight, f.options.answerFieldFontSize}), size);
     }
 
     void oneOptionPerFrame()
     {
         TestProgram p;
-        OptionsWindow w(*p.form);
+        OptionsWindow w(*p.state);
         w.check(QStringLiteral("Option3"));
         w.check(QStringLiteral("Option12"));
         QCOMPARE(w.text(QStringLiteral("Option1")), QStringLiteral("0"));
@@ -64,16 +64,16 @@ private slots:
     void swatchesChooseTheColour()
     {
         TestProgram p;
-        OptionsWindow w(*p.form);
+        OptionsWindow w(*p.state);
         w.load();
-        QCOMPARE(w.Text1, QStringLiteral("b8cede"));
-        QCOMPARE(w.Text1Colour.red, 0xb8);
+        QCOMPARE(w.colourField, QStringLiteral("b8cede"));
+        QCOMPARE(w.colourFieldColour.red, 0xb8);
         QVERIFY(w.click(QStringLiteral("Label1(15)")));
-        QCOMPARE(w.Text1, QStringLiteral("507ea4"));
-        QCOMPARE(w.Text1Colour.green, 0x7e);
-        QCOMPARE(w.Label1Colour[0].blue, 0x22);
+        QCOMPARE(w.colourField, QStringLiteral("507ea4"));
+        QCOMPARE(w.colourFieldColour.green, 0x7e);
+        QCOMPARE(w.swatchColours[0].blue, 0x22);
         QVERIFY(w.click(QStringLiteral("Label3")));
-        QCOMPARE(w.Text1, QStringLiteral("b8cede"));
+        QCOMPARE(w.colourField, QStringLiteral("b8cede"));
         QVERIFY(!w.click(QStringLiteral("Label1(16)")));
     }
 
@@ -108,15 +108,15 @@ private slots:
     void confirmRewritesHelpPageEachTime()
     {
         TestProgram p;
-        Form1& f = *p.form;
-        const QString help = f.AppPath(QStringLiteral("help.htm"));
+        MainWindowState& f = *p.state;
+        const QString help = f.programPath(QStringLiteral("help.htm"));
         const QString original = textfile::readGbk(help).value();
         QVERIFY(original.contains(QStringLiteral("{BACKGROUND-COLOR: #b8cede}")));
         for (int i = 1; i <= 2; ++i) {
             OptionsWindow w(f);
             w.load();
-            w.Label1_Click(15);
-            w.Command1_Click();
+            w.onSwatchClicked(15);
+            w.onConfirm();
         }
         QString expected = original;
         expected.replace(QStringLiteral("#b8cede"), QStringLiteral("#507ea4"));
@@ -126,21 +126,21 @@ private slots:
     void missingHelpPageIsPassedOver()
     {
         TestProgram p;
-        Form1& f = *p.form;
-        QFile::remove(f.AppPath(QStringLiteral("help.htm")));
+        MainWindowState& f = *p.state;
+        QFile::remove(f.programPath(QStringLiteral("help.htm")));
         OptionsWindow w(f);
         w.load();
         w.check(QStringLiteral("Option2"));
-        w.Command1_Click();
-        QCOMPARE(f.defaultTiCount, 20L);
-        QVERIFY(!QFile::exists(f.AppPath(QStringLiteral("help.htm"))));
+        w.onConfirm();
+        QCOMPARE(f.options.problemCount, 20L);
+        QVERIFY(!QFile::exists(f.programPath(QStringLiteral("help.htm"))));
         QVERIFY(p.ui.shown.isEmpty());
     }
 
     void toolbarOpensOptions()
     {
         TestProgram p;
-        p.form->Toolbar1_ButtonClick(QStringLiteral("w2"));
+        p.state->onToolbarButton(QStringLiteral("w2"));
         QCOMPARE(p.ui.windows, QStringList{QStringLiteral("frmOption")});
     }
 };

@@ -99,60 +99,60 @@ private slots:
     void loginAsAdvancedUser()
     {
         TestProgram p;
-        Form1& f = *p.form;
+        MainWindowState& f = *p.state;
         LoginWindow w(f);
         w.load();
-        QCOMPARE(f.PassWordOld, QStringLiteral("947"));
-        QCOMPARE(w.Text2, QStringLiteral("947"));
-        QVERIFY(w.Text2Enabled);
+        QCOMPARE(f.account.storedPassword, QStringLiteral("947"));
+        QCOMPARE(w.passwordField, QStringLiteral("947"));
+        QVERIFY(w.passwordFieldEnabled);
         QVERIFY(w.click(QStringLiteral("Command2")));
         QVERIFY(w.closed());
-        QCOMPARE(f.Password, QStringLiteral("947"));
+        QCOMPARE(f.account.loginPassword, QStringLiteral("947"));
         QVERIFY(p.ui.shown.isEmpty());
     }
 
     void studentEntryKeepsAnEarlierLogin()
     {
         TestProgram p;
-        Form1& f = *p.form;
-        f.Password = QStringLiteral("947");
+        MainWindowState& f = *p.state;
+        f.account.loginPassword = QStringLiteral("947");
         LoginWindow w(f);
         w.load();
         QVERIFY(w.select(QStringLiteral("List1"), 1));
-        QVERIFY(!w.Text2Enabled);
-        QVERIFY(w.Text2.isEmpty());
+        QVERIFY(!w.passwordFieldEnabled);
+        QVERIFY(w.passwordField.isEmpty());
         QVERIFY(!w.setText(QStringLiteral("Text2"), QStringLiteral("947")));
-        w.Command2_Click();
+        w.onConfirm();
         QCOMPARE(p.ui.shown, QStringList{QStringLiteral("你输入的高级用户密码不对！软件最初的密码是947，建议登陆后修改。只能已学生身份登陆！")});
-        QCOMPARE(f.Password, QStringLiteral("947"));
+        QCOMPARE(f.account.loginPassword, QStringLiteral("947"));
         QVERIFY(w.closed());
     }
 
     void emptyStoredPasswordMakesEveryoneAdvanced()
     {
         TestProgram p;
-        Form1& f = *p.form;
-        writeRaw(f.AppPath(kFile), "\r\n");
+        MainWindowState& f = *p.state;
+        writeRaw(f.programPath(kFile), "\r\n");
         LoginWindow w(f);
         w.load();
         w.select(QStringLiteral("List1"), 1);
-        w.Command2_Click();
+        w.onConfirm();
         QVERIFY(p.ui.shown.isEmpty());
-        QCOMPARE(f.PassWordOld, f.Password);
+        QCOMPARE(f.account.storedPassword, f.account.loginPassword);
     }
 
     void damagedFileAtToolbarLoginIsTheInitialPassword()
     {
         TestProgram p;
-        Form1& f = *p.form;
-        writeRaw(f.AppPath(kFile), "x\r\n");
-        QFile::remove(f.AppPath(QStringLiteral("nothing")));
-        f.Toolbar1_ButtonClick(QStringLiteral("w11"));
-        QCOMPARE(f.PassWordOld, QStringLiteral("947"));
-        QVERIFY(f.Password != f.PassWordOld); // closed unanswered: still a student
-        QFile::remove(f.AppPath(kFile));
-        f.Toolbar1_ButtonClick(QStringLiteral("w11"));
-        QCOMPARE(f.PassWordOld, QStringLiteral("947"));
+        MainWindowState& f = *p.state;
+        writeRaw(f.programPath(kFile), "x\r\n");
+        QFile::remove(f.programPath(QStringLiteral("nothing")));
+        f.onToolbarButton(QStringLiteral("w11"));
+        QCOMPARE(f.account.storedPassword, QStringLiteral("947"));
+        QVERIFY(f.account.loginPassword != f.account.storedPassword); // closed unanswered: still a student
+        QFile::remove(f.programPath(kFile));
+        f.onToolbarButton(QStringLiteral("w11"));
+        QCOMPARE(f.account.storedPassword, QStringLiteral("947"));
     }
 
     // ---- the change-password window
@@ -177,31 +177,31 @@ private slots:
         QFETCH(bool, closes);
         QFETCH(bool, written);
         TestProgram p;
-        Form1& f = *p.form;
-        f.PassWordOld = f.Password = QStringLiteral("947");
-        const QByteArray before = readRaw(f.AppPath(kFile));
+        MainWindowState& f = *p.state;
+        f.account.storedPassword = f.account.loginPassword = QStringLiteral("947");
+        const QByteArray before = readRaw(f.programPath(kFile));
         PasswordWindow w(f);
         w.setText(QStringLiteral("Text1"), oldText);
         w.setText(QStringLiteral("Text2"), newText);
         w.click(QStringLiteral("Command1"));
         QCOMPARE(p.ui.shown, message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(w.closed(), closes);
-        QCOMPARE(readRaw(f.AppPath(kFile)), written ? QByteArray("56\r\n57\r\n\r\n") : before);
+        QCOMPARE(readRaw(f.programPath(kFile)), written ? QByteArray("56\r\n57\r\n\r\n") : before);
         // The new password counts only from the next log-in.
-        QCOMPARE(f.PassWordOld, QStringLiteral("947"));
-        QCOMPARE(f.Password, QStringLiteral("947"));
+        QCOMPARE(f.account.storedPassword, QStringLiteral("947"));
+        QCOMPARE(f.account.loginPassword, QStringLiteral("947"));
     }
 
     void toolbarPasswordButtonNeedsAdvancedUser()
     {
         TestProgram p;
-        Form1& f = *p.form;
-        f.PassWordOld = QStringLiteral("947");
-        f.Toolbar1_ButtonClick(QStringLiteral("w1"));
+        MainWindowState& f = *p.state;
+        f.account.storedPassword = QStringLiteral("947");
+        f.onToolbarButton(QStringLiteral("w1"));
         QCOMPARE(p.ui.shown, QStringList{QStringLiteral("必须已高级用户身份登陆才可以修改密码！软件最初设定的密码是947")});
         QVERIFY(p.ui.windows.isEmpty());
-        f.Password = QStringLiteral("947");
-        f.Toolbar1_ButtonClick(QStringLiteral("w1"));
+        f.account.loginPassword = QStringLiteral("947");
+        f.onToolbarButton(QStringLiteral("w1"));
         QCOMPARE(p.ui.windows, QStringList{QStringLiteral("frmPassword")});
     }
 };

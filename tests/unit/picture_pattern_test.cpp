@@ -40,8 +40,8 @@ private slots:
         TestProgram p(emptyFolder());
         std::set<long> larger;
         for (int seed = 1; seed <= 400; ++seed) {
-            p.form->rnd.seed(seed);
-            const QString page = PictureComparisonPage(*p.form, code, nullptr);
+            p.state->rnd.seed(seed);
+            const QString page = PictureComparisonPage(*p.state, code, nullptr);
             const QString firstRow = page.section(QStringLiteral("<p>"), 0, 0);
             const QString secondRow = page.section(QStringLiteral("<p>"), 1, 1);
             const long camels = firstRow.count(kCamel), rabbits = secondRow.count(kRabbit);
@@ -87,7 +87,7 @@ private slots:
         QFETCH(QString, tag);
         QFETCH(QString, page);
         TestProgram p(emptyFolder());
-        p.form->TreeView1.Add(QString(), QStringLiteral("k"), QStringLiteral("节点"), 1, 2).Tag = tag;
+        p.state->tree.Add(QString(), QStringLiteral("k"), QStringLiteral("节点"), 1, 2).Tag = tag;
         p.click(QStringLiteral("k"));
         QCOMPARE(p.body(), QStringLiteral("<font size=\"3\">") + page + QStringLiteral("</font>"));
     }
@@ -108,12 +108,12 @@ private slots:
         QFETCH(long, code);
         QFETCH(long, count);
         TestProgram p(emptyFolder());
-        p.form->defaultTiCount = count;
+        p.state->options.problemCount = count;
         std::set<int> blanks;
         std::set<long> firsts;
         for (int seed = 1; seed <= 60; ++seed) {
-            p.form->rnd.seed(seed);
-            const QString page = NumberPatternPage(*p.form, code, nullptr);
+            p.state->rnd.seed(seed);
+            const QString page = NumberPatternPage(*p.state, code, nullptr);
             QVERIFY(page.endsWith(QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp; <input class=button name=finish type=button size=7 value=提交答案 tag=十><br><br>")));
             const QStringList rows = page.split(QStringLiteral("<br><br>"));
             QCOMPARE(rows.size(), count + 2); // the rows, the button, ""
@@ -166,7 +166,7 @@ private slots:
         NumberPatternRow row;
         row.terms = {11, 13, 15, 17, 19, 21, 23, 25};
         row.blank = 7;
-        QCOMPARE(NumberPatternRowText(*p.form, 4, row),
+        QCOMPARE(NumberPatternRowText(*p.state, 4, row),
                  QStringLiteral("第4题：11;13;15;17;19;21; <input class=text  style='height:21;font-size:12pt'  name=answer4 type=text size=7 tag=23>;25;<br><br>"));
     }
 };

@@ -21,8 +21,8 @@ class ShippedPagesTest : public QObject {
 private slots:
     void funProblemsComeWithTheirAnswers()
     {
-        const QDir sxqt(program.filePath(QStringLiteral("zimu/sxqt")));
-        const QStringList folders = sxqt.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        const QDir funProblems(program.filePath(QStringLiteral("zimu/sxqt")));
+        const QStringList folders = funProblems.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
         QVERIFY(!folders.isEmpty());
         for (const QString& n : folders) {
             bool number = false;

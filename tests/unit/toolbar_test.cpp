@@ -20,16 +20,16 @@ public:
 struct Fixture {
     TestProgram p;
     RecordingLoader loader;
-    Form1& f = *p.form;
+    MainWindowState& f = *p.state;
     Fixture()
     {
         p.start();
-        f.WebBrowser1.setLoader(&loader);
+        f.mainPane.setLoader(&loader);
         p.ui.shown.clear();
         p.ui.windows.clear();
     }
     void host(const QString& h) { f.settings->SaveSetting(QStringLiteral("net"), QStringLiteral("host"), h); }
-    QString body() const { return f.WebBrowser1.Document()->body()->innerHTML(); }
+    QString body() const { return f.mainPane.Document()->body()->innerHTML(); }
 };
 } // namespace
 
@@ -40,34 +40,34 @@ private slots:
     {
         Fixture x;
         QStringList keys, captions, icons;
-        for (const ToolbarButton& b : x.f.Toolbar1.buttons) keys << b.key, captions << b.caption, icons << b.icon;
+        for (const ToolbarButton& b : x.f.toolbar.buttons) keys << b.key, captions << b.caption, icons << b.icon;
         QCOMPARE(keys, (QStringList{"w1", "w2", "w3", "w5", "w6", "w7", "w8", "", "w9", "w11", "w12", "w13", "w14"}));
         QCOMPARE(captions, (QStringList{"密码", "选项", "帮助", "", "普通", "竖式", "最大", "", "成绩", "登陆", "打印", "两列", "纪录"}));
         QCOMPARE(icons, (QStringList{"1.png", "2.png", "3.png", "", "5.png", "6.png", "7.png", "", "8.png", "9.png", "11.png", "12.png", "13.png"}));
-        for (const ToolbarButton& b : x.f.Toolbar1.buttons)
+        for (const ToolbarButton& b : x.f.toolbar.buttons)
             if (!b.icon.isEmpty())
                 QVERIFY2(QFile::exists(QStringLiteral(TAVORIN_PROGRAM_DIR "/icons/toolbar/") + b.icon), qPrintable(b.icon));
-        QCOMPARE(x.f.Toolbar1.button(QStringLiteral("w8"))->tooltip, QStringLiteral("不等式运算，在文本框里添入使不等式成立的最大整数"));
+        QCOMPARE(x.f.toolbar.button(QStringLiteral("w8"))->tooltip, QStringLiteral("不等式运算，在文本框里添入使不等式成立的最大整数"));
     }
 
     void layoutGroupIsExclusive()
     {
         Fixture x;
-        Toolbar& t = x.f.Toolbar1;
+        Toolbar& t = x.f.toolbar;
         QVERIFY(t.pressed("w6") && !t.pressed("w7") && !t.pressed("w8") && !t.pressed("w14"));
-        x.f.Toolbar1_ButtonClick(QStringLiteral("w7"));
+        x.f.onToolbarButton(QStringLiteral("w7"));
         QVERIFY(!t.pressed("w6") && t.pressed("w7") && !t.pressed("w8"));
         QCOMPARE(x.body(), QStringLiteral("竖式只针对整数的加减！"));
-        QVERIFY(x.f.bd.is(x.f.WebBrowser1.Document()->body()));
-        QVERIFY(!x.f.ExerciseOpen);
-        QVERIFY(!x.f.Timer1.Enabled());
-        x.f.Toolbar1_ButtonClick(QStringLiteral("w8"));
+        QVERIFY(x.f.bound.body.is(x.f.mainPane.Document()->body()));
+        QVERIFY(!x.f.session.exerciseOpen);
+        QVERIFY(!x.f.stopwatch.Enabled());
+        x.f.onToolbarButton(QStringLiteral("w8"));
         QVERIFY(!t.pressed("w7") && t.pressed("w8"));
         QCOMPARE(x.body(), QStringLiteral("填入使这个不等式成立的最大整数！"));
-        x.f.Toolbar1_ButtonClick(QStringLiteral("w6"));
+        x.f.onToolbarButton(QStringLiteral("w6"));
         QVERIFY(t.pressed("w6") && !t.pressed("w8"));
         QCOMPARE(x.body(), QStringLiteral("填入使这个不等式成立的最大整数！")); // the pane is left alone
-        x.f.Toolbar1_ButtonClick(QStringLiteral("w6"));
+        x.f.onToolbarButton(QStringLiteral("w6"));
         QVERIFY(t.pressed("w6"));
     }
 
@@ -83,7 +83,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, window);
         Fixture x;
-        x.f.Toolbar1_ButtonClick(key);
+        x.f.onToolbarButton(key);
         QCOMPARE(x.p.ui.windows, QStringList{window});
     }
 
@@ -91,20 +91,20 @@ private slots:
     {
         Fixture x;
         const QString before = x.body();
-        for (const char* key : {"w12", "w13", "w5", ""}) x.f.Toolbar1_ButtonClick(QString::fromLatin1(key));
+        for (const char* key : {"w12", "w13", "w5", ""}) x.f.onToolbarButton(QString::fromLatin1(key));
         QCOMPARE(x.body(), before);
         QVERIFY(x.p.ui.shown.isEmpty() && x.p.ui.windows.isEmpty() && x.loader.urls.isEmpty());
-        QVERIFY(x.f.Toolbar1.pressed("w6"));
+        QVERIFY(x.f.toolbar.pressed("w6"));
     }
 
     void helpOpensStartPage()
     {
         Fixture x;
-        x.f.Toolbar1_ButtonClick(QStringLiteral("w3"));
+        x.f.onToolbarButton(QStringLiteral("w3"));
         QCOMPARE(x.p.ui.shown.size(), 1); // no server: told, nothing opened
         QVERIFY(x.loader.urls.isEmpty());
         x.host(QStringLiteral("127.0.0.1:9"));
-        x.f.Toolbar1_ButtonClick(QStringLiteral("w3"));
+        x.f.onToolbarButton(QStringLiteral("w3"));
         QCOMPARE(x.loader.urls, QStringList{QStringLiteral("http://127.0.0.1:9/daili/49.htm")});
     }
 
@@ -126,7 +126,7 @@ private slots:
         Fixture x;
         x.host(QStringLiteral("h:1"));
         if (!file.isNull()) QVERIFY(textfile::writeGbk(UserDetailsPath(x.f), file));
-        x.f.Toolbar1_ButtonClick(QStringLiteral("w9"));
+        x.f.onToolbarButton(QStringLiteral("w9"));
         if (address.isEmpty()) {
             QCOMPARE(x.p.ui.shown, QStringList{QStringLiteral("这里可以查看你获得满分的次数，目前你还没有一次满分成绩，先做一个满分成绩再来点击这里！")});
             QVERIFY(x.loader.urls.isEmpty());
@@ -140,7 +140,7 @@ private slots:
     {
         Fixture x;
         QVERIFY(textfile::writeGbk(UserDetailsPath(x.f), QStringLiteral("小明|北京|二年级|\r\n")));
-        x.f.Toolbar1_ButtonClick(QStringLiteral("w9"));
+        x.f.onToolbarButton(QStringLiteral("w9"));
         QCOMPARE(x.p.ui.shown.size(), 1);
         QVERIFY(x.loader.urls.isEmpty());
     }
@@ -148,13 +148,13 @@ private slots:
     void recordList()
     {
         Fixture x;
-        QDir().mkpath(x.f.AppPath(QStringLiteral("history")));
-        x.f.HistoryListShown = false;
+        QDir().mkpath(x.f.programPath(QStringLiteral("history")));
+        x.f.session.historyListShown = false;
         for (int i = 0; i < 2; ++i) {
-            x.f.Toolbar1_ButtonClick(QStringLiteral("w14"));
-            QVERIFY(!x.f.Toolbar1.pressed("w14"));
-            QVERIFY(x.f.HistoryListShown);
-            QVERIFY(x.f.bd.is(x.f.WebBrowser1.Document()->body()));
+            x.f.onToolbarButton(QStringLiteral("w14"));
+            QVERIFY(!x.f.toolbar.pressed("w14"));
+            QVERIFY(x.f.session.historyListShown);
+            QVERIFY(x.f.bound.body.is(x.f.mainPane.Document()->body()));
             // The list alone, built afresh at each click.
             QCOMPARE(x.body(), BuildHistoryList(x.f));
         }

@@ -1,5 +1,5 @@
 // Four-number chains and the fraction and decimal pages of the same group.
-#include "fixtures/topics2/topics_form.h"
+#include "fixtures/topics2/topics_window.h"
 #include "topics/topics.h"
 
 #include <QtTest>
@@ -88,9 +88,9 @@ private slots:
         static const QRegularExpression line(QStringLiteral("第(\\d+)题：(\\d+)([-+])(\\d+)([-+])(\\d+)([-+])(\\d+)= "));
         const QStringList mixedSigns = {"++-", "+--", "+-+", "-++", "-+-"};
         for (std::uint64_t seed = 1; seed <= 60; ++seed) {
-            TopicsForm t(QStringLiteral(TAVORIN_PROGRAM_DIR), seed);
-            t.f.defaultTiCount = 50; // ignored: always ten
-            const QString page = SiZeYunSuan(t.f, code);
+            TopicsWindow t(QStringLiteral(TAVORIN_PROGRAM_DIR), seed);
+            t.f.options.problemCount = 50; // ignored: always ten
+            const QString page = FourNumberChainsPage(t.f, code);
             QString expected;
             int i = 0;
             for (auto it = line.globalMatch(page); it.hasNext();) {
@@ -123,16 +123,16 @@ private slots:
 
     void otherCodesGiveNothing()
     {
-        TopicsForm t;
-        for (long c : {900L, 9009L, 9024L, 90100L}) QCOMPARE(SiZeYunSuan(t.f, c), QString());
+        TopicsWindow t;
+        for (long c : {900L, 9009L, 9024L, 90100L}) QCOMPARE(FourNumberChainsPage(t.f, c), QString());
     }
 
     void testPaperTagsAreTheValues()
     {
         static const QRegularExpression line(QStringLiteral("第(\\d+)题：([^=]+)=  <input class=text  style='height:21;font-size:12pt'   name=answer(\\d+) type=text size=7 tag=([^>]+)><br><br>"));
         for (std::uint64_t seed = 1; seed <= 200; ++seed) {
-            TopicsForm t(QStringLiteral(TAVORIN_PROGRAM_DIR), seed);
-            const QString page = SiZeYunSuan(t.f, 9020);
+            TopicsWindow t(QStringLiteral(TAVORIN_PROGRAM_DIR), seed);
+            const QString page = FourNumberChainsPage(t.f, 9020);
             QVERIFY(page.endsWith(kPageEnd));
             int i = 0;
             for (auto it = line.globalMatch(page); it.hasNext();) {
@@ -151,8 +151,8 @@ private slots:
     {
         static const QRegularExpression line(QStringLiteral("例(\\d+)：([^=]+) = (?:[^<]* = )?<b>([^<]+)</b><br>&nbsp;&nbsp;&nbsp;&nbsp;提示：[^<]+<br><br>"));
         for (std::uint64_t seed = 1; seed <= 50; ++seed) {
-            TopicsForm t(QStringLiteral(TAVORIN_PROGRAM_DIR), seed);
-            const QString page = SiZeYunSuan(t.f, 9019);
+            TopicsWindow t(QStringLiteral(TAVORIN_PROGRAM_DIR), seed);
+            const QString page = FourNumberChainsPage(t.f, 9019);
             QVERIFY(!page.contains(QStringLiteral("<input")));
             int i = 0;
             for (auto it = line.globalMatch(page); it.hasNext();) {

@@ -1,5 +1,5 @@
 // Linear equations in x.
-#include "fixtures/topics2/topics_form.h"
+#include "fixtures/topics2/topics_window.h"
 #include "topics/topics.h"
 
 #include <QtTest>
@@ -47,9 +47,9 @@ private slots:
         const bool cxForm = code >= 79687;
         static const QRegularExpression line(QStringLiteral("第(\\d+)题： (.*?) = (.*?)(x?)<br>&nbsp;"));
         for (std::uint64_t seed = 1; seed <= 60; ++seed) {
-            TopicsForm t(QStringLiteral(TAVORIN_PROGRAM_DIR), seed);
-            t.f.defaultTiCount = 20;
-            const QString page = QiuFangCheng(t.f, code);
+            TopicsWindow t(QStringLiteral(TAVORIN_PROGRAM_DIR), seed);
+            t.f.options.problemCount = 20;
+            const QString page = LinearEquationsPage(t.f, code);
             QVERIFY(page.endsWith(kPageEnd));
             const QStringList problems = page.chopped(kPageEnd.size()).split(QStringLiteral("<br><br>"), Qt::SkipEmptyParts);
             QCOMPARE(problems.size(), 20);
@@ -75,8 +75,8 @@ private slots:
 
     void otherCodesGiveNothing()
     {
-        TopicsForm t;
-        for (long c : {7968L, 79680L, 79689L, 796810L}) QCOMPARE(QiuFangCheng(t.f, c), QString());
+        TopicsWindow t;
+        for (long c : {7968L, 79680L, 79689L, 796810L}) QCOMPARE(LinearEquationsPage(t.f, c), QString());
     }
 };
 

@@ -2,7 +2,7 @@
 // the Chinese-numeral pages at every page size, the pictures and conversions.
 #include "support/test_program.h"
 #include "topics/chinese_numerals.h"
-#include "topics/qiu_mt_pages.h"
+#include "topics/figure_measure_pages.h"
 #include "topics/topics.h"
 #include "topics/unit_tables.h"
 
@@ -13,10 +13,10 @@ namespace {
 struct Gen {
     QueuedUi ui;
     QTemporaryDir tmp;
-    std::unique_ptr<Form1> f;
+    std::unique_ptr<MainWindowState> f;
     Gen()
     {
-        f = std::make_unique<Form1>(QStringLiteral(TAVORIN_PROGRAM_DIR), ui, std::make_unique<SettingsStore>(tmp.filePath(QStringLiteral("s.ini"))));
+        f = std::make_unique<MainWindowState>(QStringLiteral(TAVORIN_PROGRAM_DIR), ui, std::make_unique<SettingsStore>(tmp.filePath(QStringLiteral("s.ini"))));
     }
 };
 
@@ -88,8 +88,8 @@ private slots:
         QFETCH(QString, tag);
         QFETCH(QString, unit);
         Gen g;
-        g.f->defaultTiCount = count;
-        const QList<Line> ls = problems(QiuMT(*g.f, code));
+        g.f->options.problemCount = count;
+        const QList<Line> ls = problems(FigureMeasuresPage(*g.f, code));
         QCOMPARE(ls.size(), int(count));
         QCOMPARE(ls[i - 1].tag, tag);
         QCOMPARE(ls[i - 1].unit, unit);
@@ -107,8 +107,8 @@ private slots:
         QFETCH(long, code);
         Gen g;
         for (long count : {10L, 20L, 50L}) {
-            g.f->defaultTiCount = count;
-            const QString page = QiuMT(*g.f, code);
+            g.f->options.problemCount = count;
+            const QString page = FigureMeasuresPage(*g.f, code);
             QVERIFY(!page.startsWith(QStringLiteral("第")));
             QVERIFY(page.endsWith(kEnd));
             const QList<Line> ls = problems(page);
@@ -119,16 +119,16 @@ private slots:
                 QVERIFY2(!ls[i - 1].tag.isEmpty(), qPrintable(QStringLiteral("%1 %2").arg(code).arg(i)));
             }
             // Pages without draws are the same on every call.
-            if (code != 5725708 && code != 5725717 && code != 5725720) QCOMPARE(QiuMT(*g.f, code), page);
+            if (code != 5725708 && code != 5725717 && code != 5725720) QCOMPARE(FigureMeasuresPage(*g.f, code), page);
         }
     }
 
     void chineseNumeralPagesWriteEveryValue()
     {
         Gen g;
-        g.f->defaultTiCount = 50;
+        g.f->options.problemCount = 50;
         for (long code : {5725703L, 5725705L, 5725718L}) {
-            const QList<Line> ls = problems(QiuMT(*g.f, code));
+            const QList<Line> ls = problems(FigureMeasuresPage(*g.f, code));
             for (long long i = 1; i <= 50; ++i) {
                 const long long a = code == 5725705 ? i + 3 : i + 2, b = i + 1;
                 const long long answer = code == 5725718 ? 2 * a + 2 * b : a * b;
@@ -136,14 +136,14 @@ private slots:
                 QVERIFY(ls[i - 1].question.contains(ChineseNumeralShort(a) + (code == 5725718 ? QStringLiteral("厘米，") : QStringLiteral("分之一厘米，"))));
             }
         }
-        QCOMPARE(problems(QiuMT(*g.f, 5725703))[0].question,
+        QCOMPARE(problems(FigureMeasuresPage(*g.f, 5725703))[0].question,
                  QStringLiteral("长方形的长是三分之一厘米，宽是二分之一厘米，<br>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;那么长方形的面积 = "));
     }
 
     void exampleLine()
     {
         Gen g;
-        const QString page = QiuMT(*g.f, 5725703);
+        const QString page = FigureMeasuresPage(*g.f, 5725703);
         QVERIFY(page.startsWith(QStringLiteral("设长方形的长是a，宽是b，那么长方形的面积S=a×b，求以下边长的长方形的面积：<br>（答案用汉字写）<br><br>"
                                                "第1题：长方形的长是三分之一厘米，宽是二分之一厘米，<br>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;那么长方形的面积 =  "
                                                "<input class=text  style='height:21;font-size:12pt'  name=answer1 type=text size=7 tag=六> 分之一平方厘米<br><br>")));
@@ -169,45 +169,45 @@ private slots:
         QFETCH(long long, num);
         QFETCH(long long, den);
         QFETCH(QString, text);
-        QCOMPARE(qiumt::R(qiumt::HundredthsHalfUp(num, den)), text);
+        QCOMPARE(figurepages::R(figurepages::HundredthsHalfUp(num, den)), text);
     }
 
     void drawnPages()
     {
         Gen g;
-        g.f->defaultTiCount = 50;
+        g.f->options.problemCount = 50;
         for (int seed = 1; seed <= 20; ++seed) {
             g.f->rnd.seed(seed);
-            for (const Line& l : problems(QiuMT(*g.f, 5725717))) {
+            for (const Line& l : problems(FigureMeasuresPage(*g.f, 5725717))) {
                 const QList<long long> n = numbersIn(l.question); // base, area
                 const long long i = l.number, h = l.tag.toLongLong();
                 QCOMPARE(n[0], i + 1);
                 QVERIFY(h >= i + 1 && h <= i + 3);
-                QVERIFY(l.question.contains(QStringLiteral("面积是") + qiumt::S(double(h * (i + 1)) / 2) + QStringLiteral("平方厘米")));
+                QVERIFY(l.question.contains(QStringLiteral("面积是") + figurepages::S(double(h * (i + 1)) / 2) + QStringLiteral("平方厘米")));
             }
             for (long code : {5725708L, 5725720L}) {
-                for (const Line& l : problems(QiuMT(*g.f, code))) {
+                for (const Line& l : problems(FigureMeasuresPage(*g.f, code))) {
                     const QList<long long> n = numbersIn(l.question); // radius, angle
                     const long long r = l.number, a = n[1];
                     QCOMPARE(n[0], r);
                     QVERIFY(a >= 1 && a <= 179);
-                    const long long hundredths = code == 5725708 ? qiumt::HundredthsHalfUp(a * 314 * r * r, 36000)
-                                                                 : qiumt::HundredthsHalfUp(72000 * r + 628 * a * r, 36000);
-                    QCOMPARE(l.tag, qiumt::R(hundredths));
+                    const long long hundredths = code == 5725708 ? figurepages::HundredthsHalfUp(a * 314 * r * r, 36000)
+                                                                 : figurepages::HundredthsHalfUp(72000 * r + 628 * a * r, 36000);
+                    QCOMPARE(l.tag, figurepages::R(hundredths));
                     QVERIFY(l.tag.count(QLatin1Char('.')) <= 1 && l.tag.section(QLatin1Char('.'), 1).size() <= 2);
                 }
             }
         }
         // The sector perimeter: two radii and the arc.
-        QVERIFY(QiuMT(*g.f, 5725720).startsWith(QStringLiteral("设扇形的半径是r，扇形的角度是α度，那么扇形的周长")));
-        QCOMPARE(qiumt::R(qiumt::HundredthsHalfUp(72000 * 10 + 628 * 90 * 10, 36000)), QStringLiteral("35.7"));
+        QVERIFY(FigureMeasuresPage(*g.f, 5725720).startsWith(QStringLiteral("设扇形的半径是r，扇形的角度是α度，那么扇形的周长")));
+        QCOMPARE(figurepages::R(figurepages::HundredthsHalfUp(72000 * 10 + 628 * 90 * 10, 36000)), QStringLiteral("35.7"));
     }
 
     void picturePage()
     {
         Gen g;
-        g.f->defaultTiCount = 50;
-        const QString page = QiuMT(*g.f, 5725723);
+        g.f->options.problemCount = 50;
+        const QString page = FigureMeasuresPage(*g.f, 5725723);
         QVERIFY(page.startsWith(QStringLiteral("下面图形中组合体都是由边长1厘米的正方体组成")));
         QVERIFY(page.endsWith(kEnd));
         const QList<Line> ls = problems(page);
@@ -226,11 +226,11 @@ private slots:
     void conversionPages()
     {
         Gen g;
-        g.f->defaultTiCount = 20;
+        g.f->options.problemCount = 20;
         for (int seed = 1; seed <= 30; ++seed) {
             g.f->rnd.seed(seed);
             for (bool volume : {false, true}) {
-                const QString page = QiuMT(*g.f, volume ? 5725715 : 5725714);
+                const QString page = FigureMeasuresPage(*g.f, volume ? 5725715 : 5725714);
                 QVERIFY(page.startsWith(QStringLiteral("第1题：")));
                 QVERIFY(page.endsWith(kEnd));
                 const QList<Line> ls = problems(page);
@@ -251,11 +251,11 @@ private slots:
     void conceptsAndOtherCodes()
     {
         Gen g;
-        const QString concepts = QiuMT(*g.f, 5725701);
+        const QString concepts = FigureMeasuresPage(*g.f, 5725701);
         QVERIFY(concepts.startsWith(QStringLiteral("　　<b>面积：")));
         QVERIFY(concepts.endsWith(QStringLiteral("体积是1立方米。")));
         QVERIFY(!concepts.contains(QStringLiteral("<input")));
-        for (long code : {57257L, 5725700L, 5725724L}) QCOMPARE(QiuMT(*g.f, code), QString());
+        for (long code : {57257L, 5725700L, 5725724L}) QCOMPARE(FigureMeasuresPage(*g.f, code), QString());
     }
 };
 

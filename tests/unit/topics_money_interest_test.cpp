@@ -1,5 +1,5 @@
 // Bank interest on 10000 yuan.
-#include "fixtures/topics2/topics_form.h"
+#include "fixtures/topics2/topics_window.h"
 #include "topics/topics.h"
 
 #include <QtTest>
@@ -42,9 +42,9 @@ private slots:
         QFETCH(int, problem);
         QFETCH(QString, question);
         QFETCH(QString, tag);
-        TopicsForm t;
-        t.f.defaultTiCount = 50;
-        const QString page = QiuLiXi(t.f, code);
+        TopicsWindow t;
+        t.f.options.problemCount = 50;
+        const QString page = BankInterestPage(t.f, code);
         const QString line = QStringLiteral("第%1题：").arg(problem) + question + QStringLiteral("的利息 = ")
                            + startField(QStringLiteral("answer%1").arg(problem), tag) + QStringLiteral(" 元<br><br>");
         QVERIFY2(page.contains(line), qPrintable(line));
@@ -63,9 +63,9 @@ private slots:
         QFETCH(long, code);
         QFETCH(QString, header);
         for (long count : {10L, 20L, 50L}) {
-            TopicsForm t;
-            t.f.defaultTiCount = count;
-            const QString page = QiuLiXi(t.f, code);
+            TopicsWindow t;
+            t.f.options.problemCount = count;
+            const QString page = BankInterestPage(t.f, code);
             QVERIFY(page.startsWith(header));
             QVERIFY(page.endsWith(QStringLiteral(" 元<br><br>") + kPageEnd));
             const auto fields = pageFields(page);
@@ -74,9 +74,9 @@ private slots:
                 // Every amount is a multiple of 0.25 written exactly.
                 QVERIFY2(QRegularExpression(QStringLiteral("^\\d+(\\.(25|5|75))?$")).match(fd.tag).hasMatch(), qPrintable(fd.tag));
             }
-            TopicsForm again;
-            again.f.defaultTiCount = count;
-            QCOMPARE(QiuLiXi(again.f, code), page);
+            TopicsWindow again;
+            again.f.options.problemCount = count;
+            QCOMPARE(BankInterestPage(again.f, code), page);
         }
     }
 
@@ -86,13 +86,13 @@ private slots:
             QStringList urls;
             void load(BrowserPane&, const QString& url) override { urls << url; }
         } loader;
-        TopicsForm t;
-        t.f.WebBrowser2.setLoader(&loader);
-        QCOMPARE(QiuLiXi(t.f, 7537508), kPageEnd);
-        QCOMPARE(t.f.zOrder.first(), QStringLiteral("WebBrowser2"));
-        QCOMPARE(loader.urls, QStringList{t.f.AppPath() + QStringLiteral("/zimu/最新银行利率表.htm")});
-        QVERIFY(QFile::exists(t.f.AppPath(QStringLiteral("/zimu/最新银行利率表.htm"))));
-        QCOMPARE(QiuLiXi(t.f, 75375), kPageEnd);
+        TopicsWindow t;
+        t.f.sidePane.setLoader(&loader);
+        QCOMPARE(BankInterestPage(t.f, 7537508), kPageEnd);
+        QCOMPARE(t.f.zOrder.first(), ScreenPane::Side);
+        QCOMPARE(loader.urls, QStringList{t.f.programPath() + QStringLiteral("/zimu/最新银行利率表.htm")});
+        QVERIFY(QFile::exists(t.f.programPath(QStringLiteral("/zimu/最新银行利率表.htm"))));
+        QCOMPARE(BankInterestPage(t.f, 75375), kPageEnd);
     }
 };
 

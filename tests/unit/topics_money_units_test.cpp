@@ -12,10 +12,10 @@ namespace {
 struct Gen {
     QueuedUi ui;
     QTemporaryDir tmp;
-    std::unique_ptr<Form1> f;
+    std::unique_ptr<MainWindowState> f;
     explicit Gen(const QString& dir = QStringLiteral(TAVORIN_PROGRAM_DIR))
     {
-        f = std::make_unique<Form1>(dir, ui, std::make_unique<SettingsStore>(tmp.filePath(QStringLiteral("s.ini"))));
+        f = std::make_unique<MainWindowState>(dir, ui, std::make_unique<SettingsStore>(tmp.filePath(QStringLiteral("s.ini"))));
     }
 };
 
@@ -57,7 +57,7 @@ private slots:
     void moneyOutsideItsCodesIsEmpty()
     {
         Gen g;
-        for (long code : {78997L, 7899700L, 7899708L, 0L}) QCOMPARE(RenMinBi(*g.f, code), QString());
+        for (long code : {78997L, 7899700L, 7899708L, 0L}) QCOMPARE(MoneyPage(*g.f, code), QString());
     }
 
     void moneyPages_data()
@@ -72,12 +72,12 @@ private slots:
         QFETCH(long, code);
         QFETCH(long, count);
         Gen g;
-        g.f->defaultTiCount = count;
+        g.f->options.problemCount = count;
         const QString L = QStringLiteral("answerleft"), R = QStringLiteral("answerright");
         const long expected = code == 7899704 ? 10 : count;
         for (int seed = 1; seed <= 40; ++seed) {
             g.f->rnd.seed(seed);
-            const QString page = RenMinBi(*g.f, code);
+            const QString page = MoneyPage(*g.f, code);
             QVERIFY(page.endsWith(kEnd));
             // A header before the first problem on the pages of sums, differences, products and quotients.
             QCOMPARE(page.startsWith(QStringLiteral("第1题：")), code <= 7899702);
@@ -149,11 +149,11 @@ private slots:
         bool sawCarry = false;
         for (int seed = 1; seed <= 400; ++seed) {
             g.f->rnd.seed(seed);
-            const QStringList ls = lines(RenMinBi(*g.f, 7899701));
+            const QStringList ls = lines(MoneyPage(*g.f, 7899701));
             if (ls[2].startsWith(QStringLiteral("第3题：12元5角")))
                 QCOMPARE(ls[2], QStringLiteral("第3题：12元5角 =  <input class=text  style='height:21;font-size:12pt'  name=answer3 type=text size=7 tag=125>角<br><br>"));
             g.f->rnd.seed(seed);
-            for (const QString& l : lines(RenMinBi(*g.f, 7899705))) {
+            for (const QString& l : lines(MoneyPage(*g.f, 7899705))) {
                 static const QRegularExpression re(QStringLiteral("^第(\\d+)题：3元5角 × 2 = "));
                 const auto m = re.match(l);
                 if (!m.hasMatch()) continue;
@@ -162,7 +162,7 @@ private slots:
                                 + field(QStringLiteral("answerright"), i, QStringLiteral("0")) + QStringLiteral("角<br><br>"));
             }
             g.f->rnd.seed(seed);
-            for (const QString& l : lines(RenMinBi(*g.f, 7899703))) {
+            for (const QString& l : lines(MoneyPage(*g.f, 7899703))) {
                 static const QRegularExpression re(QStringLiteral("(\\d+)元6角 \\+ (\\d+)元7角.*tag=(\\d+)>元.*tag=(\\d+)>角"));
                 const auto m = re.match(l);
                 if (!m.hasMatch()) continue;
@@ -173,9 +173,9 @@ private slots:
         }
         QVERIFY(sawCarry);
         // New field sizes show in the next page.
-        g.f->Input1Height = QStringLiteral("45");
-        g.f->Input1Fontsize = QStringLiteral("33");
-        QVERIFY(RenMinBi(*g.f, 7899702).contains(QStringLiteral("style='height:45;font-size:33pt'  name=answerleft1")));
+        g.f->options.answerFieldHeight = QStringLiteral("45");
+        g.f->options.answerFieldFontSize = QStringLiteral("33");
+        QVERIFY(MoneyPage(*g.f, 7899702).contains(QStringLiteral("style='height:45;font-size:33pt'  name=answerleft1")));
     }
 
     void unitTablesCoverEveryQuestion()
@@ -206,11 +206,11 @@ private slots:
         const ConversionTable& table = *tables[(code - 8794601) % 4];
         const bool reverse = code >= 8794605;
         Gen g;
-        g.f->defaultTiCount = 50; // ignored: always ten
+        g.f->options.problemCount = 50; // ignored: always ten
         static const QRegularExpression re(QStringLiteral("^第(\\d+)题：([\\d.]+)(\\S+) = .*tag=([\\d.]+)> (\\S+)<br><br>$"));
         for (int seed = 1; seed <= 60; ++seed) {
             g.f->rnd.seed(seed);
-            const QString page = DanWeiZH(*g.f, code);
+            const QString page = UnitConversionPage(*g.f, code);
             QVERIFY(page.startsWith(QStringLiteral("第1题：")));
             QVERIFY(page.endsWith(kEnd));
             const QStringList ls = lines(page);
@@ -245,17 +245,17 @@ private slots:
         bool sawA = false, sawB = false, sawMu = false;
         for (int seed = 1; seed <= 300; ++seed) {
             g.f->rnd.seed(seed);
-            const QStringList length = lines(DanWeiZH(*g.f, 8794601));
+            const QStringList length = lines(UnitConversionPage(*g.f, 8794601));
             if (length[0].startsWith(QStringLiteral("第1题：5米 "))) {
                 sawA = true;
                 QCOMPARE(length[0], QStringLiteral("第1题：5米 =  <input class=text  style='height:21;font-size:12pt'  name=answer1 type=text size=7 tag=50> 分米<br><br>"));
             }
-            const QStringList mass = lines(DanWeiZH(*g.f, 8794604));
+            const QStringList mass = lines(UnitConversionPage(*g.f, 8794604));
             if (mass[8].startsWith(QStringLiteral("第9题：12吨 "))) {
                 sawB = true;
                 QCOMPARE(mass[8], QStringLiteral("第9题：12吨 =  <input class=text  style='height:21;font-size:12pt'   name=answer9 type=text size=7 tag=12000> 公斤<br><br>"));
             }
-            const QStringList area = lines(DanWeiZH(*g.f, 8794606));
+            const QStringList area = lines(UnitConversionPage(*g.f, 8794606));
             if (area[8].contains(QStringLiteral(".5亩"))) sawMu = true;
         }
         QVERIFY(sawA && sawB && sawMu);
@@ -266,13 +266,13 @@ private slots:
         Gen g;
         const auto text = textfile::readGbk(QStringLiteral(TAVORIN_PROGRAM_DIR "/zimu/单位.txt"));
         QVERIFY(text && text->contains(QStringLiteral("1米 = 10分米")));
-        QCOMPARE(DanWeiZH(*g.f, 8794609), *text);
-        QVERIFY(!DanWeiZH(*g.f, 8794609).contains(QStringLiteral("finish")));
-        for (long code : {87946L, 8794600L, 8794610L}) QCOMPARE(DanWeiZH(*g.f, code), QString());
+        QCOMPARE(UnitConversionPage(*g.f, 8794609), *text);
+        QVERIFY(!UnitConversionPage(*g.f, 8794609).contains(QStringLiteral("finish")));
+        for (long code : {87946L, 8794600L, 8794610L}) QCOMPARE(UnitConversionPage(*g.f, code), QString());
         // Without the file the page is empty.
         QTemporaryDir empty;
         Gen bare(empty.path());
-        QCOMPARE(DanWeiZH(*bare.f, 8794609), QString());
+        QCOMPARE(UnitConversionPage(*bare.f, 8794609), QString());
     }
 };
 

@@ -1,13 +1,14 @@
 // Complements, squares and cubes, averages, proportions, reading and writing numbers,
 // and the lessons these groups open in the second pane.
-#include "fixtures/topics2/topics_form.h"
+#include "fixtures/topics2/topics_window.h"
 #include "topics/chinese_numerals.h"
-#include "topics/t2_mean_text.h"
+#include "topics/mean_text.h"
 #include "topics/topics.h"
 
 #include <QtTest>
+#include <functional>
 
-using Generator = QString (*)(Form1&, long);
+using Generator = std::function<QString(MainWindowState&, long)>;
 Q_DECLARE_METATYPE(Generator)
 
 class TopicsNumbersTest : public QObject {
@@ -18,10 +19,10 @@ private slots:
         QTest::addColumn<Generator>("generator");
         QTest::addColumn<long>("code");
         QTest::addColumn<QString>("address");
-        QTest::newRow("complements") << Generator(QiuBuShu) << 7787701L << "/zimu/补数.htm";
-        QTest::newRow("averages") << Generator(QiuPingJunShu) << 7727701L << "/zimu/平均数.htm";
-        QTest::newRow("proportions") << Generator(jiebili) << 9872501L << "/zimu/bili.htm";
-        QTest::newRow("ordering") << Generator(Paixu) << 9125301L << "\\zimu\\paixu.htm";
+        QTest::newRow("complements") << Generator(ComplementsPage) << 7787701L << "/zimu/补数.htm";
+        QTest::newRow("averages") << Generator(AveragesPage) << 7727701L << "/zimu/平均数.htm";
+        QTest::newRow("proportions") << Generator(ProportionsPage) << 9872501L << "/zimu/bili.htm";
+        QTest::newRow("ordering") << Generator(NumberOrderingPage) << 9125301L << "\\zimu\\paixu.htm";
     }
     void lessonsOpenInTheSecondPane()
     {
@@ -32,26 +33,26 @@ private slots:
             QStringList urls;
             void load(BrowserPane&, const QString& url) override { urls << url; }
         } loader;
-        TopicsForm t;
-        t.f.WebBrowser2.setLoader(&loader);
+        TopicsWindow t;
+        t.f.sidePane.setLoader(&loader);
         QCOMPARE(generator(t.f, code), QString());
-        QCOMPARE(t.f.zOrder.first(), QStringLiteral("WebBrowser2"));
-        QCOMPARE(loader.urls, QStringList{t.f.AppPath() + address});
+        QCOMPARE(t.f.zOrder.first(), ScreenPane::Side);
+        QCOMPARE(loader.urls, QStringList{t.f.programPath() + address});
         // The lesson page lies beside the program.
-        QVERIFY(QFile::exists(t.f.AppPath(address)));
+        QVERIFY(QFile::exists(t.f.programPath(address)));
     }
 
     void groupCodesGiveNothing()
     {
-        TopicsForm t;
-        QCOMPARE(QiuBuShu(t.f, 77877), QString());
-        QCOMPARE(QiuPingJunShu(t.f, 77277), QString());
-        QCOMPARE(jiebili(t.f, 98725), QString());
-        QCOMPARE(DuShu(t.f, 96821), QString());
-        QCOMPARE(XieShu(t.f, 96822), QString());
-        QCOMPARE(DuShu(t.f, 9682201), QString());
-        QCOMPARE(XieShu(t.f, 9682105), QString());
-        QCOMPARE(t.f.zOrder.first(), QStringLiteral("WebBrowser1"));
+        TopicsWindow t;
+        QCOMPARE(ComplementsPage(t.f, 77877), QString());
+        QCOMPARE(AveragesPage(t.f, 77277), QString());
+        QCOMPARE(ProportionsPage(t.f, 98725), QString());
+        QCOMPARE(NumberReadingPage(t.f, 96821), QString());
+        QCOMPARE(NumberWritingPage(t.f, 96822), QString());
+        QCOMPARE(NumberReadingPage(t.f, 9682201), QString());
+        QCOMPARE(NumberWritingPage(t.f, 9682105), QString());
+        QCOMPARE(t.f.zOrder.first(), ScreenPane::Main);
     }
 
     void complements_data()
@@ -68,9 +69,9 @@ private slots:
         QFETCH(long long, base);
         static const QRegularExpression line(QStringLiteral("第(\\d+)题：(\\d+) - (\\d+) = "));
         for (std::uint64_t seed = 1; seed <= 40; ++seed) {
-            TopicsForm t(QStringLiteral(TAVORIN_PROGRAM_DIR), seed);
-            t.f.defaultTiCount = 50;
-            const QString page = QiuBuShu(t.f, code);
+            TopicsWindow t(QStringLiteral(TAVORIN_PROGRAM_DIR), seed);
+            t.f.options.problemCount = 50;
+            const QString page = ComplementsPage(t.f, code);
             QString expected;
             int i = 0;
             for (auto it = line.globalMatch(page); it.hasNext();) {
@@ -89,16 +90,16 @@ private slots:
 
     void squaresAndCubes()
     {
-        TopicsForm t;
-        const QString squares = QiuLiFang(t.f, 7598902);
+        TopicsWindow t;
+        const QString squares = SquaresAndCubesPage(t.f, 7598902);
         QVERIFY(squares.startsWith(QStringLiteral("我们应该背下20以内的平方结果。<br><br>第1题：11的平方 = ") + startField("answer1", "121")));
         QVERIFY(squares.contains(QStringLiteral("第10题：20的平方 = ") + startField("answer10", "400") + "<br><br>" + kPageEnd));
-        QCOMPARE(QiuLiFang(t.f, 7598902), squares);
-        const auto cubes = pageFields(QiuLiFang(t.f, 7598903));
+        QCOMPARE(SquaresAndCubesPage(t.f, 7598902), squares);
+        const auto cubes = pageFields(SquaresAndCubesPage(t.f, 7598903));
         QCOMPARE(cubes.size(), 10);
         for (int n = 1; n <= 10; ++n) QCOMPARE(cubes[n - 1].tag, QString::number(n * n * n));
-        QVERIFY(QiuLiFang(t.f, 7598901).startsWith(QStringLiteral("我们应该背下20以内的平方结果。<br><br>第1题：1的平方 = ")));
-        QCOMPARE(QiuLiFang(t.f, 75989), kPageEnd);
+        QVERIFY(SquaresAndCubesPage(t.f, 7598901).startsWith(QStringLiteral("我们应该背下20以内的平方结果。<br><br>第1题：1的平方 = ")));
+        QCOMPARE(SquaresAndCubesPage(t.f, 75989), kPageEnd);
     }
 
     void meanText_data()
@@ -137,9 +138,9 @@ private slots:
         QFETCH(int, k);
         static const QRegularExpression line(QStringLiteral("第(\\d+)题：([\\d,]+)的平均数 = "));
         for (std::uint64_t seed = 1; seed <= 40; ++seed) {
-            TopicsForm t(QStringLiteral(TAVORIN_PROGRAM_DIR), seed);
-            t.f.defaultTiCount = 20;
-            const QString page = QiuPingJunShu(t.f, code);
+            TopicsWindow t(QStringLiteral(TAVORIN_PROGRAM_DIR), seed);
+            t.f.options.problemCount = 20;
+            const QString page = AveragesPage(t.f, code);
             QString expected = QStringLiteral("四舍五入，保留2位小数！<br><br>");
             int i = 0;
             for (auto it = line.globalMatch(page); it.hasNext();) {
@@ -178,9 +179,9 @@ private slots:
         static const QRegularExpression askC(QStringLiteral("^第(\\d+)题：(\\d+):(\\d+) =  <input[^>]*name=answer(\\d+) type=text size=7 tag=(\\d+)> : (\\d+)$"));
         static const QRegularExpression askD(QStringLiteral("^第(\\d+)题：(\\d+):(\\d+) = (\\d+) : <input[^>]*name=answer(\\d+) type=text size=7 tag=(\\d+)>$"));
         for (std::uint64_t seed = 1; seed <= 60; ++seed) {
-            TopicsForm t(QStringLiteral(TAVORIN_PROGRAM_DIR), seed);
-            t.f.defaultTiCount = 50; // ignored
-            const QString page = jiebili(t.f, code);
+            TopicsWindow t(QStringLiteral(TAVORIN_PROGRAM_DIR), seed);
+            t.f.options.problemCount = 50; // ignored
+            const QString page = ProportionsPage(t.f, code);
             QVERIFY(page.endsWith(kPageEnd));
             const QStringList lines = page.chopped(kPageEnd.size()).split(QStringLiteral("<br><br>"), Qt::SkipEmptyParts);
             QCOMPARE(lines.size(), 10);
@@ -224,9 +225,9 @@ private slots:
         static const QRegularExpression line(QStringLiteral("第(\\d+)题：([^ ]+) =  <input class=text  style='height:21;font-size:12pt'  name=answer(\\d+) type=text size=(\\d+) tag=([^>]+)><br><br>"));
         for (std::uint64_t seed = 1; seed <= 30; ++seed) {
             for (bool reading : {true, false}) {
-                TopicsForm t(QStringLiteral(TAVORIN_PROGRAM_DIR), seed);
-                t.f.defaultTiCount = 20;
-                const QString page = reading ? DuShu(t.f, 9682100 + level) : XieShu(t.f, 9682200 + level);
+                TopicsWindow t(QStringLiteral(TAVORIN_PROGRAM_DIR), seed);
+                t.f.options.problemCount = 20;
+                const QString page = reading ? NumberReadingPage(t.f, 9682100 + level) : NumberWritingPage(t.f, 9682200 + level);
                 QString rebuilt;
                 int i = 0;
                 for (auto it = line.globalMatch(page); it.hasNext();) {

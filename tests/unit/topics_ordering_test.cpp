@@ -1,5 +1,5 @@
 // Ordering six numbers from the largest to the smallest.
-#include "fixtures/topics2/topics_form.h"
+#include "fixtures/topics2/topics_window.h"
 #include "topics/topics.h"
 
 #include <QSet>
@@ -51,9 +51,9 @@ private slots:
         const QString header = QStringLiteral("请按照从大到小的顺序排列下面的数字！用“,”号间隔数字！这类题目可以锻炼你的观察力和注意力！<br><br>");
         QSet<QString> seen;
         for (std::uint64_t seed = 1; seed <= 200; ++seed) {
-            TopicsForm t(QStringLiteral(TAVORIN_PROGRAM_DIR), seed);
-            t.f.defaultTiCount = 10;
-            const QString page = Paixu(t.f, code);
+            TopicsWindow t(QStringLiteral(TAVORIN_PROGRAM_DIR), seed);
+            t.f.options.problemCount = 10;
+            const QString page = NumberOrderingPage(t.f, code);
             QString rebuilt = header;
             int i = 0;
             for (auto it = line.globalMatch(page); it.hasNext();) {
@@ -92,9 +92,9 @@ private slots:
 
     void unitFractionsGoByIncreasingDenominator()
     {
-        TopicsForm t;
-        t.f.defaultTiCount = 50;
-        for (const auto& fd : pageFields(Paixu(t.f, 9125304))) {
+        TopicsWindow t;
+        t.f.options.problemCount = 50;
+        for (const auto& fd : pageFields(NumberOrderingPage(t.f, 9125304))) {
             const QStringList parts = fd.tag.split(QLatin1Char(','));
             for (int k = 1; k < parts.size(); ++k) QVERIFY(parts[k - 1].mid(2).toInt() < parts[k].mid(2).toInt());
         }
@@ -102,8 +102,8 @@ private slots:
 
     void otherCodesGiveNothing()
     {
-        TopicsForm t;
-        for (long c : {91253L, 9125300L, 9125305L}) QCOMPARE(Paixu(t.f, c), QString());
+        TopicsWindow t;
+        for (long c : {91253L, 9125300L, 9125305L}) QCOMPARE(NumberOrderingPage(t.f, c), QString());
     }
 };
 

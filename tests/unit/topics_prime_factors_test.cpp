@@ -13,11 +13,11 @@ namespace {
 struct Program {
     QueuedUi ui;
     QTemporaryDir dir;
-    std::unique_ptr<Form1> f;
+    std::unique_ptr<MainWindowState> f;
     Program()
     {
         QDir(dir.path()).mkpath(QStringLiteral("zimu"));
-        f = std::make_unique<Form1>(dir.path(), ui, std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("s.ini"))));
+        f = std::make_unique<MainWindowState>(dir.path(), ui, std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("s.ini"))));
     }
     void examples(const QString& text) { QVERIFY(textfile::writeGbk(dir.filePath(QStringLiteral("zimu/fenjiezhiyinshu.txt")), text)); }
     // The fixture, written the way the program keeps its files (GBK, CR LF).
@@ -30,21 +30,21 @@ struct Program {
     // The group as the tab builds it.
     void group()
     {
-        f->TreeView1.Add(QString(), QStringLiteral("q8888700"), QStringLiteral("分解质因数"), 4, 4).Tag = QStringLiteral("{q8888700");
-        f->TreeView1.Add(QStringLiteral("q8888700"), QStringLiteral("q8888705"), QStringLiteral("应用题"), 1, 2).Tag = QStringLiteral("{8888705");
+        f->tree.Add(QString(), QStringLiteral("q8888700"), QStringLiteral("分解质因数"), 4, 4).Tag = QStringLiteral("{q8888700");
+        f->tree.Add(QStringLiteral("q8888700"), QStringLiteral("q8888705"), QStringLiteral("应用题"), 1, 2).Tag = QStringLiteral("{8888705");
     }
     QStringList children() const
     {
         QStringList out;
-        if (const TreeNode* n = f->TreeView1.Item(QStringLiteral("q8888705")))
+        if (const TreeNode* n = f->tree.Item(QStringLiteral("q8888705")))
             for (const TreeNode* c : n->Children)
                 out << QStringLiteral("%1|%2|%3|%4|%5").arg(c->Key, c->Text, c->Tag).arg(c->Image).arg(c->SelectedImage);
         return out;
     }
     QString open(const QString& key)
     {
-        TreeNode* n = f->TreeView1.Item(key);
-        f->TreeView1.Select(n);
+        TreeNode* n = f->tree.Item(key);
+        f->tree.Select(n);
         return BracePage(*f, SplitTag(n->Tag).code, n);
     }
 };
@@ -66,11 +66,11 @@ private slots:
     void lessonAndOtherCodes()
     {
         Program p;
-        const QString lesson = fenJieZhiYinShu(*p.f, 8888701);
+        const QString lesson = PrimeFactorisationPage(*p.f, 8888701);
         QVERIFY(lesson.startsWith(QStringLiteral("<b>分解质因数:</b><br>把一个合数用质因数相乘的形式表示出来")));
         QVERIFY(lesson.endsWith(QStringLiteral("有益于开辟解题思路，启迪创造性思维。")));
         QVERIFY(!lesson.contains(QStringLiteral("<input")));
-        for (long code : {8888700L, 8888706L, 88887052L, 888870600L}) QCOMPARE(fenJieZhiYinShu(*p.f, code), QString());
+        for (long code : {8888700L, 8888706L, 88887052L, 888870600L}) QCOMPARE(PrimeFactorisationPage(*p.f, code), QString());
     }
 
     void drills_data()
@@ -106,10 +106,10 @@ private slots:
             "第(\\d+)题：(\\d+)= <input class=text  style='height:21;font-size:12pt'  name=answer(\\d+) type=text size=7 tag=([\\d*]+)><br><br>"));
         QSet<long long> seen;
         for (long count : {10L, 20L, 50L}) {
-            p.f->defaultTiCount = count;
+            p.f->options.problemCount = count;
             for (int seed = 1; seed <= 30; ++seed) {
                 p.f->rnd.seed(seed);
-                const QString page = fenJieZhiYinShu(*p.f, code);
+                const QString page = PrimeFactorisationPage(*p.f, code);
                 QVERIFY(page.startsWith(QStringLiteral("用键盘上的*号代替乘号，填入的数字请按从小到大的顺序排列，否则按答错处理。<br><br>第1题：")));
                 QVERIFY(page.endsWith(QStringLiteral("&nbsp; <input class=button name=finish type=button size=7 value=提交答案 tag=十><br><br>")));
                 QSet<long long> onPage;
@@ -142,11 +142,11 @@ private slots:
         p.group();
         p.sampleExamples();
         QCOMPARE(p.open(QStringLiteral("q8888705")), QString());
-        QVERIFY(p.f->WorkedExamplesLoaded);
+        QVERIFY(p.f->texts.workedExamplesLoaded);
         const QStringList expected{QStringLiteral("q888870502|分苹果|{888870502|1|2"), QStringLiteral("q888870504|空题目|{888870504|1|2"),
                                    QStringLiteral("q888870505|没有答案|{888870505|1|2")};
         QCOMPARE(p.children(), expected);
-        QCOMPARE(p.f->WorkedExamples.size(), 5);
+        QCOMPARE(p.f->texts.workedExamples.size(), 5);
 
         // A second click in the same visit reads nothing, even a changed file.
         p.examples(QStringLiteral("【新的】题目答案=答案"));
@@ -154,8 +154,8 @@ private slots:
         QCOMPARE(p.children(), expected);
 
         // A tab click clears the tree and the flag; the next click reads afresh.
-        p.f->TreeView1.Clear();
-        p.f->WorkedExamplesLoaded = false;
+        p.f->tree.Clear();
+        p.f->texts.workedExamplesLoaded = false;
         p.group();
         p.open(QStringLiteral("q8888705"));
         QCOMPARE(p.children(), QStringList{QStringLiteral("q888870502|新的|{888870502|1|2")});
@@ -173,12 +173,12 @@ private slots:
         // A record without "答案=" shows all it has.
         QCOMPARE(p.open(QStringLiteral("q888870505")), QStringLiteral("<h1>没有答案</h1><h2>这道题只有题目<br></h2>") + kShow);
         // Through the node click, into the pane.
-        TreeNode* n = p.f->TreeView1.Item(QStringLiteral("q888870502"));
-        p.f->TreeView1.Select(n);
-        p.f->TreeView1_NodeClick(n);
-        QVERIFY(p.f->WebBrowser1.Document()->body()->innerHTML().contains(QStringLiteral("<h1>分苹果</h1>")));
+        TreeNode* n = p.f->tree.Item(QStringLiteral("q888870502"));
+        p.f->tree.Select(n);
+        p.f->onNodeClicked(n);
+        QVERIFY(p.f->mainPane.Document()->body()->innerHTML().contains(QStringLiteral("<h1>分苹果</h1>")));
         // A code past the records gives nothing.
-        QCOMPARE(fenJieZhiYinShu(*p.f, 888870599), QString());
+        QCOMPARE(PrimeFactorisationPage(*p.f, 888870599), QString());
     }
 
     void examplesFileShapes()
@@ -192,9 +192,9 @@ private slots:
         {   // No node to hang the children on: the records are still read.
             Program p;
             p.sampleExamples();
-            QCOMPARE(fenJieZhiYinShu(*p.f, 8888705), QString());
-            QCOMPARE(p.f->WorkedExamples.size(), 5);
-            QCOMPARE(p.f->TreeView1.Count(), 0);
+            QCOMPARE(PrimeFactorisationPage(*p.f, 8888705), QString());
+            QCOMPARE(p.f->texts.workedExamples.size(), 5);
+            QCOMPARE(p.f->tree.Count(), 0);
         }
         {   // A hundred records: 98 nodes, the last with the suffix 99.
             Program p;

@@ -1,5 +1,5 @@
 // Reverse multiplication from the rhyme file, and the rhyme table.
-#include "fixtures/topics2/topics_form.h"
+#include "fixtures/topics2/topics_window.h"
 #include "topics/topics.h"
 
 #include <QtTest>
@@ -40,10 +40,10 @@ private slots:
     // The file beside the program fills all fourteen categories with true lines.
     void programFileFillsEveryCategory()
     {
-        TopicsForm t;
-        t.f.defaultTiCount = 50; // ignored
+        TopicsWindow t;
+        t.f.options.problemCount = 50; // ignored
         for (long code = 5742901; code <= 5742914; ++code) {
-            const QList<Problem> page = problems(chFkj(t.f, code));
+            const QList<Problem> page = problems(ReverseMultiplicationPage(t.f, code));
             QCOMPARE(page.size(), 10);
             for (int j = 0; j < 10; ++j) {
                 const int a = page[j].left.toInt(), b = page[j].right.toInt();
@@ -54,15 +54,15 @@ private slots:
                     if (page[k].product == page[j].product) QVERIFY(page[k].left.toInt() < a);
                 }
             }
-            QCOMPARE(chFkj(t.f, code), chFkj(t.f, code));
+            QCOMPARE(ReverseMultiplicationPage(t.f, code), ReverseMultiplicationPage(t.f, code));
         }
     }
 
     void categoriesTakeTheirTenLines()
     {
-        TopicsForm t(topicsFixture(QStringLiteral("rhyme_exact")));
+        TopicsWindow t(topicsFixture(QStringLiteral("rhyme_exact")));
         QList<Problem> all;
-        for (long code = 5742901; code <= 5742914; ++code) all += problems(chFkj(t.f, code));
+        for (long code = 5742901; code <= 5742914; ++code) all += problems(ReverseMultiplicationPage(t.f, code));
         QCOMPARE(all.size(), 140);
         // The fixture's lines cycle through the 36 products of 2..9; line 131 is the 23rd of them.
         QCOMPARE(all[0].product + "=" + all[0].left + "×" + all[0].right, QStringLiteral("4=2×2"));
@@ -88,8 +88,8 @@ private slots:
         QFETCH(long, code);
         QFETCH(bool, fine);
         QTemporaryDir empty;
-        TopicsForm t(folder.isEmpty() ? empty.path() : topicsFixture(folder));
-        const QString page = chFkj(t.f, code);
+        TopicsWindow t(folder.isEmpty() ? empty.path() : topicsFixture(folder));
+        const QString page = ReverseMultiplicationPage(t.f, code);
         if (fine) {
             QCOMPARE(problems(page).size(), 10);
             return;
@@ -102,22 +102,22 @@ private slots:
 
     void rhymeTableIsShownWhole()
     {
-        TopicsForm t;
-        const QString table = chFkj(t.f, 5742915);
+        TopicsWindow t;
+        const QString table = ReverseMultiplicationPage(t.f, 5742915);
         QVERIFY(table.contains(QStringLiteral("一一得一")));
         QVERIFY(table.contains(QStringLiteral("二五一十")));
         QVERIFY(table.contains(QStringLiteral("三四十二")));
         QVERIFY(table.contains(QStringLiteral("九九八十一")));
         QVERIFY(table.contains(QStringLiteral("\r\n")));
         QTemporaryDir empty;
-        TopicsForm none(empty.path());
-        QCOMPARE(chFkj(none.f, 5742915), QString());
+        TopicsWindow none(empty.path());
+        QCOMPARE(ReverseMultiplicationPage(none.f, 5742915), QString());
     }
 
     void otherCodesGiveNothing()
     {
-        TopicsForm t;
-        for (long c : {57429L, 5742900L, 5742916L}) QCOMPARE(chFkj(t.f, c), QString());
+        TopicsWindow t;
+        for (long c : {57429L, 5742900L, 5742916L}) QCOMPARE(ReverseMultiplicationPage(t.f, c), QString());
     }
 };
 

@@ -1,5 +1,5 @@
 // Clock intervals, durations, seconds to minutes and clock pictures.
-#include "fixtures/topics2/topics_form.h"
+#include "fixtures/topics2/topics_window.h"
 #include "topics/topics.h"
 
 #include <QSet>
@@ -41,11 +41,11 @@ private slots:
     void otherCodesGiveNothing()
     {
         QFETCH(long, code);
-        TopicsForm t;
-        QCOMPARE(sjjg(t.f, code), QString());
-        QCOMPARE(ShiJianJiSuan(t.f, code), QString());
-        QCOMPARE(MiaoToFen(t.f, code), QString());
-        QCOMPARE(DuShiJian(t.f, code), QString());
+        TopicsWindow t;
+        QCOMPARE(ClockIntervalsPage(t.f, code), QString());
+        QCOMPARE(TimeArithmeticPage(t.f, code), QString());
+        QCOMPARE(SecondsToMinutesPage(t.f, code), QString());
+        QCOMPARE(ClockReadingPage(t.f, code), QString());
     }
 
     // Every line is rebuilt from its parsed numbers, so the whole page text is checked.
@@ -62,9 +62,9 @@ private slots:
         QFETCH(long, count);
         static const QRegularExpression line(QStringLiteral("第(\\d+)题：(\\d+)点(\\d+)分 到 (第二天)?(\\d+)点(\\d+)分 的时间间隔 = "));
         for (std::uint64_t seed = 1; seed <= 40; ++seed) {
-            TopicsForm t(QStringLiteral(TAVORIN_PROGRAM_DIR), seed);
-            t.f.defaultTiCount = count;
-            const QString page = sjjg(t.f, code);
+            TopicsWindow t(QStringLiteral(TAVORIN_PROGRAM_DIR), seed);
+            t.f.options.problemCount = count;
+            const QString page = ClockIntervalsPage(t.f, code);
             QString expected;
             int i = 0;
             for (auto it = line.globalMatch(page); it.hasNext();) {
@@ -104,9 +104,9 @@ private slots:
         static const QRegularExpression two(QStringLiteral("^ <input[^>]*name=answerleft(\\d+) [^>]*tag=(\\d+)>小时 <input[^>]*name=answerright(\\d+) [^>]*tag=(\\d+)>分$"));
         static const QRegularExpression one(QStringLiteral("^ <input[^>]*name=answer(\\d+) type=text size=7 tag=(\\d+)>倍$"));
         for (std::uint64_t seed = 1; seed <= 60; ++seed) {
-            TopicsForm t(QStringLiteral(TAVORIN_PROGRAM_DIR), seed);
-            t.f.defaultTiCount = 20;
-            const QString page = ShiJianJiSuan(t.f, code);
+            TopicsWindow t(QStringLiteral(TAVORIN_PROGRAM_DIR), seed);
+            t.f.options.problemCount = 20;
+            const QString page = TimeArithmeticPage(t.f, code);
             QVERIFY(page.endsWith(kPageEnd));
             QVERIFY(page.indexOf(QStringLiteral("<br><br>")) > 0);
             int i = 0;
@@ -158,9 +158,9 @@ private slots:
         QFETCH(long long, top);
         static const QRegularExpression line(QStringLiteral("第(\\d+)题：(\\d+)秒="));
         for (std::uint64_t seed = 1; seed <= 40; ++seed) {
-            TopicsForm t(QStringLiteral(TAVORIN_PROGRAM_DIR), seed);
-            t.f.defaultTiCount = 50;
-            const QString page = MiaoToFen(t.f, code);
+            TopicsWindow t(QStringLiteral(TAVORIN_PROGRAM_DIR), seed);
+            t.f.options.problemCount = 50;
+            const QString page = SecondsToMinutesPage(t.f, code);
             QString expected;
             int i = 0;
             for (auto it = line.globalMatch(page); it.hasNext();) {
@@ -194,11 +194,11 @@ private slots:
                                          "3.10.gif", "3.50.gif", "4.25.gif", "5.05.gif", "5.40.gif", "6.15.gif", "6.55.gif",
                                          "7.20.gif", "7.35.gif", "8.00.gif", "8.45.gif", "9.00.gif", "9.25.gif"};
         for (std::uint64_t seed = 1; seed <= 30; ++seed) {
-            TopicsForm t(topicsFixture(QStringLiteral("clocks25")), seed);
-            t.f.defaultTiCount = count;
-            const QString page = DuShiJian(t.f, 791);
-            QCOMPARE(t.f.File1.files().mid(0, 20), firstTwenty);
-            QCOMPARE(t.f.File1.Pattern, QStringLiteral("*.gif"));
+            TopicsWindow t(topicsFixture(QStringLiteral("clocks25")), seed);
+            t.f.options.problemCount = count;
+            const QString page = ClockReadingPage(t.f, 791);
+            QCOMPARE(t.f.fileList.files().mid(0, 20), firstTwenty);
+            QCOMPARE(t.f.fileList.Pattern, QStringLiteral("*.gif"));
             QVERIFY(page.startsWith(QStringLiteral("看表读时间，此时是午夜零点到中午12点的时间，填写格式如“9:25”。<br><br><table border=0 width=100%><tr>")));
             QVERIFY(page.endsWith(QStringLiteral("</table><br><br>") + kPageEnd));
             const auto found = clockRows(page);
@@ -229,9 +229,9 @@ private slots:
         QFETCH(QString, picture);
         QFETCH(QString, tag);
         // Twenty pictures on a twenty-problem page: every name is on it once.
-        TopicsForm t(topicsFixture(QStringLiteral("clocks25")), 7);
-        t.f.defaultTiCount = 20;
-        const QString page = DuShiJian(t.f, 792);
+        TopicsWindow t(topicsFixture(QStringLiteral("clocks25")), 7);
+        t.f.options.problemCount = 20;
+        const QString page = ClockReadingPage(t.f, 792);
         QVERIFY(page.startsWith(QStringLiteral("看表读时间，此时是中午12点到午夜零点的时间，填写格式如“13:25”。<br><br><table border=0 width=100%>")));
         bool found = false;
         for (const auto& [name, rowTag] : clockRows(page)) {
@@ -245,13 +245,13 @@ private slots:
 
     void fewPicturesOrNoneStillMakeAPage()
     {
-        TopicsForm few(topicsFixture(QStringLiteral("clocks3")));
-        few.f.defaultTiCount = 10;
-        QCOMPARE(clockRows(DuShiJian(few.f, 791)).size(), 3);
+        TopicsWindow few(topicsFixture(QStringLiteral("clocks3")));
+        few.f.options.problemCount = 10;
+        QCOMPARE(clockRows(ClockReadingPage(few.f, 791)).size(), 3);
 
         QTemporaryDir empty;
-        TopicsForm none(empty.path());
-        const QString page = DuShiJian(none.f, 792);
+        TopicsWindow none(empty.path());
+        const QString page = ClockReadingPage(none.f, 792);
         QVERIFY(clockRows(page).isEmpty());
         QVERIFY(page.endsWith(kPageEnd));
     }
@@ -259,14 +259,14 @@ private slots:
     // The pictures beside the program: at least twenty, each named for the time it shows.
     void programPicturesAreNamedAsTimes()
     {
-        TopicsForm t;
-        t.f.defaultTiCount = 20;
-        const auto rows = clockRows(DuShiJian(t.f, 792));
+        TopicsWindow t;
+        t.f.options.problemCount = 20;
+        const auto rows = clockRows(ClockReadingPage(t.f, 792));
         QCOMPARE(rows.size(), 20);
         static const QRegularExpression name(QStringLiteral("^([1-9]|1[01])\\.[0-5][0-9]\\.gif$"));
         for (const auto& [picture, tag] : rows) {
             QVERIFY2(name.match(picture).hasMatch(), qPrintable(picture));
-            QVERIFY(QFile::exists(t.f.AppPath(QStringLiteral("time/") + picture)));
+            QVERIFY(QFile::exists(t.f.programPath(QStringLiteral("time/") + picture)));
             QCOMPARE(tag.section(QLatin1Char(':'), 0, 0).toInt(), picture.section(QLatin1Char('.'), 0, 0).toInt() + 12);
         }
     }

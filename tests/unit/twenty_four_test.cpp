@@ -1,6 +1,6 @@
 // The 24-point search: exact solution lists for known hands, and over every deal of
 // cards 1 to 10 that each listed text really makes 24 with the four cards.
-#include "common/form1.h"
+#include "common/main_window_state.h"
 #include "pages/twenty_four_page.h"
 #include "pages/twenty_four_search.h"
 #include "support/test_program.h"
@@ -157,22 +157,22 @@ private slots:
         QCOMPARE(most, qsizetype(82));
     }
 
-    // The search on Form1 reads Text1 and leaves the last pair-of-pairs rows in the arrays.
+    // The search on MainWindowState reads twentyFour.cards and leaves the last pair-of-pairs rows in the arrays.
     void formSearch()
     {
         QTemporaryDir dir;
         QueuedUi ui;
-        Form1 f(dir.path(), ui, std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("settings.ini"))));
-        f.List1 = QStringList{QStringLiteral("old")};
-        f.Text1 = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")};
+        MainWindowState f(dir.path(), ui, std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("settings.ini"))));
+        f.twentyFour.solutions = QStringList{QStringLiteral("old")};
+        f.twentyFour.cards = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")};
         FindTwentyFourSolutions(f);
-        QCOMPARE(f.List1, twentyfour::Solve({1, 2, 3, 4}));
-        QCOMPARE(f.FirstPairExprs[5], QStringLiteral("(2/1)"));
-        QCOMPARE(f.SecondPairExprs[2], QStringLiteral("(4-3)"));
-        QCOMPARE(f.SecondPairValues[1], -1.0);
-        QCOMPARE(f.PairOfPairsExprs[0], QStringLiteral("((2/1)+(4/3))"));
-        QCOMPARE(f.PairOfPairsValues[5], 2.0 / 3.0);
-        QCOMPARE(f.QuadExprs[0], QStringLiteral("(2+((4/3)/1))"));
+        QCOMPARE(f.twentyFour.solutions, twentyfour::Solve({1, 2, 3, 4}));
+        QCOMPARE(f.session.firstPairExprs[5], QStringLiteral("(2/1)"));
+        QCOMPARE(f.session.secondPairExprs[2], QStringLiteral("(4-3)"));
+        QCOMPARE(f.session.secondPairValues[1], -1.0);
+        QCOMPARE(f.session.pairOfPairsExprs[0], QStringLiteral("((2/1)+(4/3))"));
+        QCOMPARE(f.session.pairOfPairsValues[5], 2.0 / 3.0);
+        QCOMPARE(f.session.quadExprs[0], QStringLiteral("(2+((4/3)/1))"));
 
         // A division by zero has no value; the arrays show it as floating division would.
         const twentyfour::Fraction inf = twentyfour::div(twentyfour::Fraction::whole(3), twentyfour::Fraction::whole(0));

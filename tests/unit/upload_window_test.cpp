@@ -51,14 +51,14 @@ Pairs decodedQuery(const QString& target)
     return QUrlQuery(target.mid(target.indexOf(QLatin1Char('?')) + 1)).queryItems(QUrl::FullyDecoded);
 }
 
-void prepare(Form1& f, const QString& host)
+void prepare(MainWindowState& f, const QString& host)
 {
     f.settings->SaveSetting(QStringLiteral("net"), QStringLiteral("host"), host);
-    f.WangluoChengji1 = QStringLiteral("加法/10以内加法");
-    f.WangluoChengji2 = QStringLiteral("35");
-    f.WangluoChengji3 = QStringLiteral("2024-05-01");
-    f.WangluoTiCount = 10;
-    f.defaultTiCount = 50; // changed after the page was marked
+    f.upload.pageName = QStringLiteral("加法/10以内加法");
+    f.upload.seconds = QStringLiteral("35");
+    f.upload.date = QStringLiteral("2024-05-01");
+    f.upload.problemCount = 10;
+    f.options.problemCount = 50; // changed after the page was marked
 }
 } // namespace
 
@@ -68,12 +68,12 @@ private slots:
     void loadShowsTheResultLine()
     {
         TestProgram p;
-        prepare(*p.form, QString());
-        UploadWindow w(*p.form);
+        prepare(*p.state, QString());
+        UploadWindow w(*p.state);
         w.load();
-        QCOMPARE(w.Label1, QStringLiteral("加法/10以内加法(10题)：35秒；2024-05-01"));
-        QVERIFY(w.Text1.isEmpty());
-        QVERIFY(w.Option1 && !w.Option2);
+        QCOMPARE(w.resultLine, QStringLiteral("加法/10以内加法(10题)：35秒；2024-05-01"));
+        QVERIFY(w.nameField.isEmpty());
+        QVERIFY(w.boyChosen && !w.girlChosen);
         QCOMPARE(UploadWindow::ProvinceList().size(), 41);
         QCOMPARE(UploadWindow::GradeList().size(), 10);
     }
@@ -99,18 +99,18 @@ private slots:
         QFETCH(QString, message);
         TestProgram p;
         LoopbackServer server;
-        prepare(*p.form, server.host());
-        UploadWindow w(*p.form);
+        prepare(*p.state, server.host());
+        UploadWindow w(*p.state);
         w.load();
         w.setText(QStringLiteral("Text1"), name);
         w.setText(QStringLiteral("Combo1"), province);
         w.setText(QStringLiteral("Combo2"), grade);
-        w.Command1_Click();
+        w.onSubmit();
         QCOMPARE(p.ui.shown, QStringList{message});
-        QVERIFY(w.Command1Enabled);
+        QVERIFY(w.submitEnabled);
         QVERIFY(!w.closed());
         QVERIFY(server.targets.isEmpty());
-        QVERIFY(!QFile::exists(UserDetailsPath(*p.form)));
+        QVERIFY(!QFile::exists(UserDetailsPath(*p.state)));
     }
 
     void queryReachesTheServer_data()
@@ -129,7 +129,7 @@ private slots:
         QFETCH(QString, province);
         QFETCH(bool, girl);
         TestProgram p;
-        Form1& f = *p.form;
+        MainWindowState& f = *p.state;
         LoopbackServer server;
         prepare(f, server.host());
         UploadWindow w(f);
@@ -138,7 +138,7 @@ private slots:
         w.setText(QStringLiteral("Combo1"), province);
         QVERIFY(w.select(QStringLiteral("Combo2"), 3));
         if (girl) QVERIFY(w.check(QStringLiteral("Option2")));
-        w.Command1_Click();
+        w.onSubmit();
         QVERIFY(p.ui.shown.isEmpty());
         QCOMPARE(server.targets.size(), 1);
         const QString target = server.targets[0];
@@ -155,10 +155,10 @@ private slots:
         };
         QCOMPARE(decodedQuery(target), expected);
         // The window waits one tick of its timer, then opens the ranking page and closes.
-        QVERIFY(!w.Command1Enabled);
-        QVERIFY(w.Timer1.Enabled());
+        QVERIFY(!w.submitEnabled);
+        QVERIFY(w.rankingDelay.Enabled());
         QVERIFY(!w.closed());
-        w.Timer1.fire();
+        w.rankingDelay.fire();
         QVERIFY(w.closed());
         QCOMPARE(p.ui.opened, QStringList{QStringLiteral("http://") + server.host() + QStringLiteral("/tavrnall.asp")});
         // Saved with the blanks, as typed.
@@ -188,7 +188,7 @@ private slots:
         QFETCH(int, kind);
         QFETCH(QString, message);
         TestProgram p;
-        Form1& f = *p.form;
+        MainWindowState& f = *p.state;
         QString host;
         auto server = std::make_unique<LoopbackServer>();
         if (kind == 1) server->status = 500;
@@ -203,11 +203,11 @@ private slots:
         w.select(QStringLiteral("Combo1"), 0);
         w.select(QStringLiteral("Combo2"), 2);
         for (int attempt = 1; attempt <= 2; ++attempt) {
-            w.Command1_Click();
+            w.onSubmit();
             QCOMPARE(p.ui.shown.size(), attempt);
             QCOMPARE(p.ui.shown.last(), message);
-            QVERIFY(w.Command1Enabled);
-            QVERIFY(!w.Timer1.Enabled());
+            QVERIFY(w.submitEnabled);
+            QVERIFY(!w.rankingDelay.Enabled());
             QVERIFY(!w.closed());
         }
         if (kind == 1) {
@@ -231,7 +231,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, savedName);
         TestProgram p;
-        Form1& f = *p.form;
+        MainWindowState& f = *p.state;
         LoopbackServer server;
         prepare(f, server.host());
         {
@@ -240,26 +240,26 @@ private slots:
             w.setText(QStringLiteral("Text1"), name);
             w.setText(QStringLiteral("Combo1"), QStringLiteral("黑龙江"));
             w.setText(QStringLiteral("Combo2"), QStringLiteral("家长"));
-            w.Command1_Click();
+            w.onSubmit();
         }
         QCOMPARE(textfile::readGbk(UserDetailsPath(f)).value(), savedName + QStringLiteral("|黑龙江|家长|\r\n"));
         UploadWindow again(f);
         again.load();
-        QCOMPARE(again.Text1, savedName);
-        QCOMPARE(again.Combo1, QStringLiteral("黑龙江"));
-        QCOMPARE(again.Combo2, QStringLiteral("家长"));
+        QCOMPARE(again.nameField, savedName);
+        QCOMPARE(again.provinceField, QStringLiteral("黑龙江"));
+        QCOMPARE(again.gradeField, QStringLiteral("家长"));
     }
 
     void shortDetailsFileFillsWhatItHas()
     {
         TestProgram p;
-        Form1& f = *p.form;
+        MainWindowState& f = *p.state;
         prepare(f, QString());
         QVERIFY(textfile::writeGbk(UserDetailsPath(f), QStringLiteral("小明\r\n")));
         UploadWindow w(f);
         w.load();
-        QCOMPARE(w.Text1, QStringLiteral("小明"));
-        QVERIFY(w.Combo1.isEmpty());
+        QCOMPARE(w.nameField, QStringLiteral("小明"));
+        QVERIFY(w.provinceField.isEmpty());
     }
 };
 

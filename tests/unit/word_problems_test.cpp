@@ -24,7 +24,7 @@ QStringList fixtureLines(const QString& name)
 // The grade file of the program copy becomes the fixture, in the program's encoding.
 void installGradeFile(TestProgram& p, const QString& fixture)
 {
-    QVERIFY(textfile::writeGbk(p.form->AppPath(QStringLiteral("\\一年级应用题.txt")), fixtureLines(fixture).join(QStringLiteral("\r\n"))));
+    QVERIFY(textfile::writeGbk(p.state->programPath(QStringLiteral("\\一年级应用题.txt")), fixtureLines(fixture).join(QStringLiteral("\r\n"))));
 }
 
 struct Field {
@@ -162,8 +162,8 @@ private slots:
         QFETCH(long, code);
         TestProgram p(gradeFilesFolder());
         for (int seed = 1; seed <= 40; ++seed) {
-            p.form->rnd.seed(seed);
-            const QString page = QuestionPage(*p.form, code, nullptr);
+            p.state->rnd.seed(seed);
+            const QString page = QuestionPage(*p.state, code, nullptr);
             QVERIFY(page.endsWith(kEnd));
             for (const char* token : {"(x=", "(y=", "(l=", "(z=", "qiuu"}) QVERIFY2(!page.contains(QLatin1String(token)), token);
             const auto f = fields(page);
@@ -194,9 +194,9 @@ private slots:
     void pageLineShape()
     {
         TestProgram p(gradeFilesFolder());
-        p.form->Input1Height = QStringLiteral("32");
-        p.form->Input1Fontsize = QStringLiteral("22");
-        const QString page = WordProblemPageFromLines(*p.form, fixtureLines(QStringLiteral("ten_lines.txt")));
+        p.state->options.answerFieldHeight = QStringLiteral("32");
+        p.state->options.answerFieldFontSize = QStringLiteral("22");
+        const QString page = WordProblemPageFromLines(*p.state, fixtureLines(QStringLiteral("ten_lines.txt")));
         QVERIFY(page.startsWith(QStringLiteral(
             "1：第一行有1个，再来多少个？<br>答案 =  <input class=text  style='height:32;font-size:22pt'  name=answer1 type=text size=11 tag=2个|1+1=2个><br><br>"
             "2：第二行有2个")));
@@ -208,8 +208,8 @@ private slots:
         TestProgram p(gradeFilesFolder());
         installGradeFile(p, QStringLiteral("ten_lines.txt"));
         for (int seed = 1; seed <= 20; ++seed) {
-            p.form->rnd.seed(seed);
-            const auto f = fields(QuestionPage(*p.form, 7, nullptr));
+            p.state->rnd.seed(seed);
+            const auto f = fields(QuestionPage(*p.state, 7, nullptr));
             QCOMPARE(f.size(), size_t(10));
             for (int i = 1; i <= 10; ++i) QCOMPARE(f[size_t(i - 1)].tag.section(QLatin1Char('|'), 0, 0), QStringLiteral("%1个").arg(i + 1));
         }
@@ -231,8 +231,8 @@ private slots:
         TestProgram p(gradeFilesFolder());
         installGradeFile(p, fixture);
         for (int seed = 1; seed <= 20; ++seed) {
-            p.form->rnd.seed(seed);
-            const QString page = QuestionPage(*p.form, 7, nullptr);
+            p.state->rnd.seed(seed);
+            const QString page = QuestionPage(*p.state, 7, nullptr);
             QVERIFY(page.endsWith(kEnd));
             QStringList got;
             for (const Field& f : fields(page)) got << f.tag.section(QLatin1Char('|'), 0, 0);
@@ -243,22 +243,22 @@ private slots:
     void missingOrEmptyFile()
     {
         TestProgram p(gradeFilesFolder());
-        QVERIFY(QFile::remove(p.form->AppPath(QStringLiteral("\\一年级应用题.txt"))));
-        QCOMPARE(QuestionPage(*p.form, 7, nullptr), QString());
+        QVERIFY(QFile::remove(p.state->programPath(QStringLiteral("\\一年级应用题.txt"))));
+        QCOMPARE(QuestionPage(*p.state, 7, nullptr), QString());
         QCOMPARE(p.ui.shown, QStringList{QStringLiteral("找不到应用题文件：一年级应用题.txt")});
 
-        QVERIFY(textfile::writeGbk(p.form->AppPath(QStringLiteral("\\二年级应用题.txt")), QString()));
-        QCOMPARE(QuestionPage(*p.form, 6, nullptr), kEnd);
+        QVERIFY(textfile::writeGbk(p.state->programPath(QStringLiteral("\\二年级应用题.txt")), QString()));
+        QCOMPARE(QuestionPage(*p.state, 6, nullptr), kEnd);
     }
 
     // Through the node click: the page lands in the pane inside the font wrapper.
     void nodeClickShowsThePage()
     {
         TestProgram p(gradeFilesFolder());
-        p.form->TreeView1.Add(QString(), QStringLiteral("q5"), QStringLiteral("低年级应用题"), 4, 4).Tag = QStringLiteral("?0");
-        p.form->TreeView1.Add(QStringLiteral("q5"), QStringLiteral("q55"), QStringLiteral("三年级"), 1, 2).Tag = QStringLiteral("?9");
+        p.state->tree.Add(QString(), QStringLiteral("q5"), QStringLiteral("低年级应用题"), 4, 4).Tag = QStringLiteral("?0");
+        p.state->tree.Add(QStringLiteral("q5"), QStringLiteral("q55"), QStringLiteral("三年级"), 1, 2).Tag = QStringLiteral("?9");
         p.click(QStringLiteral("q55"));
-        auto doc = p.form->WebBrowser1.Document();
+        auto doc = p.state->mainPane.Document();
         QVERIFY(p.body().startsWith(QStringLiteral("<font size=\"3\">1：")));
         QVERIFY(doc->first(QStringLiteral("answer10")));
         QVERIFY(!doc->first(QStringLiteral("answer11")));

@@ -1,55 +1,55 @@
 #include "shell/dialogs/login_window.h"
 
-#include "common/form1.h"
+#include "common/main_window_state.h"
 #include "shell/dialogs/password_file.h"
 
 void LoginWindow::load()
 {
-    f_.PassWordOld = QString();
-    f_.PassWordOld = passwordfile::readStored(f_.AppPath(QStringLiteral("tvnlogin.ini")));
-    List1Index = 0;
-    List1_Click();
+    f_.account.storedPassword = QString();
+    f_.account.storedPassword = passwordfile::readStored(f_.programPath(QStringLiteral("tvnlogin.ini")));
+    accountIndex = 0;
+    onAccountChosen();
 }
 
-void LoginWindow::List1_Click()
+void LoginWindow::onAccountChosen()
 {
-    const bool advanced = List1.value(List1Index) == List1.value(0);
-    Text2Enabled = advanced;
-    Label3Enabled = advanced;
-    if (!advanced) Text2.clear();
+    const bool advanced = accounts.value(accountIndex) == accounts.value(0);
+    passwordFieldEnabled = advanced;
+    passwordLabelEnabled = advanced;
+    if (!advanced) passwordField.clear();
     changed();
 }
 
-void LoginWindow::Command2_Click()
+void LoginWindow::onConfirm()
 {
-    if (Text2 == f_.PassWordOld) {
-        f_.Password = Text2;
+    if (passwordField == f_.account.storedPassword) {
+        f_.account.loginPassword = passwordField;
     } else {
-        f_.MsgBox(QStringLiteral("你输入的高级用户密码不对！软件最初的密码是947，建议登陆后修改。只能已学生身份登陆！"));
+        f_.showMessage(QStringLiteral("你输入的高级用户密码不对！软件最初的密码是947，建议登陆后修改。只能已学生身份登陆！"));
     }
     unload();
 }
 
 bool LoginWindow::setText(const QString& control, const QString& text)
 {
-    if (control != QLatin1String("Text2") || !Text2Enabled) return false;
-    Text2 = text;
+    if (control != QLatin1String("Text2") || !passwordFieldEnabled) return false;
+    passwordField = text;
     changed();
     return true;
 }
 
 bool LoginWindow::select(const QString& control, int index)
 {
-    if (control != QLatin1String("List1") || index < 0 || index >= List1.size()) return false;
-    List1Index = index;
-    List1_Click();
+    if (control != QLatin1String("List1") || index < 0 || index >= accounts.size()) return false;
+    accountIndex = index;
+    onAccountChosen();
     return true;
 }
 
 bool LoginWindow::click(const QString& control)
 {
     if (control == QLatin1String("Command2")) {
-        Command2_Click();
+        onConfirm();
         return true;
     }
     return false;
@@ -57,7 +57,7 @@ bool LoginWindow::click(const QString& control)
 
 QString LoginWindow::text(const QString& control) const
 {
-    if (control == QLatin1String("Text2")) return Text2;
-    if (control == QLatin1String("List1")) return List1.value(List1Index);
+    if (control == QLatin1String("Text2")) return passwordField;
+    if (control == QLatin1String("List1")) return accounts.value(accountIndex);
     return QString();
 }

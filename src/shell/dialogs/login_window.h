@@ -1,12 +1,12 @@
 #pragma once
-// Form2: chooses the advanced or the student account; reads the stored password.
+// The log-in window ("Form2" to the driver): chooses the advanced or the student account; reads the stored password.
 #include "platform/modal_window.h"
 
-class Form1;
+class MainWindowState;
 
 class LoginWindow : public ModalWindow {
 public:
-    explicit LoginWindow(Form1& f) : f_(f) {}
+    explicit LoginWindow(MainWindowState& f) : f_(f) {}
     QString name() const override { return QStringLiteral("Form2"); }
     void load() override;
     bool setText(const QString& control, const QString& text) override;
@@ -14,16 +14,16 @@ public:
     bool click(const QString& control) override;
     QString text(const QString& control) const override;
 
-    void List1_Click();
-    void Command2_Click();
+    void onAccountChosen();
+    void onConfirm();
 
-    const QStringList List1{QStringLiteral("高级帐户（可以查看答案,初始密码是947）"), QStringLiteral("学生帐户（不能查看答案）")};
-    int List1Index = -1;
-    QString Text2 = QStringLiteral("947");
-    bool Text2Enabled = true;
-    bool Label3Enabled = true;
+    const QStringList accounts{QStringLiteral("高级帐户（可以查看答案,初始密码是947）"), QStringLiteral("学生帐户（不能查看答案）")};
+    int accountIndex = -1;
+    QString passwordField = QStringLiteral("947");
+    bool passwordFieldEnabled = true;
+    bool passwordLabelEnabled = true;
 
 private:
     void changed() { if (onChanged) onChanged(); }
-    Form1& f_;
+    MainWindowState& f_;
 };

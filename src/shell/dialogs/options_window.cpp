@@ -1,6 +1,6 @@
 #include "shell/dialogs/options_window.h"
 
-#include "common/form1.h"
+#include "common/main_window_state.h"
 #include "shell/dialogs/help_colour.h"
 
 #include <QRegularExpression>
@@ -33,67 +33,67 @@ const std::array<QString, 16>& OptionsWindow::SwatchCaptions()
     return captions;
 }
 
-OptionsWindow::OptionsWindow(Form1& f) : f_(f)
+OptionsWindow::OptionsWindow(MainWindowState& f) : f_(f)
 {
     // The design selections.
-    for (int n : {1, 5, 7, 13}) Option[static_cast<size_t>(n)] = true;
+    for (int n : {1, 5, 7, 13}) optionChosen[static_cast<size_t>(n)] = true;
 }
 
 void OptionsWindow::selectOption(int number)
 {
     for (const Frame& fr : Frames()) {
         if (std::find(fr.options.begin(), fr.options.end(), number) == fr.options.end()) continue;
-        for (int n : fr.options) Option[static_cast<size_t>(n)] = n == number;
+        for (int n : fr.options) optionChosen[static_cast<size_t>(n)] = n == number;
     }
     changed();
 }
 
 void OptionsWindow::load()
 {
-    Label3Colour = ColourOfCaption(Label3Caption);
-    Text1Colour = Label3Colour;
-    Text1 = Label3Caption;
-    for (size_t i = 0; i < 16; ++i) Label1Colour[i] = ColourOfCaption(SwatchCaptions()[i]);
+    currentColour = ColourOfCaption(currentColourCaption);
+    colourFieldColour = currentColour;
+    colourField = currentColourCaption;
+    for (size_t i = 0; i < 16; ++i) swatchColours[i] = ColourOfCaption(SwatchCaptions()[i]);
     changed();
 }
 
-void OptionsWindow::Label1_Click(int index)
+void OptionsWindow::onSwatchClicked(int index)
 {
     if (index < 0 || index > 15) return;
-    Text1Colour = Label1Colour[static_cast<size_t>(index)];
-    Text1 = SwatchCaptions()[static_cast<size_t>(index)];
+    colourFieldColour = swatchColours[static_cast<size_t>(index)];
+    colourField = SwatchCaptions()[static_cast<size_t>(index)];
     changed();
 }
 
-void OptionsWindow::Label3_Click()
+void OptionsWindow::onCurrentColourClicked()
 {
-    Text1Colour = Label3Colour;
-    Text1 = Label3Caption;
+    colourFieldColour = currentColour;
+    colourField = currentColourCaption;
     changed();
 }
 
-void OptionsWindow::Command1_Click()
+void OptionsWindow::onConfirm()
 {
-    if (Option[1]) f_.defaultTiCount = 10;
-    if (Option[2]) f_.defaultTiCount = 20;
-    if (Option[3]) f_.defaultTiCount = 50;
-    if (Option[4]) f_.YouXiMiao = 8;
-    if (Option[5]) f_.YouXiMiao = 5;
-    if (Option[6]) f_.YouXiMiao = 3;
-    if (Option[7]) f_.XiaoShuWeiShu = 1;
-    if (Option[8]) f_.XiaoShuWeiShu = 2;
-    if (Option[9]) f_.XiaoShuWeiShu = 3;
-    if (Option[10]) f_.XiaoShuWeiShu = 4;
+    if (optionChosen[1]) f_.options.problemCount = 10;
+    if (optionChosen[2]) f_.options.problemCount = 20;
+    if (optionChosen[3]) f_.options.problemCount = 50;
+    if (optionChosen[4]) f_.options.memoryGameSeconds = 8;
+    if (optionChosen[5]) f_.options.memoryGameSeconds = 5;
+    if (optionChosen[6]) f_.options.memoryGameSeconds = 3;
+    if (optionChosen[7]) f_.options.decimalPlaces = 1;
+    if (optionChosen[8]) f_.options.decimalPlaces = 2;
+    if (optionChosen[9]) f_.options.decimalPlaces = 3;
+    if (optionChosen[10]) f_.options.decimalPlaces = 4;
     const auto size = [&](const char* font, const char* height, const char* points) {
-        f_.Font1Size = QString::fromLatin1(font);
-        f_.Input1Height = QString::fromLatin1(height);
-        f_.Input1Fontsize = QString::fromLatin1(points);
+        f_.options.pageFontSize = QString::fromLatin1(font);
+        f_.options.answerFieldHeight = QString::fromLatin1(height);
+        f_.options.answerFieldFontSize = QString::fromLatin1(points);
     };
-    if (Option[13]) size("3", "21", "12");
-    if (Option[11]) size("6", "32", "22");
-    if (Option[12]) size("9", "45", "33");
+    if (optionChosen[13]) size("3", "21", "12");
+    if (optionChosen[11]) size("6", "32", "22");
+    if (optionChosen[12]) size("9", "45", "33");
     // The colour goes into the start page; any failure leaves the page as it was.
-    try { RewriteHelpBackground(f_.AppPath(QStringLiteral("help.htm")), Text1); } catch (...) {}
+    try { RewriteHelpBackground(f_.programPath(QStringLiteral("help.htm")), colourField); } catch (...) {}
     unload();
 }
 
@@ -117,7 +117,7 @@ int numberAfter(const QString& control, const QString& prefix)
 bool OptionsWindow::setText(const QString& control, const QString& text)
 {
     if (control != QLatin1String("Text1")) return false;
-    Text1 = text;
+    colourField = text;
     changed();
     return true;
 }
@@ -133,16 +133,16 @@ bool OptionsWindow::check(const QString& control)
 bool OptionsWindow::click(const QString& control)
 {
     if (control == QLatin1String("Command1")) {
-        Command1_Click();
+        onConfirm();
         return true;
     }
     if (control == QLatin1String("Label3")) {
-        Label3_Click();
+        onCurrentColourClicked();
         return true;
     }
     const int swatch = numberAfter(control, QStringLiteral("Label1"));
     if (swatch >= 0 && swatch <= 15) {
-        Label1_Click(swatch);
+        onSwatchClicked(swatch);
         return true;
     }
     return check(control);
@@ -150,8 +150,8 @@ bool OptionsWindow::click(const QString& control)
 
 QString OptionsWindow::text(const QString& control) const
 {
-    if (control == QLatin1String("Text1")) return Text1;
+    if (control == QLatin1String("Text1")) return colourField;
     const int n = numberAfter(control, QStringLiteral("Option"));
-    if (n >= 1 && n <= 13) return Option[static_cast<size_t>(n)] ? QStringLiteral("1") : QStringLiteral("0");
+    if (n >= 1 && n <= 13) return optionChosen[static_cast<size_t>(n)] ? QStringLiteral("1") : QStringLiteral("0");
     return QString();
 }

@@ -1,12 +1,12 @@
 #pragma once
-// frmOption: problem count, memory time, decimal places, text size and the start page's
+// The options window ("frmOption" to the driver): problem count, memory time, decimal places, text size and the start page's
 // background colour.
 #include "platform/modal_window.h"
 
 #include <array>
 #include <vector>
 
-class Form1;
+class MainWindowState;
 
 struct Rgb {
     int red = 0, green = 0, blue = 0;
@@ -17,7 +17,7 @@ Rgb ColourOfCaption(const QString& caption);
 
 class OptionsWindow : public ModalWindow {
 public:
-    explicit OptionsWindow(Form1& f);
+    explicit OptionsWindow(MainWindowState& f);
     QString name() const override { return QStringLiteral("frmOption"); }
     void load() override;
     bool setText(const QString& control, const QString& text) override;
@@ -25,9 +25,9 @@ public:
     bool click(const QString& control) override;
     QString text(const QString& control) const override;
 
-    void Label1_Click(int index);
-    void Label3_Click();
-    void Command1_Click();
+    void onSwatchClicked(int index);
+    void onCurrentColourClicked();
+    void onConfirm();
 
     // A frame of option buttons, left to right, with the variable values each one sets.
     struct Frame {
@@ -37,18 +37,18 @@ public:
     };
     static const std::array<Frame, 4>& Frames();
 
-    // Option number -> selected; index 0 unused.
-    std::array<bool, 14> Option{};
+    // optionChosen number -> selected; index 0 unused.
+    std::array<bool, 14> optionChosen{};
     void selectOption(int number);
 
     static const std::array<QString, 16>& SwatchCaptions();
-    std::array<Rgb, 16> Label1Colour{};
-    QString Label3Caption = QStringLiteral("b8cede");
-    Rgb Label3Colour;
-    QString Text1;
-    Rgb Text1Colour;
+    std::array<Rgb, 16> swatchColours{};
+    QString currentColourCaption = QStringLiteral("b8cede");
+    Rgb currentColour;
+    QString colourField;
+    Rgb colourFieldColour;
 
 private:
     void changed() { if (onChanged) onChanged(); }
-    Form1& f_;
+    MainWindowState& f_;
 };

@@ -1,22 +1,22 @@
 #pragma once
-// frmPassword: the advanced user sets a new password into the password file.
+// The password window ("frmPassword" to the driver): the advanced user sets a new password into the password file.
 #include "platform/modal_window.h"
 
-class Form1;
+class MainWindowState;
 
 class PasswordWindow : public ModalWindow {
 public:
-    explicit PasswordWindow(Form1& f) : f_(f) {}
+    explicit PasswordWindow(MainWindowState& f) : f_(f) {}
     QString name() const override { return QStringLiteral("frmPassword"); }
     bool setText(const QString& control, const QString& text) override;
     bool click(const QString& control) override;
     QString text(const QString& control) const override;
 
-    void Command1_Click();
+    void onConfirm();
 
-    QString Text1; // old password
-    QString Text2; // new password
+    QString oldPasswordField; // old password
+    QString newPasswordField; // new password
 
 private:
-    Form1& f_;
+    MainWindowState& f_;
 };

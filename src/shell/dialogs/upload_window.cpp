@@ -1,6 +1,6 @@
 #include "shell/dialogs/upload_window.h"
 
-#include "common/form1.h"
+#include "common/main_window_state.h"
 #include "shell/dialogs/help_colour.h"
 #include "shell/dialogs/installation_id.h"
 #include "shell/dialogs/user_details_file.h"
@@ -38,56 +38,56 @@ QString UploadWindow::DateText()
     return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
 }
 
-UploadWindow::UploadWindow(Form1& f) : f_(f)
+UploadWindow::UploadWindow(MainWindowState& f) : f_(f)
 {
-    Timer1.onTick = [this] { Timer1_Timer(); };
+    rankingDelay.onTick = [this] { onRankingDelayTick(); };
     send = [this](const QString& url) { return HttpGetAndWait(url, timeoutMs); };
 }
 
 void UploadWindow::load()
 {
     // The count is that of the page that was marked, not the option set since.
-    const QString count = QString::number(f_.WangluoTiCount);
-    queryStart_ = QStringLiteral("difsort=") + QueryValue(f_.WangluoChengji1 + QStringLiteral("【") + count + QStringLiteral("题】"))
-                  + QStringLiteral("&fenshutime=") + QueryValue(f_.WangluoChengji2);
+    const QString count = QString::number(f_.upload.problemCount);
+    queryStart_ = QStringLiteral("difsort=") + QueryValue(f_.upload.pageName + QStringLiteral("【") + count + QStringLiteral("题】"))
+                  + QStringLiteral("&fenshutime=") + QueryValue(f_.upload.seconds);
     query_ = queryStart_;
-    Label1 = f_.WangluoChengji1 + QStringLiteral("(") + count + QStringLiteral("题)：") + f_.WangluoChengji2 + QStringLiteral("秒；")
-             + f_.WangluoChengji3;
+    resultLine = f_.upload.pageName + QStringLiteral("(") + count + QStringLiteral("题)：") + f_.upload.seconds + QStringLiteral("秒；")
+             + f_.upload.date;
     const QStringList fields = ReadUserDetails(UserDetailsPath(f_));
-    if (fields.size() >= 1) Text1 = fields[0];
-    if (fields.size() >= 2) Combo1 = fields[1];
-    if (fields.size() >= 3) Combo2 = fields[2];
+    if (fields.size() >= 1) nameField = fields[0];
+    if (fields.size() >= 2) provinceField = fields[1];
+    if (fields.size() >= 3) gradeField = fields[2];
     changed();
 }
 
-void UploadWindow::Command1_Click()
+void UploadWindow::onSubmit()
 {
-    if (!Command1Enabled) return;
-    if (TrimBlanks(Text1).isEmpty()) {
-        f_.MsgBox(QStringLiteral("请填写姓名栏！"));
+    if (!submitEnabled) return;
+    if (TrimBlanks(nameField).isEmpty()) {
+        f_.showMessage(QStringLiteral("请填写姓名栏！"));
         return;
     }
-    const QString p = TrimBlanks(Combo1);
+    const QString p = TrimBlanks(provinceField);
     if (!listed(ProvinceList(), p)) {
-        f_.MsgBox(QStringLiteral("请在下拉框里选择你在哪来！"));
+        f_.showMessage(QStringLiteral("请在下拉框里选择你在哪来！"));
         return;
     }
-    const QString g = TrimBlanks(Combo2);
+    const QString g = TrimBlanks(gradeField);
     if (!listed(GradeList(), g)) {
-        f_.MsgBox(QStringLiteral("请在下拉框里选择你上到几年级了！"));
+        f_.showMessage(QStringLiteral("请在下拉框里选择你上到几年级了！"));
         return;
     }
     // Built afresh from the start, so a second try after a failure sends the same query.
-    query_ = queryStart_ + QStringLiteral("&name=") + QueryValue(Text1) + QStringLiteral("&location=") + QueryValue(Combo1)
-             + QStringLiteral("&age=") + QueryValue(Combo2);
-    if (Option1) query_ += QStringLiteral("&xingbie=") + QueryValue(QStringLiteral("【男】"));
-    if (Option2) query_ += QStringLiteral("&xingbie=") + QueryValue(QStringLiteral("【女】"));
+    query_ = queryStart_ + QStringLiteral("&name=") + QueryValue(nameField) + QStringLiteral("&location=") + QueryValue(provinceField)
+             + QStringLiteral("&age=") + QueryValue(gradeField);
+    if (boyChosen) query_ += QStringLiteral("&xingbie=") + QueryValue(QStringLiteral("【男】"));
+    if (girlChosen) query_ += QStringLiteral("&xingbie=") + QueryValue(QStringLiteral("【女】"));
     query_ += QStringLiteral("&date=") + QueryValue(DateText()) + QStringLiteral("&code=") + QueryValue(InstallationId(f_.folder));
-    Command1Enabled = false;
+    submitEnabled = false;
     changed();
     // The details are kept whether or not the result gets through; a file that cannot be
     // written only costs the child typing them again.
-    WriteUserDetails(UserDetailsPath(f_), Text1, Combo1, Combo2);
+    WriteUserDetails(UserDetailsPath(f_), nameField, provinceField, gradeField);
     const QString address = ServerAddress(f_, QStringLiteral("/bao/tavrn.asp?") + query_);
     QString failure;
     if (address.isEmpty()) {
@@ -96,22 +96,22 @@ void UploadWindow::Command1_Click()
         failure = QStringLiteral("成绩没有上传成功，请检查网络以后再点一次按钮。");
     }
     if (!failure.isEmpty()) {
-        Command1Enabled = true;
+        submitEnabled = true;
         changed();
-        f_.MsgBox(failure);
+        f_.showMessage(failure);
         return;
     }
-    WebBrowser1_DocumentComplete();
+    onSubmitAnswered();
 }
 
-void UploadWindow::WebBrowser1_DocumentComplete()
+void UploadWindow::onSubmitAnswered()
 {
-    if (!Command1Enabled) Timer1.setEnabled(true);
+    if (!submitEnabled) rankingDelay.setEnabled(true);
 }
 
-void UploadWindow::Timer1_Timer()
+void UploadWindow::onRankingDelayTick()
 {
-    Timer1.setEnabled(false);
+    rankingDelay.setEnabled(false);
     const QString ranking = ServerAddress(f_, QStringLiteral("/tavrnall.asp"));
     if (!ranking.isEmpty()) f_.ui.shellOpen(ranking);
     unload();
@@ -119,9 +119,9 @@ void UploadWindow::Timer1_Timer()
 
 bool UploadWindow::setText(const QString& control, const QString& text)
 {
-    if (control == QLatin1String("Text1")) Text1 = text;
-    else if (control == QLatin1String("Combo1")) Combo1 = text;
-    else if (control == QLatin1String("Combo2")) Combo2 = text;
+    if (control == QLatin1String("Text1")) nameField = text;
+    else if (control == QLatin1String("Combo1")) provinceField = text;
+    else if (control == QLatin1String("Combo2")) gradeField = text;
     else return false;
     changed();
     return true;
@@ -137,8 +137,8 @@ bool UploadWindow::select(const QString& control, int index)
 
 bool UploadWindow::check(const QString& control)
 {
-    if (control == QLatin1String("Option1")) Option1 = true, Option2 = false;
-    else if (control == QLatin1String("Option2")) Option1 = false, Option2 = true;
+    if (control == QLatin1String("Option1")) boyChosen = true, girlChosen = false;
+    else if (control == QLatin1String("Option2")) boyChosen = false, girlChosen = true;
     else return false;
     changed();
     return true;
@@ -147,12 +147,12 @@ bool UploadWindow::check(const QString& control)
 bool UploadWindow::click(const QString& control)
 {
     if (control == QLatin1String("Command1")) {
-        Command1_Click();
+        onSubmit();
         return true;
     }
     // The window's own timer, for scripts that cannot wait a second.
     if (control == QLatin1String("Timer1")) {
-        Timer1.fire();
+        rankingDelay.fire();
         return true;
     }
     return check(control);
@@ -160,9 +160,9 @@ bool UploadWindow::click(const QString& control)
 
 QString UploadWindow::text(const QString& control) const
 {
-    if (control == QLatin1String("Label1")) return Label1;
-    if (control == QLatin1String("Text1")) return Text1;
-    if (control == QLatin1String("Combo1")) return Combo1;
-    if (control == QLatin1String("Combo2")) return Combo2;
+    if (control == QLatin1String("Label1")) return resultLine;
+    if (control == QLatin1String("Text1")) return nameField;
+    if (control == QLatin1String("Combo1")) return provinceField;
+    if (control == QLatin1String("Combo2")) return gradeField;
     return QString();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Form5: sends a full-marks result with the child's details to the score page, saves the
+// The upload window ("Form5" to the driver): sends a full-marks result with the child's details to the score page, saves the
 // details for next time and opens the ranking page.
 #include "platform/controls.h"
 #include "platform/modal_window.h"
@@ -7,11 +7,11 @@
 
 #include <functional>
 
-class Form1;
+class MainWindowState;
 
 class UploadWindow : public ModalWindow {
 public:
-    explicit UploadWindow(Form1& f);
+    explicit UploadWindow(MainWindowState& f);
     QString name() const override { return QStringLiteral("Form5"); }
     void load() override;
     bool setText(const QString& control, const QString& text) override;
@@ -20,21 +20,21 @@ public:
     bool click(const QString& control) override;
     QString text(const QString& control) const override;
 
-    void Command1_Click();
-    void WebBrowser1_DocumentComplete();
-    void Timer1_Timer();
+    void onSubmit();
+    void onSubmitAnswered();
+    void onRankingDelayTick();
 
     static const QStringList& ProvinceList();
     static const QStringList& GradeList();
     // Today's date as the upload writes it (the system's short date format).
     static QString DateText();
 
-    QString Label1;
-    QString Text1;
-    QString Combo1, Combo2; // the combo boxes' texts
-    bool Option1 = true, Option2 = false;
-    bool Command1Enabled = true;
-    Timer Timer1{1000, false};
+    QString resultLine;
+    QString nameField;
+    QString provinceField, gradeField; // the combo boxes' texts
+    bool boyChosen = true, girlChosen = false;
+    bool submitEnabled = true;
+    Timer rankingDelay{1000, false};
 
     // The query as it stands: its start after the load, the whole after a submit.
     QString query() const { return query_; }
@@ -45,7 +45,7 @@ public:
 
 private:
     void changed() { if (onChanged) onChanged(); }
-    Form1& f_;
+    MainWindowState& f_;
     QString queryStart_;
     QString query_;
 };

@@ -1,11 +1,11 @@
 #include "shell/dialogs/user_details_file.h"
 
-#include "common/form1.h"
+#include "common/main_window_state.h"
 #include "common/text_file.h"
 
-QString UserDetailsPath(const Form1& f)
+QString UserDetailsPath(const MainWindowState& f)
 {
-    return f.AppPath(QStringLiteral("上传用户名.txt"));
+    return f.programPath(QStringLiteral("上传用户名.txt"));
 }
 
 QStringList ReadUserDetails(const QString& path)

@@ -3,9 +3,9 @@
 #include <QString>
 #include <QStringList>
 
-class Form1;
+class MainWindowState;
 
-QString UserDetailsPath(const Form1& f);
+QString UserDetailsPath(const MainWindowState& f);
 
 // The fields of the file's first line split at "|" (the last, after the final bar, is
 // empty); an empty list when the file is missing, unreadable or empty.

@@ -1,6 +1,6 @@
 #include "shell/dialogs/web_address.h"
 
-#include "common/form1.h"
+#include "common/main_window_state.h"
 
 #include <QUrl>
 
@@ -9,9 +9,9 @@ QString QueryValue(const QString& value)
     return QString::fromLatin1(QUrl::toPercentEncoding(value));
 }
 
-QString ServerAddress(const Form1& f, const QString& pathAndQuery)
+QString ServerAddress(const MainWindowState& f, const QString& pathAndQuery)
 {
-    const QString host = f.WebHost();
+    const QString host = f.webHost();
     if (host.isEmpty()) return QString();
     return QStringLiteral("http://") + host + pathAndQuery;
 }

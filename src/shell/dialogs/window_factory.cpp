@@ -6,7 +6,7 @@
 #include "shell/dialogs/password_window.h"
 #include "shell/dialogs/upload_window.h"
 
-std::unique_ptr<ModalWindow> CreateModalWindow(Form1& f, const QString& name)
+std::unique_ptr<ModalWindow> CreateModalWindow(MainWindowState& f, const QString& name)
 {
     if (name == QLatin1String("Form2")) return std::make_unique<LoginWindow>(f);
     if (name == QLatin1String("frmPassword")) return std::make_unique<PasswordWindow>(f);
@@ -15,7 +15,7 @@ std::unique_ptr<ModalWindow> CreateModalWindow(Form1& f, const QString& name)
     return nullptr;
 }
 
-void InstallShellPanels(Form1& f)
+void InstallShellPanels(MainWindowState& f)
 {
     InstallClockPanel(f);
 }

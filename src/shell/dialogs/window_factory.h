@@ -2,12 +2,12 @@
 #include <QString>
 #include <memory>
 
-class Form1;
+class MainWindowState;
 class ModalWindow;
 
-// The logic of a secondary window by its name (Form2, frmPassword, frmOption, Form5);
+// The logic of a secondary window by the name the driver uses (Form2, frmPassword, frmOption, Form5);
 // null for a name that has no window.
-std::unique_ptr<ModalWindow> CreateModalWindow(Form1& f, const QString& name);
+std::unique_ptr<ModalWindow> CreateModalWindow(MainWindowState& f, const QString& name);
 
 // Gives a new main window the shell's panels that keep state of their own (the clock).
-void InstallShellPanels(Form1& f);
+void InstallShellPanels(MainWindowState& f);

@@ -1,0 +1,89 @@
+#include "common/main_window_state.h"
+
+#include "platform/modal_window.h"
+#include "shell/dialogs/window_factory.h"
+
+QStringList TabCaptions()
+{
+    return {QStringLiteral("加减乘除"), QStringLiteral("时间转换"), QStringLiteral("小数计算"), QStringLiteral("规律运算"),
+            QStringLiteral("分数和比例"), QStringLiteral("基础概念"), QStringLiteral("同步教学"), QStringLiteral("四则运算"),
+            QStringLiteral("约数和倍数"), QStringLiteral("数学游戏"), QStringLiteral("应用题"), QStringLiteral("智力题"),
+            QStringLiteral("讲座和故事"), QStringLiteral("各年级试卷"), QStringLiteral("学习奥数"), QStringLiteral("奥数试卷")};
+}
+
+void installToolbarButtons(Toolbar& toolbar);
+
+MainWindowState::MainWindowState(const QString& programDir, UiPort& port, std::unique_ptr<SettingsStore> store)
+    : folder(programDir), ui(port), settings(std::move(store)), tabs(TabCaptions())
+{
+    installToolbarButtons(toolbar);
+    InstallShellPanels(*this);
+    windowFactory = [this](const QString& name) { return CreateModalWindow(*this, name); };
+    stopwatch.onTick = [this] { onStopwatchTick(); };
+    memoryCountdown.onTick = [this] { onMemoryCountdownTick(); };
+    startPageDelay.onTick = [this] { onStartPageDelayTick(); };
+    mainPane.beforeNavigate = [this](const QString& url) {
+        bool cancel = false;
+        onBeforeNavigate(url, cancel);
+        return cancel;
+    };
+    // The start page never replaces a page opened after it was requested.
+    mainPane.acceptLoad = [this](const QString& url) {
+        if (session.startPageClicks < 0 || !url.endsWith(QStringLiteral("/daili/49.htm"))) return true;
+        const bool stillWanted = session.nodeClicks == session.startPageClicks;
+        session.startPageClicks = -1;
+        return stillWanted;
+    };
+    // The document binding follows the document the pane actually shows.
+    mainPane.onDocumentComplete = [this] {
+        if (bound.document.doc) bindDocument(bound.document, mainPane);
+    };
+}
+
+MainWindowState::~MainWindowState() = default;
+
+QString MainWindowState::webHost() const
+{
+    return settings->GetSetting(QStringLiteral("net"), QStringLiteral("host")).trimmed();
+}
+
+void MainWindowState::bringToFront(ScreenPane pane)
+{
+    zOrder.removeAll(pane);
+    zOrder.prepend(pane);
+    if (onZOrderChanged) onZOrderChanged();
+}
+
+void MainWindowState::bind(Bound& var, dom::Node* node)
+{
+    if (!node) {
+        var.clear();
+        return;
+    }
+    // Keep the document of the node alive with the binding; a node of no known
+    // document (removed, or of a page no pane shows) cannot be held safely.
+    const dom::Document* owner = node->document();
+    if (owner && owner == mainPane.Document()) var.doc = mainPane.documentPtr();
+    else if (owner && owner == sidePane.Document()) var.doc = sidePane.documentPtr();
+    else if (!(owner && var.doc && owner == var.doc.get())) {
+        var.clear();
+        return;
+    }
+    var.node = node;
+}
+
+void MainWindowState::bindDocument(Bound& var, BrowserPane& pane)
+{
+    var.doc = pane.documentPtr();
+    var.node = var.doc ? var.doc->documentElement() : nullptr;
+}
+
+void MainWindowState::showWindow(const QString& name)
+{
+    if (!windowFactory) return;
+    std::unique_ptr<ModalWindow> w = windowFactory(name);
+    if (!w) return;
+    w->load();
+    if (w->closed()) return;
+    ui.showModal(*w);
+}

@@ -1,0 +1,221 @@
+#pragma once
+// The main window: its control models, its state in named parts, and the event handlers
+// the views and the driver call. Handlers live in the subsystem folders.
+#include "common/program_folder.h"
+#include "common/random_source.h"
+#include "platform/browser_pane.h"
+#include "platform/controls.h"
+#include "platform/settings_store.h"
+#include "platform/tree_view.h"
+#include "platform/ui_port.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <memory>
+#include <vector>
+
+class ModalWindow;
+
+// The panes that share the rectangle right of the tree.
+enum class ScreenPane { Main, Side, ClockPanel };
+
+// An event-bound variable: the page object whose events reach the handlers named after
+// the variable. It keeps its document alive so a removed element stays referable.
+struct Bound {
+    std::shared_ptr<dom::Document> doc;
+    dom::Node* node = nullptr;
+    bool is(const dom::Node* n) const { return node && n == node && node->inDocument(); }
+    void clear() { doc.reset(); node = nullptr; }
+};
+
+// Positions in twips, single precision, as the layout passes them on.
+struct TwipRect {
+    float Left = 0, Top = 0, Width = 0, Height = 0;
+};
+
+// The options window's settings: problem count, memory time, decimal places and the
+// text and answer-field sizes of the generated pages.
+struct ExerciseOptions {
+    QString pageFontSize = QStringLiteral("3");
+    QString answerFieldHeight = QStringLiteral("21");
+    QString answerFieldFontSize = QStringLiteral("12");
+    long problemCount = 10;
+    long memoryGameSeconds = 5;
+    long decimalPlaces = 1;
+};
+
+// The password the user logged in with and the one kept in the password file.
+struct Account {
+    QString loginPassword;
+    QString storedPassword;
+};
+
+// The last full-marks result, handed to the upload window.
+struct UploadDetails {
+    QString pageName, seconds, date;
+    long problemCount = 10;
+};
+
+// The open exercise and what its page left behind for the marking.
+struct ExerciseSession {
+    bool historyListShown = false;
+    long exerciseSeconds = 0;
+    long awardCount = 0;
+    bool exerciseOpen = false;
+    QString topicCode;
+    bool choiceRight = false, choiceMode = false, answerEmpty = false;
+    double decimalOperandA = 0, decimalOperandB = 0, decimalResult = 0;
+    std::array<double, 6> firstPairValues{}, secondPairValues{}, tripleValues{}, quadValues{}, pairOfPairsValues{};
+    std::array<QString, 6> firstPairExprs, secondPairExprs, tripleExprs, quadExprs, pairOfPairsExprs;
+    long memoryElapsed = 0;
+    // Node clicks so far, and the count when the start page was requested.
+    long nodeClicks = 0;
+    long startPageClicks = -1;
+    // The page as drawn, remembered for its marking (count and layout of the page on screen).
+    struct DrawnPage {
+        long count = 10;
+        bool inequality = false;
+        bool vertical = false;
+    } drawnPage;
+};
+
+struct LevelGameState {
+    long questionMs = 9000;
+    long questionNumber = 0, score = 0, operandBound = 0, secondsLeft = 0;
+    long additionLevel = 0, subtractionLevel = 0, multiplicationLevel = 0, divisionLevel = 0;
+    QString additionHistory, subtractionHistory, multiplicationHistory, divisionHistory;
+};
+
+// The clock picture's centre and radius and the hands' angles (degrees).
+struct ClockFace {
+    float centerX = 0, centerY = 0, radius = 0;
+    float secondAngle = 0, minuteAngle = 0, hourAngle = 0;
+};
+
+struct TwentyFourState {
+    std::array<QString, 4> cards;
+    QStringList solutions;
+    QString scratch;
+};
+
+// Texts the pages read (built-in texts filled on first use) and what was split from them.
+struct TextCaches {
+    QString gameDescriptions;
+    QString timeQuestions, timeQuestionAnswers;
+    QString integerGlossaryText, decimalGlossaryText, fractionGlossaryText, ratioGlossaryText, geometryGlossaryText;
+    QString brainGymText, gcdLessonText, lcmLessonText, lcmExamplesText, fractionRowTemplate;
+    QStringList integerGlossary, decimalGlossary, fractionGlossary, ratioGlossary, geometryGlossary;
+    bool integerGlossaryLoaded = false, decimalGlossaryLoaded = false, fractionGlossaryLoaded = false,
+         ratioGlossaryLoaded = false, geometryGlossaryLoaded = false;
+    QStringList brainGymEntries;
+    bool brainGymLoaded = false;
+    QStringList lcmWorkedExamples;
+    bool lcmWorkedExamplesLoaded = false;
+    QStringList workedExamples;
+    bool workedExamplesLoaded = false;
+    QStringList lessonLines;
+};
+
+// The page elements whose events reach the marking and game handlers.
+struct EventBindings {
+    Bound document, body, finishButton;
+    std::array<Bound, 4> levelAnswerRadios;
+    std::array<Bound, 3> levelSpeedRadios;
+    std::array<Bound, 4> choiceRadios;
+};
+
+class MainWindowState {
+public:
+    MainWindowState(const QString& programDir, UiPort& ui, std::unique_ptr<SettingsStore> settings);
+    ~MainWindowState();
+    MainWindowState(const MainWindowState&) = delete;
+    MainWindowState& operator=(const MainWindowState&) = delete;
+
+    // ---- services
+    ProgramFolder folder;
+    RandomSource rnd;
+    UiPort& ui;
+    std::unique_ptr<SettingsStore> settings;
+    // The maker's web server ("host:port"); empty means there is none.
+    QString webHost() const;
+    // The program folder followed by a relative path, resolved on disk without regard to case.
+    QString programPath(const QString& relative = QString()) const { return folder.resolve(relative); }
+    MsgResult showMessage(const QString& text, MsgButtons buttons = MsgButtons::OKOnly, const QString& title = QStringLiteral("提示"))
+    { return ui.showMessage(text, buttons, title); }
+
+    // ---- controls
+    TabStrip tabs;
+    TreeView tree;
+    Toolbar toolbar;
+    StatusBar statusBar;
+    BrowserPane mainPane{QStringLiteral("mainPane")};
+    BrowserPane sidePane{QStringLiteral("sidePane")};
+    BrowserPane awardsPane{QStringLiteral("awardsPane")}; // hidden: loads the awards page
+    Timer stopwatch{1000, false};
+    Timer memoryCountdown{1000, false};
+    Timer startPageDelay{500, false};
+    Timer clockTicker{1000, true};         // moves the clock panel's hands
+    Timer levelQuestionTimer{9000, false}; // the level game's next question
+    Timer levelSecondsTimer{1000, false};  // the level game's seconds left
+    FileList fileList;
+    // Panes sharing one rectangle, front first.
+    QList<ScreenPane> zOrder{ScreenPane::Main, ScreenPane::Side, ScreenPane::ClockPanel};
+    void bringToFront(ScreenPane pane);
+    std::function<void()> onZOrderChanged;
+
+    // Layout results (twips).
+    TwipRect tabStripRect, treeRect, mainPaneRect, sidePaneRect, clockPanelRect;
+
+    // ---- state, in parts (values at the end of start-up in the initialisers)
+    ExerciseOptions options;
+    Account account;
+    UploadDetails upload;
+    ExerciseSession session;
+    LevelGameState levelGame;
+    ClockFace clock;
+    TwentyFourState twentyFour;
+    TextCaches texts;
+    EventBindings bound;
+    void bind(Bound& var, dom::Node* node);
+    void bindDocument(Bound& var, BrowserPane& pane);
+
+    // ---- handlers
+    void load();
+    void unload(int& cancel);
+    // W, H: inner size; T, S: toolbar and status bar heights; tab row and border of the strip.
+    void resize(float W, float H, float T, float S, float tabRowHeight = 360, float tabBorder = 30);
+    void onTabClicked();
+    void onNodeClicked(TreeNode* node);
+    void onBeforeLabelEdit(int& cancel) { cancel = 1; }
+    void onToolbarButton(const QString& key);
+    void onStopwatchTick();
+    void onMemoryCountdownTick();
+    void onStartPageDelayTick();
+    void onBeforeNavigate(const QString& url, bool& cancel);
+
+    // Page events of mainPane, in the order the browser reports one click.
+    void pageMouseDown(dom::Node* target);
+    void pageMouseUp(dom::Node* target);
+    void pageClick(dom::Node* target);
+    // Marking's handlers of the bound objects.
+    bool onDocumentClick();
+    void onDocumentMouseDown();
+    void onFinishClicked();
+    void onBodyMouseUp(dom::Node* target);
+    void onLevelAnswerReleased(int index); // level game answers R1..R4 (0-based)
+    void onLevelSpeedReleased(int index);  // level game speeds n1..n3
+    void onChoiceReleased(int index);      // choice pages R1..R4
+
+    // The body of mainPane's current document becomes the font-wrapped page.
+    void renderPage(const QString& page);
+    // The selected tab's caption.
+    QString selectedTabCaption() const { return tabs.SelectedCaption(); }
+
+    // Modal windows, created for each showing.
+    std::function<std::unique_ptr<ModalWindow>(const QString& name)> windowFactory;
+    void showWindow(const QString& name);
+};
+
+// The 16 tab captions, left to right.
+QStringList TabCaptions();

@@ -1,0 +1,12 @@
+#pragma once
+// The design-time text of texts.fractionRowTemplate: the HTML of one fraction row, a two-row table whose
+// placeholders (第几题：, a1, 运算符, a3, 答案up, fenshupl, a2, a4, 答案down, answerup,
+// answerdown) the fraction pages replace.
+#include <QString>
+
+class MainWindowState;
+
+QString FractionRowSource();
+
+// Puts the row into f.texts.fractionRowTemplate while it is still empty.
+void FillFractionRowTemplate(MainWindowState& f);

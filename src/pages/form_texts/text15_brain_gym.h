@@ -1,6 +1,0 @@
-#pragma once
-// The design-time text of Text15: the brain-gym stories, each "【" title "】" story
-// "答案=" answer, one after another, lines ending in CR LF.
-#include <QString>
-
-QString Text15BrainGym();
