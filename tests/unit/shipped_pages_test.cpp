@@ -41,6 +41,13 @@ private slots:
         for (const QString& name : pages) {
             auto doc = page(QStringLiteral("zimu/") + name);
             QVERIFY2(doc, qPrintable(name));
+            // A fill-in question: one field holding the answer, no radios.
+            if (dom::Node* answer = doc->first(QStringLiteral("answer"))) {
+                QVERIFY2(!doc->first(QStringLiteral("R1")) && !answer->tag().isEmpty(), qPrintable(name));
+                dom::Node* finish = doc->first(QStringLiteral("finish"));
+                QVERIFY2(finish && !finish->tag().isEmpty(), qPrintable(name));
+                continue;
+            }
             int good = 0;
             for (int i = 1; i <= 4; ++i) {
                 dom::Node* radio = doc->first(QStringLiteral("R%1").arg(i));
