@@ -81,10 +81,13 @@ bool ScoreStore::add(const Upload& u)
 {
     QSqlQuery q(QSqlDatabase::database(connection_, false));
     q.prepare(QStringLiteral("INSERT INTO uploads (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)").arg(QLatin1String(kColumns)));
-    for (const QVariant& v : {QVariant(u.kind), QVariant(u.seconds), QVariant(u.name), QVariant(u.location), QVariant(u.grade),
-                              QVariant(u.sex), QVariant(u.date), QVariant(u.code), QVariant(u.received), QVariant(u.sender)})
+    for (const QVariant& v : {QVariant(text(u.kind)), QVariant(u.seconds), QVariant(text(u.name)), QVariant(text(u.location)),
+                              QVariant(text(u.grade)), QVariant(text(u.sex)), QVariant(text(u.date)), QVariant(text(u.code)),
+                              QVariant(text(u.received)), QVariant(text(u.sender))})
         q.addBindValue(v);
-    return q.exec();
+    const bool ok = q.exec();
+    if (!ok) qWarning("upload not stored: %s", qPrintable(q.lastError().text()));
+    return ok;
 }
 
 QList<Upload> ScoreStore::latest(int count) const

@@ -118,6 +118,16 @@ private slots:
         QVERIFY(!get(QStringLiteral("/tavrnall.asp?location=%E4%B8%8A%E6%B5%B7")).body.contains(shown));
     }
 
+    // A child who picks neither 男 nor 女 sends no "xingbie".
+    void uploadWithoutSexIsStored()
+    {
+        const qint64 before = storedRows();
+        const QString query = uploadQuery(QStringLiteral("小兰")).replace(QStringLiteral("&xingbie=%E3%80%90%E5%A5%B3%E3%80%91"), QString());
+        QVERIFY(!query.contains(QStringLiteral("xingbie")));
+        QCOMPARE(get(query).status, 200);
+        QCOMPARE(storedRows(), before + 1);
+    }
+
     void badUploadStoresNothing_data()
     {
         QTest::addColumn<QString>("query");
