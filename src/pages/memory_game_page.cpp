@@ -12,8 +12,9 @@ constexpr int kCards = 8;
 struct Shape {
     const char16_t* mark;
     const char16_t* name;
+    const char16_t* colour;
 };
-constexpr Shape kShapes[] = {{u"○", u"圆形"}, {u"△", u"三角形"}, {u"□", u"正方形"}, {u"☆", u"五角星"}};
+constexpr Shape kShapes[] = {{u"●", u"圆形", u"#e63946"}, {u"▲", u"三角形", u"#2a9d8f"}, {u"■", u"正方形", u"#457b9d"}, {u"★", u"五角星", u"#f4a100"}};
 
 struct Round {
     std::array<QString, kCards> faces;
@@ -98,13 +99,16 @@ Round shapeCards(RandomSource& r)
     return round;
 }
 
-// A card as big as the card back 24/pp.gif (60 x 80), so the row keeps its place when they turn.
+// A card as big as the card back 24/pp.gif (60 x 80), so the row keeps its place when they turn;
+// a shape is drawn larger, in its own colour.
 QString card(const QString& face)
 {
+    QString look = QStringLiteral("color:#1d3557;font-size:24px");
+    for (const Shape& shape : kShapes)
+        if (face == QString::fromUtf16(shape.mark)) look = QStringLiteral("color:") + QString::fromUtf16(shape.colour) + QStringLiteral(";font-size:36px");
     return QStringLiteral("<span style='display:inline-block;box-sizing:border-box;width:60px;height:80px;vertical-align:top;"
-                          "border:2px solid #3a6ea5;border-radius:6px;background:#fffbe6;color:#1d3557;text-align:center;"
-                          "line-height:76px;font-size:24px;font-weight:bold'>")
-         + face + QStringLiteral("</span>");
+                          "border:2px solid #3a6ea5;border-radius:6px;background:#fffbe6;text-align:center;line-height:76px;font-weight:bold;")
+         + look + QStringLiteral("'>") + face + QStringLiteral("</span>");
 }
 } // namespace
 

@@ -171,7 +171,7 @@ private slots:
         MainWindowState& f = *p.state;
         static const QRegularExpression oneCard(QStringLiteral("^从左边数，第(\\d)张卡片上的(数是几|算式，得数是多少)？$"));
         static const QRegularExpression twoCards(QStringLiteral("^从左边数，第(\\d)张和第(\\d)张卡片上的数加起来是多少？$"));
-        static const QRegularExpression shapes(QStringLiteral("^有几张卡片上画的是(圆形○|三角形△|正方形□|五角星☆)？$"));
+        static const QRegularExpression shapes(QStringLiteral("^有几张卡片上画的是(圆形●|三角形▲|正方形■|五角星★)？$"));
         QSet<QString> kinds;
         for (const long seconds : {3L, 5L, 8L})
             for (int seed = 1; seed <= 60; ++seed) {
@@ -187,7 +187,7 @@ private slots:
                 QStringList faces;
                 for (const auto& c : img8->children()) faces.append(c->innerText());
                 QCOMPARE(faces.size(), qsizetype(8));
-                QCOMPARE(QSet<QString>(faces.begin(), faces.end()).size() == 8, !faces[0].contains(QRegularExpression(QStringLiteral("[○△□☆]"))));
+                QCOMPARE(QSet<QString>(faces.begin(), faces.end()).size() == 8, !faces[0].contains(QRegularExpression(QStringLiteral("[●▲■★]"))));
 
                 const QString text = doc->first(QStringLiteral("memoryQuestion"))->innerText();
                 const QString question = text.section(QStringLiteral("卡片盖上了。"), 1).trimmed();
