@@ -3,6 +3,7 @@
 #include "common/main_window_state.h"
 #include "marking/marking_clock.h"
 #include "driver_host.h"
+#include "print_marks.h"
 #include "script_ui.h"
 #include "shell/own_site.h"
 
@@ -263,6 +264,8 @@ void ScriptRunner::print(const QString& what, const QString& arg)
         out_ << "== opened\n";
         for (const QString& address : ui_.opened) out_ << withoutRoot(f, address) << '\n';
         ui_.opened.clear();
+    } else if (what == QLatin1String("marks")) {
+        out_ << "== marks\n" << MarksReport(*doc);
     } else if (what == QLatin1String("pane")) {
         out_ << "== pane\n" << paneName(f.zOrder.value(0)) << '\n'
              << "WebBrowser1\t" << withoutRoot(f, f.mainPane.LocationURL()) << '\n'

@@ -17,7 +17,9 @@ void MarkFieldPerProblem(Context& c)
     // A page without answer fields (a page of shown answers) has nothing to score.
     if (n == 0) return;
     c.count = n;
-    const qint32 points = static_cast<qint32>(numbers::BankersRound(100.0 / static_cast<double>(n)));
+    // The score is the share of right answers: 100 / n points each on a page of 10, 20 or
+    // 50 problems, and a page of any other length with every answer right still scores 100.
+    long right = 0;
     for (long i = 1; i <= n; ++i) {
         dom::Node* field = fields[static_cast<size_t>(i - 1)];
         // On an inequality page the child types into the visible "Qanswer" field.
@@ -28,9 +30,10 @@ void MarkFieldPerProblem(Context& c)
             c.mark(field, QStringLiteral("(×，正确答案：") + expected + QStringLiteral(")"));
         } else {
             c.mark(field, QStringLiteral("(√)"));
-            c.score += points;
+            ++right;
         }
     }
+    c.score = static_cast<qint32>(numbers::BankersRound(100.0 * static_cast<double>(right) / static_cast<double>(n)));
     ScoreSummary(c);
 }
 

@@ -28,7 +28,19 @@ bool isPuzzleKey(const QString& K)
     const int n = K.mid(1).toInt(&ok);
     return ok && K.at(1).isDigit() && n >= 511 && n <= 578;
 }
+// The authored practice pages outside the keys q1 to q4: grade lessons, question-bank
+// sets, the word-problem kinds' method pages and the 小升初 papers.
+bool isPracticePageKey(const QString& K)
+{
+    return startsWithAny(K, {QStringLiteral("q86789"), QStringLiteral("q86389"), QStringLiteral("q636676")})
+        || (K.startsWith(QStringLiteral("q683")) && K.size() == 6);
+}
 } // namespace
+
+bool IsQuestionPageParent(const QString& P)
+{
+    return P == QStringLiteral("q66788") || (P.startsWith(QStringLiteral("q683")) && P.size() == 6);
+}
 
 bool IsOfKind(MarkingKind kind, const QString& K, const QString& P)
 {
@@ -45,12 +57,13 @@ bool IsOfKind(MarkingKind kind, const QString& K, const QString& P)
         return (K.startsWith(QStringLiteral("q88887")) && keyNumber(K) < 8888705)
             || (K.startsWith(QStringLiteral("q8")) && K.size() == 5)
             || (K.startsWith(QStringLiteral("q7")) && keyNumber(K) < 7005)
-            || startsWithAny(K, {QStringLiteral("q4"), QStringLiteral("q3"), QStringLiteral("q2"), QStringLiteral("q1")});
+            || startsWithAny(K, {QStringLiteral("q4"), QStringLiteral("q3"), QStringLiteral("q2"), QStringLiteral("q1")})
+            || isPracticePageKey(K);
     case MarkingKind::PictureComparison: return K.startsWith(QStringLiteral("q8")) && K.size() == 3;
     case MarkingKind::GeometryChoice: return P == QStringLiteral("q58");
     case MarkingKind::GradeChoice: return P == QStringLiteral("q558501") || P == QStringLiteral("q558502") || P == QStringLiteral("q558503");
     case MarkingKind::WorkedExample: return P == QStringLiteral("q8888705");
-    case MarkingKind::OlympiadChoice: return P == QStringLiteral("q66788");
+    case MarkingKind::OlympiadChoice: return IsQuestionPageParent(P);
     case MarkingKind::LcmWorkedExample: return K.startsWith(QStringLiteral("q8005")) && K.size() == 8;
     case MarkingKind::BrainGymStory: return K.startsWith(QStringLiteral("q59")) && K.size() == 6;
     case MarkingKind::Puzzle: return isPuzzleKey(K);

@@ -37,6 +37,9 @@ inline constexpr std::array kMarkingKinds{
 
 // Whether the page of key K under parent key P is of the kind.
 bool IsOfKind(MarkingKind kind, const QString& K, const QString& P);
+// Entries under these parents are question pages (radios R1 to R4 or one field "answer"):
+// 奥数题详解 and each kind of 小学高年级数学应用题归类讲解.
+bool IsQuestionPageParent(const QString& P);
 
 // One field per problem: "answer" i (the visible "Qanswer" i on inequality pages).
 void MarkFieldPerProblem(Context& c);

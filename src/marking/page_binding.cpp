@@ -1,4 +1,5 @@
 #include "common/main_window_state.h"
+#include "marking/marking_rules.h"
 
 namespace {
 const TreeNode* selectedNode(const MainWindowState& f) { return f.tree.SelectedItem(); }
@@ -6,7 +7,7 @@ const TreeNode* selectedNode(const MainWindowState& f) { return f.tree.SelectedI
 bool isChoiceParent(const QString& p)
 {
     return p == QStringLiteral("q58") || p == QStringLiteral("q558501") || p == QStringLiteral("q558502")
-        || p == QStringLiteral("q558503") || p == QStringLiteral("q66788");
+        || p == QStringLiteral("q558503") || marking::IsQuestionPageParent(p);
 }
 } // namespace
 

@@ -11,10 +11,7 @@ void OpenFunProblemPage(MainWindowState& f, long code)
     f.bringToFront(ScreenPane::Main);
     const TreeNode* selected = f.tree.SelectedItem();
     if (selected && selected->Key == QStringLiteral("qa53565") + p) {
-        if (f.account.storedPassword != f.account.loginPassword) {
-            f.showMessage(QStringLiteral("你的密码不对，不能查看答案！请向高级用户咨询密码！"));
-            return;
-        }
+        if (!nav::AdvancedUserOrRefuse(f)) return;
         f.mainPane.Navigate(f.programPath() + QStringLiteral("/zimu/sxqt/") + s + QStringLiteral("/indexa.htm"));
         return;
     }

@@ -27,7 +27,7 @@ void OpenNumberedPage(MainWindowState& f, long code, const TreeNode& node)
     const QChar problemMark(0x9898);   // 题
     const QChar setMark(0x4EFD);  // 份
     if (within(code, 5356501, 5356586)) OpenFunProblemPage(f, code);
-    if (within(code, 66788001, 66788012)) {
+    if (within(code, 66788001, 66788196)) {
         const QString n = nav::EntryNumber(node.Text, problemMark);
         if (!n.isEmpty()) nav::Open(f, kMain, f.programPath() + QStringLiteral("/zimu/aoshu") + n + QStringLiteral(".htm"));
     }

@@ -23,4 +23,6 @@ bool IsPlainPageName(const QString& name);
 QString EntryNumber(const QString& text, QChar drop);
 // Brings the pane to the front and opens the address in it.
 void Open(MainWindowState& f, ScreenPane pane, const QString& address);
+// Whether the advanced user is logged in; a student is told that the answers need the password.
+bool AdvancedUserOrRefuse(MainWindowState& f);
 } // namespace nav

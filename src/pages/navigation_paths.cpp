@@ -30,4 +30,11 @@ void Open(MainWindowState& f, ScreenPane pane, const QString& address)
     else f.mainPane.Navigate(address);
 }
 
+bool AdvancedUserOrRefuse(MainWindowState& f)
+{
+    if (f.account.storedPassword == f.account.loginPassword) return true;
+    f.showMessage(QStringLiteral("你的密码不对，不能查看答案！请向高级用户咨询密码！"));
+    return false;
+}
+
 } // namespace nav

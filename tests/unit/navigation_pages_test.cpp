@@ -94,11 +94,11 @@ void NavigationPagesTest::opensPage_data()
                                                       << "\\kexuejia\\bc\\572bidagelasi.htm" << "万物皆数";
     QTest::newRow("scientist AC") << lectures << "q87923/祖冲之" << kSide << "\\kexuejia\\ac\\0429zuchongzhi.htm" << "355/113";
     QTest::newRow("lecture 添运算符号") << lectures << "q1001" << kSide << "\\flash\\j1.htm" << "添运算符号";
-    QTest::newRow("lecture without page") << lectures << "q1002" << kMain << "" << "";
+    QTest::newRow("lecture 数列中的规律") << lectures << "q1002" << kSide << "\\reading\\1002.htm" << "数列中的规律";
     QTest::newRow("1991 paper") << QStringLiteral("奥数试卷") << "q2024" << kSide << "\\test\\1991.htm" << "1991";
     QTest::newRow("olympiad question") << QStringLiteral("学习奥数") << "q66788003" << kMain << "/zimu/aoshu3.htm" << "奥数题详解";
     QTest::newRow("olympiad group") << QStringLiteral("学习奥数") << "q66788" << kMain << "" << "";
-    QTest::newRow("olympiad beyond 12") << QStringLiteral("学习奥数") << "q66788013" << kMain << "" << "";
+    QTest::newRow("olympiad question 196") << QStringLiteral("学习奥数") << "q66788196" << kMain << "/zimu/aoshu196.htm" << "第196题";
     QTest::newRow("judgement paper") << QStringLiteral("基础概念") << "q668783" << kMain << "/zimu/3.html" << "判断题 第3份";
     QTest::newRow("fun problem question") << QStringLiteral("智力题") << "q5356501" << kMain << "/zimu/sxqt/1/index.htm" << "小猴吃桃";
     QTest::newRow("geometry online") << QStringLiteral("应用题") << "q5800006" << kMain
