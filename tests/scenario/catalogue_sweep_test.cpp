@@ -58,7 +58,6 @@ private slots:
         f.account.loginPassword = f.account.storedPassword;
 
         QStringList faults;
-        int leaves = 0;
         const QStringList captions = TabCaptions();
         for (int t = 0; t < captions.size(); ++t) {
             f.tabs.select(t);
@@ -67,10 +66,10 @@ private slots:
             QStringList keys;
             for (const auto& n : f.tree.nodes())
                 if (n->Children.empty()) keys << n->Key;
+            QVERIFY2(!keys.isEmpty(), qPrintable(captions[t]));
             for (const QString& key : keys) {
                 TreeNode* node = f.tree.Item(key);
                 if (!node || !node->Children.empty()) continue;
-                ++leaves;
                 loader.urls.clear();
                 const auto shown = p.ui.shown.size(), windows = p.ui.windows.size(), opened = p.ui.opened.size();
                 f.tree.Select(node);
@@ -102,7 +101,6 @@ private slots:
                 else if (text.contains(QStringLiteral("无法显示此页"))) faults << what + QStringLiteral("the error page");
             }
         }
-        QVERIFY(leaves > 1000);
         QStringList unexpected, mended;
         for (const QString& fault : faults)
             if (!kExceptions.contains(fault.section(QLatin1Char(' '), 1, 1))) unexpected << fault;

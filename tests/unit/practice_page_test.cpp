@@ -17,7 +17,7 @@ private slots:
         QTest::newRow("two blanks, with and without expression")
             << "<p>大数是{{32=(50+14)/2}}，先到的是{{甲}}。</p>" << QStringList{"32", "甲"} << "大数是";
         QTest::newRow("a fraction and a decimal") << "<p>{{3/4=3/4}} 和 {{2.5=5/2}}</p>" << QStringList{"3/4", "2.5"} << "和";
-        QTest::newRow("markup characters reach the tag as text") << "<p>{{A&B}}</p>" << QStringList{"A&B"} << "";
+        QTest::newRow("an entity reaches the tag as written") << "<p>{{A&lt;B}}</p>" << QStringList{"A&lt;B"} << "";
         QTest::newRow("an unclosed blank stays as written") << "<p>{{5=2+3 还没写完</p>" << QStringList{} << "{{5=2+3 还没写完";
         QTest::newRow("a blank holding a space is no blank") << "<p>{{a b}} 和 {{7=3+4}}</p>" << QStringList{"7"} << "{{a b}}";
         QTest::newRow("doubled opening braces") << "<p>{{{{9=4+5}}</p>" << QStringList{"9"} << "{{";
