@@ -64,6 +64,12 @@ const QList<Reach>& reaches()
          [](long, const TreeNode&) { return QStringList{QStringLiteral("flash/j1.htm")}; }, Contract::Text},
         {[](long c, const TreeNode&) { return within(c, 1002, 1008) || within(c, 6234501, 6234504) || c == 63667619; },
          [](long c, const TreeNode&) { return QStringList{QStringLiteral("reading/%1.htm").arg(c)}; }, Contract::Text},
+        // The online questions, as the program's own site serves them.
+        {[](long c, const TreeNode&) { return within(c, 5800001, 5800034); },
+         [](long c, const TreeNode&) { return QStringList{QStringLiteral("site/jht/%1.htm").arg(c - 5800000)}; }, Contract::Question},
+        {[](long c, const TreeNode&) { return within(c, 558501001, 558503046) && c % 1000 != 0; },
+         [](long c, const TreeNode&) { return QStringList{QStringLiteral("site/yyt%1/%2.htm").arg(c / 1000 % 10 + 3).arg(c % 1000)}; },
+         Contract::Question},
         {[](long c, const TreeNode&) { return within(c, 668781, 668785); },
          [](long, const TreeNode& n) { return QStringList{QStringLiteral("zimu/%1.html").arg(entryNumber(n.Text))}; }, Contract::Text},
     };
@@ -172,7 +178,8 @@ private slots:
         }
         // Spot checks that the walk saw the entries of each kind of page.
         for (const char* file : {"zimu/aoshu196.htm", "zimu/yyt683/6831012.htm", "practice/867890624.htm", "practice/86389041.htm",
-                                 "practice/68310.htm", "test/2003.htm", "answers/63667618.htm", "reading/6234504.htm", "zimu/sxqt/86/indexa.htm"})
+                                 "practice/68310.htm", "test/2003.htm", "answers/63667618.htm", "reading/6234504.htm", "zimu/sxqt/86/indexa.htm",
+                                 "site/jht/34.htm", "site/yyt4/37.htm", "site/yyt6/46.htm"})
             QVERIFY2(reached.contains(QString::fromLatin1(file)), file);
 
         QStringList faults;
