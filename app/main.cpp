@@ -11,6 +11,8 @@ int main(int argc, char** argv)
     PrepareAppEnvironment();
     QApplication app(argc, argv);
     ApplyAppFont();
+    InstallChineseTexts();
+    QApplication::setWindowIcon(AppIcon());
 
     AppUiPort ui;
     MainWindowState state(QCoreApplication::applicationDirPath(), ui, std::make_unique<SettingsStore>());

@@ -9,6 +9,17 @@
 #include <QStringEncoder>
 #include <cstdio>
 
+// Files the program itself writes once it runs (the password, the start page's colour,
+// the upload details) and its history folder: a rebuild must never undo what the
+// program wrote, so these are copied only while missing and never removed.
+static bool belongsToTheProgram(const QString& rel)
+{
+    static const QStringList written = {QStringLiteral("tvnlogin.ini"), QStringLiteral("help.htm"), QStringLiteral("上传用户名.txt"),
+                                        QStringLiteral("install.id")};
+    const QString lower = rel.toLower();
+    return written.contains(lower) || lower == QLatin1String("history") || lower.startsWith(QLatin1String("history/"));
+}
+
 static bool isText(const QString& path)
 {
     static const QStringList exts = {"txt", "htm", "html", "ini", "css", "js"};
@@ -31,8 +42,10 @@ int main(int argc, char** argv)
     while (it.hasNext()) {
         const QString from = it.next();
         const QString rel = src.relativeFilePath(from);
+        if (rel.toLower().startsWith(QLatin1String("history/"))) continue;
         copied.append(rel);
         const QString to = dst.filePath(rel);
+        if (belongsToTheProgram(rel) && QFileInfo::exists(to)) continue;
         QDir().mkpath(QFileInfo(to).absolutePath());
         QFile in(from);
         if (!in.open(QIODevice::ReadOnly)) { ++failures; continue; }
@@ -59,7 +72,8 @@ int main(int argc, char** argv)
         const QStringList before = QString::fromUtf8(manifest.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         manifest.close();
         for (const QString& rel : before)
-            if (!copied.contains(rel) && !rel.contains(QStringLiteral(".."))) QFile::remove(dst.filePath(rel));
+            if (!copied.contains(rel) && !rel.contains(QStringLiteral("..")) && !belongsToTheProgram(rel))
+                QFile::remove(dst.filePath(rel));
     }
     if (manifest.open(QIODevice::WriteOnly | QIODevice::Truncate)) manifest.write(copied.join(QLatin1Char('\n')).toUtf8());
     return failures == 0 ? 0 : 1;

@@ -60,7 +60,7 @@ def rhyme_table():
         rows.append("<tr>" + cells + "</tr>")
     return ("<h3>乘法口诀表</h3>\n"
             "<p>乘法口诀一共有45句。从“一一得一”背到“九九八十一”，做乘法和除法就又快又准！</p>\n"
-            "<table border=1 cellspacing=0 cellpadding=4>\n" + "\n".join(rows) + "\n</table>\n"
+            "<table border=1 cellspacing=0 cellpadding=2 style='font-size:13px'>\n" + "\n".join(rows) + "\n</table>\n"
             "<p>小窍门：两个数交换位置，积不变，所以“三四十二”既是3×4=12，也是4×3=12。</p>\n")
 
 
