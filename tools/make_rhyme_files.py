@@ -54,13 +54,16 @@ def categories():
 
 
 def rhyme_table():
+    # Five cells a row, so that the table fits the pane: the lines of 六 to 九 go on in
+    # a second row under their first five. A rhyme never breaks inside its cell.
     rows = []
     for b in range(1, 10):
-        cells = "".join("<td>%d×%d=%d<br><b>%s</b></td>" % (a, b, a * b, rhyme(a, b)) for a in range(1, b + 1))
-        rows.append("<tr>" + cells + "</tr>")
+        cells = ["<td nowrap>%d×%d=%d<br><b>%s</b></td>" % (a, b, a * b, rhyme(a, b)) for a in range(1, b + 1)]
+        for start in range(0, len(cells), 5):
+            rows.append("<tr>" + "".join(cells[start:start + 5]) + "</tr>")
     return ("<h3>乘法口诀表</h3>\n"
             "<p>乘法口诀一共有45句。从“一一得一”背到“九九八十一”，做乘法和除法就又快又准！</p>\n"
-            "<table border=1 cellspacing=0 cellpadding=2 style='font-size:13px'>\n" + "\n".join(rows) + "\n</table>\n"
+            "<table border=1 cellspacing=0 cellpadding=3>\n" + "\n".join(rows) + "\n</table>\n"
             "<p>小窍门：两个数交换位置，积不变，所以“三四十二”既是3×4=12，也是4×3=12。</p>\n")
 
 

@@ -202,6 +202,9 @@ private slots:
         run(QStringLiteral("tab 数学游戏\nnode q5742915"));
         QVERIFY(js(QStringLiteral("document.body.innerText")).toString().contains(QStringLiteral("九九八十一")));
         fitsThePane("rhyme table");
+        // No rhyme is broken over two lines to make it fit.
+        QCOMPARE(js(QStringLiteral("Array.from(document.querySelectorAll('td b')).filter(b => b.getClientRects().length != 1).length")).toInt(), 0);
+        QCOMPARE(js(QStringLiteral("document.querySelectorAll('td b').length")).toInt(), 45);
     }
 
     // The clock panel at the design size: face, 设置时间 and the three spinners all show.
