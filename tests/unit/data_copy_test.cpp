@@ -57,6 +57,10 @@ private slots:
         // A fresh folder gets every file.
         const QByteArray firstCopy = read(program.filePath(file));
         QVERIFY(firstCopy.startsWith("authored"));
+        // Not yet changed by the program: a new authored version still arrives.
+        write(data.filePath(file), "authored, second version\n");
+        QCOMPARE(runDataCopy(data.path(), program.path()), 0);
+        QVERIFY2(read(program.filePath(file)).startsWith("authored, second version"), read(program.filePath(file)).constData());
 
         write(program.filePath(file), "written by the program\r\n");
         write(data.filePath(file), "authored again\n");
@@ -69,6 +73,17 @@ private slots:
         QVERIFY(QFile::remove(data.filePath(file)));
         QCOMPARE(runDataCopy(data.path(), program.path()), 0);
         QCOMPARE(QFile::exists(program.filePath(file)), programWrites);
+    }
+
+    // A program file already in the folder when the data step first meets it (an older
+    // build, a copied folder) may hold the program's writing: it is kept.
+    void unknownProgramFileIsKept()
+    {
+        QTemporaryDir data, program;
+        write(data.filePath(QStringLiteral("tvnlogin.ini")), "64\n59\n62\n\n");
+        write(program.filePath(QStringLiteral("tvnlogin.ini")), "56\r\n57\r\n\r\n");
+        QCOMPARE(runDataCopy(data.path(), program.path()), 0);
+        QCOMPARE(read(program.filePath(QStringLiteral("tvnlogin.ini"))), QByteArray("56\r\n57\r\n\r\n"));
     }
 
     // The history folder is the program's alone: never written, never cleaned.
