@@ -5,8 +5,8 @@
   data/zimu/乘法口诀.txt    the rhyme table as HTML, shown whole in the pane
 
 Categories 1-3 use factors up to 5, 4-7 up to 7, 8-14 the whole rhyme. Within a
-category lines of one product are ordered by their first factor, as the page asks
-of the child. The draw is seeded, so the files are the same on every run.
+category lines of one product are ordered by their first factor (the marking takes
+any factor pair of the rhyme). The draw is seeded, so the files are the same on every run.
 
     python3 tools/make_rhyme_files.py
 """
