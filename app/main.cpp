@@ -3,8 +3,11 @@
 #include "shell/app_environment.h"
 #include "shell/app_ui_port.h"
 #include "shell/main_window.h"
+#include "shell/own_site.h"
+#include "site/embedded_site.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 
 int main(int argc, char** argv)
 {
@@ -15,7 +18,9 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(AppIcon());
 
     AppUiPort ui;
+    site::EmbeddedSite ownSite; // outlives the state that uses it
     MainWindowState state(QCoreApplication::applicationDirPath(), ui, std::make_unique<SettingsStore>());
+    StartOwnSiteIfNoHost(state, ownSite, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/results.sqlite"));
     MainWindow window(state);
     ui.setParentWidget(&window);
     window.placeAtDesignSize();

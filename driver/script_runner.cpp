@@ -4,6 +4,7 @@
 #include "marking/marking_clock.h"
 #include "driver_host.h"
 #include "script_ui.h"
+#include "shell/own_site.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -124,6 +125,8 @@ QString stateValue(MainWindowState& f, const QString& name)
 QString withoutRoot(const MainWindowState& f, QString address)
 {
     address.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    // The program's own site listens on a port of the moment: print it as one name.
+    if (!f.ownSiteHost.isEmpty()) address.replace(QStringLiteral("http://") + f.ownSiteHost, QStringLiteral("http://OwnSite"));
     const QString root = f.folder.root();
     if (address.startsWith(root)) address = QStringLiteral("App.Path") + address.mid(root.size());
     else if (address.startsWith(QStringLiteral("file://") + root)) address = QStringLiteral("App.Path") + address.mid(root.size() + 7);
@@ -158,6 +161,8 @@ bool ScriptRunner::run(const QString& rawLine)
         } else if (cmd == QLatin1String("start")) {
             if (started_) fail(QStringLiteral("already started"));
             started_ = true;
+            // Like the program: with no host set, its own site serves; the results stay in the run's folder.
+            StartOwnSiteIfNoHost(f, ownSite_, f.programPath() + QStringLiteral("/results.sqlite"));
             host_.start();
         } else if (!started_ && cmd != QLatin1String("print")) {
             fail(QStringLiteral("not started"));
@@ -254,6 +259,10 @@ void ScriptRunner::print(const QString& what, const QString& arg)
     } else if (what == QLatin1String("state")) {
         const QString v = stateValue(f, arg);
         out_ << "== state " << arg << '\n' << OneLine(v) << '\n';
+    } else if (what == QLatin1String("opened")) {
+        out_ << "== opened\n";
+        for (const QString& address : ui_.opened) out_ << withoutRoot(f, address) << '\n';
+        ui_.opened.clear();
     } else if (what == QLatin1String("pane")) {
         out_ << "== pane\n" << paneName(f.zOrder.value(0)) << '\n'
              << "WebBrowser1\t" << withoutRoot(f, f.mainPane.LocationURL()) << '\n'

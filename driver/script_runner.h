@@ -1,5 +1,7 @@
 #pragma once
 // Runs driver commands, one a line, against a host; prints what "print" asks for.
+#include "site/embedded_site.h"
+
 #include <QString>
 #include <QTextStream>
 
@@ -18,6 +20,7 @@ private:
     ScriptUi& ui_;
     QTextStream& out_;
     bool started_ = false;
+    site::EmbeddedSite ownSite_;
 };
 
 // One line with CR and LF written as \r and \n.

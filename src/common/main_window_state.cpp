@@ -44,7 +44,8 @@ MainWindowState::~MainWindowState() = default;
 
 QString MainWindowState::webHost() const
 {
-    return settings->GetSetting(QStringLiteral("net"), QStringLiteral("host")).trimmed();
+    const QString set = settings->GetSetting(QStringLiteral("net"), QStringLiteral("host")).trimmed();
+    return set.isEmpty() ? ownSiteHost : set;
 }
 
 void MainWindowState::bringToFront(ScreenPane pane)

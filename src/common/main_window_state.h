@@ -141,6 +141,8 @@ public:
     std::unique_ptr<SettingsStore> settings;
     // The maker's web server ("host:port"); empty means there is none.
     QString webHost() const;
+    // The program's own site, used when no host is set ("127.0.0.1:PORT"; empty when it is not running).
+    QString ownSiteHost;
     // The program folder followed by a relative path, resolved on disk without regard to case.
     QString programPath(const QString& relative = QString()) const { return folder.resolve(relative); }
     MsgResult showMessage(const QString& text, MsgButtons buttons = MsgButtons::OKOnly, const QString& title = QStringLiteral("提示"))

@@ -31,13 +31,13 @@ void OpenNumberedPage(MainWindowState& f, long code, const TreeNode& node)
         const QString n = nav::EntryNumber(node.Text, problemMark);
         if (!n.isEmpty()) nav::Open(f, kMain, f.programPath() + QStringLiteral("/zimu/aoshu") + n + QStringLiteral(".htm"));
     }
-    if (within(code, 5800001, 5800006))
+    if (within(code, 5800001, 5800034))
         openOnline(f, QStringLiteral("/tavrn/jht/jht.asp?ID="), nav::EntryNumber(node.Text, problemMark));
-    if (within(code, 558501001, 558501008))
+    if (within(code, 558501001, 558501037))
         openOnline(f, QStringLiteral("/tavrn/yyts/yyt4.asp?ID="), nav::EntryNumber(node.Text, problemMark));
-    if (within(code, 558502001, 558502008))
+    if (within(code, 558502001, 558502034))
         openOnline(f, QStringLiteral("/tavrn/yyts/yyt5.asp?ID="), nav::EntryNumber(node.Text, problemMark));
-    if (within(code, 558503001, 558503008))
+    if (within(code, 558503001, 558503046))
         openOnline(f, QStringLiteral("/tavrn/yyts/yyt6.asp?ID="), nav::EntryNumber(node.Text, problemMark));
     if (within(code, 668781, 668785)) {
         const QString n = nav::EntryNumber(node.Text, setMark);

@@ -5,6 +5,7 @@
 #include "pages/twenty_four_search.h"
 #include "support/test_program.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -103,6 +104,20 @@ private slots:
         QTest::newRow("填方格") << QStringLiteral("q67") << QStringLiteral("magic.htm");
         QTest::newRow("猜数的大小") << QStringLiteral("q69") << QStringLiteral("guess.htm");
         QTest::newRow("测试反应能力") << QStringLiteral("q602") << QStringLiteral("reaction.htm");
+        QTest::newRow("找数字求和1") << QStringLiteral("q63") << QStringLiteral("sum1.htm");
+        QTest::newRow("找数字求和2") << QStringLiteral("q613") << QStringLiteral("sum2.htm");
+        QTest::newRow("智力跳棋") << QStringLiteral("q64") << QStringLiteral("checkers.htm");
+        QTest::newRow("测试打字速度") << QStringLiteral("q68") << QStringLiteral("typing.htm");
+        QTest::newRow("四面撞击游戏") << QStringLiteral("q601") << QStringLiteral("bounce4.htm");
+        QTest::newRow("撞击游戏") << QStringLiteral("q603") << QStringLiteral("bricks.htm");
+        QTest::newRow("魔法实验室") << QStringLiteral("q604") << QStringLiteral("lab.htm");
+        QTest::newRow("冰球大赛") << QStringLiteral("q606") << QStringLiteral("hockey.htm");
+        QTest::newRow("洞中探险") << QStringLiteral("q607") << QStringLiteral("cave.htm");
+        QTest::newRow("搞笑蹦蹦床") << QStringLiteral("q608") << QStringLiteral("trampoline.htm");
+        QTest::newRow("狗狗VS肉骨头") << QStringLiteral("q609") << QStringLiteral("dog.htm");
+        QTest::newRow("过山小车") << QStringLiteral("q610") << QStringLiteral("coaster.htm");
+        QTest::newRow("海底探宝") << QStringLiteral("q611") << QStringLiteral("sea.htm");
+        QTest::newRow("数形状") << QStringLiteral("q612") << QStringLiteral("shapes.htm");
     }
     // The second pane shows the page in front; the main pane holds the empty wrapper behind it.
     void animationPages()
@@ -126,29 +141,102 @@ private slots:
         QCOMPARE(f.mainPane.Document()->all(QStringLiteral("finish")).size(), size_t(1));
     }
 
-    void otherGames_data()
+    // Every leaf of the tab opens something to play: a page in the second pane, or a page
+    // with a field to answer in the main pane; none shows only its description.
+    void everyGameIsPlayable()
     {
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("title");
-        QTest::newRow("训练记忆") << QStringLiteral("q62") << QStringLiteral("【2】训练记忆");
-        QTest::newRow("找数字求和2") << QStringLiteral("q613") << QStringLiteral("【3】找数字求和");
-        QTest::newRow("测试打字速度") << QStringLiteral("q68") << QStringLiteral("【8】测试打字速度");
-        QTest::newRow("冰球大赛 after the gap") << QStringLiteral("q606") << QStringLiteral("【16】冰球大赛");
-        QTest::newRow("数形状, the last") << QStringLiteral("q612") << QStringLiteral("【22】数形状");
-    }
-    // The games without a page of their own show their description only.
-    void otherGames()
-    {
-        QFETCH(QString, key);
-        QFETCH(QString, title);
         TestProgram& p = *program;
-        p.click(key);
-        const QString text = GamePage(*p.state, SplitTag(p.state->tree.Item(key)->Tag).code, nullptr);
-        QCOMPARE(p.body(), rendered(*p.state, text));
-        QVERIFY2(text.startsWith(title + QStringLiteral("<br><br>")), qPrintable(text));
+        MainWindowState& f = *p.state;
+        const TreeNode* root = f.tree.Item(QStringLiteral("q6"));
+        QVERIFY(root);
+        int leaves = 0;
+        for (const TreeNode* child : root->Children) {
+            ++leaves;
+            p.click(child->Key);
+            const bool side = f.zOrder.first() == ScreenPane::Side;
+            const bool answerable = !f.mainPane.Document()->all(QStringLiteral("finish")).empty();
+            QVERIFY2(side != answerable, qPrintable(child->Key));
+            QVERIFY2(!p.body().contains(QStringLiteral("【")), qPrintable(child->Key));
+        }
+        QCOMPARE(leaves, 21);
+    }
+
+    // Over many seeds and each memory time: eight cards in "img8", the seconds in "miao", the
+    // countdown on from the start, and the answer's tag is what the question asks of the
+    // cards (worked out here from the cards the page shows). The countdown's last tick
+    // turns exactly the eight cards.
+    void memoryGameDeals()
+    {
+        TestProgram& p = *program;
+        MainWindowState& f = *p.state;
+        static const QRegularExpression oneCard(QStringLiteral("^从左边数，第(\\d)张卡片上的(数是几|算式，得数是多少)？$"));
+        static const QRegularExpression twoCards(QStringLiteral("^从左边数，第(\\d)张和第(\\d)张卡片上的数加起来是多少？$"));
+        static const QRegularExpression shapes(QStringLiteral("^有几张卡片上画的是(圆形●|三角形▲|正方形■|五角星★)？$"));
+        QSet<QString> kinds;
+        for (const long seconds : {3L, 5L, 8L})
+            for (int seed = 1; seed <= 60; ++seed) {
+                f.options.memoryGameSeconds = seconds;
+                f.session.memoryElapsed = 2;  // left from a countdown cut short
+                f.rnd.seed(static_cast<std::uint64_t>(seed));
+                p.click(QStringLiteral("q62"));
+                QVERIFY(f.memoryCountdown.Enabled());
+                dom::Document* doc = f.mainPane.Document();
+                QCOMPARE(doc->first(QStringLiteral("miao"))->value(), QString::number(seconds));
+                dom::Node* img8 = doc->first(QStringLiteral("img8"));
+                QVERIFY(img8);
+                QStringList faces;
+                for (const auto& c : img8->children()) faces.append(c->innerText());
+                QCOMPARE(faces.size(), qsizetype(8));
+                QCOMPARE(QSet<QString>(faces.begin(), faces.end()).size() == 8, !faces[0].contains(QRegularExpression(QStringLiteral("[●▲■★]"))));
+
+                const QString text = doc->first(QStringLiteral("memoryQuestion"))->innerText();
+                const QString question = text.section(QStringLiteral("卡片盖上了。"), 1).trimmed();
+                dom::Node* answer = doc->first(QStringLiteral("answer"));
+                QVERIFY(answer);
+                long expected = -1;
+                auto value = [](const QString& face) {
+                    const QStringList terms = face.split(u'+');
+                    long v = 0;
+                    for (const QString& t : terms) v += t.toLong();
+                    return v;
+                };
+                if (const auto m = oneCard.match(question); m.hasMatch()) {
+                    const QString face = faces[m.captured(1).toInt() - 1];
+                    QCOMPARE(face.contains(u'+'), m.captured(2).startsWith(QStringLiteral("算式")));
+                    expected = value(face);
+                    kinds.insert(m.captured(2));
+                } else if (const auto m2 = twoCards.match(question); m2.hasMatch()) {
+                    QVERIFY(m2.captured(1).toInt() < m2.captured(2).toInt());
+                    expected = value(faces[m2.captured(1).toInt() - 1]) + value(faces[m2.captured(2).toInt() - 1]);
+                    kinds.insert(QStringLiteral("两张"));
+                } else if (const auto m3 = shapes.match(question); m3.hasMatch()) {
+                    expected = faces.count(m3.captured(1).right(1));
+                    QVERIFY(expected >= 1);
+                    kinds.insert(QStringLiteral("图形"));
+                } else {
+                    QFAIL(qPrintable(question));
+                }
+                QCOMPARE(answer->tag(), QString::number(expected));
+                QCOMPARE(doc->all(QStringLiteral("finish")).size(), size_t(1));
+
+                for (long t = 1; t < seconds; ++t) f.memoryCountdown.fire();
+                QCOMPARE(img8->children().size(), size_t(8));
+                QVERIFY(!img8->innerHTML().contains(QStringLiteral("pp.gif")));
+                f.memoryCountdown.fire();
+                QCOMPARE(img8->innerHTML(), QStringLiteral("<img src=\"24/pp.gif\">").repeated(8));
+                QVERIFY(!f.memoryCountdown.Enabled());
+            }
+        QCOMPARE(kinds.size(), qsizetype(4));
+        QVERIFY(QFileInfo::exists(f.programPath(QStringLiteral("\\24\\pp.gif"))));
+    }
+
+    // The clock game (605) has no node of the tab and no page; its code still finds its description.
+    void descriptionOnly()
+    {
+        const QString text = GamePage(*program->state, 605, nullptr);
+        QVERIFY2(text.startsWith(QStringLiteral("【14】大钟表<br><br>")), qPrintable(text));
         QVERIFY(text.endsWith(QStringLiteral("<br><br>")));
         QCOMPARE(text.count(QStringLiteral("【")), 1);
-        QCOMPARE(p.state->zOrder.first(), ScreenPane::Main);
     }
 
     // A "!" code without a page writes the empty wrapper.

@@ -103,12 +103,14 @@ void NavigationPagesTest::opensPage_data()
     QTest::newRow("fun problem question") << QStringLiteral("智力题") << "q5356501" << kMain << "/zimu/sxqt/1/index.htm" << "小猴吃桃";
     QTest::newRow("geometry online") << QStringLiteral("应用题") << "q5800006" << kMain
                                      << "http://" + kHost + "/tavrn/jht/jht.asp?ID=6" << "";
-    QTest::newRow("geometry beyond 6") << QStringLiteral("应用题") << "q5800007" << kMain << "" << "";
+    QTest::newRow("geometry last") << QStringLiteral("应用题") << "q5800034" << kMain
+                                   << "http://" + kHost + "/tavrn/jht/jht.asp?ID=34" << "";
     QTest::newRow("grade 4 online") << QStringLiteral("应用题") << "q558501001" << kMain
                                     << "http://" + kHost + "/tavrn/yyts/yyt4.asp?ID=1" << "";
     QTest::newRow("grade 6 online") << QStringLiteral("应用题") << "q558503008" << kMain
                                     << "http://" + kHost + "/tavrn/yyts/yyt6.asp?ID=8" << "";
-    QTest::newRow("grade 6 beyond 8") << QStringLiteral("应用题") << "q558503009" << kMain << "" << "";
+    QTest::newRow("grade 6 last") << QStringLiteral("应用题") << "q558503046" << kMain
+                                  << "http://" + kHost + "/tavrn/yyts/yyt6.asp?ID=46" << "";
     QTest::newRow("grade group") << QStringLiteral("应用题") << "q5585" << kMain << "" << "";
 }
 

@@ -1,0 +1,137 @@
+#include "site/site.h"
+
+#include "site/query_values.h"
+#include "site/site_pages.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace site {
+
+namespace {
+Response html(const QString& page, int status = 200)
+{
+    Response r;
+    r.status = status;
+    r.body = page.toUtf8();
+    return r;
+}
+
+Response error(const QString& message, int status = 400) { return html(pages::Error(message), status); }
+
+bool hasControlCharacters(const QString& s)
+{
+    for (const QChar c : s)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f) return true;
+    return false;
+}
+
+// A query value the page may show: present, not too long, no control characters.
+bool acceptable(const QString& value, int maxLength)
+{
+    return !value.trimmed().isEmpty() && value.size() <= maxLength && !hasControlCharacters(value);
+}
+
+// The question number: decimal digits only, 1 to last.
+int questionNumber(const QString& id, int last)
+{
+    if (id.isEmpty() || id.size() > 3) return 0;
+    for (const QChar c : id)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return 0;
+    const int n = id.toInt();
+    return n >= 1 && n <= last ? n : 0;
+}
+
+struct QuestionList {
+    const char* path;
+    const char* folder;
+    int last;
+};
+const QuestionList kQuestionLists[] = {
+    {"/tavrn/jht/jht.asp", "jht", 34},
+    {"/tavrn/yyts/yyt4.asp", "yyt4", 37},
+    {"/tavrn/yyts/yyt5.asp", "yyt5", 34},
+    {"/tavrn/yyts/yyt6.asp", "yyt6", 46},
+};
+} // namespace
+
+Site::Site(const QString& pagesDir, ScoreStore& store) : pagesDir_(pagesDir), store_(store) {}
+
+Response Site::handle(const Request& request)
+{
+    if (request.rawQuery.size() > kMaxQueryBytes) return error(QStringLiteral("请求太长了。"), 414);
+    const QByteArray path = request.path;
+    if (path == "/daili/49.htm") return startPage();
+    if (path == "/bao/tavrn.asp") return upload(request);
+    if (path == "/tavrnall.asp") return ranking(request);
+    if (path == "/tavrnn.asp") return childResults(request);
+    for (const QuestionList& list : kQuestionLists)
+        if (path == list.path) return questionPage(QString::fromLatin1(list.folder), list.last, request);
+    return html(pages::NotFound(), 404);
+}
+
+Response Site::startPage() { return html(pages::Start(store_.latest(10), store_.count())); }
+
+Response Site::upload(const Request& request)
+{
+    const QMap<QString, QString> q = ParseQuery(request.rawQuery);
+    Upload u;
+    u.kind = q.value(QStringLiteral("difsort"));
+    const QString seconds = q.value(QStringLiteral("fenshutime")).trimmed();
+    u.name = q.value(QStringLiteral("name")).trimmed();
+    u.location = q.value(QStringLiteral("location")).trimmed();
+    u.grade = q.value(QStringLiteral("age")).trimmed();
+    u.sex = q.value(QStringLiteral("xingbie")).trimmed();
+    u.date = q.value(QStringLiteral("date")).trimmed();
+    u.code = q.value(QStringLiteral("code")).trimmed();
+    bool numeric = !seconds.isEmpty() && seconds.size() <= 6;
+    for (const QChar c : seconds) numeric = numeric && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    if (!acceptable(u.kind, 64)) return error(QStringLiteral("成绩没有保存：练习的名称不对。"));
+    if (!numeric) return error(QStringLiteral("成绩没有保存：用时不对。"));
+    if (!acceptable(u.name, kMaxNameLength)) return error(QStringLiteral("成绩没有保存：姓名要填，最多32个字。"));
+    if (!acceptable(u.location, 16)) return error(QStringLiteral("成绩没有保存：地区不对。"));
+    if (!acceptable(u.grade, 16)) return error(QStringLiteral("成绩没有保存：年级不对。"));
+    if (!u.sex.isEmpty() && u.sex != QStringLiteral("【男】") && u.sex != QStringLiteral("【女】"))
+        return error(QStringLiteral("成绩没有保存：性别不对。"));
+    if (!acceptable(u.date, 20)) return error(QStringLiteral("成绩没有保存：日期不对。"));
+    if (!acceptable(u.code, 64)) return error(QStringLiteral("成绩没有保存：缺少编号。"));
+    u.seconds = seconds.toLongLong();
+    u.received = request.received.toString(Qt::ISODate);
+    u.sender = request.sender;
+    if (!store_.add(u)) return error(QStringLiteral("成绩没有保存：服务器忙，请过一会儿再试。"), 503);
+    return html(pages::UploadStored(u));
+}
+
+Response Site::ranking(const Request& request)
+{
+    const QMap<QString, QString> q = ParseQuery(request.rawQuery);
+    const QString location = q.value(QStringLiteral("location")).trimmed().left(16);
+    const QString grade = q.value(QStringLiteral("age")).trimmed().left(16);
+    return html(pages::Ranking(store_.ranking(location, grade, 10), location, grade, store_.distinct(QStringLiteral("location")),
+                               store_.distinct(QStringLiteral("grade"))));
+}
+
+Response Site::childResults(const Request& request)
+{
+    const QMap<QString, QString> q = ParseQuery(request.rawQuery);
+    const QString name = q.value(QStringLiteral("name")).trimmed();
+    const QString location = q.value(QStringLiteral("location")).trimmed();
+    if (!acceptable(name, kMaxNameLength)) return error(QStringLiteral("请先填好姓名。"));
+    if (location.size() > 16) return error(QStringLiteral("地区不对。"));
+    return html(pages::Child(name, location, store_.resultsOf(name, location, 200), store_.bestOf(name, location)));
+}
+
+Response Site::questionPage(const QString& folder, int last, const Request& request)
+{
+    const int n = questionNumber(ParseQuery(request.rawQuery).value(QStringLiteral("ID")).trimmed(), last);
+    if (n == 0) return html(pages::NotFound(), 404);
+    // The path is built from our own folder name and a checked number only.
+    QFile file(QDir(pagesDir_).filePath(folder + QLatin1Char('/') + QString::number(n) + QStringLiteral(".htm")));
+    if (!file.open(QIODevice::ReadOnly)) return html(pages::NotFound(), 404);
+    Response r;
+    r.contentType = "text/html; charset=gbk";
+    r.body = file.read(1 << 20);
+    return r;
+}
+
+} // namespace site

@@ -1,0 +1,46 @@
+#pragma once
+// What the maker's site answers: one request in, one response out. No sockets here,
+// so the whole site is testable without a network.
+#include "site/score_store.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+namespace site {
+
+struct Request {
+    QByteArray path;      // as sent, still percent-encoded
+    QByteArray rawQuery;  // after "?", still percent-encoded
+    QString sender;       // the client's address
+    QDateTime received = QDateTime::currentDateTime();
+};
+
+struct Response {
+    int status = 200;
+    QByteArray contentType = "text/html; charset=utf-8";
+    QByteArray body;
+};
+
+// The longest query a request may carry, and the longest name a child may have.
+constexpr int kMaxQueryBytes = 2048;
+constexpr int kMaxNameLength = 32;
+
+class Site {
+public:
+    // pagesDir holds the question pages (jht/, yyt4/, yyt5/, yyt6/), as the program folder's site/ does.
+    Site(const QString& pagesDir, ScoreStore& store);
+    Response handle(const Request& request);
+
+private:
+    Response startPage();
+    Response upload(const Request& request);
+    Response ranking(const Request& request);
+    Response childResults(const Request& request);
+    Response questionPage(const QString& folder, int last, const Request& request);
+
+    QString pagesDir_;
+    ScoreStore& store_;
+};
+
+} // namespace site

@@ -1,0 +1,130 @@
+#include "site/site_pages.h"
+
+#include <QUrl>
+
+namespace site::pages {
+
+namespace {
+QString esc(const QString& s) { return s.toHtmlEscaped(); }
+
+QString frame(const QString& title, const QString& body)
+{
+    return QStringLiteral(
+               "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title><style>"
+               "body{background:#f5f9ff;font-family:sans-serif;font-size:15px;line-height:1.7;margin:12px 18px;color:#223}"
+               "h2{color:#1f4e79;margin:4px 0 10px}h3{color:#2e6da4;margin:14px 0 6px}"
+               "table{border-collapse:collapse;margin:6px 0}td,th{border:1px solid #c8d6e5;padding:2px 8px;text-align:left}"
+               "th{background:#e3eefa}.note{color:#666;font-size:13px}"
+               "</style></head><body>%2</body></html>")
+        .arg(esc(title), body);
+}
+
+QString secondsText(qint64 s) { return QString::number(s) + QStringLiteral(" 秒"); }
+
+QString childLink(const QString& name, const QString& location, const QString& label = QString())
+{
+    const QString href = QStringLiteral("/tavrnn.asp?name=") + QString::fromLatin1(QUrl::toPercentEncoding(name))
+                       + QStringLiteral("&location=") + QString::fromLatin1(QUrl::toPercentEncoding(location));
+    return QStringLiteral("<a href=\"%1\">%2</a>").arg(esc(href), esc(label.isEmpty() ? name : label));
+}
+
+QString uploadRows(const QList<Upload>& rows, bool withChild)
+{
+    QString out = QStringLiteral("<table><tr>");
+    if (withChild) out += QStringLiteral("<th>姓名</th><th>地区</th><th>年级</th>");
+    out += QStringLiteral("<th>练习</th><th>用时</th><th>日期</th></tr>");
+    for (const Upload& u : rows) {
+        out += QStringLiteral("<tr>");
+        if (withChild)
+            out += QStringLiteral("<td>%1</td><td>%2</td><td>%3</td>").arg(childLink(u.name, u.location), esc(u.location), esc(u.grade));
+        out += QStringLiteral("<td>%1</td><td>%2</td><td>%3</td></tr>").arg(esc(u.kind), secondsText(u.seconds), esc(u.date));
+    }
+    return out + QStringLiteral("</table>");
+}
+} // namespace
+
+QString Start(const QList<Upload>& latest, qint64 total)
+{
+    QString body = QStringLiteral(
+        "<h2>欢迎来做数学练习！</h2>"
+        "<p>在左边选一个标签，再在下面的目录里点一种练习，就会出现一页新题。做完以后点“提交答案”，"
+        "马上就能看到对错、得分和用时。全部做对还能得到一枚奖牌！</p>"
+        "<h3>怎样开始</h3><ul>"
+        "<li>一年级的小朋友可以先点“加减乘除”标签里的“10以内加法”。</li>"
+        "<li>想换题目的个数，点上面的“选项”按钮。</li>"
+        "<li>做过的练习都记在“纪录”里，随时可以再看。</li>"
+        "<li>全部做对以后，可以把成绩传到这里，和大家比一比谁又快又对。</li></ul>"
+        "<h3>新内容</h3><ul>"
+        "<li>“学习奥数”里的每个专题都有讲解、例题和练一练。</li>"
+        "<li>“各年级试卷”每次都出一份新试卷，做完马上打分。</li>"
+        "<li>“数学游戏”里的游戏都可以玩了。</li></ul>");
+    body += QStringLiteral("<h3>最新的满分成绩</h3>");
+    if (latest.isEmpty()) body += QStringLiteral("<p>还没有人上传成绩，快来做第一个吧！</p>");
+    else body += uploadRows(latest, true) + QStringLiteral("<p class=\"note\">一共收到 %1 份满分成绩。<a href=\"/tavrnall.asp\">看排行榜</a></p>").arg(total);
+    return frame(QStringLiteral("数学练习"), body);
+}
+
+QString UploadStored(const Upload& u)
+{
+    return frame(QStringLiteral("成绩已保存"),
+                 QStringLiteral("<h2>成绩已经保存！</h2><p>%1，你的成绩：%2，用时 %3。</p>"
+                                "<p><a href=\"/tavrnall.asp\">看排行榜</a>　%4</p>")
+                     .arg(esc(u.name), esc(u.kind), secondsText(u.seconds),
+                          childLink(u.name, u.location, QStringLiteral("看我的全部成绩"))));
+}
+
+QString Ranking(const QList<BestTime>& rows, const QString& location, const QString& grade, const QStringList& locations,
+                const QStringList& grades)
+{
+    auto select = [](const QString& key, const QStringList& values, const QString& chosen) {
+        QString out = QStringLiteral("<select name=\"%1\"><option value=\"\">全部</option>").arg(key);
+        for (const QString& v : values)
+            out += QStringLiteral("<option%1>%2</option>").arg(v == chosen ? QStringLiteral(" selected") : QString(), esc(v));
+        return out + QStringLiteral("</select>");
+    };
+    QString body = QStringLiteral("<h2>满分排行榜</h2><form action=\"/tavrnall.asp\">地区 %1　年级 %2　<input type=\"submit\" value=\"看排行\"></form>")
+                       .arg(select(QStringLiteral("location"), locations, location), select(QStringLiteral("age"), grades, grade));
+    QStringList filters;
+    if (!location.isEmpty()) filters << esc(location);
+    if (!grade.isEmpty()) filters << esc(grade);
+    body += filters.isEmpty() ? QStringLiteral("<p>每种练习用时最少的小朋友（每人只算最好的一次）。</p>")
+                              : QStringLiteral("<p>%1：每种练习用时最少的小朋友。<a href=\"/tavrnall.asp\">看全部</a></p>").arg(filters.join(QStringLiteral("，")));
+    if (rows.isEmpty()) return frame(QStringLiteral("排行榜"), body + QStringLiteral("<p>这里还没有成绩。</p>"));
+    QString kind;
+    int place = 0;
+    for (const BestTime& b : rows) {
+        if (b.kind != kind) {
+            if (!kind.isEmpty()) body += QStringLiteral("</table>");
+            kind = b.kind;
+            place = 0;
+            body += QStringLiteral("<h3>%1</h3><table><tr><th>名次</th><th>姓名</th><th>地区</th><th>年级</th><th>用时</th><th>日期</th></tr>").arg(esc(kind));
+        }
+        body += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td><td>%6</td></tr>")
+                    .arg(QString::number(++place), childLink(b.name, b.location), esc(b.location), esc(b.grade), secondsText(b.seconds), esc(b.date));
+    }
+    return frame(QStringLiteral("排行榜"), body + QStringLiteral("</table>"));
+}
+
+QString Child(const QString& name, const QString& location, const QList<Upload>& results, const QList<BestTime>& best)
+{
+    QString body = QStringLiteral("<h2>%1的成绩</h2>").arg(esc(name));
+    if (!location.isEmpty()) body += QStringLiteral("<p>地区：%1</p>").arg(esc(location));
+    if (results.isEmpty()) return frame(QStringLiteral("成绩"), body + QStringLiteral("<p>还没有上传过成绩。</p>"));
+    body += QStringLiteral("<h3>每种练习最好的成绩</h3><table><tr><th>练习</th><th>最少用时</th><th>日期</th></tr>");
+    for (const BestTime& b : best)
+        body += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td></tr>").arg(esc(b.kind), secondsText(b.seconds), esc(b.date));
+    body += QStringLiteral("</table><h3>上传的成绩（最新的在前）</h3>") + uploadRows(results, false);
+    return frame(QStringLiteral("成绩"), body);
+}
+
+QString Error(const QString& message)
+{
+    return frame(QStringLiteral("出错了"), QStringLiteral("<h2>出错了</h2><p>%1</p>").arg(esc(message)));
+}
+
+QString NotFound()
+{
+    return frame(QStringLiteral("没有这一页"), QStringLiteral("<h2>没有这一页</h2><p>请回到练习里再点一次。</p>"));
+}
+
+} // namespace site::pages

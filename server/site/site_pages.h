@@ -1,0 +1,19 @@
+#pragma once
+// The site's own pages. Every value that came from a client is escaped here.
+#include "site/score_store.h"
+
+#include <QList>
+#include <QString>
+
+namespace site::pages {
+
+QString Start(const QList<Upload>& latest, qint64 total);
+QString UploadStored(const Upload& upload);
+// The filter offers the provinces and grades that have results.
+QString Ranking(const QList<BestTime>& rows, const QString& location, const QString& grade, const QStringList& locations,
+                const QStringList& grades);
+QString Child(const QString& name, const QString& location, const QList<Upload>& results, const QList<BestTime>& best);
+QString Error(const QString& message);
+QString NotFound();
+
+} // namespace site::pages

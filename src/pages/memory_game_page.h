@@ -1,0 +1,12 @@
+#pragma once
+// The memory game of the games tab: eight cards to remember while the memory countdown
+// runs, then one question about them.
+#include <QString>
+
+struct PageContext;
+
+// A fresh page drawn from the context's random source. The cards stand in the element
+// "img8" (the countdown turns them face down), the seconds left in the field "miao"
+// (starting at seconds), the question's answer in the tag of the field "answer", then
+// the finish button. The question shows itself in the view once the seconds have run out.
+QString MemoryGamePage(const PageContext& c, long seconds);
