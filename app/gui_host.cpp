@@ -6,6 +6,7 @@
 #include "shell/app_environment.h"
 #include "shell/main_window.h"
 #include "web/pane_bridge.h"
+#include "windows/dialog_player.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,7 +36,13 @@ std::unique_ptr<DriverHost> MakeGuiHost(const QString& programDir, ScriptUi& ui)
 {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return nullptr;
     ApplyAppFont();
-    return std::make_unique<GuiHost>(programDir, static_cast<UiPort&>(ui));
+    InstallChineseTexts();
+    QApplication::setWindowIcon(AppIcon());
+    auto host = std::make_unique<GuiHost>(programDir, static_cast<UiPort&>(ui));
+    // Windows open as the real dialogs over the main window, the script acting on their widgets.
+    QWidget* parent = &host->window();
+    ui.playInDialog = [parent](ModalWindow& window, const QStringList& actions) { return PlayInDialog(window, actions, parent); };
+    return host;
 }
 
 GuiHost::GuiHost(const QString& programDir, UiPort& ui)

@@ -14,6 +14,8 @@ int main(int argc, char** argv)
     PrepareAppEnvironment();
     QApplication app(argc, argv);
     ApplyAppFont();
+    InstallChineseTexts();
+    QApplication::setWindowIcon(AppIcon());
 
     AppUiPort ui;
     site::EmbeddedSite ownSite; // outlives the state that uses it

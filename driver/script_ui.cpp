@@ -25,7 +25,18 @@ MsgResult ScriptUi::showMessage(const QString& text, MsgButtons buttons, const Q
 
 void ScriptUi::showModal(ModalWindow& window)
 {
-    act(window);
+    if (!playInDialog) {
+        act(window);
+        return;
+    }
+    QStringList actions;
+    auto it = windowActions.find(window.name());
+    if (it != windowActions.end() && !it->empty()) {
+        actions = it->front();
+        it->pop_front();
+    }
+    errors.append(playInDialog(window, actions));
+    if (!window.closed()) window.unload();
 }
 
 void ScriptUi::act(ModalWindow& window)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 
 class ScriptUi : public UiPort {
 public:
@@ -19,6 +20,9 @@ public:
     QStringList messages;                        // title \t text \t buttons \t answer
     QStringList opened;                          // addresses given to the user's browser
     QStringList errors;                          // actions that failed
+    // Set by the real window's host: plays one showing's actions through the window's real
+    // dialog and returns the actions that failed. Unset, the script plays the model itself.
+    std::function<QStringList(ModalWindow&, const QStringList&)> playInDialog;
 
     // Applies one showing's actions to a window; closes it if they leave it open.
     void act(ModalWindow& window);

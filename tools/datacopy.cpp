@@ -6,8 +6,23 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QCryptographicHash>
+#include <QHash>
 #include <QStringEncoder>
 #include <cstdio>
+
+// Files the program itself writes once it runs (the password, the start page's colour,
+// the upload details) and its history folder: a rebuild must never undo what the
+// program wrote. Such a file is copied while missing, refreshed only while it still
+// holds exactly what the last copy wrote (".programfiles" keeps a checksum of that),
+// and never removed; history/ is never touched.
+static bool belongsToTheProgram(const QString& rel)
+{
+    static const QStringList written = {QStringLiteral("tvnlogin.ini"), QStringLiteral("help.htm"), QStringLiteral("上传用户名.txt"),
+                                        QStringLiteral("install.id")};
+    const QString lower = rel.toLower();
+    return written.contains(lower) || lower == QLatin1String("history") || lower.startsWith(QLatin1String("history/"));
+}
 
 static bool isText(const QString& path)
 {
@@ -28,9 +43,20 @@ int main(int argc, char** argv)
     QDirIterator it(src.absolutePath(), QDir::Files, QDirIterator::Subdirectories);
     int failures = 0;
     QStringList copied;
+    const auto checksum = [](const QByteArray& b) { return QString::fromLatin1(QCryptographicHash::hash(b, QCryptographicHash::Sha256).toHex()); };
+    QHash<QString, QString> lastWritten; // program file -> checksum of what the last copy wrote
+    QFile record(dst.filePath(QStringLiteral(".programfiles")));
+    if (record.open(QIODevice::ReadOnly)) {
+        for (const QString& line : QString::fromUtf8(record.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const qsizetype tab = line.indexOf(QLatin1Char('\t'));
+            if (tab > 0) lastWritten.insert(line.left(tab), line.mid(tab + 1));
+        }
+        record.close();
+    }
     while (it.hasNext()) {
         const QString from = it.next();
         const QString rel = src.relativeFilePath(from);
+        if (rel.toLower().startsWith(QLatin1String("history/"))) continue;
         copied.append(rel);
         const QString to = dst.filePath(rel);
         QDir().mkpath(QFileInfo(to).absolutePath());
@@ -49,17 +75,36 @@ int main(int argc, char** argv)
                 continue;
             }
         }
+        if (belongsToTheProgram(rel)) {
+            QFile now(to);
+            if (now.exists()) {
+                // Changed by the program since the last copy (or never copied by us and
+                // different from the data): kept.
+                if (!now.open(QIODevice::ReadOnly)) continue;
+                const QString held = checksum(now.readAll());
+                if (held != lastWritten.value(rel) && held != checksum(bytes)) continue;
+                now.close();
+            }
+            lastWritten.insert(rel, checksum(bytes));
+        }
         QFile out(to);
         if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size()) {
             ++failures;
         }
+    }
+    if (record.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        QStringList lines;
+        for (auto i = lastWritten.cbegin(); i != lastWritten.cend(); ++i) lines.append(i.key() + QLatin1Char('\t') + i.value());
+        lines.sort();
+        record.write(lines.join(QLatin1Char('\n')).toUtf8());
     }
     QFile manifest(dst.filePath(QStringLiteral(".datafiles")));
     if (manifest.open(QIODevice::ReadOnly)) {
         const QStringList before = QString::fromUtf8(manifest.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         manifest.close();
         for (const QString& rel : before)
-            if (!copied.contains(rel) && !rel.contains(QStringLiteral(".."))) QFile::remove(dst.filePath(rel));
+            if (!copied.contains(rel) && !rel.contains(QStringLiteral("..")) && !belongsToTheProgram(rel))
+                QFile::remove(dst.filePath(rel));
     }
     if (manifest.open(QIODevice::WriteOnly | QIODevice::Truncate)) manifest.write(copied.join(QLatin1Char('\n')).toUtf8());
     return failures == 0 ? 0 : 1;

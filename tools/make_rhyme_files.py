@@ -5,8 +5,8 @@
   data/zimu/乘法口诀.txt    the rhyme table as HTML, shown whole in the pane
 
 Categories 1-3 use factors up to 5, 4-7 up to 7, 8-14 the whole rhyme. Within a
-category lines of one product are ordered by their first factor, as the page asks
-of the child. The draw is seeded, so the files are the same on every run.
+category lines of one product are ordered by their first factor (the marking takes
+any factor pair of the rhyme). The draw is seeded, so the files are the same on every run.
 
     python3 tools/make_rhyme_files.py
 """
@@ -54,13 +54,16 @@ def categories():
 
 
 def rhyme_table():
+    # Five cells a row, so that the table fits the pane: the lines of 六 to 九 go on in
+    # a second row under their first five. A rhyme never breaks inside its cell.
     rows = []
     for b in range(1, 10):
-        cells = "".join("<td>%d×%d=%d<br><b>%s</b></td>" % (a, b, a * b, rhyme(a, b)) for a in range(1, b + 1))
-        rows.append("<tr>" + cells + "</tr>")
+        cells = ["<td nowrap>%d×%d=%d<br><b>%s</b></td>" % (a, b, a * b, rhyme(a, b)) for a in range(1, b + 1)]
+        for start in range(0, len(cells), 5):
+            rows.append("<tr>" + "".join(cells[start:start + 5]) + "</tr>")
     return ("<h3>乘法口诀表</h3>\n"
             "<p>乘法口诀一共有45句。从“一一得一”背到“九九八十一”，做乘法和除法就又快又准！</p>\n"
-            "<table border=1 cellspacing=0 cellpadding=4>\n" + "\n".join(rows) + "\n</table>\n"
+            "<table border=1 cellspacing=0 cellpadding=3>\n" + "\n".join(rows) + "\n</table>\n"
             "<p>小窍门：两个数交换位置，积不变，所以“三四十二”既是3×4=12，也是4×3=12。</p>\n")
 
 

@@ -2,6 +2,10 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <unistd.h>
 
 void PrepareAppEnvironment()
@@ -17,4 +21,25 @@ void ApplyAppFont()
     QFont font(QStringLiteral("Noto Sans CJK SC"));
     font.setPointSize(QApplication::font().pointSize() > 0 ? QApplication::font().pointSize() : 9);
     QApplication::setFont(font);
+}
+
+bool InstallChineseTexts()
+{
+    // The program speaks Chinese whatever the system's language: dates, numbers and the
+    // texts of Qt's own buttons and menus (Debian's Qt translations).
+    const QLocale chinese(QLocale::Chinese, QLocale::China);
+    QLocale::setDefault(chinese);
+    auto* qtTexts = new QTranslator(QCoreApplication::instance());
+    if (!qtTexts->load(chinese, QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete qtTexts;
+        return false;
+    }
+    QCoreApplication::installTranslator(qtTexts);
+    return true;
+}
+
+QIcon AppIcon()
+{
+    // Beside the executable, as the build and the menu entry put it.
+    return QIcon(QCoreApplication::applicationDirPath() + QStringLiteral("/icons/tavorin.png"));
 }

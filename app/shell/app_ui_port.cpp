@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QUrl>
 
 MsgResult AppUiPort::showMessage(const QString& text, MsgButtons buttons, const QString& title)
@@ -13,6 +14,13 @@ MsgResult AppUiPort::showMessage(const QString& text, MsgButtons buttons, const 
     const bool yesNo = buttons == MsgButtons::YesNo;
     QMessageBox box(QMessageBox::NoIcon, title, text, yesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok, parent_);
     box.setWindowModality(Qt::ApplicationModal);
+    // The buttons in the program's language, without the mnemonics Qt's own texts carry.
+    if (yesNo) {
+        box.button(QMessageBox::Yes)->setText(QStringLiteral("是"));
+        box.button(QMessageBox::No)->setText(QStringLiteral("否"));
+    } else {
+        box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+    }
     const int answer = box.exec();
     if (!yesNo) return MsgResult::OK;
     return answer == QMessageBox::Yes ? MsgResult::Yes : MsgResult::No;

@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTimer>
 
 CatalogueTree::CatalogueTree(MainWindowState& state, HandlerQueue& handlers, QWidget* parent)
@@ -16,6 +17,13 @@ CatalogueTree::CatalogueTree(MainWindowState& state, HandlerQueue& handlers, QWi
     // Labels are never edited.
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // A label wider than the tree is never cut off: the column takes the widest label
+    // and the tree scrolls sideways; the whole text also shows as the item's tool tip.
+    setTextElideMode(Qt::ElideNone);
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
 
     connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
         const QString key = item->data(0, Qt::UserRole).toString();
@@ -94,6 +102,7 @@ void CatalogueTree::sync()
         const TreeNode* n = order[i];
         QTreeWidgetItem* item = items_[i];
         item->setText(0, n->Text);
+        item->setToolTip(0, n->Text);
         item->setData(0, Qt::UserRole, n->Key);
         item->setIcon(0, icon(n == selected ? n->SelectedImage : n->Image));
         item->setExpanded(n->Expanded);
@@ -101,9 +110,15 @@ void CatalogueTree::sync()
     }
     if (current) {
         setCurrentItem(current);
-        scrollToItem(current);
     } else {
         clearSelection();
+    }
+    if (!same) {
+        // A new list (another tab) starts at its first node.
+        scrollToTop();
+        horizontalScrollBar()->setValue(0);
+    } else if (current) {
+        scrollToItem(current);
     }
     syncing_ = false;
 }

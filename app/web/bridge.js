@@ -53,16 +53,44 @@
         return true;
     };
 
+    // The first field a child types into: a text field or a text area that shows.
+    function firstAnswerField() {
+        var list = document.querySelectorAll('input, textarea');
+        for (var i = 0; i < list.length; ++i) {
+            var f = list[i];
+            var type = (f.getAttribute('type') || 'text').toLowerCase();
+            if (f.tagName === 'INPUT' && type !== 'text') continue;
+            if (f.disabled || f.readOnly || f.offsetParent === null) continue;
+            return f;
+        }
+        return null;
+    }
+
+    // A page written afresh starts at its top, its first answer field ready for typing.
+    tv.pageWritten = function () {
+        window.scrollTo(0, 0);
+        var f = firstAnswerField();
+        if (!f) return false;
+        f.focus({ preventScroll: true });
+        return true;
+    };
+
     // ops: [kind, id, name, text, flag], in the order the program made them.
+    // Returns 'page' when the body was written afresh and an answer field took the focus.
     tv.apply = function (gen, ops) {
         if (tv.gen !== gen) return false;
+        var newPage = false;
         for (var i = 0; i < ops.length; ++i) {
             var op = ops[i];
             var el = tv.byId.get(op[1]);
             if (!el) continue;
             try {
                 switch (op[0]) {
-                case 0: el.innerHTML = op[3]; tv.adopt(); break;
+                case 0:
+                    el.innerHTML = op[3];
+                    tv.adopt();
+                    if (el === document.body) newPage = true;
+                    break;
                 case 1: el.insertAdjacentHTML('afterend', op[3]); tv.adopt(); break;
                 case 2: el.insertAdjacentText('afterend', op[3]); break;
                 case 3: if ('value' in el) el.value = op[3]; else el.setAttribute('value', op[3]); break;
@@ -74,6 +102,7 @@
                 // A write the browser refuses leaves that element as it was.
             }
         }
+        if (newPage && tv.pageWritten()) return 'page';
         return true;
     };
 

@@ -273,7 +273,10 @@ void PaneBridge::flush()
         list.append(QJsonArray{static_cast<int>(op.kind), op.target, op.name, op.text, op.flag});
     }
     ops_.clear();
-    runScript(QStringLiteral("window.__tv ? __tv.apply(%1, %2) : false").arg(viewGen_).arg(args(list)));
+    runScript(QStringLiteral("window.__tv ? __tv.apply(%1, %2) : false").arg(viewGen_).arg(args(list)), [this](const QVariant& r) {
+        // A new exercise page: the keyboard goes to its first answer field.
+        if (isMain_ && r.toString() == QLatin1String("page") && view_->isVisible()) view_->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void PaneBridge::runScript(const QString& code, std::function<void(const QVariant&)> then)

@@ -126,27 +126,40 @@ public:
     ClockPanelView(MainWindowState& state, QWidget* parent) : QWidget(parent), state_(state)
     {
         setAutoFillBackground(true);
-        auto* layout = new QVBoxLayout(this);
+        // The face and, beside it, the time controls: at the design size all of it shows
+        // without scrolling (the pane is wider than it is high).
+        auto* layout = new QHBoxLayout(this);
         face_ = new ClockFace(state_, this);
-        layout->addWidget(face_, 0, Qt::AlignHCenter);
+        layout->addWidget(face_, 0, Qt::AlignTop);
         auto* frame = new QGroupBox(QStringLiteral("设置时间"), this);
         frame->setObjectName(QStringLiteral("Frame3"));
-        auto* row = new QHBoxLayout(frame);
+        auto* column = new QVBoxLayout(frame);
         freezeBox_ = new QCheckBox(QStringLiteral("设置时间"), frame);
         freezeBox_->setObjectName(QStringLiteral("Check1"));
-        row->addWidget(freezeBox_);
+        column->addWidget(freezeBox_);
         connect(freezeBox_, &QCheckBox::clicked, this, [this](bool on) { onFreezeClicked(state_, on); });
-        hoursEdit_ = field(QStringLiteral("Text8"), frame, row, [](ClockPanel& c) -> QString& { return c.hoursText; });
-        row->addWidget(spinner(QStringLiteral("UpDown1"), frame, [this] { onHoursUp(state_); }, [this] { onHoursDown(state_); }));
-        row->addWidget(new QLabel(QStringLiteral("点"), frame));
-        minutesEdit_ = field(QStringLiteral("Text7"), frame, row, [](ClockPanel& c) -> QString& { return c.minutesText; });
-        row->addWidget(spinner(QStringLiteral("UpDown2"), frame, [this] { onMinutesUp(state_); }, [this] { onMinutesDown(state_); }));
-        row->addWidget(new QLabel(QStringLiteral("分"), frame));
-        secondsEdit_ = field(QStringLiteral("Text6"), frame, row, [](ClockPanel& c) -> QString& { return c.secondsText; });
-        row->addWidget(spinner(QStringLiteral("UpDown3"), frame, [this] { onSecondsUp(state_); }, [this] { onSecondsDown(state_); }));
-        row->addWidget(new QLabel(QStringLiteral("秒"), frame));
-        row->addStretch();
-        layout->addWidget(frame, 0, Qt::AlignHCenter);
+        const auto row = [&] {
+            auto* r = new QHBoxLayout;
+            column->addLayout(r);
+            return r;
+        };
+        QHBoxLayout* hours = row();
+        hoursEdit_ = field(QStringLiteral("Text8"), frame, hours, [](ClockPanel& c) -> QString& { return c.hoursText; });
+        hours->addWidget(spinner(QStringLiteral("UpDown1"), frame, [this] { onHoursUp(state_); }, [this] { onHoursDown(state_); }));
+        hours->addWidget(new QLabel(QStringLiteral("点"), frame));
+        hours->addStretch();
+        QHBoxLayout* minutes = row();
+        minutesEdit_ = field(QStringLiteral("Text7"), frame, minutes, [](ClockPanel& c) -> QString& { return c.minutesText; });
+        minutes->addWidget(spinner(QStringLiteral("UpDown2"), frame, [this] { onMinutesUp(state_); }, [this] { onMinutesDown(state_); }));
+        minutes->addWidget(new QLabel(QStringLiteral("分"), frame));
+        minutes->addStretch();
+        QHBoxLayout* seconds = row();
+        secondsEdit_ = field(QStringLiteral("Text6"), frame, seconds, [](ClockPanel& c) -> QString& { return c.secondsText; });
+        seconds->addWidget(spinner(QStringLiteral("UpDown3"), frame, [this] { onSecondsUp(state_); }, [this] { onSecondsDown(state_); }));
+        seconds->addWidget(new QLabel(QStringLiteral("秒"), frame));
+        seconds->addStretch();
+        column->addStretch();
+        layout->addWidget(frame, 0, Qt::AlignTop);
         layout->addStretch();
         if (ClockPanel* panel = ClockPanelOf(state_)) panel->onChanged = [this] { refresh(); };
         refresh();

@@ -69,6 +69,8 @@ struct ExerciseSession {
     std::array<double, 6> firstPairValues{}, secondPairValues{}, tripleValues{}, quadValues{}, pairOfPairsValues{};
     std::array<QString, 6> firstPairExprs, secondPairExprs, tripleExprs, quadExprs, pairOfPairsExprs;
     long memoryElapsed = 0;
+    // The page on screen has earned its medal and upload offer (a page earns one at most).
+    bool medalEarned = false;
     // Node clicks so far, and the count when the start page was requested.
     long nodeClicks = 0;
     long startPageClicks = -1;

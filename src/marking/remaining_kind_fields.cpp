@@ -30,7 +30,8 @@ QString unitBehind(const dom::Node* field)
 }
 
 // Fraction pages: numerator "answerup" i over denominator "answerdown" i; one result
-// per fraction, both parts must match; the mark stands behind the denominator.
+// per fraction, both parts must match. The mark goes into the row's wide note cell
+// "fenshupl" i, where it reads well; a row without one has it behind the denominator.
 void markFractionPairs(Context& c)
 {
     std::vector<std::pair<dom::Node*, dom::Node*>> fractions;
@@ -43,13 +44,15 @@ void markFractionPairs(Context& c)
     const auto n = static_cast<long>(fractions.size());
     c.count = n;
     const qint32 points = n > 0 ? static_cast<qint32>(numbers::BankersRound(100.0 / static_cast<double>(n))) : 0;
-    for (const auto& [up, down] : fractions) {
-        if (up->value() == up->tag() && down->value() == down->tag()) {
-            c.mark(down, QStringLiteral("(√)"));
-            c.score += points;
-        } else {
-            c.mark(down, QStringLiteral("(×，正确答案：") + up->tag() + QStringLiteral("/") + down->tag() + QStringLiteral(")"));
-        }
+    for (long i = 1; i <= n; ++i) {
+        const auto& [up, down] = fractions[static_cast<size_t>(i - 1)];
+        const bool right = up->value() == up->tag() && down->value() == down->tag();
+        const QString mark = right ? QStringLiteral("(√)") : QStringLiteral("(×，正确答案：") + up->tag() + QStringLiteral("/") + down->tag() + QStringLiteral(")");
+        if (right) c.score += points;
+        if (dom::Node* cell = c.element(numbered(QStringLiteral("fenshupl"), i)))
+            cell->setInnerHTML(QStringLiteral("&nbsp;&nbsp;") + mark.toHtmlEscaped());
+        else
+            c.mark(down, mark);
     }
     ScoreSummary(c);
 }

@@ -14,6 +14,9 @@ void ScoreSummary(Context& c)
         return;
     }
     c.note(QStringLiteral("<br>非常不错！你的得分是100分，用时") + seconds + QStringLiteral("秒！<br><img src=zimu\\jb.gif>"));
+    // A page that stays open is marked again on every click; it earns one medal only.
+    if (f.session.medalEarned) return;
+    f.session.medalEarned = true;
     StoreMedal(f, AwardRecordText(c.PT, c.NT, f.session.exerciseSeconds, DateText(Now().date())));
     const MsgResult answer = f.showMessage(QStringLiteral("你是否想把你的100分成绩提交到网站和其他同学比比看看谁的速度更快？"), MsgButtons::YesNo);
     if (answer != MsgResult::Yes) return;

@@ -54,6 +54,11 @@ bool makesTwentyFour(QString typed, const std::array<QString, 4>& cards)
 {
     typed.replace(QStringLiteral("×"), QStringLiteral("*"));
     typed.replace(QStringLiteral("÷"), QStringLiteral("/"));
+    // Full-width signs, as a Chinese input method types them.
+    typed.replace(QStringLiteral("＋"), QStringLiteral("+"));
+    typed.replace(QStringLiteral("－"), QStringLiteral("-"));
+    typed.replace(QStringLiteral("＊"), QStringLiteral("*"));
+    typed.replace(QStringLiteral("／"), QStringLiteral("/"));
     typed.replace(QStringLiteral("（"), QStringLiteral("("));
     typed.replace(QStringLiteral("）"), QStringLiteral(")"));
     if (!usesEachCardOnce(typed, QStringList(cards.begin(), cards.end()))) return false;

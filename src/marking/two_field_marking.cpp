@@ -27,7 +27,9 @@ void MarkTwoFieldProblems(Context& c, const TwoFieldKind& kind)
 
     for (const auto& [left, right] : problems) {
         // One wrong field makes the whole problem wrong; the mark shows both answers.
-        if (left->value() == left->tag() && right->value() == right->tag()) {
+        const bool answered = kind.accepts ? kind.accepts(left->tag(), right->tag(), left->value(), right->value())
+                                         : left->value() == left->tag() && right->value() == right->tag();
+        if (answered) {
             c.mark(right, QStringLiteral("(√)"));
             c.score += points;
         } else {
@@ -37,10 +39,27 @@ void MarkTwoFieldProblems(Context& c, const TwoFieldKind& kind)
     ScoreSummary(c);
 }
 
+namespace {
+// A factor of the rhyme as typed: one digit 1 to 9, nothing else.
+int rhymeFactor(const QString& s)
+{
+    return s.size() == 1 && s[0] >= QLatin1Char('1') && s[0] <= QLatin1Char('9') ? s[0].digitValue() : 0;
+}
+} // namespace
+
+bool RhymePairAnswers(const QString& leftTag, const QString& rightTag, const QString& left, const QString& right)
+{
+    const int a = rhymeFactor(left), b = rhymeFactor(right);
+    const int tagA = rhymeFactor(leftTag), tagB = rhymeFactor(rightTag);
+    // Tags outside the rhyme keep the exact comparison.
+    if (tagA == 0 || tagB == 0) return left == leftTag && right == rightTag;
+    return a > 0 && b > 0 && a <= b && a * b == tagA * tagB;
+}
+
 // The two factors of a product from the multiplication rhyme, smaller first.
 void MarkReverseMultiplication(Context& c)
 {
-    MarkTwoFieldProblems(c, {10, 10, QStringLiteral("×"), QString()});
+    MarkTwoFieldProblems(c, {10, 10, QStringLiteral("×"), QString(), RhymePairAnswers});
 }
 
 } // namespace marking

@@ -34,3 +34,7 @@ struct TagParts {
     long code = 0;
 };
 TagParts SplitTag(const QString& tag);
+
+// A group node whose tag carries digits but names no page: a click leaves the pane as
+// it was, as a tag without digits does.
+bool LeavesPageAsItWas(const TagParts& tag);

@@ -17,6 +17,12 @@ TagParts SplitTag(const QString& tag)
     return p;
 }
 
+bool LeavesPageAsItWas(const TagParts& tag)
+{
+    // The group 分解质因数 holds its pages in its children; its own tag names none.
+    return tag.family == QLatin1Char('{') && tag.code == 8888700;
+}
+
 namespace {
 QString explanation(QChar family)
 {
@@ -42,11 +48,12 @@ void MainWindowState::onNodeClicked(TreeNode* node)
     levelSecondsTimer.setEnabled(false);
     session.exerciseOpen = true;
     session.exerciseSeconds = 0;
+    session.medalEarned = false;
     bringToFront(ScreenPane::Main);
     session.topicCode = QStringLiteral("000");
 
     const TagParts tag = SplitTag(node->Tag);
-    if (tag.code == 0) {
+    if (tag.code == 0 || LeavesPageAsItWas(tag)) {
         bind(bound.body, mainPane.Document()->body());
         const QString text = explanation(tag.family);
         if (!text.isEmpty() && bound.body.node) bound.body.node->setInnerHTML(text);

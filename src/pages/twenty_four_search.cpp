@@ -166,6 +166,14 @@ void Search::run(const std::array<int, 4>& c)
     };
     for (const auto& o : kOrders) ppp(c[o[0]], c[o[1]], c[o[2]], c[o[3]]);
     qqq(c[0], c[1], c[2], c[3]);
+    // The other two ways to pair the cards find what the first pairing cannot
+    // (1 1 2 7: (1+2)*(1+7)); their findings follow, and the rows keep the first pairing's.
+    const Combinations firstPair = first, secondPair = second, pairs = pairOfPairs;
+    qqq(c[0], c[2], c[1], c[3]);
+    qqq(c[0], c[3], c[1], c[2]);
+    first = firstPair;
+    second = secondPair;
+    pairOfPairs = pairs;
 }
 
 QStringList Solve(const std::array<int, 4>& cards)

@@ -49,7 +49,8 @@ public:
     void ppp(int a1, int a2, int a3, int a4);
     // The pair-of-pairs shape (a1.a2).(a3.a4).
     void qqq(int a1, int a2, int a3, int a4);
-    // The twelve sequential orders of the four cards, then the pair-of-pairs shape once.
+    // The twelve sequential orders of the four cards, then the pair-of-pairs shape for
+    // each of the three ways to pair the cards, (a1 a2)(a3 a4) first.
     void run(const std::array<int, 4>& cards);
 
 private:

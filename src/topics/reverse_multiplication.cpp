@@ -44,7 +44,7 @@ QString ReverseMultiplicationPage(const PageContext& ctx, long code)
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\n"));
     const QStringList lines = text->split(lineEnd);
     const long first = 10 * (code - 5742901);
-    QString page = QStringLiteral("第一个框里添入小的数，第二个框里添入大的数。同一个数有多种乘法组合，以第一个框为准由小到大排列，否则算做错。<br><br>");
+    QString page = QStringLiteral("第一个框里填小的数，第二个框里填大的数。有的数在乘法口诀里有两种写法，比如16=2×8=4×4，填哪一种都算对。<br><br>");
     for (long j = 1; j <= 10; ++j) {
         Reverse r;
         const long index = first + j - 1;

@@ -26,10 +26,21 @@ QList<Problem> problemsOf(const Session& s)
         else if (s.el(QStringLiteral("answerleft") + n))
             out.append({{QStringLiteral("answerleft") + n, QStringLiteral("answerright") + n}, QStringLiteral("answerright") + n});
         else if (s.el(QStringLiteral("answerup") + n))
-            out.append({{QStringLiteral("answerup") + n, QStringLiteral("answerdown") + n}, QStringLiteral("answerdown") + n});
+            out.append({{QStringLiteral("answerup") + n, QStringLiteral("answerdown") + n}, QStringLiteral("fenshupl") + n});
         else break;
     }
     return out;
+}
+
+// The mark of a problem: the text behind its last field, or the text of a fraction
+// row's note cell without the blanks that open it.
+QString markOf(const Session& s, const Problem& p)
+{
+    const dom::Node* n = s.el(p.markedField);
+    if (!p.markedField.startsWith(QLatin1String("fenshupl"))) return after(n);
+    QString text = n ? n->innerText() : QString();
+    while (!text.isEmpty() && (text[0] == QChar(0x00A0) || text[0] == QLatin1Char(' '))) text.remove(0, 1);
+    return text;
 }
 
 void open(Session& s, const QString& tab, const QString& key)
@@ -103,11 +114,11 @@ private slots:
                 QVERIFY2(html(s).contains(QStringLiteral("非常不错！你的得分是100分")), qPrintable(key));
                 QCOMPARE(s.setting(QStringLiteral("num")), QStringLiteral("1"));
                 QVERIFY(s.history().first().contains(QStringLiteral("__100")));
-                for (const Problem& p : problems) QCOMPARE(after(s.el(p.markedField)), QStringLiteral("(√)"));
+                for (const Problem& p : problems) QCOMPARE(markOf(s, p), QStringLiteral("(√)"));
             } else {
                 QString expected = wrongMark.arg(s.el(first.fields.first())->tag());
                 if (first.fields.size() > 1) expected = expected.arg(s.el(first.fields.last())->tag());
-                QCOMPARE(after(s.el(first.markedField)), expected);
+                QCOMPARE(markOf(s, first), expected);
                 QVERIFY(html(s).contains(QStringLiteral("<br>你的得分是") + QString::number(points * (n - 1)) + QStringLiteral("分")));
                 QCOMPARE(s.setting(QStringLiteral("num")), QString());
             }
@@ -205,6 +216,13 @@ private slots:
         QTest::newRow("other operators") << c1234 << "4^2+3*2+1" << false;
         QTest::newRow("empty") << c1234 << "" << false;
         QTest::newRow("broken") << c1234 << "(1+2+3*4" << false;
+        // A Chinese input method types the signs full width.
+        QTest::newRow("full-width plus") << c1234 << "（1＋2＋3）×4" << true;
+        QTest::newRow("full-width minus") << c3388 << "8÷（3－8÷3）" << true;
+        QTest::newRow("full-width star and slash") << c3388 << "8／（3－8／3）" << true;
+        QTest::newRow("full-width times") << c1234 << "4＊3＊2＊1" << true;
+        QTest::newRow("full-width minus in front") << c1234 << "－1＋2×3×4＋1" << false;
+        QTest::newRow("full-width but not 24") << c1234 << "1＋2＋3＋4" << false;
     }
     // Any expression of the four cards making 24 is right; nothing is scored.
     void twentyFour()

@@ -50,7 +50,7 @@ private slots:
         QTest::newRow("blank after hours") << "q76" << "166" << "39" << "166 " << "39" << "(×，正确答案：166小时39分)" << 90;
         QTest::newRow("factors right") << "q5742903" << "3" << "8" << "3" << "8" << "(√)" << 100;
         QTest::newRow("factors swapped") << "q5742903" << "3" << "8" << "8" << "3" << "(×，正确答案：3×8)" << 90;
-        QTest::newRow("other factor pair") << "q5742903" << "3" << "8" << "4" << "6" << "(×，正确答案：3×8)" << 90;
+        QTest::newRow("other factor pair of the rhyme") << "q5742903" << "3" << "8" << "4" << "6" << "(√)" << 100;
         QTest::newRow("markup in tags") << "q75" << "a<b" << "&c" << "" << "" << "(×，正确答案：a<b小时&c分)" << 90;
     }
     void oneProblem()
@@ -151,11 +151,38 @@ private slots:
         QVERIFY2(s.text().contains(QStringLiteral("(√)(×，正确答案：16小时40分)分")), qPrintable(s.text()));
         QVERIFY(html(s).contains(QStringLiteral("tag=\"十\"><br>非常不错！你的得分是100分，用时1秒！<br><img src=\"zimu\\jb.gif\"><br>你的得分是50分，用时0秒！")));
         QCOMPARE(s.state->session.awardCount, 1L);
-        // A third click: a second medal and a second upload question.
+        // A third click marks again, but the page has had its medal and its upload question.
         s.press(QStringLiteral("finish"));
-        QCOMPARE(s.state->session.awardCount, 2L);
-        QCOMPARE(s.ui.shown.size(), 2);
+        QCOMPARE(s.state->session.awardCount, 1L);
+        QCOMPARE(s.ui.shown.size(), 1);
         QVERIFY(s.history().isEmpty());
+    }
+
+    // Full marks clicked again and again: one medal and one upload question per page;
+    // the next page drawn earns its own.
+    void timePagesEarnOneMedalEach_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("clicks");
+        for (const char* key : {"q751", "q761", "q75", "q76"})
+            for (int n : {2, 5}) QTest::addRow("%s, %d clicks", key, n) << QString::fromLatin1(key) << n;
+    }
+    void timePagesEarnOneMedalEach()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, clicks);
+        Session s;
+        marking_pages_test::selectTab(s, QStringLiteral("时间转换"));
+        for (long page = 1; page <= 2; ++page) {
+            s.click(key);
+            marking_pages_test::answerPairs(s);
+            s.press(QStringLiteral("answerleft1"));
+            for (int i = 0; i < clicks; ++i) s.press(QStringLiteral("finish"));
+            QCOMPARE(s.state->session.awardCount, page);
+            QCOMPARE(s.ui.shown.size(), static_cast<int>(page));
+            QVERIFY(s.setting(QStringLiteral("第%1个").arg(page)).contains(QStringLiteral("用时")));
+            QVERIFY(s.setting(QStringLiteral("第%1个").arg(page + 1)).isEmpty());
+        }
     }
 
     // The page on screen decides the count, as for the one-field pages.
@@ -204,6 +231,81 @@ private slots:
         QVERIFY(!s.state->session.exerciseOpen);
         QCOMPARE(s.history().size(), 1);
         QVERIFY(s.history().first().contains(QStringLiteral("__乘法口诀倒算题__分类1__90__")));
+    }
+
+    // A product with two factor pairs in the rhyme (9 = 1×9 = 3×3) takes either, whichever
+    // pair the problem's tags hold; the smaller factor comes first.
+    void reverseMultiplicationTakesEveryRhymePair_data()
+    {
+        QTest::addColumn<QString>("tagLeft");
+        QTest::addColumn<QString>("tagRight");
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("right");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("9: tags 3×3, typed 1×9") << "3" << "3" << "1" << "9" << true;
+        QTest::newRow("9: tags 1×9, typed 3×3") << "1" << "9" << "3" << "3" << true;
+        QTest::newRow("16: tags 4×4, typed 2×8") << "4" << "4" << "2" << "8" << true;
+        QTest::newRow("16: tags 2×8, typed 4×4") << "2" << "8" << "4" << "4" << true;
+        QTest::newRow("24: tags 4×6, typed 3×8") << "4" << "6" << "3" << "8" << true;
+        QTest::newRow("36: tags 6×6, typed 4×9") << "6" << "6" << "4" << "9" << true;
+        QTest::newRow("the tags themselves") << "2" << "6" << "2" << "6" << true;
+        QTest::newRow("12: 1×12 is not in the rhyme") << "3" << "4" << "1" << "12" << false;
+        QTest::newRow("16: larger factor first") << "4" << "4" << "8" << "2" << false;
+        QTest::newRow("9: 9×1") << "3" << "3" << "9" << "1" << false;
+        QTest::newRow("a wrong product") << "3" << "3" << "2" << "4" << false;
+        QTest::newRow("a leading zero") << "3" << "3" << "03" << "3" << false;
+        QTest::newRow("a blank field") << "3" << "3" << "" << "9" << false;
+        QTest::newRow("0×0 for 0") << "0" << "0" << "0" << "0" << true;
+    }
+    void reverseMultiplicationTakesEveryRhymePair()
+    {
+        QFETCH(QString, tagLeft);
+        QFETCH(QString, tagRight);
+        QFETCH(QString, left);
+        QFETCH(QString, right);
+        QFETCH(bool, accepted);
+        Session s;
+        marking_pages_test::selectTab(s, QStringLiteral("数学游戏"));
+        s.show(QStringLiteral("q5742901"), marking_pages_test::twoFieldPage({{tagLeft, tagRight}}, QStringLiteral(" × "), QString()), 1);
+        s.type(QStringLiteral("answerleft1"), left);
+        s.type(QStringLiteral("answerright1"), right);
+        s.press(QStringLiteral("answerleft1"));
+        s.press(QStringLiteral("finish"));
+        QCOMPARE(after(s.el(QStringLiteral("answerright1"))),
+                 accepted ? QStringLiteral("(√)") : QStringLiteral("(×，正确答案：%1×%2)").arg(tagLeft, tagRight));
+    }
+
+    // Every category of the shipped rhyme file, answered once with each factor pair of
+    // every product (the n-th pair, or the last when a product has fewer), scores 100.
+    void shippedRhymePagesTakeEveryPair_data()
+    {
+        QTest::addColumn<QString>("key");
+        for (int category = 1; category <= 14; ++category)
+            QTest::addRow("category %d", category) << QStringLiteral("q57429%1").arg(category, 2, 10, QLatin1Char('0'));
+    }
+    void shippedRhymePagesTakeEveryPair()
+    {
+        QFETCH(QString, key);
+        for (int pass = 0; pass < 3; ++pass) {
+            Session s;
+            marking_pages_test::selectTab(s, QStringLiteral("数学游戏"));
+            s.click(key);
+            QVERIFY(s.el(QStringLiteral("answerright10")));
+            for (int i = 1; i <= 10; ++i) {
+                const int product = s.el(QStringLiteral("answerleft%1").arg(i))->tag().toInt() * s.el(QStringLiteral("answerright%1").arg(i))->tag().toInt();
+                QList<std::pair<int, int>> pairs;
+                for (int a = 1; a <= 9; ++a)
+                    for (int b = a; b <= 9; ++b)
+                        if (a * b == product) pairs.append({a, b});
+                QVERIFY2(!pairs.isEmpty(), qPrintable(QStringLiteral("%1 is not a product of the rhyme").arg(product)));
+                const auto [a, b] = pairs[std::min<qsizetype>(pass, pairs.size() - 1)];
+                s.type(QStringLiteral("answerleft%1").arg(i), QString::number(a));
+                s.type(QStringLiteral("answerright%1").arg(i), QString::number(b));
+            }
+            s.press(QStringLiteral("answerleft1"));
+            s.press(QStringLiteral("finish"));
+            QVERIFY2(s.text().contains(QStringLiteral("你的得分是100分")), qPrintable(s.text()));
+        }
     }
 
     // A page that lost its fields is handed in without a crash and scores 0.

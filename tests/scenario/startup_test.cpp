@@ -106,6 +106,36 @@ private slots:
         QVERIFY(p.state->stopwatch.Enabled());
         QCOMPARE(p.state->zOrder.first(), ScreenPane::Main);
     }
+    // Group nodes of the real catalogue whose tag names no page keep the page shown before.
+    void pagelessGroupsLeaveThePage_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("group");
+        QTest::newRow("分解质因数 after its drill") << "约数和倍数" << "q8888702" << "q8888700";
+        QTest::newRow("分解质因数 after another group's drill") << "约数和倍数" << "q7002" << "q8888700";
+    }
+    void pagelessGroupsLeaveThePage()
+    {
+        QFETCH(QString, tab);
+        QFETCH(QString, before);
+        QFETCH(QString, group);
+        TestProgram p;
+        p.start();
+        MainWindowState& f = *p.state;
+        const int index = f.tabs.captions().indexOf(tab);
+        QVERIFY(index >= 0);
+        f.tabs.select(index);
+        f.onTabClicked();
+        p.loader->processPending();
+        p.click(before);
+        const QString page = p.body();
+        QVERIFY2(page.contains(QStringLiteral("<input")), qPrintable(page.left(300)));
+        p.click(group);
+        QCOMPARE(p.body(), page);
+        QVERIFY(f.stopwatch.Enabled());
+        QCOMPARE(f.session.exerciseSeconds, 0L);
+    }
     void pageRenderWrapsInTheFontSize()
     {
         TestProgram p;

@@ -230,7 +230,7 @@ private slots:
         QCOMPARE(lines[0], QString());
         QCOMPARE(lines[5], QStringLiteral("\t\t<p align='center'>第几题： </td>"));
         QCOMPARE(lines[6], QStringLiteral("\t\t<td width='24'     height='23' style='border-bottom-style: solid; border-bottom-width: 3px' bordercolor='#000000'>"));
-        QCOMPARE(lines[18], QStringLiteral("                <td width='506' rowspan='2'>"));
+        QCOMPARE(lines[18], QStringLiteral("                <td rowspan='2'>"));
         QCOMPARE(lines[26], QStringLiteral("\t\t<td width='41'  align =center   >"));
         QCOMPARE(lines[31], QStringLiteral("</table>"));
     }

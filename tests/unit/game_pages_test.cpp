@@ -289,16 +289,19 @@ private slots:
         QCOMPARE(suits.size(), qsizetype(4));
     }
 
-    // The exact page of a known deal: 7 1 3 7 in spades, solved only by two pairs.
+    // The exact page of a known deal: 7 1 3 7 in spades, solved only by two pairs, both
+    // pairings of the sevens.
     void twentyFourPageText()
     {
         TestProgram& p = *program;
         MainWindowState& f = *p.state;
         f.rnd.seed(5);
         QCOMPARE(GamePage(f, 61, nullptr),
-                 QStringLiteral("<img src=24/7a.gif><img src=24/1a.gif><br><img src=24/3a.gif><img src=24/7a.gif><br><br>一共有2种答案！<br>"
+                 QStringLiteral("<img src=24/7a.gif><img src=24/1a.gif><br><img src=24/3a.gif><img src=24/7a.gif><br><br>一共有4种答案！<br>"
                                 "1：<input class=text  style='height:21;font-size:12pt'  name=answer1 type=text size=27 tag=((7-1)*(7-3))><br>"
-                                "2：<input class=text  style='height:21;font-size:12pt'  name=answer2 type=text size=27 tag=((1-7)*(3-7))><br>")
+                                "2：<input class=text  style='height:21;font-size:12pt'  name=answer2 type=text size=27 tag=((1-7)*(3-7))><br>"
+                                "3：<input class=text  style='height:21;font-size:12pt'  name=answer3 type=text size=27 tag=((7-3)*(7-1))><br>"
+                                "4：<input class=text  style='height:21;font-size:12pt'  name=answer4 type=text size=27 tag=((3-7)*(1-7))><br>")
                      + kFinish);
         QCOMPARE(f.twentyFour.scratch, QStringLiteral("1"));
     }

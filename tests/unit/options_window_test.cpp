@@ -91,8 +91,17 @@ private slots:
                                            << "BODY {background-color: #b8cede}\r\n";
         QTest::newRow("blanks around the colour") << "B {BACKGROUND-COLOR:   #b8cede   }" << "  e6b422 " << true
                                                   << "B {BACKGROUND-COLOR:   #e6b422   }\r\n";
-        QTest::newRow("no closing brace") << "B {BACKGROUND-COLOR: #b8cede" << "507ea4" << true
-                                          << "B {BACKGROUND-COLOR: #b8cede\r\n";
+        QTest::newRow("no closing brace") << "B {BACKGROUND-COLOR: #b8cede" << "507ea4" << false
+                                          << "B {BACKGROUND-COLOR: #b8cede";
+        // Only six hexadecimal digits are a colour; anything else leaves the page alone.
+        const QString page = QStringLiteral("B {BACKGROUND-COLOR: #b8cede}\r\nA {color: #b8cede}\r\n");
+        for (const char* bad : {"", "1", "<b>x</b>", "b8ced", "b8cede0", "g8cede", "#", "red"})
+            QTest::addRow("not a colour: \"%s\"", bad) << page << QString::fromUtf8(bad) << false << page;
+        QTest::newRow("leading # allowed") << page << "#507EA4" << true
+                                           << "B {BACKGROUND-COLOR: #507EA4}\r\nA {color: #507EA4}\r\n\r\n";
+        QTest::newRow("damaged rule mended in place only") << "B {BACKGROUND-COLOR: #}\r\nA {color: #fff}" << "507ea4" << true
+                                                           << "B {BACKGROUND-COLOR: #507ea4}\r\nA {color: #fff}\r\n";
+        QTest::newRow("empty rule mended") << "B {BACKGROUND-COLOR:}" << "507ea4" << true << "B {BACKGROUND-COLOR: #507ea4}\r\n";
     }
     void rewriteText()
     {

@@ -53,6 +53,10 @@ private slots:
         QTest::newRow("beyond 16 bits") << QByteArray("70000\r\n");
         QTest::newRow("no character of that code") << QByteArray("7\r\n");
         QTest::newRow("lead byte alone") << QByteArray("136\r\n");
+        QTest::newRow("zero bytes") << QByteArray();
+        QTest::newRow("only line ends") << QByteArray("\r\n\r\n");
+        QTest::newRow("cut off before the first line end") << QByteArray("64");
+        QTest::newRow("LF line ends only") << QByteArray("64\n59\n62\n");
     }
     void malformedFileCountsAsInitialPassword()
     {
@@ -128,17 +132,17 @@ private slots:
         QVERIFY(w.closed());
     }
 
-    void emptyStoredPasswordMakesEveryoneAdvanced()
+    void emptyStoredPasswordDoesNotMakeEveryoneAdvanced()
     {
         TestProgram p;
         MainWindowState& f = *p.state;
         writeRaw(f.programPath(kFile), "\r\n");
         LoginWindow w(f);
         w.load();
+        QCOMPARE(f.account.storedPassword, QStringLiteral("947"));
         w.select(QStringLiteral("List1"), 1);
         w.onConfirm();
-        QVERIFY(p.ui.shown.isEmpty());
-        QCOMPARE(f.account.storedPassword, f.account.loginPassword);
+        QVERIFY(f.account.loginPassword != f.account.storedPassword);
     }
 
     void damagedFileAtToolbarLoginIsTheInitialPassword()

@@ -7,7 +7,7 @@
 namespace {
 
 const QString kInstruction = QStringLiteral(
-    "第一个框里添入小的数，第二个框里添入大的数。同一个数有多种乘法组合，以第一个框为准由小到大排列，否则算做错。<br><br>");
+    "第一个框里填小的数，第二个框里填大的数。有的数在乘法口诀里有两种写法，比如16=2×8=4×4，填哪一种都算对。<br><br>");
 
 struct Problem {
     QString product, left, right;

@@ -66,6 +66,64 @@ QString checkSolution(const QString& text, Hand hand)
     return QString();
 }
 
+// An independent search: every expression tree over the four cards (any two of the
+// values left are combined, until one is left), each written with its operands of "+"
+// and "*" in text order, so that trees equal up to those swaps give one text.
+struct Term {
+    Exact value;
+    QString text;
+};
+
+void allTrees(const QList<Term>& terms, QSet<QString>& out)
+{
+    if (terms.size() == 1) {
+        if (terms[0].value.ok && terms[0].value.num == 24 && terms[0].value.den == 1) out.insert(terms[0].text);
+        return;
+    }
+    for (qsizetype i = 0; i < terms.size(); ++i)
+        for (qsizetype j = 0; j < terms.size(); ++j) {
+            if (i == j) continue;
+            QList<Term> rest;
+            for (qsizetype k = 0; k < terms.size(); ++k)
+                if (k != i && k != j) rest.append(terms[k]);
+            const Exact a = terms[i].value, b = terms[j].value;
+            const QString& x = terms[i].text;
+            const QString& y = terms[j].text;
+            const QString lo = std::min(x, y), hi = std::max(x, y);
+            const Term made[] = {
+                {reduce(a.num * b.den + b.num * a.den, a.den * b.den), "(" + lo + "+" + hi + ")"},
+                {reduce(a.num * b.den - b.num * a.den, a.den * b.den), "(" + x + "-" + y + ")"},
+                {reduce(a.num * b.num, a.den * b.den), "(" + lo + "*" + hi + ")"},
+                {reduce(a.num * b.den, a.den * b.num), "(" + x + "/" + y + ")"},
+            };
+            for (const Term& t : made) {
+                if (!t.value.ok) continue;
+                QList<Term> next = rest;
+                next.append(t);
+                allTrees(next, out);
+            }
+        }
+}
+
+// A solution text of the search in the same form: operands of "+" and "*" in text order.
+QString canonical(const QString& s, qsizetype& at)
+{
+    if (at < s.size() && s[at] == u'(') {
+        ++at;
+        const QString a = canonical(s, at);
+        const QChar op = at < s.size() ? s[at++] : QChar();
+        const QString b = canonical(s, at);
+        ++at; // ")"
+        if (op == u'+' || op == u'*') return "(" + std::min(a, b) + op + std::max(a, b) + ")";
+        return "(" + a + op + b + ")";
+    }
+    qsizetype end = at;
+    while (end < s.size() && s[end].isDigit()) ++end;
+    const QString card = s.mid(at, end - at);
+    at = end;
+    return card;
+}
+
 // The solutions of the sequential shape alone (the twelve orders).
 QStringList sequentialOnly(const Hand& c)
 {
@@ -85,7 +143,7 @@ private slots:
         QTest::addColumn<Hand>("hand");
         QTest::addColumn<int>("count");
         QTest::addColumn<QStringList>("expected"); // the whole list when count is its size, else a part
-        QTest::newRow("1 2 3 4") << Hand{1, 2, 3, 4} << 45 << QStringList{QStringLiteral("(4*(3+(1+2)))")};
+        QTest::newRow("1 2 3 4") << Hand{1, 2, 3, 4} << 52 << QStringList{QStringLiteral("(4*(3+(1+2)))")};
         QTest::newRow("3 3 8 8 only by a fraction") << Hand{3, 3, 8, 8} << 1 << QStringList{QStringLiteral("(8/(3-(8/3)))")};
         QTest::newRow("1 5 5 5") << Hand{1, 5, 5, 5} << 1 << QStringList{QStringLiteral("(5*(5-(1/5)))")};
         QTest::newRow("1 3 4 6") << Hand{1, 3, 4, 6} << 1 << QStringList{QStringLiteral("(6/(1-(3/4)))")};
@@ -122,11 +180,50 @@ private slots:
         QCOMPARE(all.at(sequential.size()), QStringLiteral("((1*2)*(3*4))"));
     }
 
+    // Hands whose solutions need the cards paired otherwise than first with second and
+    // third with fourth: the search lists every solution the independent search finds, up
+    // to the order of the operands of "+" and "*".
+    void everyPairingIsSearched_data()
+    {
+        QTest::addColumn<Hand>("hand");
+        // None found by the first pairing alone.
+        for (const Hand& h : {Hand{1, 1, 2, 7}, Hand{1, 1, 2, 9}, Hand{1, 1, 3, 5}, Hand{1, 1, 4, 9}, Hand{1, 3, 7, 7}, Hand{1, 4, 7, 7},
+                              Hand{1, 4, 7, 9}, Hand{1, 5, 7, 9}, Hand{1, 6, 7, 9}, Hand{1, 7, 9, 10}, Hand{2, 2, 5, 7}, Hand{7, 2, 5, 2}})
+            QTest::addRow("%d %d %d %d", h[0], h[1], h[2], h[3]) << h;
+        // Some found, others missed.
+        for (const Hand& h : {Hand{1, 2, 3, 4}, Hand{5, 5, 4, 6}, Hand{1, 1, 5, 7}, Hand{1, 2, 2, 5}, Hand{2, 3, 4, 6}, Hand{10, 9, 8, 7}})
+            QTest::addRow("%d %d %d %d", h[0], h[1], h[2], h[3]) << h;
+        // Hands the first pairing already serves fully.
+        for (const Hand& h : {Hand{3, 3, 8, 8}, Hand{6, 6, 6, 6}, Hand{1, 1, 1, 1}})
+            QTest::addRow("%d %d %d %d", h[0], h[1], h[2], h[3]) << h;
+    }
+    void everyPairingIsSearched()
+    {
+        QFETCH(Hand, hand);
+        QSet<QString> expected;
+        QList<Term> cards;
+        for (int c : hand) cards.append({Exact{c, 1, true}, QString::number(c)});
+        allTrees(cards, expected);
+        QSet<QString> listed;
+        const QStringList found = twentyfour::Solve(hand);
+        for (const QString& t : found) {
+            qsizetype at = 0;
+            listed.insert(canonical(t, at));
+        }
+        QStringList listedTexts = listed.values(), expectedTexts = expected.values();
+        listedTexts.sort();
+        expectedTexts.sort();
+        QCOMPARE(listedTexts, expectedTexts);
+        // What the sequential shape finds keeps its place at the head of the list.
+        const QStringList sequential = sequentialOnly(hand);
+        QCOMPARE(found.mid(0, sequential.size()), sequential);
+    }
+
     // A zero pair is still 0 in sums and differences, however often it was a divisor before.
     void zeroPairKeepsItsValue()
     {
         const QStringList found = twentyfour::Solve({5, 5, 4, 6});
-        QCOMPARE(found.size(), 44);
+        QCOMPARE(found.size(), 50);
         QCOMPARE(found.first(), QStringLiteral("(6*(4+(5-5)))"));
         for (const char* text : {"((5/5)*(4*6))", "((4*6)/(5/5))", "((5-5)+(4*6))", "((4*6)-(5-5))"})
             QVERIFY2(found.contains(QString::fromLatin1(text)), text);
@@ -153,8 +250,8 @@ private slots:
                             if (!fault.isEmpty()) QFAIL(qPrintable(fault));
                         }
                     }
-        QCOMPARE(solvable, 8402);
-        QCOMPARE(most, qsizetype(82));
+        QCOMPARE(solvable, 8558);
+        QCOMPARE(most, qsizetype(94));
     }
 
     // The search on MainWindowState reads twentyFour.cards and leaves the last pair-of-pairs rows in the arrays.

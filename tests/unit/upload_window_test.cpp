@@ -1,4 +1,5 @@
 #include "common/text_file.h"
+#include "marking/marking_clock.h"
 #include "shell/dialogs/installation_id.h"
 #include "shell/dialogs/upload_window.h"
 #include "shell/dialogs/user_details_file.h"
@@ -163,6 +164,43 @@ private slots:
         QCOMPARE(p.ui.opened, QStringList{QStringLiteral("http://") + server.host() + QStringLiteral("/tavrnall.asp")});
         // Saved with the blanks, as typed.
         QCOMPARE(ReadUserDetails(UserDetailsPath(f)).value(1), province);
+    }
+
+    // The date sent is year/month/day whatever the system's language.
+    void uploadDateIsYearMonthDay_data()
+    {
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("C locale") << QDate(2026, 12, 12) << "C" << "2026/12/12";
+        QTest::newRow("one-digit month and day") << QDate(2027, 1, 5) << "C" << "2027/1/5";
+        QTest::newRow("Chinese locale") << QDate(2026, 3, 9) << "zh_CN" << "2026/3/9";
+        QTest::newRow("German locale") << QDate(2026, 10, 31) << "de_DE" << "2026/10/31";
+    }
+    void uploadDateIsYearMonthDay()
+    {
+        QFETCH(QDate, day);
+        QFETCH(QString, locale);
+        QFETCH(QString, sent);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        marking::SetClock([day] { return QDateTime(day, QTime(10, 0)); });
+        TestProgram p;
+        LoopbackServer server;
+        prepare(*p.state, server.host());
+        UploadWindow w(*p.state);
+        w.load();
+        w.setText(QStringLiteral("Text1"), QStringLiteral("小明"));
+        w.setText(QStringLiteral("Combo1"), QStringLiteral("北京"));
+        QVERIFY(w.select(QStringLiteral("Combo2"), 3));
+        w.onSubmit();
+        marking::SetClock({});
+        QLocale::setDefault(before);
+        QCOMPARE(server.targets.size(), 1);
+        const Pairs query = decodedQuery(server.targets[0]);
+        const auto date = std::find_if(query.begin(), query.end(), [](const auto& kv) { return kv.first == QLatin1String("date"); });
+        QVERIFY(date != query.end());
+        QCOMPARE(date->second, sent);
     }
 
     void installationIdIsKept()

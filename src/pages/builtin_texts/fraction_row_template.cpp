@@ -3,11 +3,12 @@
 #include "common/main_window_state.h"
 
 namespace {
-// The row as it is kept: 32 lines, each ended by CR LF.
+// The row as it is kept: 32 lines, each ended by CR LF. It sizes to its content (the
+// wide note cell takes the marks), so a row fits the pane at the design size.
 const char kRow[] =
     "\r\n"
     "\r\n"
-    "<table border='0' width='646' id='table1' cellspacing='0' cellpadding='0'>\r\n"
+    "<table border='0' id='table1' cellspacing='0' cellpadding='0'>\r\n"
     "\t<tr>\r\n"
     "\t\t<td width='81' rowspan='2'>\r\n"
     "\t\t<p align='center'>第几题： </td>\r\n"
@@ -23,7 +24,7 @@ const char kRow[] =
     "\r\n"
     "<input name='answerup' tag='答案up' size='3' style='padding-left: 4px; padding-right: 4px; padding-top: 1px; padding-bottom: 0px; text-align:center; '></td>\r\n"
     "\t\t</td>\r\n"
-    "                <td width='506' rowspan='2'>\r\n"
+    "                <td rowspan='2'>\r\n"
     "<p align='left'  id='fenshupl'>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;</td>\r\n"
     "\t</tr>\r\n"
     "\t<tr>\r\n"

@@ -2,6 +2,8 @@
 
 #include "common/text_file.h"
 
+#include <QRegularExpression>
+
 QString TrimBlanks(const QString& s)
 {
     qsizetype b = 0, e = s.size();
@@ -10,17 +12,32 @@ QString TrimBlanks(const QString& s)
     return s.mid(b, e - b);
 }
 
+bool IsHexColour(const QString& text)
+{
+    static const QRegularExpression sixHex(QStringLiteral("^#?[0-9A-Fa-f]{6}$"));
+    return sixHex.match(text).hasMatch();
+}
+
 bool RewriteBackgroundText(QString& text, const QString& colourText)
 {
     static const QString marker = QStringLiteral("{BACKGROUND-COLOR:");
+    QString colour = TrimBlanks(colourText);
+    // Only a colour goes into the page: anything else would break it for good.
+    if (!IsHexColour(colour)) return false;
+    if (colour.startsWith(QLatin1Char('#'))) colour.remove(0, 1);
     const qsizetype at = text.indexOf(marker, 0, Qt::CaseSensitive);
     if (at < 0) return false;
     const qsizetype valueStart = at + marker.size();
     const qsizetype close = text.indexOf(QLatin1Char('}'), at);
-    const QString oldValue = close < 0 ? QString() : TrimBlanks(text.mid(valueStart, close - valueStart));
-    const QString newValue = QLatin1Char('#') + TrimBlanks(colourText);
-    // An empty old value replaces nothing.
-    if (!oldValue.isEmpty()) text.replace(oldValue, newValue, Qt::CaseSensitive);
+    if (close < 0) return false;
+    const QString oldValue = TrimBlanks(text.mid(valueStart, close - valueStart));
+    const QString newValue = QLatin1Char('#') + colour;
+    if (IsHexColour(oldValue) && oldValue.startsWith(QLatin1Char('#'))) {
+        text.replace(oldValue, newValue, Qt::CaseSensitive);
+    } else {
+        // A rule holding no colour is mended in place; the rest of the page is not searched.
+        text.replace(valueStart, close - valueStart, QLatin1Char(' ') + newValue);
+    }
     text += QStringLiteral("\r\n");
     return true;
 }

@@ -82,7 +82,10 @@ QString readStored(const QString& path)
 {
     const std::optional<QString> text = textfile::readGbk(path);
     if (!text) return kInitialPassword;
-    return decode(*text).value_or(kInitialPassword);
+    // The program never saves an empty password: a file that gives one is damaged
+    // (empty, or cut off before its first line end).
+    const QString password = decode(*text).value_or(QString());
+    return password.isEmpty() ? kInitialPassword : password;
 }
 
 bool write(const QString& path, const QString& password)

@@ -17,8 +17,8 @@ std::optional<QString> decode(const QString& text);
 // The file's text for a password; nullopt when a character has no code in the code page.
 std::optional<QString> encode(const QString& password);
 
-// The stored password: the initial one when the file is missing, unreadable or damaged,
-// so a broken file never opens the advanced account to everyone.
+// The stored password: the initial one when the file is missing, unreadable, damaged or
+// gives an empty password, so a broken file never opens the advanced account to everyone.
 QString readStored(const QString& path);
 
 // Replaces the file; false when it could not be written or a character has no code.

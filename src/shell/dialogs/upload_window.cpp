@@ -1,13 +1,12 @@
 #include "shell/dialogs/upload_window.h"
 
 #include "common/main_window_state.h"
+#include "marking/marking_clock.h"
 #include "shell/dialogs/help_colour.h"
 #include "shell/dialogs/installation_id.h"
 #include "shell/dialogs/user_details_file.h"
 #include "shell/dialogs/web_address.h"
 
-#include <QDate>
-#include <QLocale>
 
 namespace {
 // An entry counts only if it equals one of the list's entries; a text holding a bar
@@ -35,7 +34,8 @@ const QStringList& UploadWindow::GradeList()
 
 QString UploadWindow::DateText()
 {
-    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    // One fixed form whatever the system's language: year/month/day, as the medals write it.
+    return marking::DateText(marking::Now().date());
 }
 
 UploadWindow::UploadWindow(MainWindowState& f) : f_(f)

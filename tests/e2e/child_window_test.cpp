@@ -1,0 +1,298 @@
+// What a child meets in the real window, on the real web view: every new page opens at
+// its top with the keyboard in its first answer field, the tree starts at its first node
+// and shows whole labels, fraction pages fit the pane after marking, the clock panel
+// shows all of itself, Qt's own buttons speak Chinese and the driver's windows are the
+// real dialogs.
+#include "common/main_window_state.h"
+#include "driver_host.h"
+#include "gui_host.h"
+#include "gui_host_window.h"
+#include "script_runner.h"
+#include "script_ui.h"
+#include "shell/app_ui_port.h"
+#include "shell/catalogue_tree.h"
+#include "shell/main_window.h"
+#include "web/pane_bridge.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDirIterator>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidgetItemIterator>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <QtTest>
+#include <filesystem>
+
+namespace {
+void copyFolder(const QString& from, const QString& to)
+{
+    QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString src = it.next();
+        const QString dst = QDir(to).filePath(QDir(from).relativeFilePath(src));
+        QDir().mkpath(QFileInfo(dst).absolutePath());
+        std::error_code ec;
+        std::filesystem::copy_file(src.toStdString(), dst.toStdString(), std::filesystem::copy_options::overwrite_existing, ec);
+    }
+}
+
+// Watches for windows of a given object name being shown.
+class ShowWatcher : public QObject {
+public:
+    QStringList shown;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow() && !o->objectName().isEmpty())
+            shown.append(o->objectName());
+        return false;
+    }
+};
+} // namespace
+
+class ChildWindowTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    ScriptUi ui_;
+    std::unique_ptr<DriverHost> host_;
+    QString output_;
+    QTextStream out_{&output_};
+    std::unique_ptr<ScriptRunner> runner_;
+
+    GuiHost& gui() { return static_cast<GuiHost&>(*host_); }
+    QWebEngineView* view() { return gui().window().mainPane().view(); }
+
+    void run(const QString& lines)
+    {
+        for (const QString& line : lines.split(QLatin1Char('\n'))) {
+            output_.clear();
+            runner_->run(line);
+            QVERIFY2(!output_.contains(QStringLiteral("error:")), qPrintable(line + QStringLiteral(": ") + output_));
+        }
+    }
+
+    QVariant js(const QString& code)
+    {
+        QVariant result;
+        bool done = false;
+        view()->page()->runJavaScript(code, [&](const QVariant& r) {
+            result = r;
+            done = true;
+        });
+        GuiHost::waitFor([&] { return done; }, 5000);
+        return result;
+    }
+
+    // The page's content is no wider than the pane: no horizontal scroll bar.
+    void fitsThePane(const char* what)
+    {
+        const int scrollWidth = js(QStringLiteral("document.documentElement.scrollWidth")).toInt();
+        const int clientWidth = js(QStringLiteral("document.documentElement.clientWidth")).toInt();
+        QVERIFY2(clientWidth > 0, what);
+        QVERIFY2(scrollWidth <= clientWidth, qPrintable(QStringLiteral("%1: %2 wide in a pane of %3").arg(QString::fromUtf8(what)).arg(scrollWidth).arg(clientWidth)));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir_.isValid());
+        copyFolder(QStringLiteral(TAVORIN_PROGRAM_DIR), dir_.path());
+        host_ = MakeGuiHost(dir_.path(), ui_);
+        QVERIFY(host_);
+        runner_ = std::make_unique<ScriptRunner>(*host_, ui_, out_);
+        // Logged in as the advanced user (through the real log-in dialog), so pages are marked.
+        run(QStringLiteral("seed 5\nwindow Form2 set Text2=947 click Command2\nstart"));
+    }
+
+    // A page scrolled down to its finish button; the next page opens at its top with the
+    // keyboard in its first answer field.
+    void newPageOpensAtTopWithFocus_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<QString>("firstField");
+        QTest::newRow("fractions") << "分数和比例" << "q5002" << "q5003" << "answerup1";
+        QTest::newRow("rhyme products") << "数学游戏" << "q5742901" << "q5742902" << "answerleft1";
+        QTest::newRow("time") << "时间转换" << "q71" << "q72" << "answer1";
+    }
+    void newPageOpensAtTopWithFocus()
+    {
+        QFETCH(QString, tab);
+        QFETCH(QString, first);
+        QFETCH(QString, next);
+        QFETCH(QString, firstField);
+        // A low window, so that every page is taller than the pane.
+        run(QStringLiteral("resize 11085 5000\ntab %1\nnode %2").arg(tab, first));
+        js(QStringLiteral("window.scrollTo(0, document.documentElement.scrollHeight)"));
+        QTRY_VERIFY2_WITH_TIMEOUT(js(QStringLiteral("window.scrollY")).toInt() > 0, "the first page is taller than the pane", 3000);
+        gui().window().tree()->setFocus();
+        run(QStringLiteral("node %1").arg(next));
+        QTRY_COMPARE_WITH_TIMEOUT(js(QStringLiteral("window.scrollY")).toInt(), 0, 3000);
+        QCOMPARE(js(QStringLiteral("document.activeElement ? document.activeElement.name : ''")).toString(), firstField);
+        QWidget* focus = gui().window().focusWidget();
+        QVERIFY2(focus == view() || view()->isAncestorOf(focus), focus ? focus->metaObject()->className() : "no focus");
+    }
+
+    // After a tab click the tree starts at its first node, whatever the last tab showed.
+    void treeStartsAtItsFirstNode_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("to 学习奥数") << "四则运算" << "学习奥数";
+        QTest::newRow("to 四则运算") << "学习奥数" << "四则运算";
+    }
+    void treeStartsAtItsFirstNode()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        CatalogueTree* tree = gui().window().tree();
+        run(QStringLiteral("tab %1").arg(from));
+        tree->scrollToBottom();
+        run(QStringLiteral("tab %1").arg(to));
+        QCOMPARE(tree->verticalScrollBar()->value(), 0);
+        QCOMPARE(tree->horizontalScrollBar()->value(), 0);
+        QVERIFY(tree->topLevelItemCount() > 0);
+        QCOMPARE(tree->itemAt(4, 4), tree->topLevelItem(0));
+    }
+
+    // A label longer than the tree is wide is not cut: its whole text is the tool tip and
+    // the tree scrolls sideways to it.
+    void treeLabelsCanBeReadWhole()
+    {
+        CatalogueTree* tree = gui().window().tree();
+        run(QStringLiteral("tab 四则运算"));
+        int widest = 0;
+        int items = 0;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it, ++items) {
+            QCOMPARE((*it)->toolTip(0), (*it)->text(0));
+            if (!(*it)->isHidden() && (!(*it)->parent() || (*it)->parent()->isExpanded()))
+                widest = std::max(widest, tree->visualItemRect(*it).x() + tree->horizontalScrollBar()->value()
+                                              + tree->iconSize().width() + tree->fontMetrics().horizontalAdvance((*it)->text(0)));
+        }
+        QVERIFY(items > 10);
+        QVERIFY2(tree->header()->sectionSize(0) + tree->header()->sectionPosition(0) >= widest - tree->iconSize().width() - 8,
+                 qPrintable(QStringLiteral("column %1, widest label ends at %2").arg(tree->header()->sectionSize(0)).arg(widest)));
+        QCOMPARE(tree->textElideMode(), Qt::ElideNone);
+        if (widest > tree->viewport()->width()) QVERIFY(tree->horizontalScrollBar()->maximum() > 0);
+    }
+
+    // At the design size the fraction page, marked with wrong answers, and the rhyme table
+    // fit the pane; the fraction marks stand in the rows' note cells.
+    void pagesFitThePaneAtTheDesignSize()
+    {
+        gui().window().placeAtDesignSize();
+        host_->settle();
+        run(QStringLiteral("tab 分数和比例\nnode q5002"));
+        fitsThePane("fraction page");
+        run(QStringLiteral("type answerup1 1\ntype answerdown1 999\nclick answerup1\nclick finish"));
+        const QString note = js(QStringLiteral("document.getElementById('fenshupl1').innerText")).toString();
+        QVERIFY2(note.contains(QStringLiteral("正确答案")), qPrintable(note));
+        fitsThePane("fraction page after marking");
+        run(QStringLiteral("tab 数学游戏\nnode q5742915"));
+        QVERIFY(js(QStringLiteral("document.body.innerText")).toString().contains(QStringLiteral("九九八十一")));
+        fitsThePane("rhyme table");
+        // No rhyme is broken over two lines to make it fit.
+        QCOMPARE(js(QStringLiteral("Array.from(document.querySelectorAll('td b')).filter(b => b.getClientRects().length != 1).length")).toInt(), 0);
+        QCOMPARE(js(QStringLiteral("document.querySelectorAll('td b').length")).toInt(), 45);
+    }
+
+    // The clock panel at the design size: face, 设置时间 and the three spinners all show.
+    void clockPanelShowsWhole()
+    {
+        gui().window().placeAtDesignSize();
+        run(QStringLiteral("tab 时间转换\nnode q77"));
+        auto* panel = gui().window().findChild<QScrollArea*>(QStringLiteral("clockPanel"));
+        QVERIFY(panel);
+        QTRY_VERIFY(panel->isVisible());
+        for (const char* name : {"Picture1", "Check1", "Text8", "Text7", "Text6", "UpDown1", "UpDown2", "UpDown3"}) {
+            auto* w = panel->findChild<QWidget*>(QString::fromLatin1(name));
+            QVERIFY2(w, name);
+            const QRect inPanel(w->mapTo(panel->viewport(), QPoint(0, 0)), w->size());
+            QVERIFY2(panel->viewport()->rect().contains(inPanel),
+                     qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 outside %6x%7").arg(QString::fromLatin1(name)).arg(inPanel.x()).arg(inPanel.y())
+                                    .arg(inPanel.width()).arg(inPanel.height()).arg(panel->viewport()->width()).arg(panel->viewport()->height())));
+        }
+    }
+
+    // Message boxes and Qt's standard buttons read Chinese.
+    void buttonsSpeakChinese_data()
+    {
+        QTest::addColumn<bool>("yesNo");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::newRow("OK") << false << QStringList{QStringLiteral("确定")};
+        QTest::newRow("Yes and No") << true << QStringList{QStringLiteral("否"), QStringLiteral("是")};
+    }
+    void buttonsSpeakChinese()
+    {
+        QFETCH(bool, yesNo);
+        QFETCH(QStringList, buttons);
+        AppUiPort port;
+        port.setParentWidget(&gui().window());
+        QStringList seen;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            poll.stop();
+            for (QAbstractButton* b : box->buttons()) seen.append(b->text());
+            box->buttons().constFirst()->click();
+        });
+        poll.start(20);
+        port.showMessage(QStringLiteral("你好"), yesNo ? MsgButtons::YesNo : MsgButtons::OKOnly, QStringLiteral("标题"));
+        seen.sort();
+        buttons.sort();
+        QCOMPARE(seen, buttons);
+        // Qt's own texts come from its Chinese translations.
+        QDialogButtonBox standard(QDialogButtonBox::Cancel | QDialogButtonBox::Close);
+        QCOMPARE(standard.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("取消"));
+        QCOMPARE(QLocale().language(), QLocale::Chinese);
+        QVERIFY(!QApplication::windowIcon().isNull());
+    }
+
+    // The driver's window actions go through the real dialog's widgets.
+    void windowActionsUseTheRealDialogs()
+    {
+        ShowWatcher watcher;
+        qApp->installEventFilter(&watcher);
+        run(QStringLiteral("window frmOption check Option3 check Option12 click Command1\ntoolbar w2"));
+        qApp->removeEventFilter(&watcher);
+        QVERIFY2(watcher.shown.contains(QStringLiteral("frmOption")), qPrintable(watcher.shown.join(QLatin1Char(','))));
+        QCOMPARE(gui().state().options.problemCount, 50L);
+        QCOMPARE(gui().state().options.pageFontSize, QStringLiteral("9"));
+        QVERIFY(!QApplication::activeModalWidget());
+        // An action on a control the dialog does not have is reported, as headless.
+        output_.clear();
+        runner_->run(QStringLiteral("window frmOption click Nothing"));
+        runner_->run(QStringLiteral("toolbar w2"));
+        QVERIFY2(output_.contains(QStringLiteral("error: window action frmOption click Nothing")), qPrintable(output_));
+    }
+
+    void cleanupTestCase()
+    {
+        runner_.reset();
+        host_.reset();
+    }
+};
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    PrepareGuiHost();
+    QApplication app(argc, argv);
+    ChildWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "child_window_test.moc"
