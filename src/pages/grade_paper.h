@@ -37,7 +37,7 @@ struct PaperSection {
     QChar family = u'+';         // AddSub and Compare: '+', '-', '~' (either), '*' (product)
     bool vertical = false;       // AddSub: written in columns (竖式)
     PaperCarry carry = PaperCarry::Any;
-    long limit = 0;              // WordProblems: no number above it (0: any); decimals: places
+    long limit = 0;              // WordProblems, Compare: no number above it (0: any); decimals: places
     PaperTopicGenerator topic = nullptr;
     const char16_t* keep = u"";  // Topic: a pattern a problem must match to be drawn ("" keeps all)
 };

@@ -1,4 +1,5 @@
-// What each term paper holds: its sections in order, by grade and term. Ranges follow the
+// What each term paper holds: its sections in order, by grade and term. Every paper
+// holds 25 problems, so that each is worth 4 points and a paper all right scores 100. Ranges follow the
 // terms: 1年级 numbers to 10 and 20, then to 100 (no carrying at mid-term); 2年级 the
 // times tables and mixed addition and subtraction; 3年级 multi-digit by one digit, time
 // and units; 4年级 large numbers, two- and three-digit factors and divisors, the laws of
@@ -38,9 +39,9 @@ PaperSection written(long code, int count, QChar family, C carry = C::Any)
 {
     return {u"笔算", u"用竖式计算。", K::AddSub, code, count, family, true, carry};
 }
-PaperSection compare(long code, int count, QChar family)
+PaperSection compare(long code, int count, QChar family, long limit = 0)
 {
-    return {u"比较大小", u"在每道题的选择框里选“>”、“<”或“=”。", K::Compare, code, count, family};
+    return {u"比较大小", u"在每道题的选择框里选“>”、“<”或“=”。", K::Compare, code, count, family, false, C::Any, limit};
 }
 PaperSection words(long grade, int count, long limit = 0)
 {
@@ -67,35 +68,35 @@ const char16_t* const kMasses = u"题：\\d+(吨|公斤) = ";
 const std::vector<GradePaperRecipe>& recipes()
 {
     static const std::vector<GradePaperRecipe> all = {
-        {2001, {oral(10, 8, u'+'), oral(10, 8, u'-'), compare(10, 6, u'~'), words(kGrade1, 2, 10)}},
-        {2002, {oral(20, 8, u'+'), oral(20, 8, u'-'), compare(20, 6, u'~'), words(kGrade1, 4, 20)}},
+        {2001, {oral(10, 8, u'+'), oral(10, 8, u'-'), compare(10, 6, u'~', 10), words(kGrade1, 3, 10)}},
+        {2002, {oral(20, 8, u'+'), oral(20, 8, u'-'), compare(20, 5, u'~', 20), words(kGrade1, 4, 20)}},
         {2003,
-         {oral(182, 6, u'+', C::None), oral(283, 6, u'-', C::None), written(184, 4, u'+', C::None), written(284, 4, u'-', C::None),
-          compare(100, 4, u'~'), words(kGrade1, 3, 100)}},
+         {oral(182, 5, u'+', C::None), oral(283, 5, u'-', C::None), written(184, 4, u'+', C::None), written(284, 4, u'-', C::None),
+          compare(100, 4, u'~', 100), words(kGrade1, 3, 100)}},
         {2004,
          {oral(100, 8, u'~'), written(184, 3, u'+', C::Must), written(284, 3, u'-', C::Must),
-          topic(u"认识人民币", u"填上合适的数。", money, 7899701, 4), compare(100, 4, u'~'), words(kGrade1, 4)}},
+          topic(u"认识人民币", u"填上合适的数。", money, 7899701, 4), compare(100, 4, u'~', 100), words(kGrade1, 3)}},
         {2005,
-         {oral(100, 8, u'~'), written(185, 3, u'+'), written(285, 3, u'-'), mul(u"乘法口诀", 81, 8), compare(81, 4, u'*'),
+         {oral(100, 6, u'~'), written(185, 3, u'+'), written(285, 3, u'-'), mul(u"乘法口诀", 81, 6), compare(81, 4, u'*'),
           words(kGrade1, 3)}},
         {2006,
-         {mul(u"乘法口诀", 81, 10), oral(100, 6, u'~'), written(185, 3, u'+'), written(285, 3, u'-'),
+         {mul(u"乘法口诀", 81, 8), oral(100, 5, u'~'), written(185, 3, u'+'), written(285, 3, u'-'),
           topic(u"长度单位", u"填上合适的数。", units, 8794601, 3, kMetres), words(kGrade2, 3)}},
         {2007,
-         {div(u"用乘法口诀求商", 10000, 10), mul(u"乘法口诀", 81, 6), written(186, 3, u'+'), written(286, 3, u'-'),
-          compare(81, 4, u'*'), words(kGrade2, 4)}},
+         {div(u"用乘法口诀求商", 10000, 8), mul(u"乘法口诀", 81, 4), written(186, 3, u'+'), written(286, 3, u'-'),
+          compare(81, 4, u'*'), words(kGrade2, 3)}},
         {2008,
          {div(u"用乘法口诀求商", 10000, 6), written(187, 3, u'+'), written(287, 3, u'-'),
           topic(u"混合运算", u"先算括号里面的，再算括号外面的；先乘除，后加减。", expressions, 9024, 4),
-          topic(u"质量单位", u"填上合适的数。", units, 8794604, 3, kMasses), compare(1000, 4, u'~'), words(kGrade2, 4)}},
+          topic(u"质量单位", u"填上合适的数。", units, 8794604, 3, kMasses), compare(1000, 3, u'~'), words(kGrade2, 3)}},
         {2009,
-         {mul(u"两位数乘一位数", 100, 8), mul(u"三位数乘一位数", 5001, 4),
+         {mul(u"两位数乘一位数", 100, 6), mul(u"三位数乘一位数", 5001, 4),
           topic(u"时、分、秒", u"填上合适的数。", [](MainWindowState& f, long c) { return TimeConversionPage(f, c); }, 71, 4),
           topic(u"长度单位", u"填上合适的数。", units, 8794601, 4, kMetres), compare(1000, 4, u'~'), words(kGrade3, 3)}},
         {2010,
          {mul(u"多位数乘一位数", 5001, 6), written(187, 3, u'+'), written(287, 3, u'-'),
           topic(u"时、分、秒", u"填上合适的数。", [](MainWindowState& f, long c) { return TimeConversionPage(f, c); }, 73, 3),
-          topic(u"质量单位", u"填上合适的数。", units, 8794604, 4, kMasses), compare(500, 4, u'*'), words(kGrade3, 4)}},
+          topic(u"质量单位", u"填上合适的数。", units, 8794604, 3, kMasses), compare(500, 3, u'*'), words(kGrade3, 4)}},
         {2011,
          {div(u"两位数除以一位数", 10001, 6), div(u"三位数除以一位数", 10002, 6), mul(u"两位数乘两位数", 1001, 6),
           topic(u"面积", u"求正方形的面积。", figures, 5725702, 3), words(kGrade3, 4)}},
@@ -105,7 +106,7 @@ const std::vector<GradePaperRecipe>& recipes()
           topic(u"面积", u"求三角形的面积。", figures, 5725706, 3), compare(251, 4, u'*'), words(kGrade3, 4)}},
         {2013,
          {topic(u"大数的读写", u"写出下面各数。", bigNumbers, 9682203, 4), mul(u"三位数乘两位数", 5002, 6),
-          div(u"除数是两位数的除法", 10004, 6), div(u"三位数除以两位数", 10005, 4), compare(5000, 4, u'~'), words(kGrade3, 3)}},
+          div(u"除数是两位数的除法", 10004, 5), div(u"三位数除以两位数", 10005, 3), compare(5000, 4, u'~'), words(kGrade3, 3)}},
         {2014,
          {topic(u"大数的读写", u"写出下面各数。", bigNumbers, 9682204, 4), mul(u"三位数乘两位数", 10001, 4),
           div(u"除数是两位数的除法", 10006, 4), topic(u"四则运算", u"计算下面各题。", expressions, 9002, 6),
@@ -114,20 +115,20 @@ const std::vector<GradePaperRecipe>& recipes()
          {topic(u"四则运算", u"计算下面各题。", expressions, 9002, 6),
           {u"小数加减法", u"直接写出得数。", K::DecimalAddSub, 0, 8, u'+', false, C::Any, 1},
           topic(u"平均数", u"得数有小数的，四舍五入保留2位小数。", averages, 7727703, 4),
-          topic(u"四则混合运算", u"计算下面各题。", expressions, 9025, 6), compare(188, 4, u'+')}},
+          topic(u"四则混合运算", u"计算下面各题。", expressions, 9025, 3), compare(188, 4, u'+')}},
         {2016,
          {{u"小数加减法", u"计算下面各题。", K::DecimalAddSub, 0, 8, u'+', false, C::Any, 2},
-          topic(u"四则混合运算", u"计算下面各题。", expressions, 9003, 6),
-          topic(u"平均数", u"得数有小数的，四舍五入保留2位小数。", averages, 7727703, 4),
+          topic(u"四则混合运算", u"计算下面各题。", expressions, 9003, 4),
+          topic(u"平均数", u"得数有小数的，四舍五入保留2位小数。", averages, 7727703, 3),
           topic(u"三角形的面积", u"填上得数。", figures, 5725706, 3), topic(u"梯形的面积", u"填上得数。", figures, 5725704, 3),
           compare(10001, 4, u'*')}},
         {2017,
          {{u"小数乘除法", u"计算下面各题。", K::DecimalMulDiv, 0, 10, u'+', false, C::Any, 1},
-          topic(u"解方程", u"求出x的值。", equations, 79681, 4), topic(u"解方程", u"求出x的值。", equations, 79682, 4),
+          topic(u"解方程", u"求出x的值。", equations, 79681, 5), topic(u"解方程", u"求出x的值。", equations, 79682, 4),
           topic(u"多边形的面积", u"填上得数。", figures, 5725704, 3), topic(u"多边形的面积", u"填上得数。", figures, 5725706, 3)}},
         {2018,
          {{u"小数乘除法", u"计算下面各题。", K::DecimalMulDiv, 0, 10, u'+', false, C::Any, 1},
-          topic(u"解方程", u"求出x的值。", equations, 79683, 4), topic(u"解方程", u"求出x的值。", equations, 79684, 4),
+          topic(u"解方程", u"求出x的值。", equations, 79683, 5), topic(u"解方程", u"求出x的值。", equations, 79684, 4),
           topic(u"平均数", u"得数有小数的，四舍五入保留2位小数。", averages, 7727704, 3),
           topic(u"梯形的面积", u"填上得数。", figures, 5725704, 3)}},
         {2019,
@@ -141,18 +142,18 @@ const std::vector<GradePaperRecipe>& recipes()
           fraction(5008, 4), fraction(5011, 4), topic(u"长方体和正方体", u"填上得数。", figures, 5725710, 3),
           topic(u"长方体和正方体", u"填上得数。", figures, 5725722, 3), topic(u"解方程", u"求出x的值。", equations, 79683, 3)}},
         {2021,
-         {fraction(5014, 4), fraction(5020, 4), fraction(5017, 4), fraction(5023, 4),
+         {fraction(5014, 3), fraction(5020, 4), fraction(5017, 3), fraction(5023, 4),
           topic(u"比", u"填上合适的数。", ratios, 9872502, 4), topic(u"圆", u"填上得数。", figures, 5725719, 3),
           {u"百分数", u"填上得数。", K::PercentOf, 0, 4}}},
         {2022,
          {fraction(5020, 4), fraction(5023, 4), topic(u"比", u"填上合适的数。", ratios, 9872502, 4),
           topic(u"圆", u"填上得数。", figures, 5725719, 3), topic(u"圆", u"填上得数。", figures, 5725707, 3),
-          {u"百分数", u"填上得数。", K::PercentOf, 0, 4}, topic(u"四则混合运算", u"计算下面各题。", expressions, 9005, 4)}},
+          {u"百分数", u"填上得数。", K::PercentOf, 0, 4}, topic(u"四则混合运算", u"计算下面各题。", expressions, 9005, 3)}},
         {2023,
          {fraction(5021, 3), fraction(5024, 3), {u"百分数", u"填上得数。", K::PercentOf, 0, 4},
           topic(u"比例", u"填上合适的数。", ratios, 9872503, 4), topic(u"圆柱和圆锥", u"填上得数。", figures, 5725711, 3),
           topic(u"圆柱和圆锥", u"填上得数。", figures, 5725712, 3), topic(u"解方程", u"求出x的值。", equations, 79685, 3),
-          {u"小数乘除法", u"计算下面各题。", K::DecimalMulDiv, 0, 4, u'+', false, C::Any, 1}}},
+          {u"小数乘除法", u"计算下面各题。", K::DecimalMulDiv, 0, 2, u'+', false, C::Any, 1}}},
     };
     return all;
 }

@@ -193,7 +193,9 @@ std::vector<QString> compare(MainWindowState& f, const PaperSection& s, long fir
             value = fam == u'+' ? p.a : p.a - p.b;
         }
         // The number on the right lies within 2 of the value: about one line in five is "=".
-        const long long right = std::max<long long>(0, value + draw(5, -2));
+        // Within the paper's numbers: never past the section's limit.
+        long long right = std::max<long long>(0, value + draw(5, -2));
+        if (s.limit > 0) right = std::min<long long>(right, s.limit);
         const QString tag = value > right ? QStringLiteral(">") : value < right ? QStringLiteral("<") : QStringLiteral("=");
         lines.push_back(page::ProblemOpening(i) + left + compareChoice(i, tag) + N(right) + page::kBreak2);
     }

@@ -228,17 +228,26 @@ std::vector<Field> fieldsOf(const QString& html)
         if (!m.hasMatch()) continue;
         QString tag = m.captured(3);
         tag.replace(QStringLiteral("&gt;"), QStringLiteral(">")).replace(QStringLiteral("&lt;"), QStringLiteral("<"));
-        QString after = chunk.mid(m.capturedEnd());
-        after.remove(QRegularExpression(QStringLiteral("</select>.*$"), QRegularExpression::DotMatchesEverythingOption));
-        QString before = text(chunk.left(m.capturedStart()));
-        if (m.captured(1) == QStringLiteral("select")) after = text(chunk.mid(chunk.indexOf(QStringLiteral("</select>")) + 9));
-        else after = text(after);
-        out.push_back({m.captured(2), tag, before, after.left(after.indexOf(QStringLiteral("第"))), m.captured(1) == QStringLiteral("select")});
+        // What follows the field (a choice: its closing tag) up to the end of its line.
+        const bool choice = m.captured(1) == QStringLiteral("select");
+        QString after = chunk.mid(choice ? chunk.indexOf(QStringLiteral("</select>")) + 9 : m.capturedEnd());
+        after = text(after.left(after.indexOf(QStringLiteral("<br><br>"))));
+        out.push_back({m.captured(2), tag, text(chunk.left(m.capturedStart())), after, choice});
     }
     return out;
 }
 
 const long kFirstPaper = 2001, kLastPaper = 2023;
+
+// A session on the tab 各年级试卷, logged in as the advanced user who may mark.
+struct PaperSession : Session {
+    PaperSession()
+    {
+        state->tabs.select(static_cast<int>(state->tabs.captions().indexOf(QStringLiteral("各年级试卷"))));
+        state->onTabClicked();
+        loader->processPending();
+    }
+};
 QString keyOf(long code) { return QStringLiteral("q") + QString::number(code); }
 
 } // namespace
@@ -250,15 +259,16 @@ private slots:
     // tag the true answer of its problem.
     void tagsAreTrueAnswers()
     {
-        Session s;
-        s.tab(QStringLiteral("各年级试卷"));
+        PaperSession s;
         for (long code = kFirstPaper; code <= kLastPaper; ++code) {
             for (int draw = 0; draw < 25; ++draw) {
                 s.click(keyOf(code));
                 const QString html = s.doc()->body()->innerHTML();
                 const std::vector<Field> fields = fieldsOf(html);
                 const QString where = QStringLiteral("paper %1, draw %2").arg(code).arg(draw);
-                QVERIFY2(fields.size() >= 20 && fields.size() <= 40, qPrintable(where + QStringLiteral(": %1 fields").arg(fields.size())));
+                // Equal points per problem must add up to 100 for a paper all right.
+                QVERIFY2(fields.size() >= 20 && fields.size() <= 40 && 100 % fields.size() == 0,
+                         qPrintable(where + QStringLiteral(": %1 fields").arg(fields.size())));
                 QCOMPARE(static_cast<size_t>(s.doc()->all(QStringLiteral("finish")).size()), size_t{1});
                 for (size_t i = 0; i < fields.size(); ++i) {
                     const Field& f = fields[i];
@@ -313,8 +323,7 @@ private slots:
         QFETCH(long, code);
         QFETCH(QString, title);
         for (bool allRight : {true, false}) {
-            Session s;
-            s.tab(QStringLiteral("各年级试卷"));
+            PaperSession s;
             s.click(keyOf(code));
             const std::vector<Field> fields = fieldsOf(s.doc()->body()->innerHTML());
             QVERIFY(!fields.empty());
@@ -333,11 +342,42 @@ private slots:
         }
     }
 
+    // First-grade papers keep to their numbers: to 10, to 20, to 100 without carrying
+    // or borrowing at the mid-term of the second term.
+    void firstGradeRanges_data()
+    {
+        QTest::addColumn<long>("code");
+        QTest::addColumn<long>("largest");
+        QTest::addColumn<bool>("carrying");
+        QTest::newRow("1上期中") << 2001L << 10L << true;
+        QTest::newRow("1上期末") << 2002L << 20L << true;
+        QTest::newRow("1下期中") << 2003L << 100L << false;
+    }
+    void firstGradeRanges()
+    {
+        QFETCH(long, code);
+        QFETCH(long, largest);
+        QFETCH(bool, carrying);
+        PaperSession s;
+        static const QRegularExpression numbers(QStringLiteral("\\d+")), sum(QStringLiteral("^(\\d+)([+-])(\\d+)$"));
+        for (int draw = 0; draw < 40; ++draw) {
+            s.click(keyOf(code));
+            for (const Field& f : fieldsOf(s.doc()->body()->innerHTML())) {
+                const QString what = f.before + QStringLiteral(" [") + f.tag + QStringLiteral("] ") + f.after;
+                for (auto it = numbers.globalMatch(f.before + u' ' + f.tag + u' ' + f.after); it.hasNext();)
+                    QVERIFY2(it.next().captured().toLong() <= largest, qPrintable(what));
+                const auto m = sum.match(QString(f.before).remove(QRegularExpression(QStringLiteral("[\\s=-]+$"))).remove(QRegularExpression(QStringLiteral("\\s"))));
+                if (carrying || !m.hasMatch() || f.choice) continue;
+                for (long long a = m.captured(1).toLongLong(), b = m.captured(3).toLongLong(); a > 0 || b > 0; a /= 10, b /= 10)
+                    QVERIFY2(m.captured(2) == QStringLiteral("+") ? a % 10 + b % 10 < 10 : a % 10 >= b % 10, qPrintable(what));
+            }
+        }
+    }
+
     // The option of problems per page does not change a paper.
     void problemCountOptionDoesNotApply()
     {
-        Session s;
-        s.tab(QStringLiteral("各年级试卷"));
+        PaperSession s;
         s.state->options.problemCount = 50;
         s.click(keyOf(2001));
         const size_t many = fieldsOf(s.doc()->body()->innerHTML()).size();
