@@ -18,6 +18,7 @@ enum class PaperSectionKind {
     Fraction,      // fraction kinds, the answer typed as one reduced fraction "p/q"
     Compare,       // an addition, subtraction or product against a number: >, < or = chosen
     PercentOf,     // "X的P%"
+    Laws,          // sums and products the laws of operations make easy
     Topic,         // problems taken from a topic generator's page
     WordProblems,  // lines of a grade's word-problem file
 };

@@ -112,7 +112,7 @@ const std::vector<GradePaperRecipe>& recipes()
           div(u"除数是两位数的除法", 10006, 4), topic(u"四则运算", u"计算下面各题。", expressions, 9002, 6),
           compare(10000, 4, u'*'), words(kGrade3, 3)}},
         {2015,
-         {topic(u"四则运算", u"计算下面各题。", expressions, 9002, 6),
+         {{u"运用运算定律计算", u"用简便方法计算。", K::Laws, 0, 6},
           {u"小数加减法", u"直接写出得数。", K::DecimalAddSub, 0, 8, u'+', false, C::Any, 1},
           topic(u"平均数", u"得数有小数的，四舍五入保留2位小数。", averages, 7727703, 4),
           topic(u"四则混合运算", u"计算下面各题。", expressions, 9025, 3), compare(188, 4, u'+')}},

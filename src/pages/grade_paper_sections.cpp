@@ -222,6 +222,48 @@ std::vector<QString> percentOf(MainWindowState& f, const PaperSection& s, long f
     return lines;
 }
 
+// Lines that the laws of operations make easy: a common factor whose other factors make
+// 100, two addends that make 100, 25 with 4 and 125 with 8. Each form in turn.
+std::vector<QString> lawsOfOperations(MainWindowState& f, const PaperSection& s, long first)
+{
+    std::vector<QString> lines;
+    const QString times(QChar(0x00D7));
+    for (long i = first; i < first + s.count; ++i) {
+        QString text;
+        long long answer = 0;
+        switch ((i - first) % 4) {
+        case 0: {
+            const long long a = f.rnd.draw(38, 2), b = f.rnd.draw(79, 11);
+            text = N(a) + times + N(b) + u'+' + N(a) + times + N(100 - b);
+            answer = a * 100;
+            break;
+        }
+        case 1: {
+            const long long a = f.rnd.draw(18, 2), b = f.rnd.draw(99, 101);
+            text = N(a) + times + N(b) + u'-' + N(a) + times + N(b - 100);
+            answer = a * 100;
+            break;
+        }
+        case 2: {
+            const long long x = f.rnd.draw(79, 11), y = f.rnd.draw(90, 10);
+            text = N(x) + u'+' + N(y) + u'+' + N(100 - x);
+            answer = 100 + y;
+            break;
+        }
+        default: {
+            const bool quarter = f.rnd.draw(2, 0) == 0;
+            const long long m = f.rnd.draw(38, 2);
+            text = quarter ? QStringLiteral("25") + times + N(m) + times + QStringLiteral("4")
+                           : QStringLiteral("125") + times + N(m) + times + QStringLiteral("8");
+            answer = quarter ? 100 * m : 1000 * m;
+            break;
+        }
+        }
+        lines.push_back(page::ProblemOpening(i) + text + u'=' + field(f, i, N(answer)) + page::kBreak2);
+    }
+    return lines;
+}
+
 // The problems of a generator's page: from one "第n题" to the next, each with exactly
 // its own field "answer" n; the finish button and what follows are cut off.
 std::vector<std::pair<long, QString>> problemsOfPage(const QString& pageText)
@@ -334,6 +376,7 @@ std::vector<QString> DrawPaperSection(MainWindowState& f, const PaperSection& s,
     case PaperSectionKind::Fraction: return fractions(f, s, firstNumber);
     case PaperSectionKind::Compare: return compare(f, s, firstNumber);
     case PaperSectionKind::PercentOf: return percentOf(f, s, firstNumber);
+    case PaperSectionKind::Laws: return lawsOfOperations(f, s, firstNumber);
     case PaperSectionKind::Topic: return topic(f, s, firstNumber);
     case PaperSectionKind::WordProblems: return wordProblems(f, s, firstNumber);
     }
