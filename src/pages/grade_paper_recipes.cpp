@@ -64,6 +64,9 @@ constexpr long kGrade1 = 7, kGrade2 = 6, kGrade3 = 9;
 // Units a child of that grade knows: 米 with 分米 and 厘米; 吨 and 公斤 with 公斤 and 克.
 const char16_t* const kMetres = u"题：\\d+(米|分米) = (?!.*毫米)";
 const char16_t* const kMasses = u"题：\\d+(吨|公斤) = ";
+const char16_t* const kKilograms = u"题：\\d+公斤 = ";
+// 平方米, 平方分米 and 平方厘米.
+const char16_t* const kSquareMetres = u"题：\\d+(平方米|平方分米) = (?!.*(毫米|平方尺))";
 
 const std::vector<GradePaperRecipe>& recipes()
 {
@@ -77,10 +80,10 @@ const std::vector<GradePaperRecipe>& recipes()
          {oral(100, 8, u'~'), written(184, 3, u'+', C::Must), written(284, 3, u'-', C::Must),
           topic(u"认识人民币", u"填上合适的数。", money, 7899701, 4), compare(100, 4, u'~', 100), words(kGrade1, 3)}},
         {2005,
-         {oral(100, 6, u'~'), written(185, 3, u'+'), written(285, 3, u'-'), mul(u"乘法口诀", 81, 6), compare(81, 4, u'*'),
+         {oral(100, 6, u'~'), written(184, 3, u'+', C::Must), written(284, 3, u'-', C::Must), mul(u"乘法口诀", 81, 6), compare(81, 4, u'*'),
           words(kGrade1, 3)}},
         {2006,
-         {mul(u"乘法口诀", 81, 8), oral(100, 5, u'~'), written(185, 3, u'+'), written(285, 3, u'-'),
+         {mul(u"乘法口诀", 81, 8), oral(100, 5, u'~'), written(184, 3, u'+', C::Must), written(284, 3, u'-', C::Must),
           topic(u"长度单位", u"填上合适的数。", units, 8794601, 3, kMetres), words(kGrade2, 3)}},
         {2007,
          {div(u"用乘法口诀求商", 10000, 8), mul(u"乘法口诀", 81, 4), written(186, 3, u'+'), written(286, 3, u'-'),
@@ -88,7 +91,7 @@ const std::vector<GradePaperRecipe>& recipes()
         {2008,
          {div(u"用乘法口诀求商", 10000, 6), written(187, 3, u'+'), written(287, 3, u'-'),
           topic(u"混合运算", u"先算括号里面的，再算括号外面的；先乘除，后加减。", expressions, 9024, 4),
-          topic(u"质量单位", u"填上合适的数。", units, 8794604, 3, kMasses), compare(1000, 3, u'~'), words(kGrade2, 3)}},
+          topic(u"质量单位", u"填上合适的数。", units, 8794604, 3, kKilograms), compare(1000, 3, u'~'), words(kGrade2, 3)}},
         {2009,
          {mul(u"两位数乘一位数", 100, 6), mul(u"三位数乘一位数", 5001, 4),
           topic(u"时、分、秒", u"填上合适的数。", [](MainWindowState& f, long c) { return TimeConversionPage(f, c); }, 71, 4),
@@ -102,8 +105,8 @@ const std::vector<GradePaperRecipe>& recipes()
           topic(u"面积", u"求正方形的面积。", figures, 5725702, 3), words(kGrade3, 4)}},
         {2012,
          {div(u"除数是一位数的除法", 10003, 4), mul(u"两位数乘两位数", 1001, 6),
-          topic(u"平均数", u"得数有小数的，四舍五入保留2位小数。", averages, 7727702, 4),
-          topic(u"面积", u"求三角形的面积。", figures, 5725706, 3), compare(251, 4, u'*'), words(kGrade3, 4)}},
+          topic(u"面积", u"求正方形的面积。", figures, 5725702, 4),
+          topic(u"面积单位", u"填上合适的数。", units, 8794602, 3, kSquareMetres), compare(251, 4, u'*'), words(kGrade3, 4)}},
         {2013,
          {topic(u"大数的读写", u"写出下面各数。", bigNumbers, 9682203, 4), mul(u"三位数乘两位数", 5002, 6),
           div(u"除数是两位数的除法", 10004, 5), div(u"三位数除以两位数", 10005, 3), compare(5000, 4, u'~'), words(kGrade3, 3)}},
@@ -132,12 +135,12 @@ const std::vector<GradePaperRecipe>& recipes()
           topic(u"平均数", u"得数有小数的，四舍五入保留2位小数。", averages, 7727704, 3),
           topic(u"梯形的面积", u"填上得数。", figures, 5725704, 3)}},
         {2019,
-         {topic(u"最大公因数", u"填上得数。", [](MainWindowState& f, long c) { return GcdDrill(f, c); }, 7002, 5),
+         {topic(u"最大公约数", u"填上得数。", [](MainWindowState& f, long c) { return GcdDrill(f, c); }, 7002, 5),
           topic(u"最小公倍数", u"填上得数。", [](MainWindowState& f, long c) { return LcmDrill(f, c); }, 8002, 5),
           fraction(5002, 4), fraction(5005, 4), topic(u"分数化小数", u"得数保留三位小数。", toDecimals, 7697601, 4),
           topic(u"长方体和正方体", u"填上得数。", figures, 5725709, 3)}},
         {2020,
-         {topic(u"最大公因数", u"填上得数。", [](MainWindowState& f, long c) { return GcdDrill(f, c); }, 7003, 4),
+         {topic(u"最大公约数", u"填上得数。", [](MainWindowState& f, long c) { return GcdDrill(f, c); }, 7003, 4),
           topic(u"最小公倍数", u"填上得数。", [](MainWindowState& f, long c) { return LcmDrill(f, c); }, 8003, 4),
           fraction(5008, 4), fraction(5011, 4), topic(u"长方体和正方体", u"填上得数。", figures, 5725710, 3),
           topic(u"长方体和正方体", u"填上得数。", figures, 5725722, 3), topic(u"解方程", u"求出x的值。", equations, 79683, 3)}},

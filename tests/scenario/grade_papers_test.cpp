@@ -139,11 +139,12 @@ std::optional<Q> trueAnswer(const QString& before, const QString& after, QString
     if (is(u"^(\\d+)小时(\\d+)分=$")) return *kind = QStringLiteral("time"), Q::of(n(1) * 60 + n(2));
     if (is(u"^(\\d+)小时(\\d+)分(\\d+)秒=$")) return *kind = QStringLiteral("time"), Q::of(n(1) * 3600 + n(2) * 60 + n(3));
     if (is(u"^(\\d+)元(\\d+)角=$") && unit == QStringLiteral("角")) return *kind = QStringLiteral("money"), Q::of(n(1) * 10 + n(2));
-    if (is(u"^(\\d+)(米|分米|吨|公斤)=$")) {
+    if (is(u"^(\\d+)(米|分米|吨|公斤|平方米|平方分米)=$")) {
         *kind = QStringLiteral("units");
         static const QMap<QString, long long> factor{{QStringLiteral("米分米"), 10},   {QStringLiteral("米厘米"), 100},
                                                      {QStringLiteral("分米厘米"), 10}, {QStringLiteral("吨公斤"), 1000},
-                                                     {QStringLiteral("公斤克"), 1000}};
+                                                     {QStringLiteral("公斤克"), 1000},   {QStringLiteral("平方米平方分米"), 100},
+                                                     {QStringLiteral("平方米平方厘米"), 10000}, {QStringLiteral("平方分米平方厘米"), 100}};
         const QString pair = m.captured(2) + unit;
         if (!factor.contains(pair)) return std::nullopt;
         return Q::of(n(1) * factor[pair]);
