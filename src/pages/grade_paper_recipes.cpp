@@ -137,7 +137,7 @@ const std::vector<GradePaperRecipe>& recipes()
         {2019,
          {topic(u"最大公约数", u"填上得数。", [](MainWindowState& f, long c) { return GcdDrill(f, c); }, 7002, 5),
           topic(u"最小公倍数", u"填上得数。", [](MainWindowState& f, long c) { return LcmDrill(f, c); }, 8002, 5),
-          fraction(5002, 4), fraction(5005, 4), topic(u"分数化小数", u"得数保留三位小数。", toDecimals, 7697601, 4),
+          fraction(5002, 4), fraction(5005, 4), topic(u"分数化小数", u"除不尽的，四舍五入保留三位小数。", toDecimals, 7697601, 4),
           topic(u"长方体和正方体", u"填上得数。", figures, 5725709, 3)}},
         {2020,
          {topic(u"最大公约数", u"填上得数。", [](MainWindowState& f, long c) { return GcdDrill(f, c); }, 7003, 4),
