@@ -1,5 +1,6 @@
 // The term papers of 各年级试卷: drawn through a node click, marked by the finish button,
 // and every answer field's tag checked against its problem, worked out here afresh.
+#include "common/text_file.h"
 #include "fixtures/marking/marking_support.h"
 
 #include <QRegularExpression>
@@ -119,7 +120,7 @@ long long chineseNumber(const QString& t)
 long long gcd(long long a, long long b) { return std::gcd(a, b); }
 
 // The true answer of one problem: its text before the field and after it. Word problems
-// come from their own templates (tested with them) and only need a number.
+// are worked out from their templates apart (wordAnswer).
 std::optional<Q> trueAnswer(const QString& before, const QString& after, QString* kind)
 {
     QString t = before;
@@ -200,6 +201,68 @@ bool equationHolds(const QString& before, const QString& tag)
     return l && r && *l == *r;
 }
 
+// The word problems a paper can hold: each template line of the grade files as a pattern
+// of its text, with the numbers drawn for x, y and l captured and the asked quantity z.
+struct WordTemplate {
+    QRegularExpression text;
+    QStringList letters; // in the order of their captures
+    QString z;           // the expression of z, or "qiuu": the remainder of x by y
+};
+
+std::vector<WordTemplate> wordTemplates(const QString& folder)
+{
+    std::vector<WordTemplate> out;
+    for (const char* name : {"一年级应用题.txt", "二年级应用题.txt", "三年级应用题.txt"}) {
+        const auto text = textfile::readGbk(folder + QStringLiteral("/") + QString::fromUtf8(name));
+        if (!text) continue;
+        for (const QString& line : textfile::splitCrLf(*text)) {
+            const qsizetype zAt = line.indexOf(QStringLiteral("(z=")), last = line.lastIndexOf(u')');
+            if (zAt < 0 || last < zAt) continue;
+            WordTemplate t;
+            t.z = line.mid(zAt + 3, last - zAt - 3);
+            QString pattern = QStringLiteral("^");
+            static const QRegularExpression token(QStringLiteral("\\(([xyl])=[^)]*\\)"));
+            const QString head = line.left(zAt);
+            qsizetype at = 0;
+            for (auto it = token.globalMatch(head); it.hasNext();) {
+                const auto m = it.next();
+                pattern += QRegularExpression::escape(head.mid(at, m.capturedStart() - at)) + QStringLiteral("(\\d+(?:\\.\\d+)?)");
+                t.letters << m.captured(1);
+                at = m.capturedEnd();
+            }
+            pattern += QRegularExpression::escape(head.mid(at)) + QStringLiteral("多少") + QRegularExpression::escape(line.mid(last + 1)) + u'$';
+            t.text = QRegularExpression(pattern);
+            out.push_back(t);
+        }
+    }
+    return out;
+}
+
+// The answer of a word problem worked out from its template: nothing when no template fits.
+std::optional<Q> wordAnswer(const std::vector<WordTemplate>& templates, const QString& problem)
+{
+    for (const WordTemplate& t : templates) {
+        const auto m = t.text.match(problem);
+        if (!m.hasMatch()) continue;
+        QMap<QString, QString> value;
+        for (int i = 0; i < t.letters.size(); ++i) value[t.letters[i]] = m.captured(i + 1);
+        if (t.z == QStringLiteral("qiuu")) return Q::of(value[QStringLiteral("x")].toLongLong() % value[QStringLiteral("y")].toLongLong());
+        QString e = t.z;
+        for (auto it = value.cbegin(); it != value.cend(); ++it) e.replace(it.key(), QStringLiteral("(") + it.value() + QStringLiteral(")"));
+        e.replace(u'*', QChar(0x00D7));
+        // "a\\b": how many whole times b goes into a.
+        static const QRegularExpression whole(QStringLiteral("\\((\\d+)\\)\\\\\\((\\d+)\\)|(\\d+)\\\\\\((\\d+)\\)"));
+        for (auto w = whole.match(e); w.hasMatch(); w = whole.match(e)) {
+            const long long a = (w.captured(1).isEmpty() ? w.captured(3) : w.captured(1)).toLongLong();
+            const long long b = (w.captured(2).isEmpty() ? w.captured(4) : w.captured(2)).toLongLong();
+            e.replace(w.capturedStart(), w.capturedLength(), QString::number(a / b));
+        }
+        e.replace(u'/', QChar(0x00F7));
+        return eval(e);
+    }
+    return std::nullopt;
+}
+
 struct Field {
     QString name, tag, before, after;
     bool choice = false;
@@ -261,6 +324,8 @@ private slots:
     void tagsAreTrueAnswers()
     {
         PaperSession s;
+        const std::vector<WordTemplate> templates = wordTemplates(s.dir.path());
+        QVERIFY(templates.size() > 60);
         for (long code = kFirstPaper; code <= kLastPaper; ++code) {
             for (int draw = 0; draw < 25; ++draw) {
                 s.click(keyOf(code));
@@ -292,7 +357,9 @@ private slots:
                     QString kind;
                     const auto truth = trueAnswer(f.before, f.after, &kind);
                     if (kind == QStringLiteral("word")) {
-                        QVERIFY2(number(f.tag).has_value(), qPrintable(what));
+                        const auto answer = wordAnswer(templates, f.before.trimmed().chopped(2).trimmed());
+                        QVERIFY2(answer, qPrintable(what + QStringLiteral(" (no template fits)")));
+                        QVERIFY2(number(f.tag) == answer, qPrintable(what));
                         continue;
                     }
                     QVERIFY2(truth, qPrintable(what + QStringLiteral(" (no rule for this problem)")));
