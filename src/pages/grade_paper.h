@@ -54,7 +54,7 @@ inline bool IsGradePaperCode(long code) { return GradePaperRecipeOf(code) != nul
 
 // The paper drawn afresh: sections with headings, problems numbered 第1题 … 第N题 with
 // fields answer1 … answerN, one 提交答案 button. The problem-count option does not
-// apply: a paper holds what its recipe says (about 20 to 40 problems).
+// apply: a paper holds what its recipe says, 25 problems of 4 points each.
 QString GradePaperPage(MainWindowState& f, long code);
 
 // The problem lines of one section, numbered from firstNumber on (field and 第n题 alike);

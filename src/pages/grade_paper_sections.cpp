@@ -2,7 +2,6 @@
 #include "pages/grade_paper.h"
 
 #include "common/main_window_state.h"
-#include "common/number_helpers.h"
 #include "common/page_grammar.h"
 #include "common/text_file.h"
 #include "pages/add_sub_kinds.h"
