@@ -7,6 +7,9 @@
 
 namespace {
 
+// Every paper holds this many problems: 4 points each.
+constexpr long kProblems = 25;
+
 const char16_t* const kSectionNumbers[] = {u"一", u"二", u"三", u"四", u"五", u"六", u"七", u"八", u"九", u"十"};
 
 // The paper's title as the catalogue names it.
@@ -29,9 +32,9 @@ QString GradePaperPage(MainWindowState& f, long code)
     long next = 1;
     size_t shown = 0;
     QString lastHeading, lastInstruction;
-    for (const PaperSection& s : recipe->sections) {
+    const auto add = [&](const PaperSection& s) {
         const std::vector<QString> lines = DrawPaperSection(f, s, next);
-        if (lines.empty()) continue;
+        if (lines.empty()) return;
         // A section that goes on with the heading and instruction of the one before joins it.
         const QString heading = QString::fromUtf16(s.heading), instruction = QString::fromUtf16(s.instruction);
         if (heading != lastHeading || instruction != lastInstruction) {
@@ -45,6 +48,16 @@ QString GradePaperPage(MainWindowState& f, long code)
         lastInstruction = instruction;
         for (const QString& line : lines) page += line;
         next += static_cast<long>(lines.size());
+    };
+    for (const PaperSection& s : recipe->sections) add(s);
+    // A section that could not give all its problems (its template file missing, say)
+    // leaves room that the first section of calculations fills: the points still add up to 100.
+    for (const PaperSection& s : recipe->sections) {
+        if (next > kProblems) break;
+        if (s.kind == PaperSectionKind::Topic || s.kind == PaperSectionKind::WordProblems) continue;
+        PaperSection more = s;
+        more.count = static_cast<int>(kProblems + 1 - next);
+        add(more);
     }
     return page + page::kFinishSubmit + page::kBreak2;
 }

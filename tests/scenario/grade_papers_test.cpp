@@ -442,6 +442,20 @@ private slots:
         }
     }
 
+    // Without the word-problem files a paper still holds 25 problems, so that all right scores 100.
+    void missingWordProblemsAreMadeUp()
+    {
+        PaperSession s;
+        for (const char* name : {"一年级应用题.txt", "二年级应用题.txt", "三年级应用题.txt"})
+            QVERIFY(QFile::remove(s.dir.filePath(QString::fromUtf8(name))));
+        for (long code : {2001L, 2008L, 2012L}) {
+            s.click(keyOf(code));
+            const std::vector<Field> fields = fieldsOf(s.doc()->body()->innerHTML());
+            QCOMPARE(fields.size(), size_t{25});
+            QVERIFY(!s.text().contains(QStringLiteral("解决问题")));
+        }
+    }
+
     // The option of problems per page does not change a paper.
     void problemCountOptionDoesNotApply()
     {
