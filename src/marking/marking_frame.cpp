@@ -5,11 +5,13 @@
 void MainWindowState::onFinishClicked()
 {
     if (!session.exerciseOpen) return;
+    const TreeNode* node = tree.SelectedItem();
     if (account.storedPassword != account.loginPassword) {
-        showMessage(QStringLiteral("你的密码不对，不能查看答案！初始密码947，点击登录按钮选择高级，输入密码947！"));
+        // 标准智力测试题 only shows answers: the student gets the refusal of the fun-problem answers.
+        if (node && node->Key == QStringLiteral("q52")) showMessage(QStringLiteral("你的密码不对，不能查看答案！请向高级用户咨询密码！"));
+        else showMessage(QStringLiteral("你的密码不对，不能查看答案！初始密码947，点击登录按钮选择高级，输入密码947！"));
         return;
     }
-    const TreeNode* node = tree.SelectedItem();
     const TreeNode* parent = node ? node->Parent : nullptr;
     marking::Context c{*this, bound.document.doc ? bound.document.doc.get() : mainPane.Document(),
                        node ? node->Key : QString(), parent ? parent->Key : QString(),

@@ -16,12 +16,12 @@ bool startsWithAny(const QString& K, const QStringList& prefixes)
     return false;
 }
 
-// The 78 keys whose puzzles and tests have no marking yet.
+// The keys whose puzzles and tests show their answers (标准智力测试题 is "q52").
 bool isPuzzleKey(const QString& K)
 {
     static const QStringList extra{QStringLiteral("q5801"), QStringLiteral("q5802"), QStringLiteral("q5803"), QStringLiteral("q5804"),
                                    QStringLiteral("q5805"), QStringLiteral("q5806"), QStringLiteral("q5807"), QStringLiteral("q5808"),
-                                   QStringLiteral("q7005"), QStringLiteral("q7006")};
+                                   QStringLiteral("q7005"), QStringLiteral("q7006"), QStringLiteral("q52")};
     if (extra.contains(K)) return true;
     if (K.size() != 4 || !K.startsWith(QLatin1Char('q'))) return false;
     bool ok = false;

@@ -13,8 +13,6 @@ bool isChoiceParent(const QString& p)
 
 bool MainWindowState::onDocumentClick()
 {
-    const TreeNode* sel = selectedNode(*this);
-    if (sel && sel->Key == QStringLiteral("q52")) return false;
     dom::Document* doc = bound.document.doc ? bound.document.doc.get() : mainPane.Document();
     bind(bound.finishButton, doc ? doc->first(QStringLiteral("finish")) : nullptr);
     // False cancels the browser's own action for every click in the page.

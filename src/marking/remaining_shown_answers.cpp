@@ -36,13 +36,15 @@ void ShowLcmWorkedExampleAnswer(Context& c)
 }
 
 // Teasers "q511" to "q578" are codes 11 to 78, the geometry texts "q5801" to "q5808"
-// codes 801 to 808; "q7005" and "q7006" are the two word problems of 求最大公约数.
+// codes 801 to 808; "q7005" and "q7006" are the two word problems of 求最大公约数;
+// "q52" is 标准智力测试题.
 void ShowPuzzleAnswer(Context& c)
 {
     const long n = keyNumber(c.K);
     if (n >= 511 && n <= 578) showAnswer(c, PuzzleAnswer(n - 500));
     else if (n >= 5801 && n <= 5808) showAnswer(c, GeometryAnswer(n - 5000));
     else if (n == 7005 || n == 7006) showAnswer(c, GcdWordProblemAnswer(n));
+    else if (n == 52) showAnswer(c, PuzzleIntroAnswer(2));
 }
 
 } // namespace marking

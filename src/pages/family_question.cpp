@@ -7,7 +7,7 @@
 #include "pages/word_problem_page.h"
 
 // The "?" family. Its tests are independent and run in this order; every page of a
-// code with two or more digits ends with the 查看答案 button.
+// code with two or more digits, and of 标准智力测试题 (2), ends with the 查看答案 button.
 QString QuestionPage(MainWindowState& f, long code, TreeNode* node)
 {
     QString page;
@@ -17,6 +17,6 @@ QString QuestionPage(MainWindowState& f, long code, TreeNode* node)
     if (code >= 11 && code <= 78) page = PuzzleText(code);
     if (code >= 801 && code <= 808) page = GeometryText(code);
     if (code == 2 || code == 683) page = PuzzleIntroPage(code);
-    if (code >= 10) page += page::kFinishShowBreak + page::kBreak2;
+    if (code >= 10 || code == 2) page += page::kFinishShowBreak + page::kBreak2;
     return page;
 }

@@ -1,5 +1,6 @@
 #include "common/main_window_state.h"
 #include "pages/families.h"
+#include "pages/grade_paper.h"
 
 #include <limits>
 
@@ -70,6 +71,7 @@ void MainWindowState::onNodeClicked(TreeNode* node)
     if (c == QLatin1Char('$')) page = DollarPage(*this, tag.code, node);
     else if (c == QLatin1Char('&')) page = PictureComparisonPage(*this, tag.code, node);
     else if (c == QLatin1Char('*')) page = NumberPatternPage(*this, tag.code, node);
+    else if (c == QLatin1Char('#') && IsGradePaperCode(tag.code)) page = GradePaperPage(*this, tag.code);
     else if (QStringLiteral("jgxyz#").contains(c)) page = NavigationPage(*this, c, tag.code, node);
     else if (c == QLatin1Char('?')) page = QuestionPage(*this, tag.code, node);
     renderPage(page);

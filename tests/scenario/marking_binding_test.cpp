@@ -66,17 +66,17 @@ private slots:
         s.keyClick(QStringLiteral("finish"));
         QVERIFY(s.text().contains(QStringLiteral("(√)")));
     }
-    void q52BindsNothing()
+    // 标准智力测试题 binds its 查看答案 button like every page; it holds no fields to score.
+    void q52BindsItsAnswerButton()
     {
         Session s;
         addNode(*s.state, QString(), QStringLiteral("q52"), QStringLiteral("标准智力测试题"));
-        s.show(QStringLiteral("q52"), marking_test::plainPage({QStringLiteral("1")}));
-        s.press(QStringLiteral("answer1"));
+        s.show(QStringLiteral("q52"), marking_test::plainPage({}));
         s.press(QStringLiteral("finish"));
+        QVERIFY(s.state->bound.finishButton.node);
         s.press(QStringLiteral("finish"));
-        QVERIFY(!s.state->bound.finishButton.node);
         QVERIFY(!s.text().contains(QStringLiteral("得分")));
-        QVERIFY(s.state->session.exerciseOpen);
+        QVERIFY(s.text().contains(QStringLiteral("星期六")));
     }
     void choiceRadiosTickThemselvesAndTheLastReleaseDecides()
     {

@@ -318,7 +318,7 @@ private slots:
         QTest::newRow("q7968") << "q7968" << "q7" << QList<MarkingKind>{MarkingKind::OtherAnswerFields};
         QTest::newRow("q7787701") << "q7787701" << "q7" << QList<MarkingKind>{MarkingKind::OtherAnswerFields};
         QTest::newRow("under q66878") << "q6687801" << "q66878" << QList<MarkingKind>{MarkingKind::OtherAnswerFields};
-        QTest::newRow("q52") << "q52" << "q5" << QList<MarkingKind>{};
+        QTest::newRow("q52") << "q52" << "q5" << QList<MarkingKind>{MarkingKind::Puzzle};
         QTest::newRow("empty") << "" << "" << QList<MarkingKind>{};
     }
     void markingKinds()

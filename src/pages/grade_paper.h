@@ -1,0 +1,62 @@
+#pragma once
+// The term papers of 各年级试卷 (codes 2001 to 2023): one page per click, drawn fresh
+// from the program's own generators, section by section, with every answer field named
+// "answer" 1 to N in one sequence so that the finish button marks it like any drill.
+#include <QChar>
+#include <QString>
+#include <vector>
+
+class MainWindowState;
+
+// How a section draws its problems.
+enum class PaperSectionKind {
+    AddSub,        // addition and subtraction kinds ('+', '-', or '~' for either at each problem)
+    Mul,           // multiplication kinds
+    Div,           // division kinds
+    DecimalAddSub, // decimal operands, one or two places
+    DecimalMulDiv, // decimal products and their quotients, one place
+    Fraction,      // fraction kinds, the answer typed as one reduced fraction "p/q"
+    Compare,       // an addition, subtraction or product against a number: >, < or = chosen
+    PercentOf,     // "X的P%"
+    Laws,          // sums and products the laws of operations make easy
+    Topic,         // problems taken from a topic generator's page
+    WordProblems,  // lines of a grade's word-problem file
+};
+
+// Whether a written addition or subtraction carries (borrows) in some column.
+enum class PaperCarry { Any, None, Must };
+
+// The topic generators a section can take problems from; each is called as on its own page.
+using PaperTopicGenerator = QString (*)(MainWindowState& f, long code);
+
+struct PaperSection {
+    const char16_t* heading;     // "口算" (the paper numbers the sections 一、二、…)
+    const char16_t* instruction; // one line under the heading; may be empty
+    PaperSectionKind kind;
+    long code = 0;               // the kind's or topic's code; the word-problem grade code
+    int count = 0;               // problems in the section
+    QChar family = u'+';         // AddSub and Compare: '+', '-', '~' (either), '*' (product)
+    bool vertical = false;       // AddSub: written in columns (竖式)
+    PaperCarry carry = PaperCarry::Any;
+    long limit = 0;              // WordProblems, Compare: no number above it (0: any); decimals: places
+    PaperTopicGenerator topic = nullptr;
+    const char16_t* keep = u"";  // Topic: a pattern a problem must match to be drawn ("" keeps all)
+};
+
+struct GradePaperRecipe {
+    long code;                 // 2001 to 2023
+    std::vector<PaperSection> sections;
+};
+
+// The recipe of a paper code; nullptr outside 2001 to 2023.
+const GradePaperRecipe* GradePaperRecipeOf(long code);
+inline bool IsGradePaperCode(long code) { return GradePaperRecipeOf(code) != nullptr; }
+
+// The paper drawn afresh: sections with headings, problems numbered 第1题 … 第N题 with
+// fields answer1 … answerN, one 提交答案 button. The problem-count option does not
+// apply: a paper holds what its recipe says, 25 problems of 4 points each.
+QString GradePaperPage(MainWindowState& f, long code);
+
+// The problem lines of one section, numbered from firstNumber on (field and 第n题 alike);
+// fewer than asked when the generator cannot give that many.
+std::vector<QString> DrawPaperSection(MainWindowState& f, const PaperSection& s, long firstNumber);
