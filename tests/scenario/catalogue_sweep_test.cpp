@@ -31,15 +31,6 @@ void pictures(const dom::Node* n, QStringList& out)
     for (const auto& c : n->children()) pictures(c.get(), out);
 }
 
-// Leaves that may show nothing yet, by key: the grade papers of 各年级试卷, drawn by their
-// own pages that land separately; empty this list when they do.
-const QStringList kExceptions{
-    QStringLiteral("q2001"), QStringLiteral("q2002"), QStringLiteral("q2003"), QStringLiteral("q2004"), QStringLiteral("q2005"),
-    QStringLiteral("q2006"), QStringLiteral("q2007"), QStringLiteral("q2008"), QStringLiteral("q2009"), QStringLiteral("q2010"),
-    QStringLiteral("q2011"), QStringLiteral("q2012"), QStringLiteral("q2013"), QStringLiteral("q2014"), QStringLiteral("q2015"),
-    QStringLiteral("q2016"), QStringLiteral("q2017"), QStringLiteral("q2018"), QStringLiteral("q2019"), QStringLiteral("q2020"),
-    QStringLiteral("q2021"), QStringLiteral("q2022"), QStringLiteral("q2023")};
-
 } // namespace
 
 class CatalogueSweepTest : public QObject {
@@ -101,16 +92,7 @@ private slots:
                 else if (text.contains(QStringLiteral("无法显示此页"))) faults << what + QStringLiteral("the error page");
             }
         }
-        QStringList unexpected, mended;
-        for (const QString& fault : faults)
-            if (!kExceptions.contains(fault.section(QLatin1Char(' '), 1, 1))) unexpected << fault;
-        for (const QString& key : kExceptions) {
-            bool still = false;
-            for (const QString& fault : faults) still = still || fault.section(QLatin1Char(' '), 1, 1) == key;
-            if (!still) mended << key;
-        }
-        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
-        QVERIFY2(mended.isEmpty(), qPrintable(QStringLiteral("no longer exceptions: ") + mended.join(QLatin1Char(' '))));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 };
 
