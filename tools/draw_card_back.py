@@ -11,6 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))  # finds image_files.py from any folder
 from image_files import write_gif  # noqa: E402
+from polygons import inside  # noqa: E402
 
 W, H = 60, 80
 CX, CY = W / 2, H / 2
@@ -31,18 +32,6 @@ def inside_card(x, y, r):
     cx = min(max(x, r), W - 1 - r)
     cy = min(max(y, r), H - 1 - r)
     return (x - cx) ** 2 + (y - cy) ** 2 <= r * r
-
-
-def inside(px, py, poly):
-    hit = False
-    j = len(poly) - 1
-    for i in range(len(poly)):
-        xi, yi = poly[i]
-        xj, yj = poly[j]
-        if (yi > py) != (yj > py) and px < (xj - xi) * (py - yi) / (yj - yi) + xi:
-            hit = not hit
-        j = i
-    return hit
 
 
 def star(r_out, r_in):

@@ -13,6 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from image_files import write_gif  # noqa: E402
+from polygons import inside  # noqa: E402
 
 PALETTE = [
     (255, 255, 255),  # 0 transparent
@@ -38,18 +39,6 @@ def star_points(cx, cy, outer, inner):
         r = outer if k % 2 == 0 else inner
         pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
     return pts
-
-
-def inside(px, py, poly):
-    hit = False
-    j = len(poly) - 1
-    for i in range(len(poly)):
-        xi, yi = poly[i]
-        xj, yj = poly[j]
-        if (yi > py) != (yj > py) and px < (xj - xi) * (py - yi) / (yj - yi) + xi:
-            hit = not hit
-        j = i
-    return hit
 
 
 def draw_star(img, cx, cy, outer):

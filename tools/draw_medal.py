@@ -10,6 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))  # finds image_files.py from any folder
 from image_files import write_gif  # noqa: E402
+from polygons import inside  # noqa: E402
 
 W, H = 48, 64
 
@@ -62,18 +63,6 @@ def draw():
             if inside(x + 0.5, y + 0.5, pts):
                 img[y][x] = 9 if x + 0.5 > CX + 1 else 8
     return img
-
-
-def inside(px, py, poly):
-    hit = False
-    j = len(poly) - 1
-    for i in range(len(poly)):
-        xi, yi = poly[i]
-        xj, yj = poly[j]
-        if (yi > py) != (yj > py) and px < (xj - xi) * (py - yi) / (yj - yi) + xi:
-            hit = not hit
-        j = i
-    return hit
 
 
 def main():
