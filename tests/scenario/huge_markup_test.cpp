@@ -14,8 +14,10 @@ namespace {
 constexpr qint64 kFileBytes = 1'000'000;
 constexpr qint64 kBudgetKb = 50 * 1024;
 
-// Repeats unit up to about a megabyte.
-QString markup(const QString& unit) { return unit.repeated(int(kFileBytes / unit.toUtf8().size())); }
+const QString kOpening = QStringLiteral("开头");
+
+// The opening words, then unit repeated up to about a megabyte.
+QString markup(const QString& unit) { return kOpening + unit.repeated(int(kFileBytes / unit.toUtf8().size())); }
 
 qint64 peakKb()
 {
@@ -28,12 +30,13 @@ qint64 peakKb()
 
 struct Cost {
     bool finished = false; // false: killed by a signal (an abort or a crash)
+    bool shown = false;    // the step saw what it expected
     qint64 kb = -1;        // the rise of the peak resident memory
     qint64 ms = -1;
 };
 
-// Runs step in a child process, so that its peak memory can be measured alone
-// and a crash fails the test instead of ending it.
+// Runs step (which tells whether it saw what it expected) in a child process, so
+// that its peak memory can be measured alone and a crash fails the test instead of ending it.
 template <typename F>
 Cost costOf(F step)
 {
@@ -48,18 +51,18 @@ Cost costOf(F step)
         const qint64 before = peakKb();
         QElapsedTimer clock;
         clock.start();
-        step();
-        const qint64 figures[2] = {peakKb() - before, clock.elapsed()};
+        const bool shown = step();
+        const qint64 figures[3] = {peakKb() - before, clock.elapsed(), shown};
         (void)!write(fds[1], figures, sizeof figures);
         _exit(0);
     }
     close(fds[1]);
-    qint64 figures[2] = {-1, -1};
+    qint64 figures[3] = {-1, -1, 0};
     const bool read = ::read(fds[0], figures, sizeof figures) == sizeof figures;
     close(fds[0]);
     int status = 0;
     waitpid(pid, &status, 0);
-    return {read && WIFEXITED(status) && WEXITSTATUS(status) == 0, figures[0], figures[1]};
+    return {read && WIFEXITED(status) && WEXITSTATUS(status) == 0, figures[2] != 0, figures[0], figures[1]};
 }
 
 dom::Node* firstLink(dom::Node* n)
@@ -75,6 +78,7 @@ void check(const Cost& c)
     const QByteArray figures = QByteArray::number(c.kb) + " KB, " + QByteArray::number(c.ms) + " ms";
     qInfo("%s", figures.constData());
     QVERIFY2(c.finished, figures.constData());
+    QVERIFY2(c.shown, figures.constData());
     QVERIFY2(c.kb >= 0 && c.kb < kBudgetKb, figures.constData());
     QVERIFY2(c.ms < 5000, figures.constData());
 }
@@ -107,14 +111,20 @@ private slots:
         s.state->onToolbarButton(QStringLiteral("w14"));
         dom::Node* link = firstLink(s.doc()->body());
         QVERIFY(link);
-        check(costOf([&] { s.press(link); }));
+        check(costOf([&] {
+            s.press(link);
+            return s.doc()->body()->innerText().startsWith(kOpening);
+        }));
     }
     // A whole page the program navigates to, as help.htm at start-up.
     void wholePage()
     {
         TestProgram p;
         QVERIFY(textfile::writeGbk(p.dir.filePath(QStringLiteral("help.htm")), markup(QStringLiteral("<div>"))));
-        check(costOf([&] { p.start(); }));
+        check(costOf([&] {
+            p.start();
+            return p.state->mainPane.Document()->body()->innerText().startsWith(kOpening);
+        }));
     }
 };
 
