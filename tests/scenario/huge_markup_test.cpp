@@ -100,6 +100,7 @@ private slots:
         QTest::newRow("unclosed quotes") << "<a title='>";
         QTest::newRow("many attributes") << "<i a b c d e f g h i j k l m n o p q r s t u v w x y z>";
         QTest::newRow("comments and text") << "<!---->x";
+        QTest::newRow("unmatched end tags") << "<div></q></q></q>";
     }
     // A history record opened from the record list.
     void shapes()
