@@ -7,6 +7,10 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
 long AwardCountFromSetting(const QString& text);
 
 using marking_test::Session;
@@ -86,6 +90,27 @@ private slots:
         QCOMPARE(reread.GetSetting(QStringLiteral("jb"), QStringLiteral("num")), QStringLiteral("4"));
         QCOMPARE(reread.GetSetting(QStringLiteral("jb"), QStringLiteral("第4个")), QStringLiteral("a/b-->用时3秒！-->2026/1/1"));
         QCOMPARE(marking::AwardTable(*s.state).count(QStringLiteral("<tr>")), 3);
+    }
+    // Runs that are killed while saving medals never leave the count naming a missing text.
+    void killedSavesNeverRunTheCountAhead()
+    {
+        Session s;
+        const QString ini = s.dir.filePath(QStringLiteral("settings.ini"));
+        for (int trial = 0; trial < 30; ++trial) {
+            const pid_t pid = fork();
+            if (pid == 0) {
+                s.state->settings = std::make_unique<SettingsStore>(ini);
+                s.state->session.awardCount = AwardCountFromSetting(s.state->settings->GetSetting(QStringLiteral("jb"), QStringLiteral("num")));
+                for (;;) marking::StoreMedal(*s.state, QStringLiteral("a/b-->用时1秒！-->2026/1/1"));
+            }
+            QTest::qSleep(10 + trial % 7);
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+            const SettingsStore reread(ini);
+            const QString num = reread.GetSetting(QStringLiteral("jb"), QStringLiteral("num"));
+            QVERIFY2(num.isEmpty() || !reread.GetSetting(QStringLiteral("jb"), QStringLiteral("第") + num + QStringLiteral("个")).isEmpty(),
+                     qPrintable(QStringLiteral("trial %1: num=%2").arg(trial).arg(num)));
+        }
     }
     // A lock nobody holds any more must not hold up the save.
     void staleLockIsTakenOverAtOnce_data()
