@@ -130,7 +130,11 @@ void MainWindow::placeAtDesignSize()
 void MainWindow::resizeTwips(int widthTwips, int heightTwips)
 {
     const TwipScale sc = scale();
-    resize(std::max(1, sc.px(widthTwips)), std::max(1, sc.px(heightTwips)));
+    // No bigger than the screens: a larger window would need a backing store
+    // beyond what can be painted (a window manager keeps windows within them too).
+    QSize most(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (const QScreen* s = screen()) most = most.boundedTo(s->availableVirtualSize());
+    resize(std::clamp(sc.px(widthTwips), 1, std::max(1, most.width())), std::clamp(sc.px(heightTwips), 1, std::max(1, most.height())));
 }
 
 bool MainWindow::idle() const

@@ -3,11 +3,35 @@
 #include "common/main_window_state.h"
 #include "marking/history_list.h"
 
+#include <QRegularExpression>
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace marking {
 
 namespace {
 const QString kSection = QStringLiteral("jb");
 QString medalKey(long k) { return QStringLiteral("第") + QString::number(k) + QStringLiteral("个"); }
+
+// The medal texts the store holds, in the order of their numbers. The count under
+// "num" is not trusted: a hand-edited or half-written store may run it far ahead.
+QStringList storedMedalTexts(const SettingsStore& store)
+{
+    static const QRegularExpression medalKeyPattern(QStringLiteral("^第([1-9][0-9]{0,17})个$"));
+    std::vector<std::pair<qlonglong, QString>> medals;
+    for (const QString& key : store.keys(kSection)) {
+        const QRegularExpressionMatch m = medalKeyPattern.match(key);
+        if (!m.hasMatch()) continue;
+        QString text = store.GetSetting(kSection, key);
+        if (!text.isEmpty()) medals.emplace_back(m.captured(1).toLongLong(), std::move(text));
+    }
+    std::sort(medals.begin(), medals.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QStringList texts;
+    texts.reserve(qsizetype(medals.size()));
+    for (auto& m : medals) texts.append(std::move(m.second));
+    return texts;
+}
 } // namespace
 
 QString AwardRecordText(const QString& parentText, const QString& nodeText, long seconds, const QString& date)
@@ -19,8 +43,10 @@ QString AwardRecordText(const QString& parentText, const QString& nodeText, long
 void StoreMedal(MainWindowState& f, const QString& recordText)
 {
     f.session.awardCount += 1;
-    f.settings->SaveSetting(kSection, QStringLiteral("num"), QString::number(f.session.awardCount));
-    f.settings->SaveSetting(kSection, medalKey(f.session.awardCount), recordText);
+    // The text before the count, in one save: a run killed half-way never leaves a
+    // count that names a missing text.
+    f.settings->SaveSettings(kSection, {{medalKey(f.session.awardCount), recordText},
+                                        {QStringLiteral("num"), QString::number(f.session.awardCount)}});
 }
 
 QString MedalSentence()
@@ -30,13 +56,13 @@ QString MedalSentence()
 
 QString AwardTable(MainWindowState& f)
 {
-    const long n = f.session.awardCount;
-    if (n <= 0) return QString();
-    QString out = QStringLiteral("你现在已经得到了") + QString::number(n) + QStringLiteral("块奖牌<br><table>");
-    for (long i = 1; i <= n; ++i) {
-        out += QStringLiteral("<tr><td valign=center>第") + QString::number(i)
+    const QStringList medals = storedMedalTexts(*f.settings);
+    if (medals.isEmpty()) return QString();
+    QString out = QStringLiteral("你现在已经得到了") + QString::number(medals.size()) + QStringLiteral("块奖牌<br><table>");
+    for (qsizetype i = 0; i < medals.size(); ++i) {
+        out += QStringLiteral("<tr><td valign=center>第") + QString::number(i + 1)
             + QStringLiteral("块： </td><td valign=center><img src=zimu\\jb.gif></td><td valign=center> ")
-            + f.settings->GetSetting(kSection, medalKey(i)) + QStringLiteral("</td></tr>");
+            + medals[i] + QStringLiteral("</td></tr>");
     }
     return out + QStringLiteral("</table>");
 }

@@ -44,21 +44,44 @@ QString HeadlessLoader::fetch(const QString& url) const
 {
     const QUrl u(url);
     const QString scheme = u.scheme().toLower();
-    if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) {
-        QNetworkAccessManager nam;
-        QNetworkRequest req(u);
-        req.setTransferTimeout(5000);
-        QNetworkReply* reply = nam.get(req);
-        QEventLoop loop;
-        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        loop.exec();
-        const bool ok = reply->error() == QNetworkReply::NoError;
-        const QByteArray body = reply->readAll();
-        reply->deleteLater();
-        return ok ? DecodePage(body) : UnreachablePage(url);
-    }
-    const QString path = scheme == QLatin1String("file") ? u.toLocalFile() : folder_.resolve(url);
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) return fetchWeb(url);
+    return fetchFile(url, scheme == QLatin1String("file") ? u.toLocalFile() : folder_.resolve(url));
+}
+
+QString HeadlessLoader::fetchWeb(const QString& url) const
+{
+    QNetworkAccessManager nam;
+    QNetworkRequest req{QUrl(url)};
+    req.setTransferTimeout(5000);
+    QNetworkReply* reply = nam.get(req);
+    QByteArray body;
+    bool tooLong = false;
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
+        body += reply->read(limits_.maxBytes + 1 - body.size());
+        if (body.size() > limits_.maxBytes) reply->abort();
+    });
+    // A server that sends a byte now and then never trips the transfer time-out.
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, [&] {
+        tooLong = true;
+        reply->abort();
+    });
+    deadline.start(limits_.timeoutMs);
+    if (!reply->isFinished()) loop.exec();
+    if (reply->isOpen()) body += reply->read(limits_.maxBytes + 1 - body.size());
+    const bool ok = reply->error() == QNetworkReply::NoError && !tooLong && body.size() <= limits_.maxBytes;
+    delete reply;
+    return ok ? DecodePage(body) : UnreachablePage(url);
+}
+
+QString HeadlessLoader::fetchFile(const QString& url, const QString& path) const
+{
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return UnreachablePage(url);
-    return DecodePage(f.readAll());
+    // Read at most one byte past the cap: a device may never end.
+    const QByteArray bytes = f.read(limits_.maxBytes + 1);
+    return bytes.size() > limits_.maxBytes ? UnreachablePage(url) : DecodePage(bytes);
 }

@@ -8,9 +8,15 @@
 
 class ProgramFolder;
 
+// What one page may take before the loader gives up on it and shows the error page.
+struct LoadLimits {
+    int timeoutMs = 15000;           // the whole load, however slowly the bytes come
+    qint64 maxBytes = 4 * 1024 * 1024;
+};
+
 class HeadlessLoader : public PageLoader {
 public:
-    explicit HeadlessLoader(const ProgramFolder& folder) : folder_(folder) {}
+    explicit HeadlessLoader(const ProgramFolder& folder, LoadLimits limits = {}) : folder_(folder), limits_(limits) {}
     void load(BrowserPane& pane, const QString& url) override;
     // Completes every load started so far (and those their completion starts).
     void processPending();
@@ -24,7 +30,11 @@ private:
         BrowserPane* pane;
         QString url;
     };
+    QString fetchWeb(const QString& url) const;
+    QString fetchFile(const QString& url, const QString& path) const;
+
     const ProgramFolder& folder_;
+    LoadLimits limits_;
     std::deque<Pending> pending_;
 };
 

@@ -1,6 +1,28 @@
 #include "settings_store.h"
 
+#include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
+
+namespace {
+// QSettings waits until a lock it cannot read is 30 seconds old. A lock with no
+// owner written in it (a run killed while taking it) or one whose owner is gone
+// is taken over at once; a live writer's lock is left alone.
+void takeOverStaleLock(const QString& iniPath)
+{
+    const QString lockPath = iniPath + QStringLiteral(".lock");
+    if (!QFileInfo::exists(lockPath)) return;
+    QLockFile lock(lockPath);
+    qint64 pid = 0;
+    QString host, app;
+    if (!lock.getLockInfo(&pid, &host, &app)) {
+        lock.removeStaleLockFile();
+        return;
+    }
+    // A dead owner on this machine: tryLock judges that and clears the lock.
+    if (lock.tryLock(0)) lock.unlock();
+}
+} // namespace
 
 SettingsStore::SettingsStore(const QString& iniPath)
     : s_(iniPath.isEmpty() ? std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("tavrn"), QStringLiteral("tavrn"))
@@ -18,7 +40,13 @@ QString SettingsStore::GetSetting(const QString& section, const QString& key, co
 void SettingsStore::SaveSetting(const QString& section, const QString& key, const QString& value)
 {
     s_->setValue(section + QLatin1Char('/') + key, value);
-    s_->sync();
+    write();
+}
+
+void SettingsStore::SaveSettings(const QString& section, const std::vector<std::pair<QString, QString>>& values)
+{
+    for (const auto& [key, value] : values) s_->setValue(section + QLatin1Char('/') + key, value);
+    write();
 }
 
 QStringList SettingsStore::keys(const QString& section) const
@@ -27,4 +55,10 @@ QStringList SettingsStore::keys(const QString& section) const
     QStringList k = s_->childKeys();
     s_->endGroup();
     return k;
+}
+
+void SettingsStore::write()
+{
+    takeOverStaleLock(s_->fileName());
+    s_->sync();
 }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QSettings;
 
@@ -14,8 +16,12 @@ public:
     ~SettingsStore();
     QString GetSetting(const QString& section, const QString& key, const QString& fallback = QString()) const;
     void SaveSetting(const QString& section, const QString& key, const QString& value);
+    // Several values in one atomic write, so a killed run keeps all of them or none.
+    void SaveSettings(const QString& section, const std::vector<std::pair<QString, QString>>& values);
     QStringList keys(const QString& section) const;
 
 private:
+    void write();
+
     std::unique_ptr<QSettings> s_;
 };
