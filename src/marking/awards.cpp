@@ -88,5 +88,5 @@ void onAwardsPageLoaded(MainWindowState& f)
     if (dom::Document* d = f.awardsPane.Document())
         if (dom::Node* body = d->body()) coins = body->innerText();
     f.bind(f.bound.body, f.mainPane.Document()->body());
-    if (f.bound.body.node) f.bound.body.node->setInnerHTML(marking::AwardsPage(f, coins));
+    if (f.bound.body.node) f.bound.body.node->setInnerHTML(marking::AwardsPage(f, coins), dom::Node::MarkupSize::Whole);
 }

@@ -44,7 +44,8 @@ void MainWindowState::onBodyMouseUp(dom::Node* target)
     const QString path = QDir(marking::HistoryFolder(*this, false)).filePath(name);
     if (link->innerText() == QStringLiteral("删除")) {
         if (!name.isEmpty()) QFile::remove(path);
-        bound.body.node->setInnerHTML(marking::MedalSentence() + marking::AwardTable(*this) + BuildHistoryList(*this));
+        bound.body.node->setInnerHTML(marking::MedalSentence() + marking::AwardTable(*this) + BuildHistoryList(*this),
+                                      dom::Node::MarkupSize::Whole);
         session.historyListShown = true;
         return;
     }

@@ -22,11 +22,11 @@ ToolbarButton layout(const char* key, const char* caption, const char* tooltip, 
 ToolbarButton separator(const char* key) { return {QString::fromLatin1(key), {}, {}, {}, false, false}; }
 
 // The page body after a hint or list replaced whatever the pane showed; bound.body follows it.
-void writeBody(MainWindowState& f, const QString& html)
+void writeBody(MainWindowState& f, const QString& html, dom::Node::MarkupSize size = dom::Node::MarkupSize::Bounded)
 {
     dom::Node* body = f.mainPane.Document()->body();
     f.bind(f.bound.body, body);
-    if (body) body->setInnerHTML(html);
+    if (body) body->setInnerHTML(html, size);
 }
 } // namespace
 
@@ -84,7 +84,7 @@ void MainWindowState::onToolbarButton(const QString& key)
             }
         } catch (...) {}
     } else if (key == QLatin1String("w14")) {
-        writeBody(*this, BuildHistoryList(*this));
+        writeBody(*this, BuildHistoryList(*this), dom::Node::MarkupSize::Whole);
         session.historyListShown = true;
     }
     // w12 and w13 carry no action; w5, w6 and the gap only change the pressed state.

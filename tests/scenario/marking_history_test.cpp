@@ -119,6 +119,15 @@ private slots:
         QCOMPARE(s.state->fileList.Pattern, QStringLiteral("*.htm"));
         QVERIFY(s.state->fileList.Path.endsWith(QStringLiteral("history")));
     }
+    void aLongListShowsEveryRecord()
+    {
+        Session s;
+        const int records = 4000;
+        for (int i = 0; i < records; ++i)
+            writeRecord(s, QStringLiteral("1月1日__加法__10以内加法__100__%1.htm").arg(i));
+        s.state->onToolbarButton(QStringLiteral("w14"));
+        QCOMPARE(body(s).count(QStringLiteral(">删除</a>")), records);
+    }
     void emptyFolderGivesTheHeaderAlone()
     {
         Session s;

@@ -15,8 +15,9 @@ struct Builder {
     // The html element of a whole page.
     static NodePtr parseDocument(const QString& html);
     // Nodes of a fragment parsed as the content of an element named contextName
-    // standing at contextDepth (the html element is at 0).
-    static std::vector<NodePtr> parseFragment(const QString& html, const QString& contextName, int contextDepth);
+    // standing at contextDepth (the html element is at 0); whole: not cut for size.
+    static std::vector<NodePtr> parseFragment(const QString& html, const QString& contextName, int contextDepth,
+                                              bool whole = false);
 
 private:
     static NodePtr convert(const GumboInternalNode* g);

@@ -149,11 +149,11 @@ void Node::setChecked(bool c)
     report({DomOp::Kind::SetChecked, id_, {}, {}, c});
 }
 
-void Node::setInnerHTML(const QString& html)
+void Node::setInnerHTML(const QString& html, MarkupSize size)
 {
     if (!isElement())
         return;
-    std::vector<NodePtr> fresh = Builder::parseFragment(html, name_, depth());
+    std::vector<NodePtr> fresh = Builder::parseFragment(html, name_, depth(), size == MarkupSize::Whole);
     for (auto& old : children_) {
         if (owner_)
             owner_->release(old.get());

@@ -71,7 +71,10 @@ public:
 
     QString innerHTML(const SerializeOptions& o = {}) const;
     QString outerHTML(const SerializeOptions& o = {}) const;
-    void setInnerHTML(const QString& html);
+    // Markup that may come from a file is bounded in size; the program's own record list,
+    // which grows with every page handed in, is written whole.
+    enum class MarkupSize { Bounded, Whole };
+    void setInnerHTML(const QString& html, MarkupSize size = MarkupSize::Bounded);
     // innerText as a browser renders it: <br> and block ends give CR LF.
     QString innerText() const;
     // Only "AfterEnd" is supported (other positions do nothing and return false).

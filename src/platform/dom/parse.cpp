@@ -12,8 +12,8 @@ namespace {
 // Largest id accepted from data-tvid; keeps the document's counter far from overflow.
 constexpr int kMaxStampedId = std::numeric_limits<int>::max() / 2;
 
-// Far above any page the program writes or ships; keeps the parser's tree and ours
-// within a few tens of megabytes for any file.
+// Far above any page the program ships; keeps the parser's tree and ours within a few
+// tens of megabytes for any file.
 constexpr int kMaxParts = 30000;
 
 const QString& knownTagName(GumboTag tag)
@@ -62,10 +62,10 @@ int stampedId(const QString& value)
 // The parser keeps a copy of its open elements with every error, so errors,
 // which nothing reads, are not kept at all.
 template <typename F>
-void withGumbo(const QString& html, int startDepth, GumboOptions options, F use)
+void withGumbo(const QString& html, int startDepth, int maxParts, GumboOptions options, F use)
 {
     options.max_errors = 0;
-    const QByteArray utf8 = BoundMarkup(html.toUtf8(), startDepth, {Builder::kMaxDepth, kMaxParts});
+    const QByteArray utf8 = BoundMarkup(html.toUtf8(), startDepth, {Builder::kMaxDepth, maxParts});
     GumboOutput* out = gumbo_parse_with_options(&options, utf8.constData(), size_t(utf8.size()));
     if (!out)
         return;
@@ -148,7 +148,7 @@ void Builder::appendChildren(const GumboNode& element, Node* into, int depth)
 NodePtr Builder::parseDocument(const QString& html)
 {
     NodePtr root;
-    withGumbo(html, 0, kGumboDefaultOptions, [&](const GumboNode& g) {
+    withGumbo(html, 0, kMaxParts, kGumboDefaultOptions, [&](const GumboNode& g) {
         root = convert(&g);
         appendChildren(g, root.get(), 0);
     });
@@ -159,7 +159,7 @@ NodePtr Builder::parseDocument(const QString& html)
     return root;
 }
 
-std::vector<NodePtr> Builder::parseFragment(const QString& html, const QString& contextName, int contextDepth)
+std::vector<NodePtr> Builder::parseFragment(const QString& html, const QString& contextName, int contextDepth, bool whole)
 {
     GumboOptions options = kGumboDefaultOptions;
     const QByteArray tag = contextName.toUtf8();
@@ -170,7 +170,7 @@ std::vector<NodePtr> Builder::parseFragment(const QString& html, const QString& 
 
     // Gumbo returns the fragment as the children of an html element.
     Node holder;
-    withGumbo(html, contextDepth, options, [&](const GumboNode& g) {
+    withGumbo(html, contextDepth, whole ? std::numeric_limits<int>::max() : kMaxParts, options, [&](const GumboNode& g) {
         appendChildren(g, &holder, contextDepth);
     });
     std::vector<NodePtr> nodes = std::move(holder.children_);
