@@ -88,7 +88,7 @@ private:
         if (isDropped(name)) return;
         if (name == QLatin1String("input")) return field(n);
         if (name == QLatin1String("textarea")) return box(handedIn_ ? n->value() : n->innerText());
-        if (name == QLatin1String("select")) return box(handedIn_ ? selectedText(n) : QString());
+        if (name == QLatin1String("select")) return box(handedIn_ ? n->value() : QString());
         out += QLatin1Char('<') + name;
         for (const auto& [key, value] : n->attributes())
             if (keepsAttribute(key)) out += QLatin1Char(' ') + key + QStringLiteral("=\"") + value.toHtmlEscaped() + QLatin1Char('"');
@@ -138,13 +138,6 @@ private:
         out += QStringLiteral("<u class=box>") + (text.isEmpty() ? QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;")
                                                                    : text.toHtmlEscaped())
              + QStringLiteral("</u>");
-    }
-
-    static QString selectedText(const dom::Node* select)
-    {
-        for (const auto& o : select->children())
-            if (o->isElement() && o->hasAttribute(QStringLiteral("selected"))) return o->innerText();
-        return QString();
     }
 
     bool handedIn_;
