@@ -7,6 +7,8 @@
 #include "driver_host.h"
 #include "gui_host.h"
 #include "gui_host_window.h"
+#include "printing/worksheet.h"
+#include "printing/worksheet_printer.h"
 #include "script_runner.h"
 #include "script_ui.h"
 #include "shell/main_window.h"
@@ -17,6 +19,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -297,6 +300,39 @@ private slots:
         QCOMPARE(records.size(), 2);
         QVERIFY(records[0].contains(u"第1题"_s));
         QCOMPARE(records[1], records[0]);
+    }
+
+    // What the print dialog hands over for "print to file": a PDF printer with a file name.
+    void dialogPdfPrinterKeepsTheText()
+    {
+        run(u"tab 加减乘除\nseed 2\nnode q11"_s);
+        const QString html = printing::WorksheetHtml(state().mainPane.Document()->body(), {u"10以内加法"_s, u"加法"_s}, false);
+        auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(pdf(u"dialog"_s));
+        bool finished = false, ok = false;
+        PrintWorksheet(html, state().mainPane.LocationURL(), printer, [&](bool success) { finished = true, ok = success; });
+        QVERIFY(GuiHost::waitFor([&] { return finished; }, 30000));
+        QVERIFY(ok);
+        const QString text = squeezed(pageText(pdf(u"dialog"_s), 1));
+        for (int k = 1; k <= 10; ++k) QVERIFY2(text.contains(u"第%1题"_s.arg(k)), qPrintable(text));
+    }
+
+    // Headless, the driver writes the PDF without a web view.
+    void headlessDriverPrintsToo()
+    {
+        QProcess driver;
+        driver.start(QStringLiteral(TAVORIN_DRIVER), {});
+        QVERIFY(driver.waitForStarted());
+        driver.write(u"seed 2\nstart\nnode q11\nprintto %1\ntoolbar w12\n"_s.arg(pdf(u"headless"_s)).toUtf8());
+        driver.closeWriteChannel();
+        QVERIFY(driver.waitForFinished(60000));
+        const QString out = QString::fromUtf8(driver.readAllStandardOutput());
+        QVERIFY2(!out.contains(u"error:"_s), qPrintable(out));
+        QString text;
+        for (int p = 1; p <= pageCount(pdf(u"headless"_s)); ++p) text += squeezed(pageText(pdf(u"headless"_s), p));
+        for (int k = 1; k <= 10; ++k) QVERIFY2(text.contains(u"第%1题"_s.arg(k)), qPrintable(text));
+        QVERIFY(!text.contains(u"提交答案"_s));
     }
 
     void cleanupTestCase()
