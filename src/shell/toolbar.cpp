@@ -30,6 +30,7 @@ void writeBody(MainWindowState& f, const QString& html)
     f.bind(f.bound.body, body);
     if (body) body->setInnerHTML(html);
 }
+
 // A shown record opens with this line (the records are written so).
 const QString kRecordOpening = QStringLiteral("点击【成绩】按钮返回列表");
 

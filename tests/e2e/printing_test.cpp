@@ -278,19 +278,18 @@ private slots:
         QVERIFY(!printed.contains(u"第1题"_s));
     }
 
-    // The same page handed in with the same answers in one and in two columns: the same
-    // marks, score and record (but for the columns' blocks).
+    // The same page handed in with the same answers in one column, and with 两列 clicked
+    // while answering: the same marks and score at the first click on the button, and the
+    // same record but for the columns' blocks.
     void markingUnchanged()
     {
-        const QString script = u"tab 加减乘除\nseed 9\nnode q13\ntype answer1 12\ntype answer3 40\nclick answer1\nclick finish\nprint marks"_s;
-        const QString oneColumnMarks = run(script);
-        run(u"toolbar w13"_s);
-        QVERIFY(!fieldRects().isEmpty());
-        const QString twoColumnMarks = run(script);
+        const QString script = u"tab 加减乘除\nseed 9\nnode q13\nclick answer1\ntype answer1 12\n%1\ntype answer3 40\nclick finish\nprint marks"_s;
+        const QString oneColumnMarks = run(script.arg(QString()));
+        const QString twoColumnMarks = run(script.arg(u"toolbar w13"_s));
         QVERIFY(twoColumns(fieldRects()));
         run(u"toolbar w13"_s);
         QCOMPARE(twoColumnMarks, oneColumnMarks);
-        QVERIFY(oneColumnMarks.contains(u"(√)"_s) || oneColumnMarks.contains(u"(×"_s));
+        QVERIFY2(oneColumnMarks.contains(u"answer1\t12\t"_s) && oneColumnMarks.contains(u"你的得分是"_s), qPrintable(oneColumnMarks));
 
         QDir history(state().programPath(u"history"_s));
         QStringList records;
