@@ -49,22 +49,25 @@ class Writer {
 public:
     Writer(const dom::Node* body, bool handedIn) : handedIn_(handedIn), list_(FindProblemList(const_cast<dom::Node*>(body))) {}
 
-    void children(const dom::Node* n)
+    // atEnd: nothing printable follows n in the page.
+    void children(const dom::Node* n, bool atEnd)
     {
         const auto& kids = n->children();
-        // Line breaks and blanks that would only trail behind the content (around a
-        // button left out) could make a page of their own.
+        // Line breaks and blanks that would only trail behind the page's content (around
+        // a button left out) could make a page of their own.
         std::size_t shown = kids.size();
-        while (shown > 0 && printsNothing(kids[shown - 1].get())) --shown;
+        if (atEnd)
+            while (shown > 0 && printsNothing(kids[shown - 1].get())) --shown;
+        auto write = [&](std::size_t i) { node(kids[i].get(), atEnd && i + 1 == shown); };
         if (n != list_.container) {
-            for (std::size_t i = 0; i < shown; ++i) node(kids[i].get());
+            for (std::size_t i = 0; i < shown; ++i) write(i);
             return;
         }
         // Each problem in a block of its own, so that it stays whole on one page.
         std::size_t next = 0;
         for (std::size_t i = 0; i < kids.size(); ++i) {
             if (next < list_.problems.size() && i == list_.problems[next].first) out += QStringLiteral("<div class=problem>");
-            if (i < shown) node(kids[i].get());
+            if (i < shown) write(i);
             if (next < list_.problems.size() && i + 1 == list_.problems[next].end) {
                 out += QStringLiteral("</div>");
                 ++next;
@@ -75,7 +78,7 @@ public:
     QString out;
 
 private:
-    void node(const dom::Node* n)
+    void node(const dom::Node* n, bool atEnd)
     {
         switch (n->kind()) {
         case dom::Node::Kind::Comment: return;
@@ -94,7 +97,7 @@ private:
             if (keepsAttribute(key)) out += QLatin1Char(' ') + key + QStringLiteral("=\"") + value.toHtmlEscaped() + QLatin1Char('"');
         out += QLatin1Char('>');
         if (isVoid(name)) return;
-        children(n);
+        children(n, atEnd);
         out += QStringLiteral("</") + name + QLatin1Char('>');
     }
 
@@ -155,7 +158,7 @@ QString WorksheetHtml(const dom::Node* body, const WorksheetTitle& title, bool h
     html += QStringLiteral("<p class=pupil>姓名：<u>") + QStringLiteral("&nbsp;").repeated(16) + QStringLiteral("</u>&nbsp;&nbsp;&nbsp;&nbsp;日期：<u>") + QStringLiteral("&nbsp;").repeated(16) + QStringLiteral("</u></p>");
     if (body) {
         Writer w(body, handedIn);
-        w.children(body);
+        w.children(body, true);
         html += w.out;
     }
     return html + QStringLiteral("</body></html>");

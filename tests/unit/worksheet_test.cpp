@@ -2,6 +2,7 @@
 // field, no buttons, tags or scripts, typed answers only once handed in, and each
 // problem in a block of its own.
 #include "platform/dom/node.h"
+#include "printing/two_columns.h"
 #include "printing/worksheet.h"
 
 #include <QRegularExpression>
@@ -76,8 +77,31 @@ private slots:
             QVERIFY(!blocks[i].contains(u"第%1题"_s.arg(i + 2)));
         }
         QVERIFY(!blocks.join(QString()).contains(u"提示"_s));
-        // Nothing trails the last problem (a blank page of line breaks).
-        QVERIFY2(html.endsWith(u"</div></font></body></html>"_s), qPrintable(html.right(80)));
+    }
+
+    // Problems keep the space the page leaves between them, in one column or two; only
+    // what trails the last problem (a blank page of line breaks) is left out.
+    void spacingKept_data()
+    {
+        QTest::addColumn<bool>("twoColumns");
+        QTest::newRow("one column") << false;
+        QTest::newRow("two columns") << true;
+    }
+
+    void spacingKept()
+    {
+        QFETCH(bool, twoColumns);
+        auto doc = markedPage();
+        if (twoColumns) QVERIFY(printing::SetTwoColumns(doc->body(), true));
+        const QString html = printing::WorksheetHtml(doc->body(), {}, false);
+        for (int k = 1; k < 4; ++k) {
+            const qsizetype from = html.indexOf(u"第%1题"_s.arg(k));
+            const QString problem = html.mid(from, html.indexOf(u"第%1题"_s.arg(k + 1)) - from);
+            QVERIFY2(problem.contains(u"<br><br>"_s), qPrintable(problem));
+        }
+        static const QRegularExpression trailing(u"(<br>|</div>|</font>|\\s)*</body></html>$"_s);
+        const QString end = trailing.match(html).captured(0);
+        QVERIFY2(!end.contains(u"<br>"_s), qPrintable(html.right(120)));
     }
 };
 
