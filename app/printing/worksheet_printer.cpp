@@ -1,5 +1,6 @@
 #include "printing/worksheet_printer.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QPageSize>
 #include <QPrinter>
@@ -18,6 +19,8 @@ void withLoadedWorksheet(const QString& html, const QString& baseUrl,
 {
     auto* view = new QWebEngineView;
     view->setAttribute(Qt::WA_DontShowOnScreen);
+    // A print still running when the program quits goes with it, before the web engine does.
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, view, [view] { delete view; });
     auto finish = [view, done](bool ok) {
         view->deleteLater();
         if (done) done(ok);

@@ -8,9 +8,9 @@
 namespace printing {
 namespace {
 
-// A4 with room for a child's handwriting; a problem never breaks across pages.
+// Room for a child's handwriting; a problem never breaks across pages. The paper and
+// its margins are the printer's.
 const QString kStyle = QStringLiteral(
-    "@page{size:A4;margin:15mm 16mm}"
     "body{font-family:'Noto Serif CJK SC','Noto Sans CJK SC',serif;font-size:14pt;line-height:1.7;color:#000;background:#fff;margin:0}"
     "h1{font-size:20pt;text-align:center;margin:0}"
     ".group{text-align:center;font-size:12pt;margin:0}"
