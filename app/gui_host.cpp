@@ -7,6 +7,7 @@
 #include "shell/main_window.h"
 #include "web/pane_bridge.h"
 #include "windows/dialog_player.h"
+#include "printing/worksheet_printer.h"
 
 #include <QApplication>
 #include <QDir>
@@ -42,6 +43,10 @@ std::unique_ptr<DriverHost> MakeGuiHost(const QString& programDir, ScriptUi& ui)
     // Windows open as the real dialogs over the main window, the script acting on their widgets.
     QWidget* parent = &host->window();
     ui.playInDialog = [parent](ModalWindow& window, const QStringList& actions) { return PlayInDialog(window, actions, parent); };
+    // "printto" writes the PDF as the print dialog's PDF printer does: through a web view.
+    ui.printInView = [](const QString& html, const QString& baseUrl, const QString& file) {
+        return PrintWorksheetToPdfAndWait(html, baseUrl, file);
+    };
     return host;
 }
 

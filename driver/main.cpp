@@ -6,6 +6,7 @@
 #include "script_ui.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -41,8 +42,14 @@ int main(int argc, char** argv)
         if (QByteArray(argv[i]) == "--gui") gui = true;
     if (gui) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     std::unique_ptr<QCoreApplication> app;
-    if (gui) PrepareGuiHost(), app = std::make_unique<QApplication>(argc, argv);
-    else app = std::make_unique<QCoreApplication>(argc, argv);
+    if (gui) {
+        PrepareGuiHost();
+        app = std::make_unique<QApplication>(argc, argv);
+    } else {
+        // No window is shown headless; printing still lays out text, which takes fonts.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    }
 
     QString dir;
     const QStringList args = app->arguments();

@@ -156,6 +156,9 @@ bool ScriptRunner::run(const QString& rawLine)
         } else if (cmd == QLatin1String("window")) {
             if (w.size() < 2) fail(QStringLiteral("window needs a name"));
             ui_.windowActions[w[1]].push_back(SplitActions(restAfter(line, 2)));
+        } else if (cmd == QLatin1String("printto")) {
+            if (w.size() < 2) fail(QStringLiteral("printto needs a file"));
+            ui_.printTo = restAfter(line, 1);
         } else if (cmd == QLatin1String("answer")) {
             if (w.size() < 2) fail(QStringLiteral("answer needs a button"));
             ui_.answers.push_back(w[1]);
@@ -212,6 +215,8 @@ bool ScriptRunner::run(const QString& rawLine)
         host_.settle();
         for (const QString& e : ui_.errors) out_ << "error: window action " << e << '\n';
         ui_.errors.clear();
+        for (const QString& e : ui_.printErrors) out_ << "error: " << e << '\n';
+        ui_.printErrors.clear();
     } catch (const std::exception& e) {
         out_ << "error: " << QString::fromStdString(e.what()) << '\n';
         out_.flush();

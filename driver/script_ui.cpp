@@ -1,6 +1,7 @@
 #include "script_ui.h"
 
 #include "platform/modal_window.h"
+#include "printing/text_document_pdf.h"
 
 MsgResult ScriptUi::showMessage(const QString& text, MsgButtons buttons, const QString& title)
 {
@@ -21,6 +22,15 @@ MsgResult ScriptUi::showMessage(const QString& text, MsgButtons buttons, const Q
     messages.append(title + QLatin1Char('\t') + shown + QLatin1Char('\t')
                     + (buttons == MsgButtons::YesNo ? QStringLiteral("YesNo") : QStringLiteral("OK")) + QLatin1Char('\t') + answer);
     return r;
+}
+
+void ScriptUi::printDocument(const QString&, const QString& html, const QString& baseUrl)
+{
+    if (printTo.isEmpty()) return;
+    const QString file = printTo;
+    printTo.clear();
+    const bool ok = printInView ? printInView(html, baseUrl, file) : WriteWorksheetPdf(html, baseUrl, file);
+    if (!ok) printErrors.append(QStringLiteral("cannot print to ") + file);
 }
 
 void ScriptUi::showModal(ModalWindow& window)

@@ -14,6 +14,8 @@ public:
     MsgResult showMessage(const QString& text, MsgButtons buttons, const QString& title) override;
     void showModal(ModalWindow& window) override;
     void shellOpen(const QString& url) override { opened.append(url); }
+    // With a file set by "printto", the next print writes a PDF there; with none, nothing is printed.
+    void printDocument(const QString& title, const QString& html, const QString& baseUrl) override;
 
     std::deque<QString> answers;                 // "OK", "Yes", "No"
     QMap<QString, std::deque<QStringList>> windowActions; // per window: one action list per showing
@@ -23,6 +25,10 @@ public:
     // Set by the real window's host: plays one showing's actions through the window's real
     // dialog and returns the actions that failed. Unset, the script plays the model itself.
     std::function<QStringList(ModalWindow&, const QStringList&)> playInDialog;
+    QString printTo;                             // the next print's PDF file
+    QStringList printErrors;                     // prints that wrote no file
+    // Set by the real window's host: writes the PDF through a web view. Unset, Qt's own text layout writes it.
+    std::function<bool(const QString& html, const QString& baseUrl, const QString& file)> printInView;
 
     // Applies one showing's actions to a window; closes it if they leave it open.
     void act(ModalWindow& window);

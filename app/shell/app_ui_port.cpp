@@ -1,11 +1,14 @@
 #include "shell/app_ui_port.h"
 
 #include "platform/modal_window.h"
+#include "printing/worksheet_printer.h"
 #include "windows/window_views.h"
 
 #include <QDesktopServices>
 #include <QDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QUrl>
 
@@ -38,4 +41,16 @@ void AppUiPort::showModal(ModalWindow& window)
 void AppUiPort::shellOpen(const QString& url)
 {
     QDesktopServices::openUrl(QUrl::fromUserInput(url));
+}
+
+void AppUiPort::printDocument(const QString& title, const QString& html, const QString& baseUrl)
+{
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    printer->setDocName(title);
+    printer->setPageLayout(WorksheetPageLayout());
+    QPrintDialog dialog(printer.get(), parent_);
+    dialog.setWindowTitle(QStringLiteral("打印"));
+    if (dialog.exec() != QDialog::Accepted) return;
+    // The page is drawn and printed in the background; the printer lives until it is done.
+    PrintWorksheet(html, baseUrl, printer, nullptr);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Message boxes and modal windows of the running program, shown over the main window.
+// Message boxes, modal windows and the print dialog of the running program, shown over the main window.
 #include "platform/ui_port.h"
 
 #include <QPointer>
@@ -11,6 +11,7 @@ public:
     MsgResult showMessage(const QString& text, MsgButtons buttons, const QString& title) override;
     void showModal(ModalWindow& window) override;
     void shellOpen(const QString& url) override;
+    void printDocument(const QString& title, const QString& html, const QString& baseUrl) override;
 
 private:
     QPointer<QWidget> parent_;

@@ -43,6 +43,8 @@ struct ExerciseOptions {
     long problemCount = 10;
     long memoryGameSeconds = 5;
     long decimalPlaces = 1;
+    // 两列: pages of problems drawn in two columns (until clicked again; never saved).
+    bool twoColumns = false;
 };
 
 // The password the user logged in with and the one kept in the password file.

@@ -1,6 +1,7 @@
 #include "common/main_window_state.h"
 #include "pages/families.h"
 #include "pages/grade_paper.h"
+#include "printing/two_columns.h"
 
 #include <limits>
 
@@ -81,4 +82,5 @@ void MainWindowState::renderPage(const QString& page)
 {
     bind(bound.body, mainPane.Document()->body());
     if (bound.body.node) bound.body.node->setInnerHTML(QStringLiteral("<font size=") + options.pageFontSize + QStringLiteral(">") + page + QStringLiteral("</font>"));
+    if (options.twoColumns) printing::SetTwoColumns(bound.body.node, true);
 }

@@ -1,5 +1,7 @@
 #include "common/main_window_state.h"
 #include "marking/history_list.h"
+#include "printing/two_columns.h"
+#include "printing/worksheet.h"
 #include "shell/dialogs/user_details_file.h"
 #include "shell/dialogs/web_address.h"
 
@@ -27,6 +29,51 @@ void writeBody(MainWindowState& f, const QString& html, dom::Node::MarkupSize si
     dom::Node* body = f.mainPane.Document()->body();
     f.bind(f.bound.body, body);
     if (body) body->setInnerHTML(html, size);
+}
+
+// A shown record opens with this line (the records are written so).
+const QString kRecordOpening = QStringLiteral("点击【成绩】按钮返回列表");
+
+// The web pane in front, if one is.
+BrowserPane* frontPane(MainWindowState& f)
+{
+    switch (f.zOrder.value(0)) {
+    case ScreenPane::Main: return &f.mainPane;
+    case ScreenPane::Side: return &f.sidePane;
+    case ScreenPane::ClockPanel: break;
+    }
+    return nullptr;
+}
+
+// The worksheet's heading: the exercise kind and its group, or the records' name.
+printing::WorksheetTitle worksheetTitle(const MainWindowState& f, const dom::Node* body)
+{
+    if (f.session.historyListShown || (body && body->innerText().startsWith(kRecordOpening)))
+        return {QStringLiteral("做题纪录"), {}};
+    const TreeNode* node = f.tree.SelectedItem();
+    if (!node) return {};
+    return {node->Text, node->Parent ? node->Parent->Text : QString()};
+}
+
+// 打印: the page in front as a worksheet; typed answers only once it has been handed in.
+void printFrontPage(MainWindowState& f)
+{
+    BrowserPane* pane = frontPane(f);
+    dom::Document* doc = pane ? pane->Document() : nullptr;
+    if (!doc) return;
+    const dom::Node* body = doc->body();
+    const printing::WorksheetTitle title = worksheetTitle(f, body);
+    f.ui.printDocument(title.kind, printing::WorksheetHtml(body, title, !f.session.exerciseOpen), pane->LocationURL());
+}
+
+// 两列: only a page of problems switches; the finish button keeps its binding.
+void toggleTwoColumns(MainWindowState& f)
+{
+    dom::Document* doc = f.mainPane.Document();
+    if (!doc || !printing::SetTwoColumns(doc->body(), !f.options.twoColumns)) return;
+    f.options.twoColumns = !f.options.twoColumns;
+    if (f.bound.finishButton.node && !f.bound.finishButton.node->inDocument())
+        f.bind(f.bound.finishButton, doc->first(QStringLiteral("finish")));
 }
 } // namespace
 
@@ -83,9 +130,13 @@ void MainWindowState::onToolbarButton(const QString& key)
                 else mainPane.Navigate(board);
             }
         } catch (...) {}
+    } else if (key == QLatin1String("w12")) {
+        printFrontPage(*this);
+    } else if (key == QLatin1String("w13")) {
+        toggleTwoColumns(*this);
     } else if (key == QLatin1String("w14")) {
         writeBody(*this, BuildHistoryList(*this), dom::Node::MarkupSize::Whole);
         session.historyListShown = true;
     }
-    // w12 and w13 carry no action; w5, w6 and the gap only change the pressed state.
+    // w5, w6 and the gap only change the pressed state.
 }

@@ -1,0 +1,26 @@
+#include "printing/text_document_pdf.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QTextDocument>
+#include <QUrl>
+
+bool WriteWorksheetPdf(const QString& html, const QString& baseUrl, const QString& file)
+{
+    QFile::remove(file);
+    {
+        QPdfWriter writer(file);
+        if (!writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+                                              QPageLayout::Millimeter)))
+            return false;
+        QTextDocument doc;
+        if (!baseUrl.isEmpty()) doc.setBaseUrl(QUrl::fromUserInput(baseUrl));
+        doc.setHtml(html);
+        writer.setTitle(doc.metaInformation(QTextDocument::DocumentTitle));
+        doc.print(&writer);
+    }
+    return QFileInfo(file).size() > 0;
+}

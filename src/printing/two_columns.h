@@ -1,0 +1,12 @@
+#pragma once
+// The 两列 layout of a page of problems: the problems flow down a first column, then a
+// second, each kept whole; the page's order (and so the Tab order) stays as it was.
+namespace dom { class Node; }
+
+namespace printing {
+
+// Lays out the list of problems below body in two columns, or back in one. Typed answers
+// and ticks stay. False when body holds no list of problems (nothing is changed then).
+bool SetTwoColumns(dom::Node* body, bool on);
+
+} // namespace printing
