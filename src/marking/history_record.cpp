@@ -3,6 +3,7 @@
 #include "common/main_window_state.h"
 #include "common/text_file.h"
 #include "marking/marking_clock.h"
+#include "printing/two_columns.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -84,7 +85,7 @@ QString HistoryRecordText(MainWindowState& f)
     dom::Document* doc = f.bound.document.doc ? f.bound.document.doc.get() : f.mainPane.Document();
     if (dom::Node* body = doc ? doc->body() : nullptr) {
         const dom::SerializeOptions typed{.stampIds = false, .currentValues = true};
-        page = body->innerHTML(typed);
+        page = printing::WithoutColumns(body, body->innerHTML(typed), typed);
         // The page's button is left out: the element, as the same serialiser writes it.
         dom::Node* button = doc->first(QStringLiteral("finish"));
         if (!button) button = firstButton(body);

@@ -69,6 +69,24 @@ bool toTwoColumns(dom::Node* body)
 
 } // namespace
 
+QString WithoutColumns(const dom::Node* body, QString markup, const dom::SerializeOptions& options)
+{
+    dom::Node* block = body ? columnsBlock(const_cast<dom::Node*>(body)) : nullptr;
+    if (!block) return markup;
+    QString held;
+    for (const auto& problem : block->children()) {
+        if (!problem->isElement()) {
+            held += problem->outerHTML(options);
+            continue;
+        }
+        for (const auto& part : problem->children()) held += part->outerHTML(options);
+    }
+    const QString whole = block->outerHTML(options);
+    const qsizetype at = markup.indexOf(whole);
+    if (at >= 0) markup.replace(at, whole.size(), held);
+    return markup;
+}
+
 bool SetTwoColumns(dom::Node* body, bool on)
 {
     if (!body) return false;

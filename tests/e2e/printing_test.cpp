@@ -280,7 +280,7 @@ private slots:
 
     // The same page handed in with the same answers in one column, and with 两列 clicked
     // while answering: the same marks and score at the first click on the button, and the
-    // same record but for the columns' blocks.
+    // same record.
     void markingUnchanged()
     {
         const QString script = u"tab 加减乘除\nseed 9\nnode q13\nclick answer1\ntype answer1 12\n%1\ntype answer3 40\nclick finish\nprint marks"_s;
@@ -293,9 +293,8 @@ private slots:
 
         QDir history(state().programPath(u"history"_s));
         QStringList records;
-        static const QRegularExpression blocks(u"<div class=\"(two-columns|problem)\"[^>]*>|</div>"_s);
         for (const QString& name : history.entryList({u"*100以内加法*"_s}, QDir::Files, QDir::Time | QDir::Reversed))
-            records.append(textfile::readGbk(history.filePath(name)).value_or(QString()).remove(blocks));
+            records.append(textfile::readGbk(history.filePath(name)).value_or(QString()));
         QCOMPARE(records.size(), 2);
         QVERIFY(records[0].contains(u"第1题"_s));
         QCOMPARE(records[1], records[0]);
