@@ -1,5 +1,6 @@
 #include "printing/worksheet.h"
 
+#include "common/page_grammar.h"
 #include "platform/dom/node.h"
 #include "printing/problem_list.h"
 
@@ -83,6 +84,7 @@ private:
         switch (n->kind()) {
         case dom::Node::Kind::Comment: return;
         case dom::Node::Kind::Text:
+            if (isKeyboardHint(n)) return;
             out += n->parent() && n->parent()->localName() == QLatin1String("style") ? n->data() : n->data().toHtmlEscaped();
             return;
         case dom::Node::Kind::Element: break;
@@ -99,6 +101,13 @@ private:
         if (isVoid(name)) return;
         children(n, atEnd);
         out += QStringLiteral("</") + name + QLatin1Char('>');
+    }
+
+    // The page's hint about the Tab key means nothing on paper.
+    static bool isKeyboardHint(const dom::Node* n)
+    {
+        static const QString hint = QString(page::kTabHint).remove(QStringLiteral("<br>"));
+        return n->data().trimmed() == hint;
     }
 
     static bool printsNothing(const dom::Node* n)

@@ -45,7 +45,7 @@ private slots:
         QTest::addColumn<QStringList>("absent");
 
         const QStringList always{u"<h1>10以内加法</h1>"_s, u"加法"_s, u"姓名："_s, u"日期："_s, u"第1题：2+5="_s, u"第3题：哪个大？"_s};
-        const QStringList never{u"tag="_s, u"<input"_s, u"<select"_s, u"提交答案"_s, u"<script"_s, u"answers="_s, u"onkeydown"_s, u"value="_s};
+        const QStringList never{u"tag="_s, u"<input"_s, u"<select"_s, u"提交答案"_s, u"<script"_s, u"answers="_s, u"onkeydown"_s, u"value="_s, u"tab键"_s};
         QTest::newRow("open page") << false << always << never + QStringList{u">68<"_s, u"●"_s, u">√<"_s};
         QTest::newRow("handed in") << true << always + QStringList{u">68<"_s, u"(×，正确答案：7)"_s, u"●甲"_s, u"○乙"_s, u">√<"_s} << never;
     }
