@@ -281,14 +281,24 @@ template<class V> void searchAll(Search& s, const std::array<int, 4>& c)
     const auto reorder = [&all](int a, int b, int x, int y) {
         return Deal{{all.value[a], all.value[b], all.value[x], all.value[y]}, {all.text[a], all.text[b], all.text[x], all.text[y]}};
     };
-    for (const auto& o : kOrders) sequential<V>(s, reorder(o[0], o[1], o[2], o[3]));
+    // With equal cards some orders repeat an earlier one exactly: all they would find is
+    // found already.
+    std::array<std::array<int, 4>, 15> searched;
+    size_t done = 0;
+    const auto fresh = [&](const Deal& d) {
+        if (std::find(searched.begin(), searched.begin() + done, d.value) != searched.begin() + done) return false;
+        searched[done++] = d.value;
+        return true;
+    };
+    for (const auto& o : kOrders)
+        if (const Deal d = reorder(o[0], o[1], o[2], o[3]); fresh(d)) sequential<V>(s, d);
     const auto& last = kOrders[11];
     sequentialRows<V>(s, reorder(last[0], last[1], last[2], last[3]));
     // The other two ways to pair the cards find what the first pairing cannot
     // (1 1 2 7: (1+2)*(1+7)); their findings follow, and the rows keep the first pairing's.
-    pairs<V>(s, all);
-    pairs<V>(s, reorder(0, 2, 1, 3));
-    pairs<V>(s, reorder(0, 3, 1, 2));
+    done = 0;
+    for (const Deal& d : {all, reorder(0, 2, 1, 3), reorder(0, 3, 1, 2)})
+        if (fresh(d)) pairs<V>(s, d);
     pairRows<V>(s, all);
 }
 } // namespace
