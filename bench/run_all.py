@@ -85,8 +85,8 @@ def median_of(cmd, script, marker):
 
 
 def gbench(name, filt, repetitions=10):
-    """Median real times in ms of a Google Benchmark program, by benchmark name."""
-    return {k: v["real_time"] for k, v in gbench_runs(name, filt, repetitions).items()}
+    """Median real times in ms of a Google Benchmark program, by benchmark name (with its label)."""
+    return {(k + " " + v.get("label", "")).strip(): v["real_time"] for k, v in gbench_runs(name, filt, repetitions).items()}
 
 
 def gbench_runs(name, filt, repetitions):
@@ -136,7 +136,7 @@ for name, ms in sorted(mark.items()):
     row(f"marking with its record: {name}", "< 5 ms", f"{ms:.3f} ms", ms < 5)
 tf = gbench("twenty_four_bench", "SolveEveryHand")
 row("24-point search, all 1,820 hands of 1 to 13", "< 20 ms", f"{tf['SolveEveryHand']:.1f} ms", tf["SolveEveryHand"] < 20)
-hist = gbench("history_list_bench", "HistoryListShown")
+hist = gbench("history_list_bench", "HistoryListShown$|HistoryListShown/")
 for n in (1000, 10000, 50000):
     ms = hist[f"HistoryListShown/{n}"]
     row(f"record list in the core, {n} records", "< 20 ms at 10,000" if n == 10000 else "report", f"{ms:.1f} ms",
