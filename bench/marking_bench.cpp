@@ -1,47 +1,80 @@
-// Marking a 50-problem page and writing its record, as one click on "finish" does.
+// Marking a drawn 50-problem page with its record: the program started, the node clicked,
+// every field answered (one wrongly), then the clicks a child makes: into the first field,
+// which binds the finish button, and on the finish button, which marks.
 #include "common/main_window_state.h"
 #include "bench_support.h"
-#include "common/page_grammar.h"
-#include "platform/modal_window.h"
+#include "platform/headless_loader.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <filesystem>
 
 namespace {
-QString page(int problems)
+// The records are written into a copy of the program folder.
+QString programCopy(const QTemporaryDir& tmp)
 {
-    QString p = page::kTabHint;
-    for (int i = 1; i <= problems; ++i)
-        p += page::ProblemOpening(i) + QStringLiteral("12+30=")
-            + page::AnswerInput(page::kOpen2, QStringLiteral("21"), QStringLiteral("12"), page::kName2, QString::number(i), 7, QStringLiteral("42"))
-            + page::kBreak2;
-    return p + page::kFinishSubmit + page::kBreak2;
+    const QString dir = tmp.filePath(QStringLiteral("program"));
+    std::filesystem::copy(TAVORIN_PROGRAM_DIR, dir.toStdString(), std::filesystem::copy_options::recursive);
+    return dir;
 }
 
-void MarkPageWithRecord(benchmark::State& state)
-{
-    const int problems = static_cast<int>(state.range(0));
-    QTemporaryDir dir;
+struct Program {
+    Program()
+    {
+        f.mainPane.setLoader(&loader);
+        f.load();
+        loader.processPending();
+        f.account.loginPassword = f.account.storedPassword; // pages are marked for the advanced user
+        f.options.problemCount = 50;
+    }
+    void press(dom::Node* n)
+    {
+        f.mainPane.Document()->setActiveElement(n->id());
+        f.pageMouseDown(n);
+        loader.processPending();
+        f.pageMouseUp(n);
+        loader.processPending();
+        f.pageClick(n);
+        loader.processPending();
+    }
+    dom::Node* el(const QString& name) const { return f.mainPane.Document()->first(name); }
+
+    QTemporaryDir tmp;
     SilentUi ui;
-    MainWindowState f(dir.path(), ui, std::make_unique<SettingsStore>(QDir(dir.path()).filePath(QStringLiteral("settings.ini"))));
-    f.tree.Add(QString(), QStringLiteral("q1"), QStringLiteral("加法"), 4, 4);
-    f.tree.Select(&f.tree.Add(QStringLiteral("q1"), QStringLiteral("q13"), QStringLiteral("100以内加法"), 1, 2));
-    const QString html = page(problems);
+    MainWindowState f{programCopy(tmp), ui, std::make_unique<SettingsStore>(tmp.filePath(QStringLiteral("s.ini")))};
+    HeadlessLoader loader{f.folder};
+};
+
+void MarkDrawnPage(benchmark::State& state)
+{
+    Program p;
+    TreeNode* node = p.f.tree.Item(QStringLiteral("q13"));
+    p.f.tree.Select(node);
     for (auto _ : state) {
         state.PauseTiming();
-        f.renderPage(html);
-        for (int i = 1; i <= problems; ++i)
-            f.mainPane.Document()->first(QStringLiteral("answer%1").arg(i))->setValueFromView(i == 7 ? QStringLiteral("41") : QStringLiteral("42"));
-        f.session.exerciseOpen = true;
+        p.f.onNodeClicked(node);
+        p.loader.processPending();
+        for (int i = 1; i <= 50; ++i)
+            if (dom::Node* field = p.el(QStringLiteral("answer%1").arg(i)))
+                field->setValueFromView(i == 7 ? QStringLiteral("x") : field->tag());
+        p.press(p.el(QStringLiteral("answer1")));
+        dom::Node* finish = p.el(QStringLiteral("finish"));
         state.ResumeTiming();
-        f.onFinishClicked();
+        p.press(finish);
         state.PauseTiming();
-        QDir(f.programPath(QStringLiteral("history"))).removeRecursively();
+        QDir(p.f.programPath(QStringLiteral("history"))).removeRecursively();
         state.ResumeTiming();
     }
 }
-BENCHMARK(MarkPageWithRecord)->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(MarkDrawnPage)->Unit(benchmark::kMillisecond);
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

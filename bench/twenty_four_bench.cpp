@@ -16,13 +16,18 @@ void SolveHand(benchmark::State& state)
 }
 BENCHMARK(SolveHand)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
+// The 1,820 distinct hands of four cards from 1 to 13.
 void SolveEveryHand(benchmark::State& state)
 {
-    for (auto _ : state)
-        for (int a = 1; a <= 10; ++a)
-            for (int b = 1; b <= 10; ++b)
-                for (int c = 1; c <= 10; ++c)
-                    for (int d = 1; d <= 10; ++d) benchmark::DoNotOptimize(twentyfour::Solve({a, b, c, d}));
+    int hands = 0;
+    for (auto _ : state) {
+        hands = 0;
+        for (int a = 1; a <= 13; ++a)
+            for (int b = a; b <= 13; ++b)
+                for (int c = b; c <= 13; ++c)
+                    for (int d = c; d <= 13; ++d, ++hands) benchmark::DoNotOptimize(twentyfour::Solve({a, b, c, d}));
+    }
+    state.counters["hands"] = hands;
 }
 BENCHMARK(SolveEveryHand)->Unit(benchmark::kMillisecond);
 

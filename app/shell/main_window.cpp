@@ -72,14 +72,11 @@ MainWindow::MainWindow(MainWindowState& state, Options options)
 
     mainView_ = new QWebEngineView(central);
     mainView_->setObjectName(QStringLiteral("mainPane"));
-    sideView_ = new QWebEngineView(central);
-    sideView_->setObjectName(QStringLiteral("sidePane"));
     clockPanel_ = CreateClockPanelView(state_, central);
     if (clockPanel_) clockPanel_->setObjectName(QStringLiteral("clockPanel"));
     mainBridge_ = new PaneBridge(state_, state_.mainPane, mainView_, handlers_, true);
-    sideBridge_ = new PaneBridge(state_, state_.sidePane, sideView_, handlers_, false);
     loader_->attach(state_.mainPane, mainBridge_);
-    loader_->attach(state_.sidePane, sideBridge_);
+    loader_->attachLater(state_.sidePane, [this] { return &secondPane(); });
     state_.mainPane.setLoader(loader_.get());
     state_.sidePane.setLoader(loader_.get());
     state_.awardsPane.setLoader(loader_.get());
@@ -170,14 +167,36 @@ void MainWindow::layoutControls()
     tree_->setGeometry(sc.rect(t.Left, t.Top, t.Width, t.Height).translated(offset));
     const TwipRect& p1 = state_.mainPaneRect;
     mainView_->setGeometry(sc.rect(p1.Left, p1.Top, p1.Width, p1.Height).translated(offset));
-    const TwipRect& p2 = state_.sidePaneRect;
-    sideView_->setGeometry(sc.rect(p2.Left, p2.Top, p2.Width, p2.Height).translated(offset));
+    placeSidePane();
     const TwipRect& pc = state_.clockPanelRect;
     if (clockPanel_) clockPanel_->setGeometry(sc.rect(pc.Left, pc.Top, pc.Width, pc.Height).translated(offset));
 }
 
+PaneBridge& MainWindow::secondPane()
+{
+    if (!sideBridge_) {
+        sideView_ = new QWebEngineView(centralWidget());
+        sideView_->setObjectName(QStringLiteral("sidePane"));
+        sideBridge_ = new PaneBridge(state_, state_.sidePane, sideView_, handlers_, false);
+        placeSidePane();
+        sideView_->show();
+        raisePanes();
+    }
+    return *sideBridge_;
+}
+
+void MainWindow::placeSidePane()
+{
+    if (!sideView_) return;
+    const TwipScale sc = scale();
+    const TwipRect& p2 = state_.sidePaneRect;
+    sideView_->setGeometry(sc.rect(p2.Left, p2.Top, p2.Width, p2.Height).translated(-centralWidget()->pos()));
+}
+
 void MainWindow::raisePanes()
 {
+    // The second pane comes into being when it is to be seen.
+    if (!sideView_ && !state_.zOrder.isEmpty() && state_.zOrder.first() == ScreenPane::Side) secondPane();
     // Back to front, so the first of the model's order ends on top.
     for (auto it = state_.zOrder.crbegin(); it != state_.zOrder.crend(); ++it) {
         QWidget* w = *it == ScreenPane::Main ? mainView_ : *it == ScreenPane::Side ? sideView_ : clockPanel_;

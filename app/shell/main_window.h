@@ -38,7 +38,8 @@ public:
     bool idle() const;
     HandlerQueue& handlers() { return handlers_; }
     PaneBridge& mainPane() { return *mainBridge_; }
-    PaneBridge& secondPane() { return *sideBridge_; }
+    // The second browser pane, created when first used: most sessions never show it.
+    PaneBridge& secondPane();
     CatalogueTree* tree() const { return tree_; }
 
 protected:
@@ -46,6 +47,7 @@ protected:
 
 private:
     void layoutControls();
+    void placeSidePane();
     void raisePanes();
     void syncStatus();
 

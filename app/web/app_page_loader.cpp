@@ -6,6 +6,7 @@
 
 void AppPageLoader::load(BrowserPane& pane, const QString& url)
 {
+    if (!bridges_.contains(&pane) && makers_.contains(&pane)) attach(pane, makers_.take(&pane)());
     if (PaneBridge* b = bridges_.value(&pane)) {
         b->load(url);
         return;

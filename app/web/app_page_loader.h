@@ -5,6 +5,7 @@
 #include "platform/headless_loader.h"
 
 #include <QHash>
+#include <functional>
 
 class PaneBridge;
 
@@ -12,11 +13,14 @@ class AppPageLoader : public PageLoader {
 public:
     explicit AppPageLoader(const ProgramFolder& folder) : fallback_(folder) {}
     void attach(BrowserPane& pane, PaneBridge* bridge) { bridges_.insert(&pane, bridge); }
+    // The pane's bridge is made by make when the pane first loads.
+    void attachLater(BrowserPane& pane, std::function<PaneBridge*()> make) { makers_.insert(&pane, std::move(make)); }
     void load(BrowserPane& pane, const QString& url) override;
     bool idle() const;
 
 private:
     QHash<const BrowserPane*, PaneBridge*> bridges_;
+    QHash<const BrowserPane*, std::function<PaneBridge*()>> makers_;
     HeadlessLoader fallback_;
     bool scheduled_ = false;
 };

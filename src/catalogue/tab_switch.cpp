@@ -34,6 +34,7 @@ bool BuildTabByCaption(MainWindowState& f, const QString& caption)
 
 void MainWindowState::onTabClicked()
 {
+    dropReplacedContent();
     tree.Clear();
     texts.integerGlossaryLoaded = texts.decimalGlossaryLoaded = texts.fractionGlossaryLoaded = texts.ratioGlossaryLoaded = texts.geometryGlossaryLoaded = false;
     texts.lcmWorkedExamplesLoaded = false;

@@ -61,15 +61,15 @@ void MainWindowState::bind(Bound& var, dom::Node* node)
         var.clear();
         return;
     }
-    // Keep the document of the node alive with the binding; a node of no known
-    // document (removed, or of a page no pane shows) cannot be held safely.
+    // Only an element of a shown page, or of the page the variable is bound to already, binds.
     const dom::Document* owner = node->document();
-    if (owner && owner == mainPane.Document()) var.doc = mainPane.documentPtr();
-    else if (owner && owner == sidePane.Document()) var.doc = sidePane.documentPtr();
-    else if (!(owner && var.doc && owner == var.doc.get())) {
+    const bool shown = owner && (owner == mainPane.Document() || owner == sidePane.Document());
+    if (!shown && !(owner && var.node && owner == var.node->document())) {
         var.clear();
         return;
     }
+    var.doc.reset();
+    var.held = node->shared_from_this();
     var.node = node;
 }
 
@@ -77,6 +77,14 @@ void MainWindowState::bindDocument(Bound& var, BrowserPane& pane)
 {
     var.doc = pane.documentPtr();
     var.node = var.doc ? var.doc->documentElement() : nullptr;
+    var.held.reset();
+}
+
+void MainWindowState::dropReplacedContent()
+{
+    mainPane.Document()->dropReplaced();
+    sidePane.Document()->dropReplaced();
+    if (bound.document.doc) bound.document.doc->dropReplaced();
 }
 
 void MainWindowState::showWindow(const QString& name)

@@ -21,12 +21,14 @@ class ModalWindow;
 enum class ScreenPane { Main, Side, ClockPanel };
 
 // An event-bound variable: the page object whose events reach the handlers named after
-// the variable. It keeps its document alive so a removed element stays referable.
+// the variable. It keeps its element alive, so a removed element stays referable without
+// keeping the rest of its page; a document binding keeps its document.
 struct Bound {
-    std::shared_ptr<dom::Document> doc;
+    std::shared_ptr<dom::Document> doc; // document bindings only
     dom::Node* node = nullptr;
+    std::shared_ptr<dom::Node> held;    // node, kept alive
     bool is(const dom::Node* n) const { return node && n == node && node->inDocument(); }
-    void clear() { doc.reset(); node = nullptr; }
+    void clear() { doc.reset(); node = nullptr; held.reset(); }
 };
 
 // Positions in twips, single precision, as the layout passes them on.
@@ -185,6 +187,9 @@ public:
     EventBindings bound;
     void bind(Bound& var, dom::Node* node);
     void bindDocument(Bound& var, BrowserPane& pane);
+    // Frees the page content that writes have replaced. Called as a user action from the
+    // tree, the tabs or the toolbar begins: no handler holds a pointer into old content then.
+    void dropReplacedContent();
 
     // ---- handlers
     void load();

@@ -1,5 +1,7 @@
 #include "number_helpers.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -86,7 +88,12 @@ static QString plainText(double v, int significant)
         return QString::number(static_cast<long long>(v));
     // Shortest text with the allowed significant digits, then written without exponent.
     const QString g = QString::number(v, 'g', significant);
-    const double back = g.toDouble();
+    // The text is plain ASCII: the standard parser reads it exactly, far faster than QString's.
+    char ascii[64];
+    const qsizetype n = std::min<qsizetype>(g.size(), sizeof ascii);
+    for (qsizetype i = 0; i < n; ++i) ascii[i] = static_cast<char>(g[i].unicode());
+    double back = 0;
+    std::from_chars(ascii, ascii + n, back);
     const int exp10 = back == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(back))));
     const int decimals = std::max(0, significant - 1 - exp10);
     return trimFraction(QString::number(back, 'f', std::min(decimals, 30)));

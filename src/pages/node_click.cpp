@@ -41,6 +41,7 @@ QString explanation(QChar family)
 void MainWindowState::onNodeClicked(TreeNode* node)
 {
     if (!node) return;
+    dropReplacedContent();
     ++session.nodeClicks;
     session.historyListShown = false;
     stopwatch.setEnabled(true);

@@ -1,11 +1,12 @@
 #pragma once
 // The 24-point search: every value is an exact fraction, so a candidate counts only when
 // it is exactly 24, and a division by zero simply yields no value.
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <string_view>
+#include <unordered_set>
 
 namespace twentyfour {
 
@@ -27,12 +28,10 @@ Fraction mul(const Fraction& a, const Fraction& b);
 Fraction div(const Fraction& a, const Fraction& b);
 
 // Six combinations of a left operand x and a right operand y, in the order
-// x+y, x-y, y-x, x*y, x/y, y/x. The bracketed texts are assembled only when asked for:
-// most candidates are never shown.
+// x+y, x-y, y-x, x*y, x/y, y/x. The bracketed texts are assembled only when asked for.
 struct Combinations {
     std::array<Fraction, 6> values;
     QString sx, sy;
-    void combine(const Fraction& x, const Fraction& y);
     void setTexts(const QString& x, const QString& y) { sx = x; sy = y; }
     QString expr(int k) const { return Text(k, sx, sy); }
     // Row k's text for operand texts x and y: "(" x "+" y ")", "(" y "-" x ")", ...
@@ -53,9 +52,13 @@ public:
     // each of the three ways to pair the cards, (a1 a2)(a3 a4) first.
     void run(const std::array<int, 4>& cards);
 
+    // Adds text to found unless it is there already.
+    void keep(std::u16string_view text);
+
 private:
-    void keep(const QString& text);
-    QSet<QString> seen_;
+    template<class Value> void runWith(const std::array<int, 4>& cards);
+    // Views into found's own strings, which never move while found grows.
+    std::unordered_set<std::u16string_view> seen_;
 };
 
 // The solution texts of four cards, in the order the search finds them.

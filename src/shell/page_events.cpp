@@ -27,7 +27,7 @@ void MainWindowState::pageMouseUp(dom::Node* target)
         if (bound.levelSpeedRadios[static_cast<size_t>(i)].is(target)) onLevelSpeedReleased(i);
     for (int i = 0; i < 4; ++i)
         if (bound.choiceRadios[static_cast<size_t>(i)].is(target)) onChoiceReleased(i);
-    if (bound.body.node && bound.body.node->inDocument() && bound.body.doc == mainPane.documentPtr() && within(target, bound.body.node))
+    if (bound.body.node && bound.body.node->document() == mainPane.Document() && within(target, bound.body.node))
         onBodyMouseUp(target);
 }
 

@@ -99,6 +99,7 @@ void installToolbarButtons(Toolbar& toolbar)
 
 void MainWindowState::onToolbarButton(const QString& key)
 {
+    dropReplacedContent();
     toolbar.press(key);
     if (key == QLatin1String("w1")) {
         if (account.storedPassword != account.loginPassword)

@@ -31,10 +31,23 @@ std::vector<NodePtr>::iterator positionOf(std::vector<NodePtr>& siblings, const 
     return std::find_if(siblings.begin(), siblings.end(), [n](const NodePtr& s) { return s.get() == n; });
 }
 
+std::atomic<long> liveNodes{0};
+
 } // namespace
+
+Node::Node()
+{
+    ++liveNodes;
+}
+
+long Node::liveCount()
+{
+    return liveNodes;
+}
 
 Node::~Node()
 {
+    --liveNodes;
     // Children someone else still holds outlive us.
     for (const auto& c : children_)
         c->parent_ = nullptr;
@@ -155,10 +168,13 @@ void Node::setInnerHTML(const QString& html, MarkupSize size)
         return;
     std::vector<NodePtr> fresh = Builder::parseFragment(html, name_, depth(), size == MarkupSize::Whole);
     for (auto& old : children_) {
-        if (owner_)
-            owner_->release(old.get());
         old->parent_ = nullptr;
-        retired_.push_back(std::move(old));
+        if (owner_) {
+            owner_->release(old.get());
+            owner_->replaced_.push_back(std::move(old));
+        } else {
+            retired_.push_back(std::move(old));
+        }
     }
     children_ = std::move(fresh);
     for (auto& c : children_) {

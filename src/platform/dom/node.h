@@ -2,6 +2,7 @@
 // The mirror of a page's DOM. Every element has a stable id shared with the real
 // web view; writes are reported as operations so the view can replay them.
 #include <QString>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <unordered_map>
@@ -36,7 +37,10 @@ class Node : public std::enable_shared_from_this<Node> {
 public:
     enum class Kind { Element, Text, Comment };
 
+    Node();
     ~Node();
+    // Nodes alive in the whole program: what a long session leaves behind shows here.
+    static long liveCount();
 
     Kind kind() const { return kind_; }
     bool isElement() const { return kind_ == Kind::Element; }
@@ -108,8 +112,8 @@ private:
     QString value_;
     bool checkedDirty_ = false;
     bool checked_ = false;
-    // Children replaced by setInnerHTML. The program may still hold raw pointers
-    // to them, so they live as long as this node (and so as the document).
+    // Children replaced by setInnerHTML while this node stood outside any document:
+    // raw pointers to them may still be about, and such writes are rare.
     std::vector<NodePtr> retired_;
 };
 
@@ -132,6 +136,11 @@ public:
 
     QString serialize(const SerializeOptions& o = {}) const;
 
+    // Frees the content that writes have replaced since the last call, unless something
+    // holds it. Until then raw pointers into it stay valid; call this only where the
+    // program holds none (before a new user action is handled).
+    void dropReplaced() { replaced_.clear(); }
+
     // Receives every core write, in order.
     std::function<void(const DomOp&)> observer;
 
@@ -145,6 +154,7 @@ private:
     void report(const DomOp& op) { if (observer) observer(op); }
 
     NodePtr root_;
+    std::vector<NodePtr> replaced_;
     std::unordered_map<int, Node*> index_; // attached elements by id
     int lastId_ = 0;
     int active_ = 0;

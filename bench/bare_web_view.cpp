@@ -1,0 +1,45 @@
+// The baseline for start-up: a bare web view showing one small local page. Prints "shown"
+// once the page is loaded and drawn, then waits for standard input to close, so that the
+// memory of its processes can be read meanwhile.
+#include <QApplication>
+#include <QFile>
+#include <QSocketNotifier>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+#include <QWebEngineView>
+#include <cstdio>
+#include <unistd.h>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); // as the program does
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QString page = dir.filePath(QStringLiteral("page.htm"));
+    QFile file(page);
+    if (!file.open(QIODevice::WriteOnly)) return 1;
+    file.write("<html><body><p>Hello</p></body></html>");
+    file.close();
+
+    QWebEngineView view;
+    view.resize(800, 600);
+    QObject::connect(&view, &QWebEngineView::loadFinished, [&view](bool) {
+        // One more turn of the loop, as the program waits for its page to be drawn.
+        QTimer::singleShot(0, &view, [] {
+            std::puts("shown");
+            std::fflush(stdout);
+        });
+    });
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, [&input] {
+        char buf[256];
+        if (read(STDIN_FILENO, buf, sizeof buf) <= 0) {
+            input.setEnabled(false);
+            QCoreApplication::quit();
+        }
+    });
+    view.show();
+    view.load(QUrl::fromLocalFile(page));
+    return app.exec();
+}

@@ -1,0 +1,50 @@
+// Memory over a long session on one tab: the heap in use after 10 and after 1,000 node
+// clicks of 50-problem pages, as counters (bytes) with their ratio.
+#include "common/main_window_state.h"
+#include "bench_support.h"
+#include "platform/headless_loader.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+namespace {
+void OneTabClicks(benchmark::State& state)
+{
+    QTemporaryDir tmp;
+    SilentUi ui;
+    MainWindowState f(QStringLiteral(TAVORIN_PROGRAM_DIR), ui, std::make_unique<SettingsStore>(tmp.filePath(QStringLiteral("s.ini"))));
+    HeadlessLoader loader(f.folder);
+    f.mainPane.setLoader(&loader);
+    f.load();
+    loader.processPending();
+    f.options.problemCount = 50;
+    TreeNode* node = f.tree.Item(QStringLiteral("q13"));
+    f.tree.Select(node);
+    const auto clicks = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            f.onNodeClicked(node);
+            loader.processPending();
+        }
+        return static_cast<double>(mallinfo2().uordblks);
+    };
+    double after10 = 0, after1000 = 0;
+    for (auto _ : state) {
+        after10 = clicks(10);
+        after1000 = clicks(990);
+    }
+    state.counters["heap_after_10"] = after10;
+    state.counters["heap_after_1000"] = after1000;
+    state.counters["ratio"] = after1000 / after10;
+}
+BENCHMARK(OneTabClicks)->Iterations(1)->Unit(benchmark::kMillisecond);
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
