@@ -168,7 +168,6 @@ public:
         (void)d->serialize();
         (void)f.tree.displayOrder();
         (void)f.statusBar.panel(1);
-        (void)f.session.exerciseOpen;
         return true;
     }
 
