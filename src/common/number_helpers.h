@@ -1,6 +1,7 @@
 #pragma once
 // Number helpers with the semantics the pages and the settings rely on.
 #include <QString>
+#include <cmath>
 #include <cstdint>
 
 namespace numbers {
@@ -13,8 +14,8 @@ double Val(const QString& text);
 // Round to the nearest whole number, halves to the even neighbour.
 double BankersRound(double v);
 
-// Largest whole number not above v.
-inline double Int(double v) { return static_cast<double>(static_cast<long long>(v) - ((v < 0 && static_cast<double>(static_cast<long long>(v)) != v) ? 1 : 0)); }
+// Largest whole number not above v, for any v (a template's range may be huge); never "-0".
+inline double Int(double v) { return std::floor(v) + 0.0; }
 
 // Round to n decimal places, halves away from zero (as a child rounds, "四舍五入").
 double RoundHalfUp(double v, int places);

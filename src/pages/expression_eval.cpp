@@ -191,7 +191,9 @@ private:
     {
         if (!ok_) return "0";
         if (kind_ == Kind::Number) {
-            std::string v = "(" + text_.toStdString() + ")";
+            // Appended rather than "(" + ... + ")": GCC 12 warns falsely (-Wrestrict) on that at -O3.
+            std::string v(1, '(');
+            v.append(text_.toStdString()).push_back(')');
             advance();
             return v;
         }

@@ -58,6 +58,9 @@ Drawn drawToken(QString& line, qsizetype start, qsizetype numberFrom, const QStr
 
 const QString kZ = QStringLiteral("(z=");
 
+// A remainder is taken of Longs: a value beyond one gives no problem.
+bool fitsLong(double v) { return v >= -2147483648.0 && v <= 2147483647.0; }
+
 } // namespace
 
 bool IsWordProblemLine(const QString& line)
@@ -97,7 +100,7 @@ std::optional<WordProblem> FillWordProblem(const QString& source, RandomSource& 
 
     WordProblem p;
     if (line.contains(QStringLiteral("qiuu"))) {
-        if (!x.drawn || !y.drawn) return std::nullopt;
+        if (!x.drawn || !y.drawn || !fitsLong(x.value) || !fitsLong(y.value)) return std::nullopt;
         p.answer = ModText(static_cast<long>(x.value), static_cast<long>(y.value));
         const qsizetype question = line.lastIndexOf(QLatin1Char('?'));
         if (p.answer.isEmpty() || question <= last) return std::nullopt;

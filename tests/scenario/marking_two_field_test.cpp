@@ -86,7 +86,7 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<long>("count");
         for (const char* key : {"q751", "q761", "q75", "q76"})
-            for (long n : {10L, 20L, 50L}) QTest::addRow("%s, %ld", key, n) << QString::fromLatin1(key) << n;
+            for (long n : {10L, 20L, 50L}) QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(key)).arg(n))) << QString::fromLatin1(key) << n;
     }
     void drawnPagesAllRight()
     {

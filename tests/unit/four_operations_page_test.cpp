@@ -143,7 +143,7 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<int>("count");
         for (const char* b : {"w6", "w7", "w8"})
-            for (int n : {10, 20, 50}) QTest::addRow("%s %d", b, n) << QString::fromLatin1(b) << n;
+            for (int n : {10, 20, 50}) QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(b)).arg(n))) << QString::fromLatin1(b) << n;
     }
     void integerTab()
     {

@@ -33,6 +33,24 @@ private slots:
         QCOMPARE(numbers::NumText(value), text);
     }
 
+    void wholePart_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("whole");
+        QTest::newRow("positive") << 7.9 << 7.0;
+        QTest::newRow("negative goes down") << -7.1 << -8.0;
+        QTest::newRow("whole stays") << -3.0 << -3.0;
+        QTest::newRow("beyond a Long") << 1.2e128 << 1.2e128;
+        QTest::newRow("far below a Long") << -1e300 << -1e300;
+    }
+    void wholePart()
+    {
+        QFETCH(double, value);
+        QFETCH(double, whole);
+        QCOMPARE(numbers::Int(value), whole);
+        QVERIFY(!std::signbit(numbers::Int(-0.0)));
+    }
+
     void singleText_data()
     {
         QTest::addColumn<float>("value");

@@ -130,6 +130,8 @@ private slots:
         QTest::newRow("no even number") << "(x=1#2)个，(z=x)个？";
         QTest::newRow("division by zero") << "(x=3_4)个，(z=x/0)个？";
         QTest::newRow("remainder by zero") << "(x=7_8)个，每(y=0_1)个，剩(z=qiuu)个?";
+        QTest::newRow("remainder beyond a Long") << "(x=3000000000_3000000001)个，每(y=7_8)个，剩(z=qiuu)个?";
+        QTest::newRow("remainder far beyond a Long") << "(x=99999999999999999999_99999999999999999999)个，每(y=7_8)个，剩(z=qiuu)个?";
         QTest::newRow("remainder without ?") << "(x=7_8)个，每(y=3_4)个，剩(z=qiuu)个？";
         QTest::newRow("no z token") << "(x=3_4)个";
         QTest::newRow("letter without token") << "(x=3_4)个，(z=x+y)个？";
