@@ -2,7 +2,7 @@
 // loads and writes, typing and clicks come back with the right elements, the main
 // pane's clicks and guarded navigations leave its document in place.
 #include "common/main_window_state.h"
-#include "gui_host.h"
+#include "support/gui_test_main.h"
 #include "gui_host_window.h"
 #include "platform/headless_loader.h"
 #include "platform/modal_window.h"
@@ -253,12 +253,6 @@ private slots:
     void cleanupTestCase() { host_.reset(); }
 };
 
-int main(int argc, char** argv)
-{
-    PrepareGuiHost();
-    QApplication app(argc, argv);
-    BridgeTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+TAVORIN_GUI_TEST_MAIN(BridgeTest)
 
 #include "bridge_test.moc"

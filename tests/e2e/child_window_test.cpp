@@ -5,7 +5,7 @@
 // real dialogs.
 #include "common/main_window_state.h"
 #include "driver_host.h"
-#include "gui_host.h"
+#include "support/gui_test_main.h"
 #include "gui_host_window.h"
 #include "script_runner.h"
 #include "script_ui.h"
@@ -285,14 +285,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    PrepareGuiHost();
-    QApplication app(argc, argv);
-    ChildWindowTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+TAVORIN_GUI_TEST_MAIN(ChildWindowTest)
 
 #include "child_window_test.moc"

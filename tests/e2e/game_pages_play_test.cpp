@@ -3,7 +3,7 @@
 // without scrolling sideways, and a scripted play (tests/e2e/game_plays.json, events
 // sent into the page, the game's clock run ahead) changes the score and ends the game.
 #include "common/main_window_state.h"
-#include "gui_host.h"
+#include "support/gui_test_main.h"
 #include "gui_host_window.h"
 #include "platform/modal_window.h"
 #include "shell/main_window.h"
@@ -181,11 +181,5 @@ private slots:
     void cleanupTestCase() { host_.reset(); }
 };
 
-int main(int argc, char** argv)
-{
-    PrepareGuiHost();
-    QApplication app(argc, argv);
-    GamePagesPlayTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+TAVORIN_GUI_TEST_MAIN(GamePagesPlayTest)
 #include "game_pages_play_test.moc"

@@ -5,7 +5,7 @@
 #include "common/main_window_state.h"
 #include "common/text_file.h"
 #include "driver_host.h"
-#include "gui_host.h"
+#include "support/gui_test_main.h"
 #include "gui_host_window.h"
 #include "printing/worksheet.h"
 #include "printing/worksheet_printer.h"
@@ -340,14 +340,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    PrepareGuiHost();
-    QApplication app(argc, argv);
-    PrintingTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+TAVORIN_GUI_TEST_MAIN(PrintingTest)
 
 #include "printing_test.moc"
