@@ -57,7 +57,8 @@ QString Start(const QList<Upload>& latest, qint64 total)
         "<h3>新内容</h3><ul>"
         "<li>“学习奥数”里的每个专题都有讲解、例题和练一练。</li>"
         "<li>“各年级试卷”每次都出一份新试卷，做完马上打分。</li>"
-        "<li>“数学游戏”里的游戏都可以玩了。</li></ul>");
+        "<li>“数学游戏”里的游戏都可以玩了。</li>"
+        "<li>点“打印”可以把题目印在纸上做，点“两列”题目就排成两列。</li></ul>");
     body += QStringLiteral("<h3>最新的满分成绩</h3>");
     if (latest.isEmpty()) body += QStringLiteral("<p>还没有人上传成绩，快来做第一个吧！</p>");
     else body += uploadRows(latest, true) + QStringLiteral("<p class=\"note\">一共收到 %1 份满分成绩。<a href=\"/tavrnall.asp\">看排行榜</a></p>").arg(total);
