@@ -53,6 +53,7 @@ private slots:
         QTest::newRow("beyond 16 bits") << QByteArray("70000\r\n");
         QTest::newRow("no character of that code") << QByteArray("7\r\n");
         QTest::newRow("lead byte alone") << QByteArray("136\r\n");
+        QTest::newRow("a code that gives two characters") << QByteArray("-249\r\n");
         QTest::newRow("zero bytes") << QByteArray();
         QTest::newRow("only line ends") << QByteArray("\r\n\r\n");
         QTest::newRow("cut off before the first line end") << QByteArray("64");

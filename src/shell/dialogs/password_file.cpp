@@ -28,7 +28,9 @@ std::optional<QString> characterOf(int code)
     QStringDecoder gbk("GBK");
     const QString c = gbk.decode(bytes);
     if (gbk.hasError() || c.isEmpty() || c.contains(QChar::ReplacementCharacter)) return std::nullopt;
-    return c;
+    // A code stands for one character; bytes that decode to two would not be written back the same.
+    const bool one = c.size() == 1 || (c.size() == 2 && c[0].isHighSurrogate() && c[1].isLowSurrogate());
+    return one ? std::optional<QString>(c) : std::nullopt;
 }
 
 // The code of one character (one code point), as the file writes it.
