@@ -1,9 +1,9 @@
 #include "printing/text_document_pdf.h"
 
+#include "printing/worksheet_printer.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPdfWriter>
 #include <QTextDocument>
 #include <QUrl>
@@ -13,9 +13,7 @@ bool WriteWorksheetPdf(const QString& html, const QString& baseUrl, const QStrin
     QFile::remove(file);
     {
         QPdfWriter writer(file);
-        if (!writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
-                                              QPageLayout::Millimeter)))
-            return false;
+        if (!writer.setPageLayout(WorksheetPageLayout())) return false;
         QTextDocument doc;
         if (!baseUrl.isEmpty()) doc.setBaseUrl(QUrl::fromUserInput(baseUrl));
         doc.setHtml(html);

@@ -95,7 +95,7 @@ QString HistoryRecordText(MainWindowState& f)
             if (at >= 0) page.remove(at, html.size());
         }
     }
-    return QStringLiteral("点击【成绩】按钮返回列表<br>题目最后完成时间：") + DateText(now.date()) + QStringLiteral("  ")
+    return kRecordOpening + QStringLiteral("<br>题目最后完成时间：") + DateText(now.date()) + QStringLiteral("  ")
         + TimeText(now.time()) + QStringLiteral("<br><br>") + page;
 }
 

@@ -17,6 +17,9 @@ QString FileNamePart(const QString& text);
 // month "月" day "日__" parent "__" node "__" score "__" r1 r2 ".htm"
 QString HistoryRecordName(const QDate& day, const QString& parentText, const QString& nodeText, qint32 score, long r1, long r2);
 
+// The line every record opens with.
+inline const QString kRecordOpening = QStringLiteral("点击【成绩】按钮返回列表");
+
 // The record text: header, date, time and the page less its button, with the typed values.
 QString HistoryRecordText(MainWindowState& f);
 

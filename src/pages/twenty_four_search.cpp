@@ -303,7 +303,7 @@ template<class V> void searchAll(Search& s, const std::array<int, 4>& c)
 }
 } // namespace
 
-void Search::ppp(int a1, int a2, int a3, int a4)
+void Search::searchInTurn(int a1, int a2, int a3, int a4)
 {
     const Deal d = deal(a1, a2, a3, a4);
     if (quickFits(d)) {
@@ -315,7 +315,7 @@ void Search::ppp(int a1, int a2, int a3, int a4)
     }
 }
 
-void Search::qqq(int a1, int a2, int a3, int a4)
+void Search::searchPairs(int a1, int a2, int a3, int a4)
 {
     const Deal d = deal(a1, a2, a3, a4);
     if (quickFits(d)) {

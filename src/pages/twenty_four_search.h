@@ -45,9 +45,9 @@ public:
     QStringList found;
 
     // The sequential shape ((a1.a2).a3).a4.
-    void ppp(int a1, int a2, int a3, int a4);
+    void searchInTurn(int a1, int a2, int a3, int a4);
     // The pair-of-pairs shape (a1.a2).(a3.a4).
-    void qqq(int a1, int a2, int a3, int a4);
+    void searchPairs(int a1, int a2, int a3, int a4);
     // The twelve sequential orders of the four cards, then the pair-of-pairs shape for
     // each of the three ways to pair the cards, (a1 a2)(a3 a4) first.
     void run(const std::array<int, 4>& cards);
@@ -56,7 +56,6 @@ public:
     void keep(std::u16string_view text);
 
 private:
-    template<class Value> void runWith(const std::array<int, 4>& cards);
     // Views into found's own strings, which never move while found grows.
     std::unordered_set<std::u16string_view> seen_;
 };

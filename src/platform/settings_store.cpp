@@ -39,8 +39,7 @@ QString SettingsStore::GetSetting(const QString& section, const QString& key, co
 
 void SettingsStore::SaveSetting(const QString& section, const QString& key, const QString& value)
 {
-    s_->setValue(section + QLatin1Char('/') + key, value);
-    write();
+    SaveSettings(section, {{key, value}});
 }
 
 void SettingsStore::SaveSettings(const QString& section, const std::vector<std::pair<QString, QString>>& values)

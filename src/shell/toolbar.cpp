@@ -1,5 +1,6 @@
 #include "common/main_window_state.h"
 #include "marking/history_list.h"
+#include "marking/history_record.h"
 #include "printing/two_columns.h"
 #include "printing/worksheet.h"
 #include "shell/dialogs/user_details_file.h"
@@ -31,9 +32,6 @@ void writeBody(MainWindowState& f, const QString& html, dom::Node::MarkupSize si
     if (body) body->setInnerHTML(html, size);
 }
 
-// A shown record opens with this line (the records are written so).
-const QString kRecordOpening = QStringLiteral("点击【成绩】按钮返回列表");
-
 // The web pane in front, if one is.
 BrowserPane* frontPane(MainWindowState& f)
 {
@@ -48,7 +46,7 @@ BrowserPane* frontPane(MainWindowState& f)
 // The worksheet's heading: the exercise kind and its group, or the records' name.
 printing::WorksheetTitle worksheetTitle(const MainWindowState& f, const dom::Node* body)
 {
-    if (f.session.historyListShown || (body && body->innerText().startsWith(kRecordOpening)))
+    if (f.session.historyListShown || (body && body->innerText().startsWith(marking::kRecordOpening)))
         return {QStringLiteral("做题纪录"), {}};
     const TreeNode* node = f.tree.SelectedItem();
     if (!node) return {};

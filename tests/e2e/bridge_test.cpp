@@ -3,6 +3,7 @@
 // pane's clicks and guarded navigations leave its document in place.
 #include "common/main_window_state.h"
 #include "support/gui_test_main.h"
+#include "support/program_copy.h"
 #include "gui_host_window.h"
 #include "platform/headless_loader.h"
 #include "platform/modal_window.h"
@@ -31,17 +32,6 @@ public:
     void shellOpen(const QString&) override {}
     QStringList boxes;
 };
-
-void copyTree(const QString& from, const QString& to)
-{
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString src = it.next();
-        const QString dst = QDir(to).filePath(QDir(from).relativeFilePath(src));
-        QDir().mkpath(QFileInfo(dst).absolutePath());
-        QFile::copy(src, dst);
-    }
-}
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {
@@ -100,7 +90,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(dir_.isValid());
-        copyTree(QStringLiteral(TAVORIN_PROGRAM_DIR), dir_.path());
+        CopyProgramFolder(QStringLiteral(TAVORIN_PROGRAM_DIR), dir_.path());
         writeFile(dir_.filePath(QStringLiteral("other.htm")), "<html><body><p>另一页</p></body></html>");
         host_ = std::make_unique<GuiHost>(dir_.path(), ui_);
         host_->start();

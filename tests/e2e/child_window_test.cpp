@@ -6,6 +6,7 @@
 #include "common/main_window_state.h"
 #include "driver_host.h"
 #include "support/gui_test_main.h"
+#include "support/program_copy.h"
 #include "gui_host_window.h"
 #include "script_runner.h"
 #include "script_ui.h"
@@ -32,18 +33,6 @@
 #include <filesystem>
 
 namespace {
-void copyFolder(const QString& from, const QString& to)
-{
-    QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString src = it.next();
-        const QString dst = QDir(to).filePath(QDir(from).relativeFilePath(src));
-        QDir().mkpath(QFileInfo(dst).absolutePath());
-        std::error_code ec;
-        std::filesystem::copy_file(src.toStdString(), dst.toStdString(), std::filesystem::copy_options::overwrite_existing, ec);
-    }
-}
-
 // Watches for windows of a given object name being shown.
 class ShowWatcher : public QObject {
 public:
@@ -106,7 +95,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(dir_.isValid());
-        copyFolder(QStringLiteral(TAVORIN_PROGRAM_DIR), dir_.path());
+        CopyProgramFolder(QStringLiteral(TAVORIN_PROGRAM_DIR), dir_.path());
         host_ = MakeGuiHost(dir_.path(), ui_);
         QVERIFY(host_);
         runner_ = std::make_unique<ScriptRunner>(*host_, ui_, out_);

@@ -4,6 +4,7 @@
 // sent into the page, the game's clock run ahead) changes the score and ends the game.
 #include "common/main_window_state.h"
 #include "support/gui_test_main.h"
+#include "support/program_copy.h"
 #include "gui_host_window.h"
 #include "platform/modal_window.h"
 #include "shell/main_window.h"
@@ -27,17 +28,6 @@ public:
     void showModal(ModalWindow& window) override { window.unload(); }
     void shellOpen(const QString&) override {}
 };
-
-void copyTree(const QString& from, const QString& to)
-{
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString src = it.next();
-        const QString dst = QDir(to).filePath(QDir(from).relativeFilePath(src));
-        QDir().mkpath(QFileInfo(dst).absolutePath());
-        QFile::copy(src, dst);
-    }
-}
 
 // A page that keeps every message the page's scripts report at error level.
 class ConsolePage : public QWebEnginePage {
@@ -87,7 +77,7 @@ private slots:
 
         // The second pane of the window at its design size, where the program opens the games.
         QVERIFY(dir_.isValid());
-        copyTree(QStringLiteral(TAVORIN_PROGRAM_DIR), dir_.path());
+        CopyProgramFolder(QStringLiteral(TAVORIN_PROGRAM_DIR), dir_.path());
         host_ = std::make_unique<GuiHost>(dir_.path(), ui_);
         host_->start();
         host_->settle();

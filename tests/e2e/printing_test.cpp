@@ -6,6 +6,7 @@
 #include "common/text_file.h"
 #include "driver_host.h"
 #include "support/gui_test_main.h"
+#include "support/program_copy.h"
 #include "gui_host_window.h"
 #include "printing/worksheet.h"
 #include "printing/worksheet_printer.h"
@@ -32,18 +33,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-void copyFolder(const QString& from, const QString& to)
-{
-    QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString src = it.next();
-        const QString dst = QDir(to).filePath(QDir(from).relativeFilePath(src));
-        QDir().mkpath(QFileInfo(dst).absolutePath());
-        std::error_code ec;
-        std::filesystem::copy_file(src.toStdString(), dst.toStdString(), std::filesystem::copy_options::overwrite_existing, ec);
-    }
-}
-
 QString tool(const QString& program, const QStringList& args)
 {
     QProcess p;
@@ -165,7 +154,7 @@ private slots:
     {
         QVERIFY2(!QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty(), "pdftotext (poppler-utils) is needed");
         QVERIFY(dir_.isValid());
-        copyFolder(QStringLiteral(TAVORIN_PROGRAM_DIR), dir_.path());
+        CopyProgramFolder(QStringLiteral(TAVORIN_PROGRAM_DIR), dir_.path());
         host_ = MakeGuiHost(dir_.path(), ui_);
         QVERIFY(host_);
         runner_ = std::make_unique<ScriptRunner>(*host_, ui_, out_);

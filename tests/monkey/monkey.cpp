@@ -7,9 +7,9 @@
 #include "odd_texts.h"
 #include "shell/own_site.h"
 #include "site/embedded_site.h"
+#include "support/program_copy.h"
 
 #include <QCoreApplication>
-#include <QDirIterator>
 #include <QTemporaryDir>
 #include <atomic>
 #include <chrono>
@@ -17,7 +17,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <thread>
 #include <unistd.h>
 
@@ -54,19 +53,6 @@ extern "C" void onFatalSignal(int sig)
 long long nowMs()
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-void copyProgram(const QString& from, const QString& to)
-{
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString src = it.next();
-        if (QFileInfo(src).fileName().startsWith(QLatin1String("tavorin"))) continue;
-        const QString dst = QDir(to).filePath(QDir(from).relativeFilePath(src));
-        QDir().mkpath(QFileInfo(dst).absolutePath());
-        std::error_code ec;
-        std::filesystem::copy_file(src.toStdString(), dst.toStdString(), std::filesystem::copy_options::overwrite_existing, ec);
-    }
 }
 
 template <typename T>
@@ -235,7 +221,7 @@ int main(int argc, char** argv)
     }).detach();
 
     QTemporaryDir dir;
-    copyProgram(QStringLiteral(TAVORIN_PROGRAM_DIR), dir.path());
+    CopyProgramFolder(QStringLiteral(TAVORIN_PROGRAM_DIR), dir.path());
     Monkey monkey(seed, dir.path(), verbose);
     for (long i = 1; i <= steps; ++i) {
         std::snprintf(g_where, sizeof g_where, "monkey: seed %llu, step %ld (replay: --seed %llu --steps %ld --verbose)\n",

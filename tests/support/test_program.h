@@ -4,13 +4,12 @@
 #include "common/main_window_state.h"
 #include "platform/headless_loader.h"
 #include "platform/modal_window.h"
+#include "support/program_copy.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <deque>
-#include <filesystem>
 #include <memory>
 
 class QueuedUi : public UiPort {
@@ -39,7 +38,7 @@ class TestProgram {
 public:
     explicit TestProgram(const QString& source = QStringLiteral(TAVORIN_PROGRAM_DIR))
     {
-        copy(source, dir.path());
+        CopyProgramFolder(source, dir.path());
         state = std::make_unique<MainWindowState>(dir.path(), ui, std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("settings.ini"))));
         loader = std::make_unique<HeadlessLoader>(state->folder);
         state->mainPane.setLoader(loader.get());
@@ -63,19 +62,4 @@ public:
     QueuedUi ui;
     std::unique_ptr<MainWindowState> state;
     std::unique_ptr<HeadlessLoader> loader;
-
-private:
-    static void copy(const QString& from, const QString& to)
-    {
-        QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString src = it.next();
-            if (QFileInfo(src).fileName().startsWith(QLatin1String("tavorin"))) continue;
-            const QString dst = QDir(to).filePath(QDir(from).relativeFilePath(src));
-            QDir().mkpath(QFileInfo(dst).absolutePath());
-            // A plain copy: the copies are thrown away, so they need no flush to disk.
-            std::error_code ec;
-            std::filesystem::copy_file(src.toStdString(), dst.toStdString(), std::filesystem::copy_options::overwrite_existing, ec);
-        }
-    }
 };

@@ -32,7 +32,7 @@ struct Reference {
     {
         if (!seen.contains(t)) { seen.insert(t); found.append(t); }
     }
-    void ppp(int a1, int a2, int a3, int a4)
+    void searchInTurn(int a1, int a2, int a3, int a4)
     {
         const auto w = Fraction::whole;
         first.combine(w(a1), w(a2));
@@ -49,7 +49,7 @@ struct Reference {
         triple.sx = QString::number(a3), triple.sy = first.expr(5);
         quad.sx = QString::number(a4), quad.sy = triple.expr(5);
     }
-    void qqq(int a1, int a2, int a3, int a4)
+    void searchPairs(int a1, int a2, int a3, int a4)
     {
         const auto w = Fraction::whole;
         first.combine(w(a1), w(a2));
@@ -68,11 +68,11 @@ struct Reference {
     {
         const int orders[12][4] = {{0, 1, 2, 3}, {0, 1, 3, 2}, {0, 2, 1, 3}, {0, 2, 3, 1}, {0, 3, 1, 2}, {0, 3, 2, 1},
                                    {1, 2, 3, 0}, {1, 2, 0, 3}, {1, 3, 0, 2}, {1, 3, 2, 0}, {2, 3, 1, 0}, {2, 3, 0, 1}};
-        for (const auto& o : orders) ppp(c[o[0]], c[o[1]], c[o[2]], c[o[3]]);
-        qqq(c[0], c[1], c[2], c[3]);
+        for (const auto& o : orders) searchInTurn(c[o[0]], c[o[1]], c[o[2]], c[o[3]]);
+        searchPairs(c[0], c[1], c[2], c[3]);
         const Row f = first, s = second, p = pairOfPairs;
-        qqq(c[0], c[2], c[1], c[3]);
-        qqq(c[0], c[3], c[1], c[2]);
+        searchPairs(c[0], c[2], c[1], c[3]);
+        searchPairs(c[0], c[3], c[1], c[2]);
         first = f, second = s, pairOfPairs = p;
     }
 };

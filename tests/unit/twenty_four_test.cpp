@@ -130,7 +130,7 @@ QStringList sequentialOnly(const Hand& c)
     twentyfour::Search s;
     const int orders[12][4] = {{0, 1, 2, 3}, {0, 1, 3, 2}, {0, 2, 1, 3}, {0, 2, 3, 1}, {0, 3, 1, 2}, {0, 3, 2, 1},
                                {1, 2, 3, 0}, {1, 2, 0, 3}, {1, 3, 0, 2}, {1, 3, 2, 0}, {2, 3, 1, 0}, {2, 3, 0, 1}};
-    for (const auto& o : orders) s.ppp(c[o[0]], c[o[1]], c[o[2]], c[o[3]]);
+    for (const auto& o : orders) s.searchInTurn(c[o[0]], c[o[1]], c[o[2]], c[o[3]]);
     return s.found;
 }
 } // namespace
