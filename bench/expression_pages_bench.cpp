@@ -1,6 +1,7 @@
 // Page generation of the expression pages and the number-theory drills, the latter at
 // 50 problems; the 50-problem 简单分数变小数 page is the slowest road (it runs out of
 // fractions and must find that out).
+#include "qt_benchmark_main.h"
 #include "common/main_window_state.h"
 #include "bench_support.h"
 #include "pages/families.h"
@@ -25,10 +26,4 @@ BENCHMARK(Brace)->Arg(9002)->Arg(9006)->Arg(9009)->Arg(9007)->Unit(benchmark::kM
 BENCHMARK(Brace)->Arg(7004)->Arg(8004)->Arg(7597503)->Arg(7697603)->Arg(7697601)->Unit(benchmark::kMicrosecond);
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+TAVORIN_QT_BENCHMARK_MAIN()

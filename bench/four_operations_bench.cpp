@@ -1,5 +1,6 @@
 // Drawing and rendering a 50-problem page of each four-operation family, on the
 // integer tab (in each layout) and on the decimal tab.
+#include "qt_benchmark_main.h"
 #include "common/main_window_state.h"
 #include "bench_support.h"
 #include "platform/headless_loader.h"
@@ -84,10 +85,4 @@ void FiftyProblemDraw(benchmark::State& state)
 BENCHMARK(FiftyProblemDraw)->DenseRange(0, std::size(kCases) - 1)->Unit(benchmark::kMicrosecond);
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+TAVORIN_QT_BENCHMARK_MAIN()

@@ -1,5 +1,6 @@
 // Memory over a long session on one tab: the heap in use after 10 and after 1,000 node
 // clicks of 50-problem pages, as counters (bytes) with their ratio.
+#include "qt_benchmark_main.h"
 #include "common/main_window_state.h"
 #include "bench_support.h"
 #include "platform/headless_loader.h"
@@ -41,10 +42,4 @@ void OneTabClicks(benchmark::State& state)
 BENCHMARK(OneTabClicks)->Iterations(1)->Unit(benchmark::kMillisecond);
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+TAVORIN_QT_BENCHMARK_MAIN()

@@ -1,6 +1,7 @@
 // Marking a drawn 50-problem page with its record: the program started, the node clicked,
 // every field answered (one wrongly), then the clicks a child makes: into the first field,
 // which binds the finish button, and on the finish button, which marks.
+#include "qt_benchmark_main.h"
 #include "common/main_window_state.h"
 #include "bench_support.h"
 #include "platform/headless_loader.h"
@@ -71,10 +72,4 @@ void MarkDrawnPage(benchmark::State& state)
 BENCHMARK(MarkDrawnPage)->Unit(benchmark::kMillisecond);
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+TAVORIN_QT_BENCHMARK_MAIN()

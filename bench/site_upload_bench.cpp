@@ -1,4 +1,5 @@
 // Uploads per second that the site stores when 50 programs hand in at once, 100 each.
+#include "qt_benchmark_main.h"
 #include "site/embedded_site.h"
 #include "site/score_store.h"
 
@@ -59,10 +60,4 @@ static void BM_ConcurrentUploads(benchmark::State& state)
 }
 BENCHMARK(BM_ConcurrentUploads)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+TAVORIN_QT_BENCHMARK_MAIN()

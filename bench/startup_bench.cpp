@@ -1,4 +1,5 @@
 // Start-up to the first tree, and a node click to the page in the mirror.
+#include "qt_benchmark_main.h"
 #include "common/main_window_state.h"
 #include "bench_support.h"
 #include "platform/headless_loader.h"
@@ -44,10 +45,4 @@ void NodeClick(benchmark::State& state)
 BENCHMARK(NodeClick)->Unit(benchmark::kMicrosecond);
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+TAVORIN_QT_BENCHMARK_MAIN()

@@ -1,5 +1,6 @@
 // Page generation of the money, unit, figure and factorisation topics at 50 problems,
 // and the "$" dispatch on its longest road.
+#include "qt_benchmark_main.h"
 #include "common/main_window_state.h"
 #include "bench_support.h"
 #include "pages/families.h"
@@ -31,10 +32,4 @@ BENCHMARK(Page<&PrimeFactorisationPage>)->Arg(8888702)->Arg(8888704)->Unit(bench
 BENCHMARK(Page<&Dollar>)->Arg(74)->Arg(78)->Arg(5725723)->Unit(benchmark::kMicrosecond);
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+TAVORIN_QT_BENCHMARK_MAIN()
