@@ -25,7 +25,15 @@ void HistoryListShown(benchmark::State& state)
     SilentUi ui;
     MainWindowState f(dir.path(), ui, std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("settings.ini"))));
     fillHistory(dir.filePath(QStringLiteral("history")), static_cast<int>(state.range(0)));
-    for (auto _ : state) f.onToolbarButton(QStringLiteral("w14"));
+    for (auto _ : state) {
+        // From another page, as a child comes to the list; the list shown before is freed
+        // at the action after the one that replaced it.
+        state.PauseTiming();
+        f.onToolbarButton(QStringLiteral("w7"));
+        f.onToolbarButton(QStringLiteral("w7"));
+        state.ResumeTiming();
+        f.onToolbarButton(QStringLiteral("w14"));
+    }
     state.counters["records"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(HistoryListShown)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
@@ -40,6 +48,16 @@ void HistoryListText(benchmark::State& state)
     for (auto _ : state) benchmark::DoNotOptimize(BuildHistoryList(f));
 }
 BENCHMARK(HistoryListText)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+// Listing the folder alone.
+void HistoryFolderListing(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    SilentUi ui;
+    MainWindowState f(dir.path(), ui, std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("settings.ini"))));
+    fillHistory(dir.filePath(QStringLiteral("history")), static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(marking::HistoryFiles(f));
+}
+BENCHMARK(HistoryFolderListing)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 } // namespace
 
 BENCHMARK_MAIN();

@@ -141,6 +141,13 @@ for n in (1000, 10000, 50000):
     ms = hist[f"HistoryListShown/{n}"]
     row(f"record list in the core, {n} records", "< 20 ms at 10,000" if n == 10000 else "report", f"{ms:.1f} ms",
         ms < 20 if n == 10000 else True)
+painted = subprocess.run([os.path.join(bench, "record_list_painted"), str(runs)], capture_output=True, text=True, env=env,
+                         check=True).stdout
+for line in painted.splitlines():
+    _, n, _, ms = line.split()
+    n, ms = int(n), float(ms)
+    row(f"record list in the real window until painted, {n} records", "< 100 ms at 10,000" if n == 10000 else "report",
+        f"{ms:.0f} ms", ms < 100 if n == 10000 else True)
 for run in gbench_runs("long_session_bench", ".", 1).values():
     ratio = run["ratio"]
     row("heap after 1,000 node clicks on one tab vs after 10", "within 10 %",

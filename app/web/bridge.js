@@ -19,9 +19,9 @@
         return 0;
     }
 
-    // Moves id stamps from attributes to properties.
-    tv.adopt = function () {
-        var list = document.querySelectorAll('[data-tvid]');
+    // Moves id stamps from attributes to properties, within root (the whole page unless given).
+    tv.adopt = function (root) {
+        var list = (root || document).querySelectorAll('[data-tvid]');
         for (var i = 0; i < list.length; ++i) {
             var el = list[i];
             var id = parseInt(el.getAttribute('data-tvid'), 10);
@@ -33,9 +33,74 @@
         }
     };
 
+    // A long list comes in two: its first screenful, which shows at once, and once that
+    // has been painted the rest, which goes in blocks that the browser lays out only when
+    // they scroll into view, so thousands of lines do not hold up the first paint.
+    var BLOCK = 50000; // characters of markup
+    tv.pending = null;
+
+    function cutAfter(ends, from, size, total) {
+        for (var i = 0; i < ends.length; ++i)
+            if (ends[i] >= from + size && ends[i] < total) return ends[i];
+        return total;
+    }
+
+    function appendBlock(p) {
+        var to = cutAfter(p.ends, p.at, BLOCK, p.html.length);
+        var box = document.createElement('div');
+        box.style.contentVisibility = 'auto';
+        box.style.containIntrinsicSize = 'auto ' + Math.ceil((to - p.at) * p.heightPerChar) + 'px';
+        box.innerHTML = p.html.slice(p.at, to);
+        tv.adopt(box);
+        p.el.appendChild(box);
+        p.at = to;
+    }
+
+    function writeFirstPart(el, html) {
+        el.innerHTML = html;
+        tv.adopt(el);
+        var p = tv.pending = { el: el, html: null, ends: [], at: 0, first: html.length, heightPerChar: 0 };
+        requestAnimationFrame(function () {
+            setTimeout(function () {
+                if (tv.pending === p) send('painted', 0, '', false);
+            }, 0);
+        });
+    }
+
+    tv.more = function (gen, id, html, ends) {
+        var p = tv.pending;
+        if (tv.gen !== gen || !p || p.html !== null || tv.byId.get(id) !== p.el) return false;
+        p.html = html;
+        p.ends = ends;
+        // The first part has been laid out for its paint: reading its height costs nothing.
+        p.heightPerChar = p.el.getBoundingClientRect().height / p.first;
+        var next = function () {
+            if (tv.pending !== p) return;
+            appendBlock(p);
+            if (p.at >= p.html.length) tv.pending = null;
+            else setTimeout(next, 0);
+        };
+        next();
+        return true;
+    };
+
+    // Before anything else touches the page: the rest of a list still on its way goes in
+    // now, unless the first write replaces the list anyway.
+    function finishPending(ops) {
+        var p = tv.pending;
+        if (!p || p.html === null) return;
+        tv.pending = null;
+        if (ops && ops.length && ops[0][0] === 0) {
+            var target = tv.byId.get(ops[0][1]);
+            if (target && target.contains(p.el)) return;
+        }
+        while (p.at < p.html.length) appendBlock(p);
+    }
+
     // A freshly loaded document: number every element, hand the stamped page over.
     tv.stamp = function (gen) {
         tv.byId = new Map();
+        tv.pending = null;
         var all = document.getElementsByTagName('*');
         for (var i = 0; i < all.length; ++i) all[i].setAttribute('data-tvid', String(i + 1));
         var html = document.documentElement ? document.documentElement.outerHTML : '';
@@ -48,6 +113,7 @@
     // The document was written from the mirror, stamps included.
     tv.restore = function (gen) {
         tv.byId = new Map();
+        tv.pending = null;
         tv.adopt();
         tv.gen = gen;
         return true;
@@ -79,6 +145,7 @@
     // Returns 'page' when the body was written afresh and an answer field took the focus.
     tv.apply = function (gen, ops) {
         if (tv.gen !== gen) return false;
+        finishPending(ops);
         var newPage = false;
         for (var i = 0; i < ops.length; ++i) {
             var op = ops[i];
@@ -87,11 +154,14 @@
             try {
                 switch (op[0]) {
                 case 0:
-                    el.innerHTML = op[3];
-                    tv.adopt();
+                    if (op[5]) writeFirstPart(el, op[3]);
+                    else {
+                        el.innerHTML = op[3];
+                        tv.adopt(el);
+                    }
                     if (el === document.body) newPage = true;
                     break;
-                case 1: el.insertAdjacentHTML('afterend', op[3]); tv.adopt(); break;
+                case 1: el.insertAdjacentHTML('afterend', op[3]); tv.adopt(el.parentNode || document); break;
                 case 2: el.insertAdjacentText('afterend', op[3]); break;
                 case 3: if ('value' in el) el.value = op[3]; else el.setAttribute('value', op[3]); break;
                 case 4: el.checked = op[4]; break;
@@ -107,6 +177,7 @@
     };
 
     tv.type = function (gen, id, text) {
+        finishPending(null);
         var el = tv.byId.get(id);
         if (tv.gen !== gen || !el || !el.isConnected) return false;
         if (el.focus) el.focus();
@@ -116,6 +187,7 @@
     };
 
     tv.click = function (gen, id) {
+        finishPending(null);
         var el = tv.byId.get(id);
         if (tv.gen !== gen || !el || !el.isConnected) return false;
         ['mousedown', 'mouseup', 'click'].forEach(function (type) {

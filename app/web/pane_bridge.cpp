@@ -7,6 +7,7 @@
 #include "web/handler_queue.h"
 
 #include <QFile>
+#include <algorithm>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTimer>
@@ -109,7 +110,7 @@ PaneBridge::~PaneBridge()
 
 bool PaneBridge::idle() const
 {
-    return !pending_ && ops_.empty() && inflight_.empty();
+    return !pending_ && ops_.empty() && inflight_.empty() && !rest_;
 }
 
 QUrl PaneBridge::urlFor(const QString& address) const
@@ -266,17 +267,51 @@ void PaneBridge::flush()
 {
     // Writes to documents the pane no longer shows are gone with them.
     std::erase_if(ops_, [this](const QueuedOp& q) { return q.serial != mirrorSerial_; });
-    if (ops_.empty() || viewSerial_ != mirrorSerial_) return;
+    if (rest_ && rest_->serial != mirrorSerial_) rest_.reset();
+    if (ops_.empty() || viewSerial_ != mirrorSerial_ || rest_) return;
+    // A long list's first screenful is all the view needs before it can paint; the rest
+    // costs the view far more to take in than to show later.
+    constexpr qsizetype kFirstPart = 20000;
     QJsonArray list;
-    for (const QueuedOp& q : ops_) {
-        const dom::DomOp& op = q.op;
-        list.append(QJsonArray{static_cast<int>(op.kind), op.target, op.name, op.text, op.flag});
+    std::size_t taken = 0;
+    while (taken < ops_.size() && !rest_) {
+        const dom::DomOp& op = ops_[taken++].op;
+        QJsonArray item{static_cast<int>(op.kind), op.target, op.name, op.text, op.flag};
+        const auto cut = std::find_if(op.partEnds.begin(), op.partEnds.end(),
+                                      [&](qsizetype end) { return end >= kFirstPart && end < op.text.size(); });
+        if (cut != op.partEnds.end()) {
+            item[3] = op.text.left(*cut);
+            item.append(true); // the rest follows
+            Rest rest{viewGen_, mirrorSerial_, op.target, op.text.mid(*cut), {}, ++nextRestToken_};
+            for (auto it = cut + 1; it != op.partEnds.end(); ++it) rest.ends.push_back(*it - *cut);
+            rest_ = std::move(rest);
+        }
+        list.append(item);
     }
-    ops_.clear();
+    ops_.erase(ops_.begin(), ops_.begin() + static_cast<std::ptrdiff_t>(taken));
     runScript(QStringLiteral("window.__tv ? __tv.apply(%1, %2) : false").arg(viewGen_).arg(args(list)), [this](const QVariant& r) {
         // A new exercise page: the keyboard goes to its first answer field.
         if (isMain_ && r.toString() == QLatin1String("page") && view_->isVisible()) view_->setFocus(Qt::OtherFocusReason);
     });
+    if (rest_) {
+        // The view reports its paint; should that report never come, the rest goes anyway.
+        QTimer::singleShot(1000, this, [this, token = rest_->token] {
+            if (rest_ && rest_->token == token) sendRest();
+        });
+    }
+}
+
+void PaneBridge::sendRest()
+{
+    if (!rest_) return;
+    const Rest rest = std::move(*rest_);
+    rest_.reset();
+    if (rest.gen == viewGen_ && rest.serial == mirrorSerial_ && viewSerial_ == mirrorSerial_) {
+        QJsonArray ends;
+        for (const qsizetype end : rest.ends) ends.append(static_cast<qint64>(end));
+        runScript(QStringLiteral("window.__tv ? __tv.more.apply(null, %1) : false").arg(args(QJsonArray{rest.gen, rest.target, rest.text, ends})));
+    }
+    flush();
 }
 
 void PaneBridge::runScript(const QString& code, std::function<void(const QVariant&)> then)
@@ -295,6 +330,11 @@ void PaneBridge::runScript(const QString& code, std::function<void(const QVarian
 
 void PaneBridge::report(const QString& kind, int gen, int id, const QString& value, bool checked)
 {
+    // The view has painted the first part of a long write: the rest may follow.
+    if (kind == QLatin1String("painted")) {
+        if (rest_ && gen == rest_->gen) sendRest();
+        return;
+    }
     handlers_.post([this, kind, gen, id, value, checked] {
         ++eventsHandled_;
         // Events of a document the mirror does not hold, or of unknown elements, are dropped.

@@ -60,6 +60,7 @@ private:
     void hookDocument(dom::Document& doc);
     void enqueue(int serial, const dom::DomOp& op);
     void flush();
+    void sendRest();
     void runScript(const QString& code, std::function<void(const QVariant&)> then = {});
     void report(const QString& kind, int gen, int id, const QString& value, bool checked);
     QUrl urlFor(const QString& address) const;
@@ -90,6 +91,18 @@ private:
     };
     std::vector<QueuedOp> ops_;
     bool flushScheduled_ = false;
+    // The rest of a long write whose first screenful went ahead: it follows once the view
+    // has painted that part (or after a short wait), before any later write.
+    struct Rest {
+        int gen;
+        int serial;
+        int target;
+        QString text;
+        std::vector<qsizetype> ends;
+        int token;
+    };
+    std::optional<Rest> rest_;
+    int nextRestToken_ = 0;
     std::set<int> inflight_;
     int nextCall_ = 0;
     long long eventsHandled_ = 0;

@@ -2,6 +2,7 @@
 
 #include "common/main_window_state.h"
 #include "marking/history_list.h"
+#include "platform/dom/fragment.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -67,7 +68,7 @@ QString AwardTable(MainWindowState& f)
     return out + QStringLiteral("</table>");
 }
 
-QString AwardsPage(MainWindowState& f, const QString& coinText)
+QString AwardsPageHead(MainWindowState& f, const QString& coinText)
 {
     QString page;
     if (coinText.size() < 20) {
@@ -77,7 +78,7 @@ QString AwardsPage(MainWindowState& f, const QString& coinText)
             + (coinText.isEmpty() ? QStringLiteral("0") : coinText)
             + QStringLiteral("</b></font><br><br>") + MedalSentence();
     }
-    return page + AwardTable(f) + BuildHistoryList(f);
+    return page + AwardTable(f);
 }
 
 } // namespace marking
@@ -88,5 +89,9 @@ void onAwardsPageLoaded(MainWindowState& f)
     if (dom::Document* d = f.awardsPane.Document())
         if (dom::Node* body = d->body()) coins = body->innerText();
     f.bind(f.bound.body, f.mainPane.Document()->body());
-    if (f.bound.body.node) f.bound.body.node->setInnerHTML(marking::AwardsPage(f, coins), dom::Node::MarkupSize::Whole);
+    if (!f.bound.body.node) return;
+    dom::Fragment page;
+    page.markup(marking::AwardsPageHead(f, coins), dom::Node::MarkupSize::Whole);
+    marking::AppendHistoryList(page, f);
+    f.bound.body.node->replaceChildren(std::move(page));
 }

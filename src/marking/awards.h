@@ -14,8 +14,8 @@ void StoreMedal(MainWindowState& f, const QString& recordText);
 QString MedalSentence();
 // Empty when there is no medal.
 QString AwardTable(MainWindowState& f);
-// The coin paragraph (for a short coin text), the medal table and the record list.
-QString AwardsPage(MainWindowState& f, const QString& coinText);
+// The coin paragraph (for a short coin text) and the medal table; the record list follows them.
+QString AwardsPageHead(MainWindowState& f, const QString& coinText);
 
 } // namespace marking
 

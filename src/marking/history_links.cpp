@@ -3,6 +3,7 @@
 #include "marking/awards.h"
 #include "marking/history_list.h"
 #include "marking/history_record.h"
+#include "platform/dom/fragment.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,8 +45,10 @@ void MainWindowState::onBodyMouseUp(dom::Node* target)
     const QString path = QDir(marking::HistoryFolder(*this, false)).filePath(name);
     if (link->innerText() == QStringLiteral("删除")) {
         if (!name.isEmpty()) QFile::remove(path);
-        bound.body.node->setInnerHTML(marking::MedalSentence() + marking::AwardTable(*this) + BuildHistoryList(*this),
-                                      dom::Node::MarkupSize::Whole);
+        dom::Fragment page;
+        page.markup(marking::MedalSentence() + marking::AwardTable(*this), dom::Node::MarkupSize::Whole);
+        marking::AppendHistoryList(page, *this);
+        bound.body.node->replaceChildren(std::move(page));
         session.historyListShown = true;
         return;
     }

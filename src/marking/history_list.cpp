@@ -2,6 +2,8 @@
 
 #include "common/main_window_state.h"
 #include "marking/history_record.h"
+#include "platform/dom/fragment.h"
+
 
 namespace marking {
 
@@ -24,6 +26,11 @@ QString HistoryLabel(const QString& fileName)
 }
 
 namespace {
+QString header()
+{
+    return QStringLiteral("下面是学生做题的记录，点击链接可以看到具体错误情况！");
+}
+
 // Names with blanks or markup characters go into the links quoted and escaped.
 QString hrefValue(const QString& name)
 {
@@ -34,11 +41,25 @@ QString hrefValue(const QString& name)
 }
 } // namespace
 
+void AppendHistoryList(dom::Fragment& out, MainWindowState& f)
+{
+    // Built as nodes, not as markup to parse: the list grows with every page handed in.
+    // It must stay what BuildHistoryList's markup parses to.
+    static const QString a = QStringLiteral("a"), b = QStringLiteral("b"), br = QStringLiteral("br"),
+                         href = QStringLiteral("href"), gap = QString(3, QChar(0x00A0)), remove = QStringLiteral("删除"),
+                         blank = QStringLiteral(" ");
+    out.empty(br).open(b).text(header()).empty(br).empty(br).close().endPart();
+    for (const QString& name : HistoryFiles(f)) {
+        out.open(a, {{href, name}}).text(HistoryLabel(name)).close().text(gap);
+        out.open(a, {{href, name}}).text(remove).close().text(blank).empty(br).endPart();
+    }
+}
+
 } // namespace marking
 
 QString BuildHistoryList(MainWindowState& f)
 {
-    QString out = QStringLiteral("<br><b>下面是学生做题的记录，点击链接可以看到具体错误情况！<br><br></b>");
+    QString out = QStringLiteral("<br><b>") + marking::header() + QStringLiteral("<br><br></b>");
     for (const QString& name : marking::HistoryFiles(f)) {
         const QString href = marking::hrefValue(name);
         out += QStringLiteral("<a href=") + href + QStringLiteral(">") + marking::HistoryLabel(name).toHtmlEscaped()

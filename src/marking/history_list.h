@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class MainWindowState;
+namespace dom { class Fragment; }
 
 // Header and one line per record (links to open and to delete it).
 QString BuildHistoryList(MainWindowState& f);
@@ -15,5 +16,7 @@ namespace marking {
 QStringList HistoryFiles(MainWindowState& f);
 // The list label: the name without ".htm", cut before its last "__", then "分".
 QString HistoryLabel(const QString& fileName);
+// The same list as BuildHistoryList, added to a fragment as nodes.
+void AppendHistoryList(dom::Fragment& out, MainWindowState& f);
 
 } // namespace marking

@@ -1,6 +1,15 @@
 #include "controls.h"
 
 #include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <vector>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 ToolbarButton* Toolbar::button(const QString& key)
 {
@@ -31,12 +40,41 @@ void StatusBar::setPanel(int i, const QString& text)
 
 QStringList FileList::files() const
 {
-    QDir dir(Path);
+    const QDir dir(Path);
     if (!dir.exists()) return {};
     QString pattern = Pattern.isEmpty() ? QStringLiteral("*") : Pattern;
     if (pattern == QLatin1String("*.*")) pattern = QStringLiteral("*");
-    dir.setNameFilters({pattern});
-    dir.setFilter(QDir::Files | QDir::Hidden);
-    dir.setSorting(QDir::Name | QDir::IgnoreCase);
-    return dir.entryList();
+    const QRegularExpression matches = QRegularExpression::fromWildcard(pattern, Qt::CaseInsensitive);
+    // "*.htm" and the like, the usual patterns, need no pattern matcher.
+    const QString suffix = pattern.mid(1);
+    const bool suffixOnly = pattern.startsWith(u'*') && !suffix.contains(u'*') && !suffix.contains(u'?') && !suffix.contains(u'[');
+    // Straight from the folder's entries: a listing that asks for every file's details
+    // is slow in a folder of thousands of records.
+    struct Entry {
+        QString key; // case folded, for an order that ignores case
+        QString name;
+    };
+    std::vector<Entry> found;
+    const QByteArray folder = QFile::encodeName(dir.absolutePath());
+    DIR* listing = opendir(folder.constData());
+    if (!listing) return {};
+    while (const dirent* e = readdir(listing)) {
+        if (e->d_type != DT_REG) {
+            // Links and file systems that do not tell the type: ask for it.
+            if (e->d_type != DT_LNK && e->d_type != DT_UNKNOWN) continue;
+            struct stat st;
+            if (fstatat(dirfd(listing), e->d_name, &st, 0) != 0 || !S_ISREG(st.st_mode)) continue;
+        }
+        QString name = QFile::decodeName(e->d_name);
+        if (suffixOnly ? name.endsWith(suffix, Qt::CaseInsensitive) : matches.match(name).hasMatch())
+            found.push_back({name.toCaseFolded(), std::move(name)});
+    }
+    closedir(listing);
+    std::sort(found.begin(), found.end(), [](const Entry& a, const Entry& b) {
+        return a.key != b.key ? a.key < b.key : a.name < b.name;
+    });
+    QStringList names;
+    names.reserve(qsizetype(found.size()));
+    for (Entry& e : found) names.append(std::move(e.name));
+    return names;
 }

@@ -1,6 +1,7 @@
 #include "common/main_window_state.h"
 #include "marking/history_list.h"
 #include "marking/history_record.h"
+#include "platform/dom/fragment.h"
 #include "printing/two_columns.h"
 #include "printing/worksheet.h"
 #include "shell/dialogs/user_details_file.h"
@@ -134,7 +135,11 @@ void MainWindowState::onToolbarButton(const QString& key)
     } else if (key == QLatin1String("w13")) {
         toggleTwoColumns(*this);
     } else if (key == QLatin1String("w14")) {
-        writeBody(*this, BuildHistoryList(*this), dom::Node::MarkupSize::Whole);
+        dom::Fragment list;
+        marking::AppendHistoryList(list, *this);
+        dom::Node* body = mainPane.Document()->body();
+        bind(bound.body, body);
+        if (body) body->replaceChildren(std::move(list));
         session.historyListShown = true;
     }
     // w5, w6 and the gap only change the pressed state.

@@ -31,6 +31,7 @@
 #include <QWebEngineView>
 #include <QtTest>
 #include <filesystem>
+#include <functional>
 
 namespace {
 // Watches for windows of a given object name being shown.
@@ -265,6 +266,45 @@ private slots:
         runner_->run(QStringLiteral("window frmOption click Nothing"));
         runner_->run(QStringLiteral("toolbar w2"));
         QVERIFY2(output_.contains(QStringLiteral("error: window action frmOption click Nothing")), qPrintable(output_));
+    }
+
+    // A record list of thousands of lines: a click on a line still on its way to the view
+    // reaches it, every line arrives in the order the program holds, and the last one can
+    // be scrolled to.
+    void longRecordListShowsEveryLine()
+    {
+        QDir folder(dir_.filePath(QStringLiteral("history")));
+        QVERIFY(folder.removeRecursively());
+        QVERIFY(folder.mkpath(QStringLiteral(".")));
+        const int records = 5000;
+        for (int i = 0; i < records; ++i)
+            QVERIFY(QFile(folder.filePath(QStringLiteral("1月1日__加法__10以内加法__%1__%2.htm").arg(i % 101).arg(i))).open(QIODevice::WriteOnly));
+        run(QStringLiteral("resize 11085 9000\ntoolbar w14"));
+        const auto links = [this] {
+            std::vector<dom::Node*> found;
+            std::function<void(dom::Node*)> walk = [&](dom::Node* n) {
+                if (n->isElement() && n->localName() == QLatin1String("a")) found.push_back(n);
+                for (const auto& c : n->children()) walk(c.get());
+            };
+            walk(host_->state().mainPane.Document()->body());
+            return found;
+        };
+        const std::vector<dom::Node*> before = links();
+        QCOMPARE(int(before.size()), 2 * records);
+        const QString removed = before.back()->attribute(QStringLiteral("href"));
+        gui().clickOn(before.back());
+        QVERIFY(!folder.exists(removed));
+
+        QStringList held;
+        for (dom::Node* a : links()) held.append(a->attribute(QStringLiteral("href")));
+        QCOMPARE(held.size(), 2 * (records - 1));
+        QTRY_COMPARE_WITH_TIMEOUT(js(QStringLiteral("document.querySelectorAll('a').length")).toInt(), held.size(), 5000);
+        QCOMPARE(js(QStringLiteral("Array.from(document.querySelectorAll('a')).map(a => a.getAttribute('href')).join('\\n')")).toString(),
+                 held.join(QLatin1Char('\n')));
+        js(QStringLiteral("window.scrollTo(0, document.documentElement.scrollHeight)"));
+        QTRY_VERIFY_WITH_TIMEOUT(js(QStringLiteral("(() => { const r = Array.from(document.querySelectorAll('a')).pop().getBoundingClientRect();"
+                                                   " return r.height > 0 && r.top >= 0 && r.bottom <= window.innerHeight; })()")).toBool(), 3000);
+        QVERIFY(folder.removeRecursively());
     }
 
     void cleanupTestCase()

@@ -119,6 +119,21 @@ private slots:
         QCOMPARE(s.state->fileList.Pattern, QStringLiteral("*.htm"));
         QVERIFY(s.state->fileList.Path.endsWith(QStringLiteral("history")));
     }
+    // The list is built as nodes; it must be what its markup parses to, whatever the names.
+    void listNodesAreWhatItsMarkupParsesTo()
+    {
+        Session s;
+        const QStringList names = {
+            QStringLiteral("3月1日__加法__10以内加法__100__1.htm"), QStringLiteral("a b__c&d__e<f>__0__2.htm"),
+            QStringLiteral("引号\"和'__x=y`z__1__3.htm"), QStringLiteral("tab\there__4.htm"), QStringLiteral("cr\rlf\r\nlf\n__5.htm"),
+            QStringLiteral("&amp;&nbsp;__6.htm"), QStringLiteral("nbsp\u00a0here.htm"), QStringLiteral("😀__7.htm"),
+            QStringLiteral("没有分数.htm"), QStringLiteral("UPPER.HTM")};
+        for (const QString& name : names) writeRecord(s, name);
+        s.state->onToolbarButton(QStringLiteral("w14"));
+        const auto parsed = dom::Document::parse(QStringLiteral("<html><body>") + BuildHistoryList(*s.state) + QStringLiteral("</body></html>"));
+        QCOMPARE(body(s), parsed->body()->innerHTML());
+        QCOMPARE(body(s).count(QStringLiteral(">删除</a>")), names.size());
+    }
     void aLongListShowsEveryRecord()
     {
         Session s;

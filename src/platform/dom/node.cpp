@@ -1,4 +1,5 @@
 #include "platform/dom/builder.h"
+#include "platform/dom/fragment.h"
 
 #include <algorithm>
 
@@ -166,7 +167,19 @@ void Node::setInnerHTML(const QString& html, MarkupSize size)
 {
     if (!isElement())
         return;
-    std::vector<NodePtr> fresh = Builder::parseFragment(html, name_, depth(), size == MarkupSize::Whole);
+    replaceChildren(Builder::parseFragment(html, name_, depth(), size == MarkupSize::Whole), {});
+}
+
+void Node::replaceChildren(Fragment&& fragment)
+{
+    if (!isElement())
+        return;
+    fragment.open_.clear();
+    replaceChildren(std::move(fragment.top_), fragment.partEnds_);
+}
+
+void Node::replaceChildren(std::vector<NodePtr> fresh, const std::vector<std::size_t>& partEnds)
+{
     for (auto& old : children_) {
         old->parent_ = nullptr;
         if (owner_) {
@@ -182,12 +195,19 @@ void Node::setInnerHTML(const QString& html, MarkupSize size)
         if (owner_)
             owner_->adopt(c.get());
     }
-    if (owner_) {
-        QString stamped;
+    // The markup is for the view; with none attached there is nothing to write.
+    if (owner_ && owner_->observer) {
+        DomOp op{DomOp::Kind::SetInnerHTML, id_};
         const SerializeOptions stamp{.stampIds = true};
-        for (const auto& c : children_)
-            c->writeOuter(stamped, stamp);
-        report({DomOp::Kind::SetInnerHTML, id_, {}, stamped});
+        auto nextEnd = partEnds.begin();
+        for (std::size_t i = 0; i < children_.size(); ++i) {
+            children_[i]->writeOuter(op.text, stamp);
+            if (nextEnd != partEnds.end() && *nextEnd == i + 1) {
+                op.partEnds.push_back(op.text.size());
+                ++nextEnd;
+            }
+        }
+        report(op);
     }
 }
 

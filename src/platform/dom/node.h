@@ -12,6 +12,7 @@
 namespace dom {
 
 class Document;
+class Fragment;
 class Node;
 using NodePtr = std::shared_ptr<Node>;
 
@@ -26,6 +27,9 @@ struct DomOp {
     QString name;     // attribute name for Set/RemoveAttribute
     QString text;     // HTML (with id stamps), text, value or attribute value
     bool flag = false; // checked
+    // SetInnerHTML: offsets in text where the content may be cut, so a long list can
+    // show its first lines before the rest is in.
+    std::vector<qsizetype> partEnds;
 };
 
 struct SerializeOptions {
@@ -79,6 +83,8 @@ public:
     // which grows with every page handed in, is written whole.
     enum class MarkupSize { Bounded, Whole };
     void setInnerHTML(const QString& html, MarkupSize size = MarkupSize::Bounded);
+    // The same for content the program built itself.
+    void replaceChildren(Fragment&& fragment);
     // innerText as a browser renders it: <br> and block ends give CR LF.
     QString innerText() const;
     // Only "AfterEnd" is supported (other positions do nothing and return false).
@@ -95,7 +101,9 @@ public:
 private:
     friend class Document;
     friend struct Builder;
+    friend class Fragment;
     int depth() const;
+    void replaceChildren(std::vector<NodePtr> fresh, const std::vector<std::size_t>& partEnds);
     void writeOuter(QString& out, const SerializeOptions& o) const;
     void writeInner(QString& out, const SerializeOptions& o) const;
     void report(const DomOp& op) const;

@@ -1,22 +1,32 @@
-#include "platform/dom/names.h"
 #include "platform/dom/node.h"
+
+#include <charconv>
 
 namespace dom {
 namespace {
 
+// Element names are short; a length check first keeps these scans cheap for the
+// thousands of elements of a long list.
+template <std::size_t N>
+bool oneOf(const QString& name, const char16_t* const (&names)[N])
+{
+    for (const char16_t* n : names)
+        if (name == QStringView(n)) return true;
+    return false;
+}
+
 bool isVoid(const QString& name)
 {
-    static const QSet<QString> names = nameSet({
-        "area", "base", "basefont", "bgsound", "br", "col", "embed", "frame", "hr",
-        "img", "input", "keygen", "link", "meta", "param", "source", "track", "wbr"});
-    return names.contains(name);
+    static const char16_t* const names[] = {u"br", u"area", u"base", u"basefont", u"bgsound", u"col", u"embed", u"frame", u"hr",
+                                            u"img", u"input", u"keygen", u"link", u"meta", u"param", u"source", u"track", u"wbr"};
+    return name.size() <= 8 && oneOf(name, names);
 }
 
 // Text inside these is written as it stands.
 bool holdsRawText(const Node* n)
 {
-    static const QSet<QString> names = nameSet({"script", "style", "xmp", "iframe", "noembed", "noframes", "plaintext"});
-    return n && names.contains(n->localName());
+    static const char16_t* const names[] = {u"script", u"style", u"xmp", u"iframe", u"noembed", u"noframes", u"plaintext"};
+    return n && n->localName().size() >= 3 && oneOf(n->localName(), names);
 }
 
 // The parser drops a newline right after these start tags, so one that belongs to
@@ -102,8 +112,15 @@ void Node::writeOuter(QString& out, const SerializeOptions& o) const
         appendAttribute(out, QStringLiteral("value"), value_);
     if (isChecked && !checkedWritten)
         appendAttribute(out, QStringLiteral("checked"), {});
-    if (o.stampIds && id_ > 0)
-        appendAttribute(out, kIdAttribute, QString::number(id_));
+    if (o.stampIds && id_ > 0) {
+        char digits[16];
+        const auto end = std::to_chars(digits, digits + sizeof digits, id_).ptr;
+        out += u' ';
+        out += kIdAttribute;
+        out += u"=\"";
+        out += QLatin1StringView(digits, end - digits);
+        out += u'"';
+    }
     out += u'>';
     if (isVoid(name_))
         return;
