@@ -70,7 +70,7 @@ bool GuiHost::waitFor(const std::function<bool()>& done, int timeoutMs)
     while (!done()) {
         if (clock.elapsed() >= timeoutMs) return false;
         QEventLoop loop;
-        QTimer::singleShot(5, &loop, &QEventLoop::quit);
+        QTimer::singleShot(1, &loop, &QEventLoop::quit);
         loop.exec();
     }
     return true;

@@ -22,7 +22,8 @@ static void BM_ConcurrentUploads(benchmark::State& state)
         QTemporaryDir dir;
         const QString db = dir.filePath(QStringLiteral("results.sqlite"));
         auto server = std::make_unique<site::EmbeddedSite>();
-        if (!server->start(dir.path(), db)) {
+        server->start(dir.path(), db);
+        if (server->host().isEmpty()) {
             state.SkipWithError("site did not start");
             return;
         }

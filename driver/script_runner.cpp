@@ -127,7 +127,8 @@ QString withoutRoot(const MainWindowState& f, QString address)
 {
     address.replace(QLatin1Char('\\'), QLatin1Char('/'));
     // The program's own site listens on a port of the moment: print it as one name.
-    if (!f.ownSiteHost.isEmpty()) address.replace(QStringLiteral("http://") + f.ownSiteHost, QStringLiteral("http://OwnSite"));
+    const QString own = f.ownSiteHost ? f.ownSiteHost() : QString();
+    if (!own.isEmpty()) address.replace(QStringLiteral("http://") + own, QStringLiteral("http://OwnSite"));
     const QString root = f.folder.root();
     if (address.startsWith(root)) address = QStringLiteral("App.Path") + address.mid(root.size());
     else if (address.startsWith(QStringLiteral("file://") + root)) address = QStringLiteral("App.Path") + address.mid(root.size() + 7);
@@ -143,6 +144,10 @@ bool ScriptRunner::run(const QString& rawLine)
     const QString cmd = w[0];
     try {
         MainWindowState& f = host_.state();
+        // These only prepare what later commands meet: the window has nothing to settle.
+        static const QStringList preparing = {QStringLiteral("seed"), QStringLiteral("clock"), QStringLiteral("host"),
+                                              QStringLiteral("window"), QStringLiteral("printto"), QStringLiteral("answer")};
+        const bool settles = !preparing.contains(cmd);
         if (cmd == QLatin1String("seed")) {
             if (w.size() < 2) fail(QStringLiteral("seed needs a number"));
             f.rnd.seed(w[1].toULongLong());
@@ -212,7 +217,7 @@ bool ScriptRunner::run(const QString& rawLine)
         } else {
             fail(QStringLiteral("unknown command ") + cmd);
         }
-        host_.settle();
+        if (settles) host_.settle();
         for (const QString& e : ui_.errors) out_ << "error: window action " << e << '\n';
         ui_.errors.clear();
         for (const QString& e : ui_.printErrors) out_ << "error: " << e << '\n';

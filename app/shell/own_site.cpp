@@ -5,15 +5,20 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <utility>
 
 void StartOwnSiteIfNoHost(MainWindowState& state, site::EmbeddedSite& site, const QString& resultsFile)
 {
     if (!state.webHost().isEmpty()) return;
     QDir().mkpath(QFileInfo(resultsFile).absolutePath());
-    QString reason;
-    if (!site.start(state.programPath(QStringLiteral("site")), resultsFile, &reason)) {
-        qWarning("the program's own site did not start: %s", qPrintable(reason));
-        return;
-    }
-    state.ownSiteHost = site.host();
+    site.start(state.programPath(QStringLiteral("site")), resultsFile);
+    // Asked for only when an address is needed, by which time the site is up.
+    state.ownSiteHost = [&site] {
+        const QString host = site.host();
+        if (host.isEmpty()) {
+            static bool told = false;
+            if (!std::exchange(told, true)) qWarning("the program's own site did not start: %s", qPrintable(site.error()));
+        }
+        return host;
+    };
 }

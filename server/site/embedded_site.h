@@ -3,6 +3,7 @@
 // blocking page loads can reach it. Listens on the loopback address only.
 #include <QString>
 #include <QThread>
+#include <future>
 #include <memory>
 
 namespace site {
@@ -14,17 +15,22 @@ public:
     EmbeddedSite(const EmbeddedSite&) = delete;
     EmbeddedSite& operator=(const EmbeddedSite&) = delete;
 
-    // Opens the store and listens on 127.0.0.1 at a free port; false and a reason when it cannot.
-    bool start(const QString& pagesDir, const QString& dbFile, QString* error = nullptr);
-    // "127.0.0.1:PORT" while running, else empty.
+    // Opens the store and listens on 127.0.0.1 at a free port, on the site's thread: the
+    // caller goes on meanwhile (a program's start-up need not wait for it).
+    void start(const QString& pagesDir, const QString& dbFile);
+    // "127.0.0.1:PORT" once running, empty when it could not start (the reason is in
+    // error()); waits for the start to finish.
     QString host() const;
+    QString error() const;
 
 private:
     struct Running;
     QThread thread_;
     QObject* context_ = nullptr;
     std::unique_ptr<Running> running_;
-    quint16 port_ = 0;
+    QString error_;
+    std::shared_future<quint16> port_; // set on the site's thread, once
+
 };
 
 } // namespace site

@@ -45,7 +45,8 @@ MainWindowState::~MainWindowState() = default;
 QString MainWindowState::webHost() const
 {
     const QString set = settings->GetSetting(QStringLiteral("net"), QStringLiteral("host")).trimmed();
-    return set.isEmpty() ? ownSiteHost : set;
+    if (!set.isEmpty()) return set;
+    return ownSiteHost ? ownSiteHost() : QString();
 }
 
 void MainWindowState::bringToFront(ScreenPane pane)

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -146,7 +147,7 @@ public:
     // The maker's web server ("host:port"); empty means there is none.
     QString webHost() const;
     // The program's own site, used when no host is set ("127.0.0.1:PORT"; empty when it is not running).
-    QString ownSiteHost;
+    std::function<QString()> ownSiteHost;
     // The program folder followed by a relative path, resolved on disk without regard to case.
     QString programPath(const QString& relative = QString()) const { return folder.resolve(relative); }
     MsgResult showMessage(const QString& text, MsgButtons buttons = MsgButtons::OKOnly, const QString& title = QStringLiteral("提示"))
