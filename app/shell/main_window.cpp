@@ -74,7 +74,7 @@ MainWindow::MainWindow(MainWindowState& state, Options options)
     mainView_->setObjectName(QStringLiteral("mainPane"));
     clockPanel_ = CreateClockPanelView(state_, central);
     if (clockPanel_) clockPanel_->setObjectName(QStringLiteral("clockPanel"));
-    mainBridge_ = new PaneBridge(state_, state_.mainPane, mainView_, handlers_, true);
+    mainBridge_ = new PaneBridge(state_, state_.mainPane, mainView_, handlers_, true, state_.startPage());
     loader_->attach(state_.mainPane, mainBridge_);
     loader_->attachLater(state_.sidePane, [this] { return &secondPane(); });
     state_.mainPane.setLoader(loader_.get());

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <utility>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTimer>
@@ -55,7 +56,8 @@ bool sameUrl(const QUrl& a, const QUrl& b)
 }
 } // namespace
 
-PaneBridge::PaneBridge(MainWindowState& state, BrowserPane& pane, QWebEngineView* view, HandlerQueue& handlers, bool isMain)
+PaneBridge::PaneBridge(MainWindowState& state, BrowserPane& pane, QWebEngineView* view, HandlerQueue& handlers, bool isMain,
+                       const QString& firstAddress)
     : QObject(view), state_(state), pane_(pane), view_(view), handlers_(handlers), isMain_(isMain),
       alive_(std::make_shared<bool>(true))
 {
@@ -96,9 +98,14 @@ PaneBridge::PaneBridge(MainWindowState& state, BrowserPane& pane, QWebEngineView
     });
 
     pane_.onNewDocument = [this](dom::Document& doc) { hookDocument(doc); };
-    // The view starts out showing the pane's current (empty) document.
     hookDocument(*pane_.Document());
-    restoreFromMirror();
+    if (!firstAddress.isEmpty()) {
+        ahead_ = firstAddress;
+        startLoad(Mode::Ahead, firstAddress, urlFor(firstAddress));
+    } else {
+        // The view starts out showing the pane's current (empty) document.
+        restoreFromMirror();
+    }
 }
 
 PaneBridge::~PaneBridge()
@@ -134,6 +141,20 @@ QUrl PaneBridge::baseUrl() const
 
 void PaneBridge::load(const QString& url)
 {
+    const QString ahead = std::exchange(ahead_, QString());
+    if (!ahead.isEmpty() && ahead == url && viewSerial_ == -1) {
+        if (pending_ && pending_->mode == Mode::Ahead) {
+            // Still loading: it ends as the program's own load.
+            pending_->mode = Mode::Program;
+            return;
+        }
+        if (!pending_ && aheadLoaded_) {
+            pending_ = Load{Mode::Program, url, urlFor(url), ++nextToken_};
+            mirrorLoaded(*pending_);
+            return;
+        }
+    }
+    aheadLoaded_ = false;
     startLoad(Mode::Program, url, urlFor(url));
 }
 
@@ -141,7 +162,7 @@ void PaneBridge::startLoad(Mode mode, const QString& address, const QUrl& url, c
 {
     pending_ = Load{mode, address, url, ++nextToken_};
     expectingOwnNavigation_ = true;
-    if (mode == Mode::Program) page_->load(url);
+    if (mode == Mode::Program || mode == Mode::Ahead) page_->load(url);
     else page_->setHtml(html, url);
 }
 
@@ -156,6 +177,8 @@ bool PaneBridge::acceptNavigation(const QUrl& url, int type, bool isMainFrame)
         if (isMainFrame && pending_) pending_->expected = url;
         return true;
     }
+    // The first page shown ahead of the program stays as it is until the program takes it.
+    if (!ahead_.isEmpty()) return false;
     if (isMain_) {
         bool cancel = false;
         state_.onBeforeNavigate(url.isLocalFile() ? url.toLocalFile() : url.toString(), cancel);
@@ -180,6 +203,13 @@ void PaneBridge::onLoadingChanged(const QWebEngineLoadingInfo& info)
     if (!written && !sameUrl(info.url(), pending_->expected)) return;
     if (written && info.url().scheme() != QLatin1String("data") && !sameUrl(info.url(), pending_->expected)) return;
     expectingOwnNavigation_ = false;
+    if (pending_->mode == Mode::Ahead) {
+        // Kept for the program's own load; a page that failed is loaded again then.
+        aheadLoaded_ = info.status() == QWebEngineLoadingInfo::LoadSucceededStatus;
+        if (!aheadLoaded_) ahead_.clear();
+        pending_.reset();
+        return;
+    }
     switch (info.status()) {
     case QWebEngineLoadingInfo::LoadSucceededStatus:
         mirrorLoaded(*pending_);
@@ -237,6 +267,8 @@ void PaneBridge::mirrorLoaded(const Load& load)
 
 void PaneBridge::restoreFromMirror()
 {
+    ahead_.clear();
+    aheadLoaded_ = false;
     dom::Document* doc = pane_.Document();
     ops_.clear(); // the written page already holds them
     viewSerial_ = -1;
@@ -268,6 +300,11 @@ void PaneBridge::flush()
     // Writes to documents the pane no longer shows are gone with them.
     std::erase_if(ops_, [this](const QueuedOp& q) { return q.serial != mirrorSerial_; });
     if (rest_ && rest_->serial != mirrorSerial_) rest_.reset();
+    if (!ops_.empty() && viewSerial_ == -1 && !ahead_.isEmpty()) {
+        // The program writes before it shows any page: the view shows its document instead.
+        restoreFromMirror();
+        return;
+    }
     if (ops_.empty() || viewSerial_ != mirrorSerial_ || rest_) return;
     // A long list's first screenful is all the view needs before it can paint; the rest
     // costs the view far more to take in than to show later.

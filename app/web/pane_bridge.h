@@ -26,7 +26,11 @@ class PaneBridge : public QObject {
 public:
     // isMain: the main pane, whose clicks reach the program's handlers, whose default
     // click actions are cancelled and whose page-started navigations are guarded.
-    PaneBridge(MainWindowState& state, BrowserPane& pane, QWebEngineView* view, HandlerQueue& handlers, bool isMain);
+    // firstAddress: the page the program is known to show first. The view starts loading
+    // it at once, while the program gets ready (its log-in window, its tree); the
+    // program's own load of that address then takes what the view already has.
+    PaneBridge(MainWindowState& state, BrowserPane& pane, QWebEngineView* view, HandlerQueue& handlers, bool isMain,
+               const QString& firstAddress = {});
     ~PaneBridge() override;
 
     BrowserPane& pane() { return pane_; }
@@ -44,7 +48,7 @@ public:
     void clickOn(const dom::Node* element, std::function<void(bool)> done);
 
 private:
-    enum class Mode { Program, PageStarted, Unreachable, Restore };
+    enum class Mode { Program, PageStarted, Unreachable, Restore, Ahead };
     struct Load {
         Mode mode;
         QString address;  // the address the mirror records
@@ -76,6 +80,8 @@ private:
     QWebChannel* channel_;
 
     std::optional<Load> pending_;
+    QString ahead_;          // the first page, loading or loaded ahead of the program
+    bool aheadLoaded_ = false;
     int nextToken_ = 0;
     bool expectingOwnNavigation_ = false;
 

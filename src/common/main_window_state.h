@@ -194,6 +194,8 @@ public:
 
     // ---- handlers
     void load();
+    // The page load() shows first.
+    QString startPage() const;
     void unload(int& cancel);
     // W, H: inner size; T, S: toolbar and status bar heights; tab row and border of the strip.
     void resize(float W, float H, float T, float S, float tabRowHeight = 360, float tabBorder = 30);

@@ -27,7 +27,7 @@ void MainWindowState::load()
     levelGame.questionMs = 9000;
     try { session.awardCount = AwardCountFromSetting(settings->GetSetting(QStringLiteral("jb"), QStringLiteral("num"))); } catch (...) {}
     try {
-        mainPane.Navigate(programPath() + QStringLiteral("\\help.htm"));
+        mainPane.Navigate(startPage());
         bindDocument(bound.document, mainPane);
     } catch (...) {}
     try {
@@ -39,6 +39,11 @@ void MainWindowState::load()
         tree.Select(tree.Item(QStringLiteral("q1")));
     } catch (...) {}
     startPageDelay.setEnabled(true);
+}
+
+QString MainWindowState::startPage() const
+{
+    return programPath() + QStringLiteral("\\help.htm");
 }
 
 void MainWindowState::unload(int& cancel)

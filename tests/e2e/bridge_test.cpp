@@ -104,6 +104,30 @@ private slots:
         QCOMPARE(inView(QStringLiteral("document.querySelectorAll('[data-tvid]').length")).toInt(), 0);
     }
 
+    // A log-in that takes its time: the first page is already in the view when the program
+    // asks for it, and the view takes it as it stands, writes following as usual.
+    void aFirstPageLoadedAheadIsTakenAsItStands()
+    {
+        QuietUi ui;
+        GuiHost late(dir_.path(), ui);
+        late.settle();
+        QVERIFY(late.window().mainPane().idle());
+        late.start();
+        QVERIFY(late.state().mainPane.LocationURL().endsWith(QStringLiteral("help.htm")));
+        dom::Node* body = late.state().mainPane.Document()->body();
+        QVERIFY(body->innerText().contains(QStringLiteral("欢迎使用")));
+        body->setInnerHTML(QStringLiteral("<p>写进去了</p>"));
+        late.settle();
+        QVariant text;
+        bool done = false;
+        late.window().mainPane().view()->page()->runJavaScript(QStringLiteral("document.body.innerText"), 0, [&](const QVariant& v) {
+            text = v;
+            done = true;
+        });
+        QVERIFY(GuiHost::waitFor([&] { return done; }, 5000));
+        QCOMPARE(text.toString().trimmed(), QStringLiteral("写进去了"));
+    }
+
     void writesAreReplayedInOrder()
     {
         showFixture();
