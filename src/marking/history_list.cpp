@@ -17,12 +17,25 @@ QStringList HistoryFiles(MainWindowState& f)
 
 QString HistoryLabel(const QString& fileName)
 {
-    QString b = fileName;
-    b.remove(QStringLiteral(".htm"));
-    const qsizetype k = b.lastIndexOf(QStringLiteral("__"));
+    static const QString suffix = QStringLiteral(".htm");
+    // Every ".htm" goes; a record's name holds just the one at its end.
+    QStringView b = fileName;
+    QString removed;
+    if (fileName.endsWith(suffix) && fileName.indexOf(suffix) == fileName.size() - suffix.size()) {
+        b.chop(suffix.size());
+    } else {
+        removed = fileName;
+        removed.remove(suffix);
+        b = removed;
+    }
+    const qsizetype k = b.lastIndexOf(u"__");
     // A file named otherwise shows its whole name.
-    if (k < 0) return b;
-    return b.left(k) + QStringLiteral("分");
+    if (k < 0) return b.toString();
+    QString label;
+    label.reserve(k + 1);
+    label.append(b.left(k));
+    label.append(u'分');
+    return label;
 }
 
 namespace {

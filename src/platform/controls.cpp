@@ -71,7 +71,8 @@ QStringList FileList::files() const
     }
     closedir(listing);
     std::sort(found.begin(), found.end(), [](const Entry& a, const Entry& b) {
-        return a.key != b.key ? a.key < b.key : a.name < b.name;
+        const int byKey = a.key.compare(b.key);
+        return byKey != 0 ? byKey < 0 : a.name < b.name;
     });
     QStringList names;
     names.reserve(qsizetype(found.size()));

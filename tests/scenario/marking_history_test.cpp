@@ -119,6 +119,24 @@ private slots:
         QCOMPARE(s.state->fileList.Pattern, QStringLiteral("*.htm"));
         QVERIFY(s.state->fileList.Path.endsWith(QStringLiteral("history")));
     }
+    void labelOfARecord_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("record") << "3月1日__加法__10以内加法__100__12.htm" << "3月1日__加法__10以内加法__100分";
+        QTest::newRow("no score") << "说明.htm" << "说明";
+        QTest::newRow("suffix twice") << "a.htm.htm" << "a";
+        QTest::newRow("suffix inside") << "x.htm__y__1.htm" << "x__y分";
+        QTest::newRow("other case") << "UPPER.HTM" << "UPPER.HTM";
+        QTest::newRow("suffix alone") << ".htm" << "";
+        QTest::newRow("short") << "abc" << "abc";
+    }
+    void labelOfARecord()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, label);
+        QCOMPARE(marking::HistoryLabel(file), label);
+    }
     // The list is built as nodes; it must be what its markup parses to, whatever the names.
     void listNodesAreWhatItsMarkupParsesTo()
     {

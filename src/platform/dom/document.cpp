@@ -76,8 +76,7 @@ Node* Document::first(const QString& name) const
 
 Node* Document::byId(int id) const
 {
-    const auto it = index_.find(id);
-    return it == index_.end() ? nullptr : it->second;
+    return index_.value(id, nullptr);
 }
 
 Node* Document::activeElement() const
@@ -97,7 +96,7 @@ void Document::adopt(Node* n)
             m->id_ = nextId();
         else if (m->id_ > lastId_)
             lastId_ = m->id_;
-        index_.emplace(m->id_, m);
+        index_.insert(m->id_, m);
     });
 }
 
@@ -107,8 +106,8 @@ void Document::release(Node* n)
         m->owner_ = nullptr;
         if (!m->isElement())
             return;
-        const auto it = index_.find(m->id_);
-        if (it != index_.end() && it->second == m)
+        const auto it = index_.constFind(m->id_);
+        if (it != index_.cend() && it.value() == m)
             index_.erase(it);
     });
 }

@@ -1,11 +1,11 @@
 #pragma once
 // The mirror of a page's DOM. Every element has a stable id shared with the real
 // web view; writes are reported as operations so the view can replay them.
+#include <QHash>
 #include <QString>
 #include <atomic>
 #include <functional>
 #include <memory>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -163,7 +163,7 @@ private:
 
     NodePtr root_;
     std::vector<NodePtr> replaced_;
-    std::unordered_map<int, Node*> index_; // attached elements by id
+    QHash<int, Node*> index_; // attached elements by id (open addressing: no allocation per element)
     int lastId_ = 0;
     int active_ = 0;
 };
