@@ -1,6 +1,6 @@
-// The baseline for start-up: a bare web view showing one small local page. Prints "shown"
-// once the page is loaded and drawn, then waits for standard input to close, so that the
-// memory of its processes can be read meanwhile.
+// The baseline for start-up: a bare web view showing one small local page (the file given,
+// else a line of Latin text). Prints "shown" once the page is loaded and drawn, then waits
+// for standard input to close, so that the memory of its processes can be read meanwhile.
 #include <QApplication>
 #include <QFile>
 #include <QSocketNotifier>
@@ -16,11 +16,15 @@ int main(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); // as the program does
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    const QString page = dir.filePath(QStringLiteral("page.htm"));
-    QFile file(page);
-    if (!file.open(QIODevice::WriteOnly)) return 1;
-    file.write("<html><body><p>Hello</p></body></html>");
-    file.close();
+    QString page = dir.filePath(QStringLiteral("page.htm"));
+    if (argc > 1) {
+        page = QString::fromLocal8Bit(argv[1]);
+    } else {
+        QFile file(page);
+        if (!file.open(QIODevice::WriteOnly)) return 1;
+        file.write("<html><body><p>Hello</p></body></html>");
+        file.close();
+    }
 
     QWebEngineView view;
     view.resize(800, 600);
