@@ -269,6 +269,7 @@ void PaneBridge::restoreFromMirror()
 {
     ahead_.clear();
     aheadLoaded_ = false;
+    rest_.reset(); // the restored page holds all of it
     dom::Document* doc = pane_.Document();
     ops_.clear(); // the written page already holds them
     viewSerial_ = -1;

@@ -109,13 +109,19 @@ void Node::removeAttribute(const QString& name)
     report({DomOp::Kind::RemoveAttribute, id_, key});
 }
 
+Node::Rare& Node::rare()
+{
+    if (!rare_) rare_ = std::make_unique<Rare>();
+    return *rare_;
+}
+
 QString Node::value() const
 {
     if (name_ == u"input")
-        return valueDirty_ ? value_ : attribute(QStringLiteral("value"));
+        return valueDirty_ ? rare_->value : attribute(QStringLiteral("value"));
     if (name_ == u"textarea") {
         if (valueDirty_)
-            return value_;
+            return rare_->value;
         QString text;
         for (const auto& c : children_)
             if (c->kind_ == Kind::Text)
@@ -128,7 +134,7 @@ QString Node::value() const
 void Node::setValueFromView(const QString& v)
 {
     if (name_ == u"input" || name_ == u"textarea") {
-        value_ = v;
+        rare().value = v;
         valueDirty_ = true;
         return;
     }
@@ -186,7 +192,7 @@ void Node::replaceChildren(std::vector<NodePtr> fresh, const std::vector<std::si
             owner_->release(old.get());
             owner_->replaced_.push_back(std::move(old));
         } else {
-            retired_.push_back(std::move(old));
+            rare().retired.push_back(std::move(old));
         }
     }
     children_ = std::move(fresh);

@@ -39,7 +39,7 @@ struct SerializeOptions {
 
 class Node : public std::enable_shared_from_this<Node> {
 public:
-    enum class Kind { Element, Text, Comment };
+    enum class Kind : unsigned char { Element, Text, Comment };
 
     Node();
     ~Node();
@@ -108,7 +108,19 @@ private:
     void writeInner(QString& out, const SerializeOptions& o) const;
     void report(const DomOp& op) const;
 
+    // What few nodes need lives apart, so the many that do not stay small.
+    struct Rare {
+        QString value; // typed into a field
+        // Children replaced by setInnerHTML while this node stood outside any document:
+        // raw pointers to them may still be about, and such writes are rare.
+        std::vector<NodePtr> retired;
+    };
+    Rare& rare();
+
     Kind kind_ = Kind::Element;
+    bool valueDirty_ = false;
+    bool checkedDirty_ = false;
+    bool checked_ = false;
     int id_ = 0;
     QString name_;
     QString data_;
@@ -116,13 +128,7 @@ private:
     std::vector<NodePtr> children_;
     Node* parent_ = nullptr;
     Document* owner_ = nullptr; // set while attached to a document
-    bool valueDirty_ = false;
-    QString value_;
-    bool checkedDirty_ = false;
-    bool checked_ = false;
-    // Children replaced by setInnerHTML while this node stood outside any document:
-    // raw pointers to them may still be about, and such writes are rare.
-    std::vector<NodePtr> retired_;
+    std::unique_ptr<Rare> rare_;
 };
 
 class Document {

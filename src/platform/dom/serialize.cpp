@@ -98,7 +98,7 @@ void Node::writeOuter(QString& out, const SerializeOptions& o) const
     bool checkedWritten = false;
     for (const auto& [key, val] : attrs_) {
         if (valueOverride && key == u"value") {
-            appendAttribute(out, key, value_);
+            appendAttribute(out, key, rare_->value);
             valueWritten = true;
         } else if (checkOverride && key == u"checked") {
             if (isChecked)
@@ -109,7 +109,7 @@ void Node::writeOuter(QString& out, const SerializeOptions& o) const
         }
     }
     if (valueOverride && !valueWritten)
-        appendAttribute(out, QStringLiteral("value"), value_);
+        appendAttribute(out, QStringLiteral("value"), rare_->value);
     if (isChecked && !checkedWritten)
         appendAttribute(out, QStringLiteral("checked"), {});
     if (o.stampIds && id_ > 0) {
@@ -133,9 +133,9 @@ void Node::writeOuter(QString& out, const SerializeOptions& o) const
 void Node::writeInner(QString& out, const SerializeOptions& o) const
 {
     if (o.currentValues && valueDirty_ && name_ == u"textarea") {
-        if (value_.startsWith(u'\n'))
+        if (rare_->value.startsWith(u'\n'))
             out += u'\n';
-        appendEscaped(out, value_, false);
+        appendEscaped(out, rare_->value, false);
         return;
     }
     if (!children_.empty() && dropsLeadingNewline(name_) && children_.front()->kind_ == Kind::Text
