@@ -1,6 +1,6 @@
 #include "platform/dom/markup_bounds.h"
 
-#include <QSet>
+#include <QByteArrayView>
 #include <vector>
 
 namespace dom {
@@ -9,22 +9,30 @@ namespace {
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
 
+template <std::size_t N>
+bool oneOf(QByteArrayView name, const char* const (&names)[N])
+{
+    for (const char* n : names)
+        if (name == QByteArrayView(n)) return true;
+    return false;
+}
+
 // Elements that never hold children, and those the parser closes by itself at
 // the next sibling: neither adds to the depth.
-bool addsNoDepth(const QByteArray& name)
+bool addsNoDepth(QByteArrayView name)
 {
-    static const QSet<QByteArray> names{
+    static const char* const names[] = {
         "area", "base", "basefont", "bgsound", "br", "col", "embed", "frame", "hr", "img", "input", "keygen", "link", "meta",
         "param", "source", "track", "wbr", "p", "li", "dt", "dd", "tr", "td", "th", "option", "optgroup", "tbody", "thead",
         "tfoot", "colgroup", "caption", "rb", "rt", "rtc", "rp", "html", "head", "body"};
-    return names.contains(name);
+    return name.size() <= 8 && oneOf(name, names);
 }
 
 // Elements whose content is text up to their end tag.
-bool holdsRawText(const QByteArray& name)
+bool holdsRawText(QByteArrayView name)
 {
-    static const QSet<QByteArray> names{"script", "style", "textarea", "title", "xmp", "iframe", "noembed", "noframes"};
-    return names.contains(name);
+    static const char* const names[] = {"script", "style", "textarea", "title", "xmp", "iframe", "noembed", "noframes"};
+    return name.size() >= 3 && name.size() <= 8 && oneOf(name, names);
 }
 
 class Scanner {
@@ -38,12 +46,13 @@ public:
         const qsizetype k = lower_.indexOf(what, from);
         return k < 0 ? s_.size() : k;
     }
-    QByteArray nameAt(qsizetype i) const
+    // A view into the scanner's lower-case copy, which outlives the scan.
+    QByteArrayView nameAt(qsizetype i) const
     {
         qsizetype e = i;
         while (e < s_.size() && (isLetter(lower_[e]) || (lower_[e] >= '0' && lower_[e] <= '9') || lower_[e] == '-' || lower_[e] == ':'))
             ++e;
-        return lower_.mid(i, e - i);
+        return QByteArrayView(lower_).sliced(i, e - i);
     }
     struct Tag {
         qsizetype end;  // just past its '>'
@@ -97,7 +106,7 @@ QByteArray BoundMarkup(const QByteArray& utf8, int startDepth, MarkupBounds boun
         copied = end;
         changed = true;
     };
-    std::vector<QByteArray> open; // the elements the parser will hold open, as far as a scan can tell
+    std::vector<QByteArrayView> open; // the elements the parser will hold open, as far as a scan can tell
     qsizetype parts = 0;
     // Counts parts up to the next '<' from i: the run of text there, if any.
     auto textFrom = [&](qsizetype i) {
@@ -116,7 +125,7 @@ QByteArray BoundMarkup(const QByteArray& utf8, int startDepth, MarkupBounds boun
             ++parts;
         } else if (c == '/') {
             if (isLetter(sc.at(i + 2))) {
-                const QByteArray name = sc.nameAt(i + 2);
+                const QByteArrayView name = sc.nameAt(i + 2);
                 for (auto k = open.size(); k > 0; --k) {
                     if (open[k - 1] != name) continue;
                     open.resize(k - 1);
@@ -128,7 +137,7 @@ QByteArray BoundMarkup(const QByteArray& utf8, int startDepth, MarkupBounds boun
             ++i; // a '<' in the text
             continue;
         } else {
-            const QByteArray name = sc.nameAt(i + 1);
+            const QByteArrayView name = sc.nameAt(i + 1);
             const Scanner::Tag tag = sc.tagFrom(i + 1 + name.size());
             parts += 1 + tag.attributes;
             if (parts > bounds.maxParts) break;
@@ -136,14 +145,16 @@ QByteArray BoundMarkup(const QByteArray& utf8, int startDepth, MarkupBounds boun
             if (!selfClosing && !addsNoDepth(name)) {
                 if (startDepth + int(open.size()) >= bounds.maxDepth && !open.empty()) {
                     copyUpTo(i);
-                    out += "</" + open.back() + '>';
+                    out += "</";
+                    out += open.back();
+                    out += '>';
                     open.pop_back();
                 }
                 open.push_back(name);
             }
             next = tag.end;
             if (holdsRawText(name)) {
-                next = sc.find(QByteArray("</" + name).constData(), tag.end);
+                next = sc.find(("</" + name.toByteArray()).constData(), tag.end);
                 ++parts;
             }
         }
