@@ -2,6 +2,8 @@
 // What the four-operation pages draw from, and the record of the pairs already on a page.
 #include <QString>
 #include <functional>
+#include <set>
+#include <utility>
 
 class RandomSource;
 
@@ -10,17 +12,12 @@ class RandomSource;
 using DrawFn = std::function<long long(long long k, long long c)>;
 DrawFn DrawFrom(RandomSource& rnd);
 
-// The operand pairs placed on one page, as the text of "[" A "|" B "]" keys.
+// The operand pairs placed on one page.
 class ExerciseHistory {
 public:
-    bool contains(long long a, long long b) const { return text_.contains(key(a, b)); }
-    void add(long long a, long long b) { text_ += key(a, b); }
-    const QString& text() const { return text_; }
+    bool contains(long long a, long long b) const { return pairs_.count({a, b}) != 0; }
+    void add(long long a, long long b) { pairs_.insert({a, b}); }
 
 private:
-    static QString key(long long a, long long b)
-    {
-        return QLatin1Char('[') + QString::number(a) + QLatin1Char('|') + QString::number(b) + QLatin1Char(']');
-    }
-    QString text_;
+    std::set<std::pair<long long, long long>> pairs_;
 };
