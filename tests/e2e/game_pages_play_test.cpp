@@ -111,8 +111,10 @@ private slots:
         f.memoryCountdown.fire();
         host_->settle();
         QCOMPARE(inMainPane(QStringLiteral("document.getElementsByName('miao')[0].value")).toString(), QStringLiteral("0"));
-        QCOMPARE(inMainPane(QStringLiteral("Array.prototype.filter.call(document.querySelectorAll('#img8 > img'),"
-                                           " function (i) { return i.complete && i.naturalWidth === 60 && i.naturalHeight === 80; }).length")).toInt(), 8);
+        // The card backs are pictures: they show once the view has loaded them.
+        const QString backsShown = QStringLiteral("Array.prototype.filter.call(document.querySelectorAll('#img8 > img'),"
+                                                  " function (i) { return i.complete && i.naturalWidth === 60 && i.naturalHeight === 80; }).length");
+        QVERIFY(GuiHost::waitFor([&] { return inMainPane(backsShown).toInt() == 8; }, 5000));
         QVERIFY(GuiHost::waitFor([&] { return inMainPane(question).toString() == QStringLiteral("visible"); }, 5000));
         QVERIFY(!f.memoryCountdown.Enabled());
     }
