@@ -13,20 +13,11 @@
 namespace {
 void OneTabClicks(benchmark::State& state)
 {
-    QTemporaryDir tmp;
-    SilentUi ui;
-    MainWindowState f(QStringLiteral(TAVORIN_PROGRAM_DIR), ui, std::make_unique<SettingsStore>(tmp.filePath(QStringLiteral("s.ini"))));
-    HeadlessLoader loader(f.folder);
-    f.mainPane.setLoader(&loader);
-    f.load();
-    loader.processPending();
-    f.options.problemCount = 50;
-    TreeNode* node = f.tree.Item(QStringLiteral("q13"));
-    f.tree.Select(node);
+    StartedOnFiftyProblems w;
     const auto clicks = [&](int n) {
         for (int i = 0; i < n; ++i) {
-            f.onNodeClicked(node);
-            loader.processPending();
+            w.f.onNodeClicked(w.node);
+            w.loader.processPending();
         }
         return static_cast<double>(mallinfo2().uordblks);
     };

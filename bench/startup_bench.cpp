@@ -27,19 +27,10 @@ BENCHMARK(StartUp)->Unit(benchmark::kMicrosecond);
 
 void NodeClick(benchmark::State& state)
 {
-    QTemporaryDir tmp;
-    SilentUi ui;
-    MainWindowState f(QStringLiteral(TAVORIN_PROGRAM_DIR), ui, std::make_unique<SettingsStore>(tmp.filePath(QStringLiteral("s.ini"))));
-    HeadlessLoader loader(f.folder);
-    f.mainPane.setLoader(&loader);
-    f.load();
-    loader.processPending();
-    f.options.problemCount = 50;
-    TreeNode* node = f.tree.Item(QStringLiteral("q13"));
-    f.tree.Select(node);
+    StartedOnFiftyProblems w;
     for (auto _ : state) {
-        f.onNodeClicked(node);
-        benchmark::DoNotOptimize(f.mainPane.Document()->body());
+        w.f.onNodeClicked(w.node);
+        benchmark::DoNotOptimize(w.f.mainPane.Document()->body());
     }
 }
 BENCHMARK(NodeClick)->Unit(benchmark::kMicrosecond);

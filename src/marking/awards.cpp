@@ -2,7 +2,6 @@
 
 #include "common/main_window_state.h"
 #include "marking/history_list.h"
-#include "platform/dom/fragment.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -90,8 +89,5 @@ void onAwardsPageLoaded(MainWindowState& f)
         if (dom::Node* body = d->body()) coins = body->innerText();
     f.bind(f.bound.body, f.mainPane.Document()->body());
     if (!f.bound.body.node) return;
-    dom::Fragment page;
-    page.markup(marking::AwardsPageHead(f, coins), dom::Node::MarkupSize::Whole);
-    marking::AppendHistoryList(page, f);
-    f.bound.body.node->replaceChildren(std::move(page));
+    marking::ShowHistoryList(*f.bound.body.node, f, marking::AwardsPageHead(f, coins));
 }

@@ -3,7 +3,6 @@
 #include "marking/awards.h"
 #include "marking/history_list.h"
 #include "marking/history_record.h"
-#include "platform/dom/fragment.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,10 +44,7 @@ void MainWindowState::onBodyMouseUp(dom::Node* target)
     const QString path = QDir(marking::HistoryFolder(*this, false)).filePath(name);
     if (link->innerText() == QStringLiteral("删除")) {
         if (!name.isEmpty()) QFile::remove(path);
-        dom::Fragment page;
-        page.markup(marking::MedalSentence() + marking::AwardTable(*this), dom::Node::MarkupSize::Whole);
-        marking::AppendHistoryList(page, *this);
-        bound.body.node->replaceChildren(std::move(page));
+        marking::ShowHistoryList(*bound.body.node, *this, marking::MedalSentence() + marking::AwardTable(*this));
         session.historyListShown = true;
         return;
     }

@@ -52,9 +52,8 @@ QString hrefValue(const QString& name)
         if (plainBreakers.contains(ch)) return QLatin1Char('"') + name.toHtmlEscaped() + QLatin1Char('"');
     return name;
 }
-} // namespace
 
-void AppendHistoryList(dom::Fragment& out, MainWindowState& f)
+void appendHistoryList(dom::Fragment& out, MainWindowState& f)
 {
     // Built as nodes, not as markup to parse: the list grows with every page handed in.
     // It must stay what BuildHistoryList's markup parses to.
@@ -66,6 +65,15 @@ void AppendHistoryList(dom::Fragment& out, MainWindowState& f)
         out.open(a, {{href, name}}).text(HistoryLabel(name)).close().text(gap);
         out.open(a, {{href, name}}).text(remove).close().text(blank).empty(br).endPart();
     }
+}
+} // namespace
+
+void ShowHistoryList(dom::Node& body, MainWindowState& f, const QString& headMarkup)
+{
+    dom::Fragment page;
+    if (!headMarkup.isEmpty()) page.markup(headMarkup, dom::Node::MarkupSize::Whole);
+    appendHistoryList(page, f);
+    body.replaceChildren(std::move(page));
 }
 
 } // namespace marking

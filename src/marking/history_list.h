@@ -4,7 +4,7 @@
 #include <QStringList>
 
 class MainWindowState;
-namespace dom { class Fragment; }
+namespace dom { class Node; }
 
 // Header and one line per record (links to open and to delete it).
 QString BuildHistoryList(MainWindowState& f);
@@ -16,7 +16,8 @@ namespace marking {
 QStringList HistoryFiles(MainWindowState& f);
 // The list label: the name without ".htm", cut before its last "__", then "分".
 QString HistoryLabel(const QString& fileName);
-// The same list as BuildHistoryList, added to a fragment as nodes.
-void AppendHistoryList(dom::Fragment& out, MainWindowState& f);
+// Writes headMarkup (the program's own, of any length) and then the list into body. The
+// list is built as nodes, not parsed, and is the same as BuildHistoryList's markup.
+void ShowHistoryList(dom::Node& body, MainWindowState& f, const QString& headMarkup = QString());
 
 } // namespace marking

@@ -1,7 +1,6 @@
 #include "common/main_window_state.h"
 #include "marking/history_list.h"
 #include "marking/history_record.h"
-#include "platform/dom/fragment.h"
 #include "printing/two_columns.h"
 #include "printing/worksheet.h"
 #include "shell/dialogs/user_details_file.h"
@@ -135,11 +134,9 @@ void MainWindowState::onToolbarButton(const QString& key)
     } else if (key == QLatin1String("w13")) {
         toggleTwoColumns(*this);
     } else if (key == QLatin1String("w14")) {
-        dom::Fragment list;
-        marking::AppendHistoryList(list, *this);
         dom::Node* body = mainPane.Document()->body();
         bind(bound.body, body);
-        if (body) body->replaceChildren(std::move(list));
+        if (body) marking::ShowHistoryList(*body, *this);
         session.historyListShown = true;
     }
     // w5, w6 and the gap only change the pressed state.

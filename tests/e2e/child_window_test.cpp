@@ -6,6 +6,7 @@
 #include "common/main_window_state.h"
 #include "driver_host.h"
 #include "support/gui_test_main.h"
+#include "support/elements.h"
 #include "support/program_copy.h"
 #include "gui_host_window.h"
 #include "script_runner.h"
@@ -31,7 +32,6 @@
 #include <QWebEngineView>
 #include <QtTest>
 #include <filesystem>
-#include <functional>
 
 namespace {
 // Watches for windows of a given object name being shown.
@@ -280,15 +280,7 @@ private slots:
         for (int i = 0; i < records; ++i)
             QVERIFY(QFile(folder.filePath(QStringLiteral("1月1日__加法__10以内加法__%1__%2.htm").arg(i % 101).arg(i))).open(QIODevice::WriteOnly));
         run(QStringLiteral("resize 11085 9000\ntoolbar w14"));
-        const auto links = [this] {
-            std::vector<dom::Node*> found;
-            std::function<void(dom::Node*)> walk = [&](dom::Node* n) {
-                if (n->isElement() && n->localName() == QLatin1String("a")) found.push_back(n);
-                for (const auto& c : n->children()) walk(c.get());
-            };
-            walk(host_->state().mainPane.Document()->body());
-            return found;
-        };
+        const auto links = [this] { return ElementsNamed(host_->state().mainPane.Document()->body(), QStringLiteral("a")); };
         const std::vector<dom::Node*> before = links();
         QCOMPARE(int(before.size()), 2 * records);
         const QString removed = before.back()->attribute(QStringLiteral("href"));

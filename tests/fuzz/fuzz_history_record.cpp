@@ -1,16 +1,6 @@
 // A record of the history folder opened from the record list, as the child does.
 #include "fuzz_program.h"
-
-namespace {
-dom::Node* firstLink(dom::Node* n)
-{
-    if (!n) return nullptr;
-    if (n->isElement() && n->localName() == QLatin1String("a")) return n;
-    for (const auto& c : n->children())
-        if (dom::Node* hit = firstLink(c.get())) return hit;
-    return nullptr;
-}
-} // namespace
+#include "support/elements.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -19,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     MainWindowState& f = *p.state;
     f.onToolbarButton(QStringLiteral("w14"));
     p.loader->processPending();
-    dom::Node* link = firstLink(f.mainPane.Document()->body());
+    dom::Node* link = FirstElementNamed(f.mainPane.Document()->body(), QStringLiteral("a"));
     if (!link) return 0;
     f.pageMouseDown(link);
     p.loader->processPending();

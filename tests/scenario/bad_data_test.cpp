@@ -1,4 +1,5 @@
 #include "support/test_program.h"
+#include "support/elements.h"
 
 #include <QRandomGenerator>
 #include <QStringDecoder>
@@ -71,15 +72,6 @@ QStringList filesOf(const QString& root, const QString& entry)
     return out;
 }
 
-dom::Node* firstLink(dom::Node* n)
-{
-    if (!n) return nullptr;
-    if (n->isElement() && n->localName() == QLatin1String("a")) return n;
-    for (const auto& c : n->children())
-        if (dom::Node* hit = firstLink(c.get())) return hit;
-    return nullptr;
-}
-
 } // namespace
 
 class BadDataTest : public QObject {
@@ -139,7 +131,7 @@ private slots:
         }
         // The record, opened from the record list.
         f.onToolbarButton(QStringLiteral("w14"));
-        dom::Node* link = firstLink(f.mainPane.Document()->body());
+        dom::Node* link = FirstElementNamed(f.mainPane.Document()->body(), QStringLiteral("a"));
         if (link) {
             f.pageMouseDown(link);
             f.pageMouseUp(link);
