@@ -4,7 +4,8 @@
 #include "qt_benchmark_main.h"
 #include "common/main_window_state.h"
 #include "bench_support.h"
-#include "pages/families.h"
+#include "pages/exercise_kind.h"
+#include "pages/node_tag.h"
 #include "platform/modal_window.h"
 
 #include <QCoreApplication>
@@ -19,7 +20,7 @@ void Brace(benchmark::State& state)
     MainWindowState f(tmp.path(), ui, std::make_unique<SettingsStore>(tmp.filePath(QStringLiteral("s.ini"))));
     f.options.problemCount = 50;
     const long code = static_cast<long>(state.range(0));
-    for (auto _ : state) benchmark::DoNotOptimize(BracePage(f, code, nullptr));
+    for (auto _ : state) benchmark::DoNotOptimize(exercise::DrawPage(f, u'{', code, nullptr));
 }
 
 BENCHMARK(Brace)->Arg(9002)->Arg(9006)->Arg(9009)->Arg(9007)->Unit(benchmark::kMicrosecond);

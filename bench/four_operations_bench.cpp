@@ -4,7 +4,9 @@
 #include "common/main_window_state.h"
 #include "bench_support.h"
 #include "platform/headless_loader.h"
-#include "pages/families.h"
+#include "pages/exercise_kind.h"
+#include "pages/four_op_pages.h"
+#include "pages/node_tag.h"
 #include "platform/modal_window.h"
 
 #include <QCoreApplication>
@@ -78,7 +80,7 @@ void FiftyProblemDraw(benchmark::State& state)
     const TagParts tag = SplitTag(p.node->Tag);
     const bool addSub = tag.family == QLatin1Char('+') || tag.family == QLatin1Char('-');
     for (auto _ : state) {
-        const QString page = addSub ? AddSubPage(p.f, tag.family, tag.code) : MulDivPage(p.f, tag.family, tag.code);
+        const QString page = addSub ? AddSubPage(p.f, tag.family, tag.code, FourOpLayoutOf(p.f)) : MulDivPage(p.f, tag.family, tag.code, FourOpLayoutOf(p.f).decimal);
         benchmark::DoNotOptimize(page.size());
     }
 }

@@ -3,7 +3,8 @@
 #include "qt_benchmark_main.h"
 #include "common/main_window_state.h"
 #include "bench_support.h"
-#include "pages/families.h"
+#include "pages/exercise_kind.h"
+#include "pages/node_tag.h"
 #include "platform/modal_window.h"
 #include "topics/topics.h"
 
@@ -23,7 +24,7 @@ void Page(benchmark::State& state)
     for (auto _ : state) benchmark::DoNotOptimize(Generator(f, code));
 }
 
-QString Dollar(MainWindowState& f, long code) { return DollarPage(f, code, nullptr); }
+QString Dollar(MainWindowState& f, long code) { return exercise::DrawPage(f, u'$', code, nullptr); }
 
 BENCHMARK(Page<&MoneyPage>)->Arg(7899703)->Arg(7899707)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Page<&UnitConversionPage>)->Arg(8794601)->Arg(8794608)->Unit(benchmark::kMicrosecond);

@@ -1,7 +1,8 @@
 // The 24-point search for one hand, for every hand, and the whole page with its deals.
 #include "common/main_window_state.h"
 #include "bench_support.h"
-#include "pages/families.h"
+#include "pages/exercise_kind.h"
+#include "pages/node_tag.h"
 #include "pages/twenty_four_search.h"
 
 #include <QTemporaryDir>
@@ -37,7 +38,7 @@ void TwentyFourPage(benchmark::State& state)
     SilentUi ui;
     MainWindowState f(dir.path(), ui, std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("settings.ini"))));
     f.rnd.seed(1);
-    for (auto _ : state) benchmark::DoNotOptimize(GamePage(f, 61, nullptr));
+    for (auto _ : state) benchmark::DoNotOptimize(exercise::DrawPage(f, u'!', 61, nullptr));
 }
 BENCHMARK(TwentyFourPage)->Unit(benchmark::kMicrosecond);
 } // namespace

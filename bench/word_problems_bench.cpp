@@ -2,7 +2,8 @@
 #include "common/main_window_state.h"
 #include "bench_support.h"
 #include "pages/expression_eval.h"
-#include "pages/families.h"
+#include "pages/exercise_kind.h"
+#include "pages/node_tag.h"
 #include "platform/modal_window.h"
 
 #include <QTemporaryDir>
@@ -19,7 +20,7 @@ struct Program {
 void WordProblemPage(benchmark::State& state)
 {
     Program p;
-    for (auto _ : state) benchmark::DoNotOptimize(QuestionPage(p.f, state.range(0), nullptr));
+    for (auto _ : state) benchmark::DoNotOptimize(exercise::DrawPage(p.f, u'?', state.range(0), nullptr));
 }
 BENCHMARK(WordProblemPage)->Arg(7)->Arg(9)->Unit(benchmark::kMicrosecond);
 
@@ -37,14 +38,14 @@ void NumberPatternsFiftyProblems(benchmark::State& state)
 {
     Program p;
     p.f.options.problemCount = 50;
-    for (auto _ : state) benchmark::DoNotOptimize(NumberPatternPage(p.f, 93, nullptr));
+    for (auto _ : state) benchmark::DoNotOptimize(exercise::DrawPage(p.f, u'*', 93, nullptr));
 }
 BENCHMARK(NumberPatternsFiftyProblems)->Unit(benchmark::kMicrosecond);
 
 void PictureComparison(benchmark::State& state)
 {
     Program p;
-    for (auto _ : state) benchmark::DoNotOptimize(PictureComparisonPage(p.f, 83, nullptr));
+    for (auto _ : state) benchmark::DoNotOptimize(exercise::DrawPage(p.f, u'&', 83, nullptr));
 }
 BENCHMARK(PictureComparison)->Unit(benchmark::kMicrosecond);
 } // namespace

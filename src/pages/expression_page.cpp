@@ -98,6 +98,12 @@ QString TwoPlaceAnswer(double value)
     return numbers::NumText(numbers::RoundHalfUp(value, 2));
 }
 
+bool IsExpressionCode(long code)
+{
+    Kind kind;
+    return kindOf(code, kind);
+}
+
 QString ExpressionPage(const PageContext& ctx, long code)
 {
     Kind kind;

@@ -5,6 +5,7 @@
 #include "common/page_context.h"
 
 // The page of one of the expression codes (9001 to 9009, 9024 to 9026); "" for any other.
+bool IsExpressionCode(long code);
 QString ExpressionPage(const PageContext& ctx, long code);
 
 // The answer text of a decimal result: rounded to two places (halves up), then written

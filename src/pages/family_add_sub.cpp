@@ -3,7 +3,6 @@
 #include "pages/add_sub_kinds.h"
 #include "pages/add_sub_lines.h"
 #include "pages/arithmetic_routines.h"
-#include "pages/families.h"
 #include "pages/four_op_pages.h"
 
 #include <algorithm>
@@ -11,23 +10,14 @@
 namespace {
 // Room for one line of any layout, so the page grows without copying.
 constexpr long kLineCapacity = 240;
-
-// The layout group keeps one button pressed; with none, the plain layout.
-AddSubLayout pressedLayout(const Toolbar& bar)
-{
-    if (bar.pressed(QStringLiteral("w6"))) return AddSubLayout::Plain;
-    if (bar.pressed(QStringLiteral("w7"))) return AddSubLayout::Vertical;
-    if (bar.pressed(QStringLiteral("w8"))) return AddSubLayout::Inequality;
-    return AddSubLayout::Plain;
-}
 } // namespace
 
-QString AddSubPage(MainWindowState& f, QChar family, long code, const DrawFn& draw)
+QString AddSubPage(MainWindowState& f, QChar family, long code, const FourOpLayout& how, const DrawFn& draw)
 {
     const auto kind = AddSubKindOf(family, code);
     if (!kind) return QString();
-    const bool decimal = f.selectedTabCaption() == kDecimalTabCaption;
-    const AddSubLayout layout = decimal ? AddSubLayout::Plain : pressedLayout(f.toolbar);
+    const bool decimal = how.decimal;
+    const AddSubLayout layout = decimal ? AddSubLayout::Plain : how.layout;
     const FieldStyle style{f.options.answerFieldHeight, f.options.answerFieldFontSize};
 
     // Never ask for more problems than the kind has distinct pairs.
@@ -54,4 +44,4 @@ QString AddSubPage(MainWindowState& f, QChar family, long code, const DrawFn& dr
     return hint + lines + page::kFinishSubmit + page::kBreak2;
 }
 
-QString AddSubPage(MainWindowState& f, QChar family, long code) { return AddSubPage(f, family, code, DrawFrom(f.rnd)); }
+QString AddSubPage(MainWindowState& f, QChar family, long code, const FourOpLayout& how) { return AddSubPage(f, family, code, how, DrawFrom(f.rnd)); }

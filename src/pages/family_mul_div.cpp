@@ -1,7 +1,6 @@
 #include "common/main_window_state.h"
 #include "common/page_grammar.h"
 #include "pages/arithmetic_routines.h"
-#include "pages/families.h"
 #include "pages/four_op_pages.h"
 #include "pages/mul_div_kinds.h"
 #include "pages/mul_div_lines.h"
@@ -45,9 +44,8 @@ QString buildPage(MainWindowState& f, long count, bool decimal, bool division, D
 }
 } // namespace
 
-QString MulDivPage(MainWindowState& f, QChar family, long code, const DrawFn& draw)
+QString MulDivPage(MainWindowState& f, QChar family, long code, bool decimal, const DrawFn& draw)
 {
-    const bool decimal = f.selectedTabCaption() == kDecimalTabCaption;
     const long wanted = std::max(0L, f.options.problemCount);
     // Never ask for more problems than the kind has distinct pairs.
     if (family == QChar(0x00D7)) {
@@ -71,4 +69,4 @@ QString MulDivPage(MainWindowState& f, QChar family, long code, const DrawFn& dr
     return QString();
 }
 
-QString MulDivPage(MainWindowState& f, QChar family, long code) { return MulDivPage(f, family, code, DrawFrom(f.rnd)); }
+QString MulDivPage(MainWindowState& f, QChar family, long code, bool decimal) { return MulDivPage(f, family, code, decimal, DrawFrom(f.rnd)); }

@@ -30,6 +30,13 @@ constexpr AnimationPage kPages[] = {
 };
 } // namespace
 
+bool IsGameAnimationCode(long code)
+{
+    for (const AnimationPage& p : kPages)
+        if (p.code == code) return true;
+    return false;
+}
+
 bool OpenGameAnimation(MainWindowState& f, long code)
 {
     for (const AnimationPage& p : kPages) {

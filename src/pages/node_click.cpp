@@ -1,5 +1,6 @@
 #include "common/main_window_state.h"
-#include "pages/families.h"
+#include "pages/exercise_kind.h"
+#include "pages/node_tag.h"
 #include "pages/grade_paper.h"
 #include "printing/two_columns.h"
 
@@ -63,20 +64,7 @@ void MainWindowState::onNodeClicked(TreeNode* node)
         return;
     }
 
-    QString page;
-    const QChar c = tag.family;
-    if (c == QLatin1Char('+') || c == QLatin1Char('-')) page = AddSubPage(*this, c, tag.code);
-    else if (c == QChar(0x00D7) || c == QChar(0x00F7)) page = MulDivPage(*this, c, tag.code);
-    else if (c == QLatin1Char('!')) page = GamePage(*this, tag.code, node);
-    else if (c == QLatin1Char('{')) page = BracePage(*this, tag.code, node);
-    page = PictureAndVocabularyPage(*this, tag.code, node, page);
-    if (c == QLatin1Char('$')) page = DollarPage(*this, tag.code, node);
-    else if (c == QLatin1Char('&')) page = PictureComparisonPage(*this, tag.code, node);
-    else if (c == QLatin1Char('*')) page = NumberPatternPage(*this, tag.code, node);
-    else if (c == QLatin1Char('#') && IsGradePaperCode(tag.code)) page = GradePaperPage(*this, tag.code);
-    else if (QStringLiteral("jgxyz#").contains(c)) page = NavigationPage(*this, c, tag.code, node);
-    else if (c == QLatin1Char('?')) page = QuestionPage(*this, tag.code, node);
-    renderPage(page);
+    renderPage(exercise::DrawPage(*this, tag.family, tag.code, node));
 }
 
 void MainWindowState::renderPage(const QString& page)

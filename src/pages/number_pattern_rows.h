@@ -21,3 +21,9 @@ NumberPatternRow DrawNumberPatternRow(RandomSource& rnd, long code);
 // "第" i "题：" the terms, each followed by ";", the field in place of the blank one,
 // then "<br><br>".
 QString NumberPatternRowText(const PageContext& ctx, long i, const NumberPatternRow& row);
+
+class MainWindowState;
+// "*" 9: the pointer to the lecture that explains these rows.
+QString NumberPatternExplanation();
+// A page of rows of the pattern kind `code` (91 to 95), then the finish button.
+QString NumberPatternPage(MainWindowState& f, long code);

@@ -1,7 +1,8 @@
 // The "?" family apart from the word problems: the brain-gym stories and their nodes,
 // the teasers, the geometry fill-ins and the order of the family's tests.
 #include "pages/brain_gym.h"
-#include "pages/families.h"
+#include "pages/exercise_kind.h"
+#include "pages/node_tag.h"
 #include "pages/builtin_texts/brain_gym_stories.h"
 #include "pages/geometry_text_pages.h"
 #include "pages/puzzle_texts.h"
@@ -102,12 +103,12 @@ private slots:
 
         TreeNode* story = p.state->tree.Item(QStringLiteral("q59002"));
         p.state->tree.Select(story);
-        QCOMPARE(QuestionPage(*p.state, 59002, story), QStringLiteral("<h1>甲</h1><h2>　　a&nbsp;&nbsp;b<br>c</h2>") + kEnd);
+        QCOMPARE(exercise::DrawPage(*p.state, u'?', 59002, story), QStringLiteral("<h1>甲</h1><h2>　　a&nbsp;&nbsp;b<br>c</h2>") + kEnd);
         QCOMPARE(BrainGymAnswer(*p.state, 59002), QStringLiteral("1\r\n"));
         QCOMPARE(BrainGymAnswer(*p.state, 59004), QStringLiteral("3"));
         // Codes that name no entry give the button alone.
-        QCOMPARE(QuestionPage(*p.state, 59000, story), kEnd);
-        QCOMPARE(QuestionPage(*p.state, 59099, story), kEnd);
+        QCOMPARE(exercise::DrawPage(*p.state, u'?', 59000, story), kEnd);
+        QCOMPARE(exercise::DrawPage(*p.state, u'?', 59099, story), kEnd);
         QCOMPARE(BrainGymAnswer(*p.state, 59099), QString());
     }
 
@@ -119,7 +120,7 @@ private slots:
         for (const QString& key : childKeys(p, QStringLiteral("q59"))) {
             TreeNode* n = p.state->tree.Item(key);
             p.state->tree.Select(n);
-            const QString page = QuestionPage(*p.state, key.mid(1).toLong(), n);
+            const QString page = exercise::DrawPage(*p.state, u'?', key.mid(1).toLong(), n);
             QVERIFY(page.startsWith(QStringLiteral("<h1>") + n->Text + QStringLiteral("</h1><h2>")));
             QVERIFY(page.endsWith(QStringLiteral("</h2>") + kEnd));
             QVERIFY(!page.contains(QStringLiteral("答案=")));
@@ -154,7 +155,7 @@ private slots:
         QFETCH(QString, page);
         TestProgram p(emptyFolder());
         p.state->texts.brainGymLoaded = true;
-        QCOMPARE(QuestionPage(*p.state, code, nullptr), page);
+        QCOMPARE(exercise::DrawPage(*p.state, u'?', code, nullptr), page);
     }
 
     void introPagesHaveContent()

@@ -3,7 +3,8 @@
 // with a separate rational parser, so every tag and every step is checked against
 // the value the page shows.
 #include "common/main_window_state.h"
-#include "pages/families.h"
+#include "pages/exercise_kind.h"
+#include "pages/node_tag.h"
 #include "pages/fraction_complex.h"
 #include "support/test_program.h"
 
@@ -151,7 +152,7 @@ private slots:
         MainWindowState& f = *program->state;
         for (int seed = 1; seed <= 200; ++seed) {
             f.rnd.seed(seed);
-            const QString page = BracePage(f, 5027, nullptr);
+            const QString page = exercise::DrawPage(f, u'{', 5027, nullptr);
             QVERIFY(page.endsWith(kFinish));
             QStringList rows = page.split(QStringLiteral("<br><br>"));
             QVERIFY(rows.first().startsWith(QStringLiteral("计算下面的繁分数。")));
@@ -229,7 +230,7 @@ private slots:
         static const QRegularExpression example(QStringLiteral("<h3>例(\\d+)</h3>((?:(?!<h3>).)*)"),
                                                 QRegularExpression::DotMatchesEverythingOption);
         static const QRegularExpression line(QStringLiteral("<div style='margin:8px 0px 8px 24px'>([^：<]+)：(.*?)</div>"));
-        const QString page = BracePage(*program->state, 5026, nullptr);
+        const QString page = exercise::DrawPage(*program->state, u'{', 5026, nullptr);
         QVERIFY(page.startsWith(QStringLiteral("<h1>繁分数例题</h1>")));
         QVERIFY(!page.contains(QStringLiteral("name=finish")));
         int examples = 0;

@@ -2,7 +2,8 @@
 // English sentences (6007) and the geometric figures (6009).
 #include "common/main_window_state.h"
 #include "pages/concept_pages.h"
-#include "pages/families.h"
+#include "pages/exercise_kind.h"
+#include "pages/node_tag.h"
 #include "support/test_program.h"
 
 #include <QRegularExpression>
@@ -53,13 +54,11 @@ private slots:
         QCOMPARE(program->state->zOrder.first(), ScreenPane::Main);
     }
 
-    // The codes are tested whatever the family, after the "{" blocks.
-    void anyFamily()
+    void conceptCodesDrawTheirPages()
     {
         MainWindowState& f = *program->state;
-        QCOMPARE(BracePage(f, 6007, nullptr), QString());
-        QCOMPARE(PictureAndVocabularyPage(f, 6007, nullptr, QString()), EnglishSentencesPage());
-        QCOMPARE(PictureAndVocabularyPage(f, 6009, nullptr, QStringLiteral("x")), QStringLiteral("x") + GeometryFiguresPage());
+        QCOMPARE(exercise::DrawPage(f, u'{', 6007, nullptr), EnglishSentencesPage());
+        QCOMPARE(exercise::DrawPage(f, u'{', 6009, nullptr), GeometryFiguresPage());
     }
 
     // Every sentence is plain English beside a Chinese meaning.

@@ -1,7 +1,8 @@
 // The "$" family: which generator each code reaches, the group codes, the instruction
 // lines, the clock panel, the time questions and the time-conversion pages; and the
 // generator calls of the "{" family.
-#include "pages/families.h"
+#include "pages/exercise_kind.h"
+#include "pages/node_tag.h"
 #include "pages/time_question_texts.h"
 #include "support/test_program.h"
 #include "topics/topics.h"
@@ -65,24 +66,24 @@ private slots:
         Gen a, b;
         a.f->rnd.seed(11);
         b.f->rnd.seed(11);
-        QCOMPARE(DollarPage(*a.f, code, nullptr), intro + generator(*b.f, code));
+        QCOMPARE(exercise::DrawPage(*a.f, u'$', code, nullptr), intro + generator(*b.f, code));
     }
 
     void emptyAndFixedPages()
     {
         Gen g;
         for (long code : {7L, 77977L, 72347L, 78997L, 87946L, 57429L, 91253L, 77877L, 77277L, 98725L, 7968L, 57257L, 79L, 70L, 0L})
-            QCOMPARE(DollarPage(*g.f, code, nullptr), QString());
-        QCOMPARE(DollarPage(*g.f, 96821, nullptr), kReadIntro);
-        QCOMPARE(DollarPage(*g.f, 96822, nullptr), kWriteIntro);
+            QCOMPARE(exercise::DrawPage(*g.f, u'$', code, nullptr), QString());
+        QCOMPARE(exercise::DrawPage(*g.f, u'$', 96821, nullptr), kReadIntro);
+        QCOMPARE(exercise::DrawPage(*g.f, u'$', 96822, nullptr), kWriteIntro);
         // The group codes go to their generators: a page of money has no clock intervals in it.
-        QVERIFY(DollarPage(*g.f, 7899701, nullptr).contains(QStringLiteral("元")));
+        QVERIFY(exercise::DrawPage(*g.f, u'$', 7899701, nullptr).contains(QStringLiteral("元")));
     }
 
     void clockPanelComesToTheFront()
     {
         Gen g;
-        QCOMPARE(DollarPage(*g.f, 77, nullptr), QString());
+        QCOMPARE(exercise::DrawPage(*g.f, u'$', 77, nullptr), QString());
         QCOMPARE(g.f->zOrder.first(), ScreenPane::ClockPanel);
         // The next node click brings the main pane back.
         TreeNode& n = g.f->tree.Add(QString(), QStringLiteral("q71"), QStringLiteral("时转分（简单）"), 1, 2);
@@ -95,7 +96,7 @@ private slots:
     void timeQuestions()
     {
         Gen g;
-        const QString page = DollarPage(*g.f, 78, nullptr);
+        const QString page = exercise::DrawPage(*g.f, u'$', 78, nullptr);
         QCOMPARE(page,
                  QStringLiteral("各个年级的时间题：<br><br>"
                                 "2年级题.你今天早上7点30分起床，请把钟表调到7点30分。不错，你现在把钟表调到7点30分了，那么现在的时间就是7点30分吗？<br><br>"
@@ -131,7 +132,7 @@ private slots:
         static const QRegularExpression line(QStringLiteral("第(\\d+)题：(\\d+)(?:小时(\\d+)分(?:(\\d+)秒)?)?分?=.*?<br><br>"));
         for (int seed = 1; seed <= 25; ++seed) {
             g.f->rnd.seed(seed);
-            const QString page = DollarPage(*g.f, code, nullptr);
+            const QString page = exercise::DrawPage(*g.f, u'$', code, nullptr);
             QVERIFY(page.startsWith(QStringLiteral("第1题：")));
             QVERIFY(page.endsWith(kSubmit));
             long long i = 0;
@@ -174,11 +175,11 @@ private slots:
             Gen a, b;
             a.f->rnd.seed(5);
             b.f->rnd.seed(5);
-            QCOMPARE(BracePage(*a.f, code, nullptr), generator(*b.f, code));
+            QCOMPARE(exercise::DrawPage(*a.f, u'{', code, nullptr), generator(*b.f, code));
         }
         Gen g;
-        for (long code : {8888700L, 8888706L, 7537500L, 7537509L, 7598900L, 7598904L}) QCOMPARE(BracePage(*g.f, code, nullptr), QString());
-        QVERIFY(!BracePage(*g.f, 8888702, nullptr).isEmpty());
+        for (long code : {8888700L, 8888706L, 7537500L, 7537509L, 7598900L, 7598904L}) QCOMPARE(exercise::DrawPage(*g.f, u'{', code, nullptr), QString());
+        QVERIFY(!exercise::DrawPage(*g.f, u'{', 8888702, nullptr).isEmpty());
     }
 
     void timeQuestionTextsKeepWhatIsThere()
@@ -188,7 +189,7 @@ private slots:
         FillTimeQuestionTexts(*g.f);
         QCOMPARE(g.f->texts.timeQuestions, QStringLiteral("1年纪题.现在几点？\r\n"));
         QVERIFY(!g.f->texts.timeQuestionAnswers.isEmpty());
-        QCOMPARE(DollarPage(*g.f, 78, nullptr), QStringLiteral("1年级题.现在几点？<br><br>") + kShow);
+        QCOMPARE(exercise::DrawPage(*g.f, u'$', 78, nullptr), QStringLiteral("1年级题.现在几点？<br><br>") + kShow);
     }
 };
 

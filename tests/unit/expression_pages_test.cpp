@@ -1,7 +1,8 @@
 // Pages of bracketed expressions: ten problems, operands in range, forms by problem
 // number, tags equal to the value worked out here with exact fractions.
 #include "pages/expression_page.h"
-#include "pages/families.h"
+#include "pages/exercise_kind.h"
+#include "pages/node_tag.h"
 #include "support/test_program.h"
 #include "topics/topics.h"
 

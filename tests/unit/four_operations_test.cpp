@@ -8,7 +8,8 @@
 #include "pages/four_op_pages.h"
 #include "pages/mul_div_kinds.h"
 #include "pages/mul_div_lines.h"
-#include "pages/families.h"
+#include "pages/exercise_kind.h"
+#include "pages/node_tag.h"
 #include "support/test_program.h"
 
 #include <QtTest>
@@ -539,7 +540,7 @@ private slots:
         Script s;
         s.values.assign(draws.begin(), draws.end());
         const bool addSub = family == kPlus || family == kMinus;
-        const QString page = addSub ? AddSubPage(f, family, code, s.fn()) : MulDivPage(f, family, code, s.fn());
+        const QString page = addSub ? AddSubPage(f, family, code, FourOpLayoutOf(f), s.fn()) : MulDivPage(f, family, code, FourOpLayoutOf(f).decimal, s.fn());
         const QString hint = family == kPlus ? QStringLiteral("提示：按tab键光标移动到下一个文本框。<br><br>") : QString();
         QCOMPARE(page, hint + line
                            + QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp; <input class=button "
@@ -556,7 +557,7 @@ private slots:
         Script s;
         // 8 + 1, its digits, 8 + 1 again (drawn anew), then 9 + 1.
         s.values = {9, 1, 0, 0, 1, 1, 1, 1, 1, 1, 9, 1, 9, 8};
-        const QString page = AddSubPage(f, kPlus, 10, s.fn());
+        const QString page = AddSubPage(f, kPlus, 10, FourOpLayoutOf(f), s.fn());
         QVERIFY(page.contains(QStringLiteral("第1题：1+8=")));
         QVERIFY(page.contains(QStringLiteral("第2题：8+1=")));
         QCOMPARE(f.session.drawnPage.count, 2L);
@@ -585,7 +586,7 @@ private slots:
         f.rnd.seed(7);
         f.options.problemCount = asked;
         const bool addSub = family == kPlus || family == kMinus;
-        const QString page = addSub ? AddSubPage(f, family, code) : MulDivPage(f, family, code);
+        const QString page = addSub ? AddSubPage(f, family, code, FourOpLayoutOf(f)) : MulDivPage(f, family, code, false);
         QCOMPARE(static_cast<int>(page.count(QStringLiteral("题："))), problems);
         QCOMPARE(f.session.drawnPage.count, static_cast<long>(problems));
         if (!addSub) QCOMPARE(f.statusBar.panel(2), QString::number(problems));

@@ -2,7 +2,8 @@
 // and their rejection rules, answers reduced to lowest terms, and the kinds that have
 // fewer denominator pairs than rows.
 #include "common/main_window_state.h"
-#include "pages/families.h"
+#include "pages/exercise_kind.h"
+#include "pages/node_tag.h"
 #include "pages/builtin_texts/fraction_row_template.h"
 #include "pages/fraction_kinds.h"
 #include "support/test_program.h"
@@ -115,7 +116,7 @@ private slots:
         f.options.problemCount = 20;
         for (int seed = 1; seed <= 30; ++seed) {
             f.rnd.seed(seed);
-            const QString page = BracePage(f, code, nullptr);
+            const QString page = exercise::DrawPage(f, u'{', code, nullptr);
             QVERIFY(page.endsWith(QStringLiteral("</table>\r\n<br><br>") + kFinish));
             QVERIFY(!page.contains(QStringLiteral("答案up")) && !page.contains(QStringLiteral("答案down")) && !page.contains(QStringLiteral("运算符")) && !page.contains(QStringLiteral("第几题")));
             const QList<Row> rows = parseRows(page);
@@ -255,7 +256,7 @@ private slots:
         MainWindowState& f = *program->state;
         f.options.problemCount = 50;
         f.rnd.seed(7);
-        const QList<Row> parsed = parseRows(BracePage(f, code, nullptr));
+        const QList<Row> parsed = parseRows(exercise::DrawPage(f, u'{', code, nullptr));
         QCOMPARE(parsed.size(), rows);
         QCOMPARE(parsed.last().number, long(rows));
         f.options.problemCount = 10;
@@ -268,10 +269,10 @@ private slots:
         const QString keep = f.texts.fractionRowTemplate;
         f.texts.fractionRowTemplate = QStringLiteral("x");
         f.options.problemCount = 3;
-        QCOMPARE(BracePage(f, 5004, nullptr), QStringLiteral("x<br><br>x<br><br>x<br><br>") + kFinish);
+        QCOMPARE(exercise::DrawPage(f, u'{', 5004, nullptr), QStringLiteral("x<br><br>x<br><br>x<br><br>") + kFinish);
         f.texts.fractionRowTemplate = keep;
         f.options.problemCount = 0;
-        QCOMPARE(BracePage(f, 5004, nullptr), kFinish);
+        QCOMPARE(exercise::DrawPage(f, u'{', 5004, nullptr), kFinish);
         f.options.problemCount = 10;
     }
 

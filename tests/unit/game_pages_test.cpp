@@ -1,7 +1,8 @@
 // The pages of the maths-game tab: the descriptions, the animation pages in the second
 // pane, the other games' descriptions and the 24-point deal.
 #include "common/main_window_state.h"
-#include "pages/families.h"
+#include "pages/exercise_kind.h"
+#include "pages/node_tag.h"
 #include "pages/twenty_four_search.h"
 #include "support/test_program.h"
 
@@ -61,7 +62,7 @@ private slots:
     {
         TestProgram& p = *program;
         p.click(QStringLiteral("q6"));
-        const QString text = GamePage(*p.state, 6, nullptr);
+        const QString text = exercise::DrawPage(*p.state, u'!', 6, nullptr);
         QCOMPARE(p.body(), rendered(*p.state, text));
         QVERIFY(text.startsWith(QStringLiteral("【1】拍24点<br><br>")));
         QVERIFY(text.endsWith(QStringLiteral("<br><br>")));
@@ -233,7 +234,7 @@ private slots:
     // The clock game (605) has no node of the tab and no page; its code still finds its description.
     void descriptionOnly()
     {
-        const QString text = GamePage(*program->state, 605, nullptr);
+        const QString text = exercise::DrawPage(*program->state, u'!', 605, nullptr);
         QVERIFY2(text.startsWith(QStringLiteral("【14】大钟表<br><br>")), qPrintable(text));
         QVERIFY(text.endsWith(QStringLiteral("<br><br>")));
         QCOMPARE(text.count(QStringLiteral("【")), 1);
@@ -243,8 +244,8 @@ private slots:
     void unknownCode()
     {
         TestProgram& p = *program;
-        QCOMPARE(GamePage(*p.state, 999, nullptr), QString());
-        QCOMPARE(GamePage(*p.state, 15, nullptr), QString());
+        QCOMPARE(exercise::DrawPage(*p.state, u'!', 999, nullptr), QString());
+        QCOMPARE(exercise::DrawPage(*p.state, u'!', 15, nullptr), QString());
     }
 
     // Over many seeds: the pictures show the dealt cards and suit, the count line and one
@@ -296,7 +297,7 @@ private slots:
         TestProgram& p = *program;
         MainWindowState& f = *p.state;
         f.rnd.seed(5);
-        QCOMPARE(GamePage(f, 61, nullptr),
+        QCOMPARE(exercise::DrawPage(f, u'!', 61, nullptr),
                  QStringLiteral("<img src=24/7a.gif><img src=24/1a.gif><br><img src=24/3a.gif><img src=24/7a.gif><br><br>一共有4种答案！<br>"
                                 "1：<input class=text  style='height:21;font-size:12pt'  name=answer1 type=text size=27 tag=((7-1)*(7-3))><br>"
                                 "2：<input class=text  style='height:21;font-size:12pt'  name=answer2 type=text size=27 tag=((1-7)*(3-7))><br>"

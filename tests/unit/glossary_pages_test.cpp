@@ -1,7 +1,8 @@
 // The tab 基础概念: glossary entry nodes added once per visit of the tab, the entry
 // pages, the formula sheets in the main pane and the word lists in the second pane.
 #include "common/main_window_state.h"
-#include "pages/families.h"
+#include "pages/exercise_kind.h"
+#include "pages/node_tag.h"
 #include "support/test_program.h"
 
 #include <QFile>
@@ -162,7 +163,7 @@ private slots:
         QCOMPARE(p.body(), rendered(*p.state, QStringLiteral("<h1>乙</h1><h1><br>&nbsp;&nbsp;&nbsp;&nbsp;二<br>三</h1>")));
         // Codes that name no entry of the array write the empty page.
         for (long code : {6002000L, 6002006L, 6002999L, 6007001L})
-            QCOMPARE(BracePage(*p.state, code, nullptr), QString());
+            QCOMPARE(exercise::DrawPage(*p.state, u'{', code, nullptr), QString());
 
         QStringList many;
         for (int i = 1; i <= 1200; ++i) many.append(QStringLiteral("[第%1条]").arg(i));
@@ -180,7 +181,7 @@ private slots:
         TestProgram& p = *program;
         p.state->tabs.select(0);
         p.state->onTabClicked();
-        QCOMPARE(BracePage(*p.state, 6005, nullptr), QString());
+        QCOMPARE(exercise::DrawPage(*p.state, u'{', 6005, nullptr), QString());
         QVERIFY(p.state->texts.ratioGlossaryLoaded);
         QCOMPARE(p.state->texts.ratioGlossary.size(), 29);
         QVERIFY(!p.state->tree.Item(QStringLiteral("q6005001")));

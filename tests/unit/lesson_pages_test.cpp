@@ -1,7 +1,8 @@
 // The pages of 同步教学: the knowledge-point summaries of each half-year, the grade
 // lesson lists and one page per lesson.
 #include "common/text_file.h"
-#include "pages/families.h"
+#include "pages/exercise_kind.h"
+#include "pages/node_tag.h"
 #include "pages/lesson_practice.h"
 #include "support/test_program.h"
 
@@ -252,15 +253,15 @@ private slots:
         QueuedUi ui;
         QTemporaryDir dir;
         MainWindowState f(dir.path(), ui, std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("s.ini"))));
-        const QString lesson = BracePage(f, 533302005, nullptr);
+        const QString lesson = exercise::DrawPage(f, u'{', 533302005, nullptr);
         QVERIFY(lesson.contains(QStringLiteral("<h2>第5课</h2><p>年级：小学1年级</p>")));
         QVERIFY(lesson.contains(QStringLiteral("知识点总结暂时没有找到")));
-        QVERIFY(BracePage(f, 522202, nullptr).contains(kMissingNote));
-        QVERIFY(BracePage(f, 533304, nullptr).contains(QStringLiteral("课程表还是空的")));
+        QVERIFY(exercise::DrawPage(f, u'{', 522202, nullptr).contains(kMissingNote));
+        QVERIFY(exercise::DrawPage(f, u'{', 533304, nullptr).contains(QStringLiteral("课程表还是空的")));
         // Codes of the range that name no node leave the page empty.
-        QVERIFY(BracePage(f, 533302000, nullptr).isEmpty());
-        QVERIFY(BracePage(f, 522201, nullptr).isEmpty());
-        QVERIFY(BracePage(f, 533308001, nullptr).isEmpty());
+        QVERIFY(exercise::DrawPage(f, u'{', 533302000, nullptr).isEmpty());
+        QVERIFY(exercise::DrawPage(f, u'{', 522201, nullptr).isEmpty());
+        QVERIFY(exercise::DrawPage(f, u'{', 533308001, nullptr).isEmpty());
     }
 };
 

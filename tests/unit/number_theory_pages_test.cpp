@@ -1,6 +1,7 @@
 // Divisor, multiple, remainder and fraction-to-decimal drills; the lessons and fixed
 // word problems; the least-common-multiple worked examples below 应用题.
-#include "pages/families.h"
+#include "pages/exercise_kind.h"
+#include "pages/node_tag.h"
 #include "pages/fraction_decimal_drill.h"
 #include "pages/lcm_worked_examples.h"
 #include "pages/builtin_texts/number_theory_texts.h"
@@ -17,7 +18,7 @@ struct Bare {
     QTemporaryDir dir;
     std::unique_ptr<MainWindowState> f;
     Bare() { f = std::make_unique<MainWindowState>(dir.path(), ui, std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("s.ini")))); }
-    QString page(long code) { return BracePage(*f, code, nullptr); }
+    QString page(long code) { return exercise::DrawPage(*f, u'{', code, nullptr); }
 };
 
 struct Problem {
@@ -275,7 +276,7 @@ private slots:
         QCOMPARE(exampleNodes(*p.state), expected);
 
         p.click(QStringLiteral("q8005002"));
-        QCOMPARE(BracePage(*p.state, 8005002, nullptr),
+        QCOMPARE(exercise::DrawPage(*p.state, u'{', 8005002, nullptr),
                  QStringLiteral("<h1>例1</h1><h2>一筐鸡蛋，2个2个地数余1个，3个3个地数余1个，4个4个地数余1个，5个5个地数余1个，"
                                 "6个6个地数也余1个；7个7个地数，正好数完。这筐鸡蛋最少有多少个？<br><br></h2>") + kShow);
         p.click(QStringLiteral("q8005009"));
@@ -300,12 +301,12 @@ private slots:
         p.click(QStringLiteral("q8005"));
         QCOMPARE(exampleNodes(*p.state), (QStringList{QStringLiteral("q8005002|甲|{8005002|1|2"), QStringLiteral("q8005004|乙|{8005004|1|2")}));
         p.click(QStringLiteral("q8005004"));
-        QCOMPARE(BracePage(*p.state, 8005004, nullptr), QStringLiteral("<h1>乙</h1><h2>x&nbsp;&nbsp;y<br><br></h2>") + kShow);
+        QCOMPARE(exercise::DrawPage(*p.state, u'{', 8005004, nullptr), QStringLiteral("<h1>乙</h1><h2>x&nbsp;&nbsp;y<br><br></h2>") + kShow);
         p.click(QStringLiteral("q8005002"));
-        QCOMPARE(BracePage(*p.state, 8005002, nullptr), QStringLiteral("<h1>甲</h1><h2>a&nbsp;b<br>c<br><br></h2>") + kShow);
+        QCOMPARE(exercise::DrawPage(*p.state, u'{', 8005002, nullptr), QStringLiteral("<h1>甲</h1><h2>a&nbsp;b<br>c<br><br></h2>") + kShow);
         // Codes with no entry behind them show nothing.
-        QCOMPARE(BracePage(*p.state, 8005010, nullptr), QString());
-        QCOMPARE(BracePage(*p.state, 8005000, nullptr), QString());
+        QCOMPARE(exercise::DrawPage(*p.state, u'{', 8005010, nullptr), QString());
+        QCOMPARE(exercise::DrawPage(*p.state, u'{', 8005000, nullptr), QString());
     }
 
     // Without the node 应用题 in the tree the click still loads the examples, adding nothing.

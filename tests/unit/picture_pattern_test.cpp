@@ -1,6 +1,7 @@
 // Picture comparison ("&") and number patterns ("*"): invariants over many draws and
 // the exact page for the counts drawn.
-#include "pages/families.h"
+#include "pages/exercise_kind.h"
+#include "pages/node_tag.h"
 #include "pages/number_pattern_rows.h"
 #include "pages/picture_comparison_draw.h"
 #include "support/test_program.h"
@@ -41,7 +42,7 @@ private slots:
         std::set<long> larger;
         for (int seed = 1; seed <= 400; ++seed) {
             p.state->rnd.seed(seed);
-            const QString page = PictureComparisonPage(*p.state, code, nullptr);
+            const QString page = exercise::DrawPage(*p.state, u'&', code, nullptr);
             const QString firstRow = page.section(QStringLiteral("<p>"), 0, 0);
             const QString secondRow = page.section(QStringLiteral("<p>"), 1, 1);
             const long camels = firstRow.count(kCamel), rabbits = secondRow.count(kRabbit);
@@ -113,7 +114,7 @@ private slots:
         std::set<long> firsts;
         for (int seed = 1; seed <= 60; ++seed) {
             p.state->rnd.seed(seed);
-            const QString page = NumberPatternPage(*p.state, code, nullptr);
+            const QString page = exercise::DrawPage(*p.state, u'*', code, nullptr);
             QVERIFY(page.endsWith(QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp; <input class=button name=finish type=button size=7 value=提交答案 tag=十><br><br>")));
             const QStringList rows = page.split(QStringLiteral("<br><br>"));
             QCOMPARE(rows.size(), count + 2); // the rows, the button, ""

@@ -1,6 +1,7 @@
 #include "catalogue/scientist_names.h"
 #include "common/text_file.h"
-#include "pages/families.h"
+#include "pages/exercise_kind.h"
+#include "pages/node_tag.h"
 #include "pages/practice_page.h"
 #include "platform/dom/node.h"
 #include "support/test_program.h"

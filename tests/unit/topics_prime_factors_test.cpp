@@ -1,6 +1,7 @@
 // Prime factorisation: the lesson, the drills, and the worked examples with their nodes.
 #include "common/text_file.h"
-#include "pages/families.h"
+#include "pages/exercise_kind.h"
+#include "pages/node_tag.h"
 #include "support/test_program.h"
 #include "topics/topics.h"
 
@@ -45,7 +46,7 @@ struct Program {
     {
         TreeNode* n = f->tree.Item(key);
         f->tree.Select(n);
-        return BracePage(*f, SplitTag(n->Tag).code, n);
+        return exercise::DrawPage(*f, u'{', SplitTag(n->Tag).code, n);
     }
 };
 

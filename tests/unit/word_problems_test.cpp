@@ -2,7 +2,8 @@
 // and files that are short, broken or missing.
 #include "common/text_file.h"
 #include "pages/expression_eval.h"
-#include "pages/families.h"
+#include "pages/exercise_kind.h"
+#include "pages/node_tag.h"
 #include "pages/word_problem_page.h"
 #include "pages/word_problem_template.h"
 #include "platform/dom/node.h"
@@ -165,7 +166,7 @@ private slots:
         TestProgram p(gradeFilesFolder());
         for (int seed = 1; seed <= 40; ++seed) {
             p.state->rnd.seed(seed);
-            const QString page = QuestionPage(*p.state, code, nullptr);
+            const QString page = exercise::DrawPage(*p.state, u'?', code, nullptr);
             QVERIFY(page.endsWith(kEnd));
             for (const char* token : {"(x=", "(y=", "(l=", "(z=", "qiuu"}) QVERIFY2(!page.contains(QLatin1String(token)), token);
             const auto f = fields(page);
@@ -211,7 +212,7 @@ private slots:
         installGradeFile(p, QStringLiteral("ten_lines.txt"));
         for (int seed = 1; seed <= 20; ++seed) {
             p.state->rnd.seed(seed);
-            const auto f = fields(QuestionPage(*p.state, 7, nullptr));
+            const auto f = fields(exercise::DrawPage(*p.state, u'?', 7, nullptr));
             QCOMPARE(f.size(), size_t(10));
             for (int i = 1; i <= 10; ++i) QCOMPARE(f[size_t(i - 1)].tag.section(QLatin1Char('|'), 0, 0), QStringLiteral("%1个").arg(i + 1));
         }
@@ -234,7 +235,7 @@ private slots:
         installGradeFile(p, fixture);
         for (int seed = 1; seed <= 20; ++seed) {
             p.state->rnd.seed(seed);
-            const QString page = QuestionPage(*p.state, 7, nullptr);
+            const QString page = exercise::DrawPage(*p.state, u'?', 7, nullptr);
             QVERIFY(page.endsWith(kEnd));
             QStringList got;
             for (const Field& f : fields(page)) got << f.tag.section(QLatin1Char('|'), 0, 0);
@@ -246,11 +247,11 @@ private slots:
     {
         TestProgram p(gradeFilesFolder());
         QVERIFY(QFile::remove(p.state->programPath(QStringLiteral("\\一年级应用题.txt"))));
-        QCOMPARE(QuestionPage(*p.state, 7, nullptr), QString());
+        QCOMPARE(exercise::DrawPage(*p.state, u'?', 7, nullptr), QString());
         QCOMPARE(p.ui.shown, QStringList{QStringLiteral("找不到应用题文件：一年级应用题.txt")});
 
         QVERIFY(textfile::writeGbk(p.state->programPath(QStringLiteral("\\二年级应用题.txt")), QString()));
-        QCOMPARE(QuestionPage(*p.state, 6, nullptr), kEnd);
+        QCOMPARE(exercise::DrawPage(*p.state, u'?', 6, nullptr), kEnd);
     }
 
     // Through the node click: the page lands in the pane inside the font wrapper.

@@ -1,0 +1,183 @@
+#include "pages/exercise_kind.h"
+
+#include "common/main_window_state.h"
+#include "common/page_grammar.h"
+#include "pages/authored_pages.h"
+#include "pages/brain_gym.h"
+#include "pages/concept_pages.h"
+#include "pages/expression_page.h"
+#include "pages/formula_vocabulary.h"
+#include "pages/four_op_pages.h"
+#include "pages/fraction_complex.h"
+#include "pages/fraction_decimal_drill.h"
+#include "pages/fraction_page.h"
+#include "pages/game_kinds.h"
+#include "pages/add_sub_kinds.h"
+#include "pages/mul_div_kinds.h"
+#include "pages/gcd_pages.h"
+#include "pages/geometry_text_pages.h"
+#include "pages/glossary_pages.h"
+#include "pages/grade_paper.h"
+#include "pages/kind_codes.h"
+#include "pages/lcm_pages.h"
+#include "pages/lcm_worked_examples.h"
+#include "pages/lesson_pages.h"
+#include "pages/lesson_summaries.h"
+#include "pages/level_game_start.h"
+#include "pages/navigation_pages.h"
+#include "pages/number_pattern_rows.h"
+#include "pages/picture_comparison_draw.h"
+#include "pages/puzzle_texts.h"
+#include "pages/remainder_drill.h"
+#include "pages/time_pages.h"
+#include "pages/word_problem_page.h"
+#include "topics/topics.h"
+
+#include <algorithm>
+
+namespace exercise {
+namespace {
+using R = PageRequest;
+
+constexpr bool in(long code, long first, long last) { return code >= first && code <= last; }
+template <long P> constexpr bool beginsWith(long code) { return CodeBeginsWith(code, P); }
+template <long C> constexpr bool is(long code) { return code == C; }
+template <long F, long L> constexpr bool range(long code) { return in(code, F, L); }
+
+// "?" pages with a code of two or more digits, and the intro of 标准智力测试题, end with 查看答案.
+QString withShowButton(const QString& page) { return page + page::kFinishShowBreak + page::kBreak2; }
+
+constexpr bool isWordProblemCode(long c) { return c == 6 || c == 7 || c == 9; }
+constexpr bool isPuzzleCode(long c) { return in(c, 11, 78); }
+constexpr bool isGeometryTextCode(long c) { return in(c, 801, 808); }
+constexpr bool isPuzzleIntroCode(long c) { return c == 2 || c == 683; }
+
+const Kind kKinds[] = {
+    // ---- the four operations (tabs 加减乘除 and 小数计算)
+    {"addition and subtraction drills", u"+-", [](long c) { return AddSubKindOf(u'+', c) || AddSubKindOf(u'-', c); },
+     [](R& r) { return AddSubPage(r.window, r.family, r.code, FourOpLayoutOf(r.window)); }},
+    {"multiplication drills", u"\u00D7", [](long c) { return MulKindOf(c).has_value(); },
+     [](R& r) { return MulDivPage(r.window, r.family, r.code, FourOpLayoutOf(r.window).decimal); }},
+    {"division drills", u"\u00F7", [](long c) { return DivKindOf(c).has_value(); },
+     [](R& r) { return MulDivPage(r.window, r.family, r.code, FourOpLayoutOf(r.window).decimal); }},
+
+    // ---- "!": games
+    {"game descriptions", u"!", is<6>, [](R& r) { return GameDescriptionsPage(r.window); }},
+    {"24-point puzzle", u"!", is<codes::kTwentyFour>, [](R& r) { return TwentyFourPage(r.window); }},
+    {"memory game", u"!", is<codes::kMemoryGame>, [](R& r) { return StartMemoryGame(r.window); }},
+    {"game pages beside the program", u"!", IsGameAnimationCode, [](R& r) { OpenGameAnimation(r.window, r.code); return QString(); }},
+    {"game description without a page", u"!", is<605>, [](R& r) { return GameDescriptionPage(r.window, 14); }},
+
+    // ---- "{": level game, expressions, number theory, lessons, fractions, concepts
+    {"level game speeds", u"{", is<5111>, [](R& r) { return LevelGameSpeedPage(r.window); }},
+    {"level game start", u"{", range<511102, 511105>, [](R& r) { return StartLevelGame(r.window, r.code); }},
+    {"four-number chains", u"{", range<9010, 9023>, [](R& r) { return FourNumberChainsPage(r.window, r.code); }},
+    {"bracketed expressions", u"{", IsExpressionCode, [](R& r) { return ExpressionPage(r.window, r.code); }},
+    {"greatest common divisor lesson", u"{", is<7001>, [](R& r) { return GcdLesson(r.window); }},
+    {"greatest common divisor drills", u"{", range<7002, 7004>, [](R& r) { return GcdDrill(r.window, r.code); }},
+    {"greatest common divisor word problems", u"{", range<7005, 7006>, [](R& r) { return GcdWordProblem(r.code); }},
+    {"least common multiple lesson", u"{", is<8001>, [](R& r) { return LcmLesson(r.window); }},
+    {"least common multiple drills", u"{", range<8002, 8004>, [](R& r) { return LcmDrill(r.window, r.code); }},
+    {"least common multiple worked examples (group)", u"{", is<codes::kLcmWorkedExamples>,
+     [](R& r) { LoadLcmWorkedExamples(r.window); return QString(); }},
+    {"least common multiple worked example", u"{", IsLcmWorkedExampleCode, [](R& r) { return LcmWorkedExamplePage(r.window, r.code); }},
+    {"remainders", u"{", range<7597501, 7597503>, [](R& r) { return RemainderDrill(r.window, r.code); }},
+    {"fractions to decimals", u"{", range<7697601, 7697603>, [](R& r) { return FractionToDecimalDrill(r.window, r.code); }},
+    // The worked-example children carry nine-digit codes that begin with 8888705.
+    {"prime factorisation", u"{",
+     [](long c) { return in(c, 8888701, codes::kPrimeFactorWorkedExamples) || (c > codes::kPrimeFactorWorkedExamples && beginsWith<codes::kPrimeFactorWorkedExamples>(c)); },
+     [](R& r) { return PrimeFactorisationPage(r.window, r.code); }},
+    {"bank interest", u"{", range<7537501, 7537508>, [](R& r) { return BankInterestPage(r.window, r.code); }},
+    {"squares and cubes", u"{", range<7598901, 7598903>, [](R& r) { return SquaresAndCubesPage(r.window, r.code); }},
+    {"knowledge summaries index", u"{", is<5222>, [](R& r) { return SummaryIndexPage(r.window); }},
+    {"knowledge summary of a half-year", u"{", IsHalfYearCode, [](R& r) { return HalfYearPage(r.window, r.code); }},
+    {"synchronous teaching", u"{", is<5333>, [](R& r) { return SyncTeachingIntroPage(r.window); }},
+    {"grade lessons", u"{", range<533302, 533307>, [](R& r) { return GradeLessonsPage(r.window, int(r.code - 533301)); }},
+    {"lesson", u"{", IsLessonCode, [](R& r) { return LessonPage(r.window, r.code, r.node); }},
+    {"fractions", u"{", range<5002, 5025>, [](R& r) { return FractionPage(r.window, r.code); }},
+    {"complex fraction examples", u"{", is<5026>, [](R&) { return ComplexFractionExamples(); }},
+    {"complex fraction paper", u"{", is<5027>, [](R& r) { return ComplexFractionPaper(r.window); }},
+    {"glossary (group)", u"{", IsGlossaryCode, [](R& r) { LoadGlossary(r.window, r.code); return QString(); }},
+    {"glossary entry", u"{", IsGlossaryEntryCode, [](R& r) { return GlossaryEntryPage(r.window, r.code); }},
+    {"formula sheet", u"{", IsFormulaSheetCode, [](R& r) { return FormulaSheetPage(r.code); }},
+    {"English vocabulary", u"{", IsVocabularyCode, [](R& r) { OpenVocabularyPage(r.window); return QString(); }},
+    {"English sentences", u"{", is<6007>, [](R&) { return EnglishSentencesPage(); }},
+    {"geometric figures", u"{", is<6009>, [](R&) { return GeometryFiguresPage(); }},
+
+    // ---- "$": time, money, units and the other topic pages
+    {"clock intervals", u"$", [](long c) { return c > codes::kClockIntervals && beginsWith<codes::kClockIntervals>(c); },
+     [](R& r) { return ClockIntervalsPage(r.window, r.code); }},
+    {"time arithmetic", u"$", beginsWith<codes::kTimeArithmetic>, [](R& r) { return TimeArithmeticPage(r.window, r.code); }},
+    {"money", u"$", beginsWith<codes::kMoney>, [](R& r) { return MoneyPage(r.window, r.code); }},
+    {"unit conversion", u"$", beginsWith<codes::kUnitConversion>, [](R& r) { return UnitConversionPage(r.window, r.code); }},
+    {"reverse multiplication", u"$", beginsWith<codes::kReverseMultiplication>, [](R& r) { return ReverseMultiplicationPage(r.window, r.code); }},
+    {"reading numbers", u"$", beginsWith<96821>, [](R& r) {
+         return QStringLiteral("看看那你能否正确读出这些数字？请在文本框里输入汉字！<br><br>") + NumberReadingPage(r.window, r.code); }},
+    {"writing numbers", u"$", beginsWith<96822>, [](R& r) {
+         return QStringLiteral("看看那你能否正确写出这些数字？请在文本框里输入阿拉伯数字！<br><br>") + NumberWritingPage(r.window, r.code); }},
+    {"ordering numbers", u"$", beginsWith<91253>, [](R& r) { return NumberOrderingPage(r.window, r.code); }},
+    {"complements", u"$", beginsWith<codes::kComplements>, [](R& r) { return ComplementsPage(r.window, r.code); }},
+    {"figure measures", u"$", beginsWith<codes::kFigureMeasures>, [](R& r) { return FigureMeasuresPage(r.window, r.code); }},
+    {"averages", u"$", beginsWith<codes::kAverages>, [](R& r) { return AveragesPage(r.window, r.code); }},
+    {"proportions", u"$", beginsWith<98725>, [](R& r) { return ProportionsPage(r.window, r.code); }},
+    {"linear equations", u"$", beginsWith<codes::kLinearEquations>, [](R& r) { return LinearEquationsPage(r.window, r.code); }},
+    {"clock panel", u"$", is<77>, [](R& r) { r.window.bringToFront(ScreenPane::ClockPanel); return QString(); }},
+    {"time questions", u"$", is<codes::kTimeQuestions>, [](R& r) { return TimeQuestionsPage(r.window); }},
+    {"reading clock pictures", u"$", [](long c) { return c == 791 || c == 792; }, [](R& r) { return ClockReadingPage(r.window, r.code); }},
+    {"seconds to minutes", u"$", [](long c) { return c == codes::kSecondsToMinutes || c == codes::kMinutesToSeconds; },
+     [](R& r) { return SecondsToMinutesPage(r.window, r.code); }},
+    {"hours, minutes and seconds", u"$", range<71, 76>, [](R& r) { return TimeConversionPage(r.window, r.code); }},
+
+    // ---- "&" picture comparison, "*" number patterns
+    {"picture comparison", u"&", range<81, 84>, [](R& r) {
+         return PictureComparisonText(r.window, r.code, DrawPictureCounts(r.window.rnd, r.code)); }},
+    {"number patterns explanation", u"*", is<9>, [](R&) { return NumberPatternExplanation(); }},
+    {"number patterns", u"*", IsNumberPatternCode, [](R& r) { return NumberPatternPage(r.window, r.code); }},
+
+    // ---- pages opened rather than drawn
+    {"term papers", u"#", IsGradePaperCode, [](R& r) { return GradePaperPage(r.window, r.code); }},
+    {"authored and numbered pages", u"#", [](long c) { return !IsGradePaperCode(c); }, [](R& r) {
+         if (!r.node) return QString();
+         if (const std::optional<QString> page = AuthoredPage(r.window, r.code, *r.node)) return *page;
+         OpenNumberedPage(r.window, r.code, *r.node);
+         return QString(); }},
+    {"reading matter", u"jgxyz", [](long) { return true; }, [](R& r) {
+         if (r.node) OpenReadingPage(r.window, r.family, *r.node);
+         return QString(); }},
+
+    // ---- "?": word problems, brain gym, puzzles, geometry fill-ins
+    {"word problems", u"?", isWordProblemCode, [](R& r) { return WordProblemPage(r.window, r.code); }},
+    {"brain gym (group)", u"?", is<5>, [](R& r) { if (!r.window.texts.brainGymLoaded) LoadBrainGym(r.window); return QString(); }},
+    {"brain gym story", u"?", IsBrainGymStoryCode, [](R& r) { return withShowButton(BrainGymStoryPage(r.window, r.code, r.node)); }},
+    {"puzzle", u"?", isPuzzleCode, [](R& r) { return withShowButton(PuzzleText(r.code)); }},
+    {"geometry fill-in", u"?", isGeometryTextCode, [](R& r) { return withShowButton(GeometryText(r.code)); }},
+    {"puzzle introduction", u"?", isPuzzleIntroCode, [](R& r) { return withShowButton(PuzzleIntroPage(r.code)); }},
+    // The groups 智力题 and 几何题 show the button alone.
+    {"question groups", u"?", [](long c) {
+         return c >= 10 && !IsBrainGymStoryCode(c) && !isPuzzleCode(c) && !isGeometryTextCode(c) && !isPuzzleIntroCode(c); },
+     [](R&) { return withShowButton(QString()); }},
+};
+
+bool selects(const Kind& k, QChar family, long code)
+{
+    return std::char_traits<char16_t>::find(k.families, std::char_traits<char16_t>::length(k.families), family.unicode()) && k.codes(code);
+}
+} // namespace
+
+std::span<const Kind> Kinds() { return kKinds; }
+
+const Kind* KindOf(QChar family, long code)
+{
+    const auto it = std::find_if(std::begin(kKinds), std::end(kKinds), [&](const Kind& k) { return selects(k, family, code); });
+    return it == std::end(kKinds) ? nullptr : &*it;
+}
+
+QString DrawPage(MainWindowState& window, QChar family, long code, TreeNode* node)
+{
+    const Kind* kind = KindOf(family, code);
+    if (!kind) return QString();
+    PageRequest request{window, family, code, node};
+    return kind->build(request);
+}
+
+} // namespace exercise

@@ -1,0 +1,27 @@
+#pragma once
+// The topic codes that more than one subsystem reads: the dispatcher finds a kind's page by
+// them (in a tag, after its family character) and the marking finds its rules by them (in a
+// key, after its "q"). Each is declared here once.
+namespace codes {
+inline constexpr long kUnitConversion = 87946;
+inline constexpr long kReverseMultiplication = 57429;
+inline constexpr long kLinearEquations = 7968;
+inline constexpr long kComplements = 77877;
+inline constexpr long kMoney = 78997;
+inline constexpr long kTimeArithmetic = 72347;
+inline constexpr long kAverages = 77277;
+inline constexpr long kFigureMeasures = 57257;
+inline constexpr long kTimeQuestions = 78;
+inline constexpr long kTwentyFour = 61;
+inline constexpr long kMemoryGame = 62;
+inline constexpr long kSecondsToMinutes = 751, kMinutesToSeconds = 761;
+inline constexpr long kMinutesToHours = 75, kSecondsToHours = 76;
+// The worked examples of prime factorisation: the group's code, and its children's prefix.
+inline constexpr long kPrimeFactorWorkedExamples = 8888705;
+inline constexpr long kLcmWorkedExamples = 8005;
+inline constexpr long kBankInterest = 75375;
+inline constexpr long kSquaresAndCubes = 75989;
+inline constexpr long kRemainders = 75975;
+inline constexpr long kFractionToDecimal = 76976;
+inline constexpr long kClockIntervals = 77977;
+} // namespace codes
