@@ -8,7 +8,7 @@ void MainWindowState::onFinishClicked()
     const TreeNode* node = tree.SelectedItem();
     if (account.storedPassword != account.loginPassword) {
         // 标准智力测试题 only shows answers: the student gets the refusal of the fun-problem answers.
-        if (node && node->Key == QStringLiteral("q52")) showMessage(QStringLiteral("你的密码不对，不能查看答案！请向高级用户咨询密码！"));
+        if (node && marking::IsStandardTestKey(node->Key)) showMessage(QStringLiteral("你的密码不对，不能查看答案！请向高级用户咨询密码！"));
         else showMessage(QStringLiteral("你的密码不对，不能查看答案！初始密码947，点击登录按钮选择高级，输入密码947！"));
         return;
     }
@@ -21,13 +21,13 @@ void MainWindowState::onFinishClicked()
     for (const MarkingKind kind : kMarkingKinds) {
         if (!IsOfKind(kind, c.K, c.P)) continue;
         switch (kind) {
-        // The fields of "q78" are the field-per-problem kind's; its own page only shows answers.
+        // The time questions' fields are the field-per-problem kind's; their own page only shows answers.
         case MarkingKind::TimeQuestions:
-            if (c.K == QStringLiteral("q78")) ShowTimeQuestionAnswers(c);
+            if (IsTimeQuestionsKey(c.K)) ShowTimeQuestionAnswers(c);
             else MarkPageFields(c);
             break;
         case MarkingKind::TwentyFour:
-            if (c.K == QStringLiteral("q61")) MarkTwentyFour(c);
+            if (IsTwentyFourPageKey(c.K)) MarkTwentyFour(c);
             break;
         case MarkingKind::MemoryGame: MarkMemoryAnswer(c); break;
         // These two leave the page open: no later kind and no record.

@@ -1,9 +1,14 @@
 #include "common/number_helpers.h"
 #include "marking/marking_rules.h"
+#include "pages/kind_codes.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace marking {
+
+using codes::KeyBeginsWith;
+using codes::KeyOf;
 
 namespace {
 // The leading number of the key behind its "q".
@@ -35,7 +40,29 @@ bool isPracticePageKey(const QString& K)
     return startsWithAny(K, {QStringLiteral("q86789"), QStringLiteral("q86389"), QStringLiteral("q636676")})
         || (K.startsWith(QStringLiteral("q683")) && K.size() == 6);
 }
+// 几何题 and the three choice papers of 各年级试卷.
+const QString kGeometryChoiceParent = QStringLiteral("q58");
+const QStringList kGradeChoiceParents{QStringLiteral("q558501"), QStringLiteral("q558502"), QStringLiteral("q558503")};
+// Topic pages whose fields the marking reads as they come.
+constexpr long kOtherFieldCodes[] = {codes::kComplements, codes::kMoney, codes::kTimeArithmetic, codes::kSquaresAndCubes,
+                                     codes::kClockIntervals, codes::kFractionToDecimal, codes::kRemainders, codes::kAverages,
+                                     codes::kBankInterest, codes::kFigureMeasures, codes::kLinearEquations};
 } // namespace
+
+bool IsTimeQuestionsKey(const QString& K) { return K == KeyOf(codes::kTimeQuestions); }
+bool IsTwentyFourPageKey(const QString& K) { return K == KeyOf(codes::kTwentyFour); }
+bool IsStandardTestKey(const QString& K) { return K == KeyOf(codes::kStandardTest); }
+bool IsLevelGameKey(const QString& K) { return KeyBeginsWith(K, codes::kLevelGame); }
+bool IsLevelGameEntryKey(const QString& K)
+{
+    for (long c = codes::kLevelGameFirst; c <= codes::kLevelGameLast; ++c)
+        if (K == KeyOf(c)) return true;
+    return false;
+}
+bool IsChoicePageParent(const QString& P)
+{
+    return P == kGeometryChoiceParent || kGradeChoiceParents.contains(P) || IsQuestionPageParent(P);
+}
 
 bool IsQuestionPageParent(const QString& P)
 {
@@ -45,12 +72,12 @@ bool IsQuestionPageParent(const QString& P)
 bool IsOfKind(MarkingKind kind, const QString& K, const QString& P)
 {
     switch (kind) {
-    case MarkingKind::TimeQuestions: return K.startsWith(QStringLiteral("q87946")) || K == QStringLiteral("q78");
-    case MarkingKind::TwentyFour: return K.startsWith(QStringLiteral("q61"));
-    case MarkingKind::MemoryGame: return K.startsWith(QStringLiteral("q62"));
-    case MarkingKind::SecondsToMinutes: return K == QStringLiteral("q751") || K == QStringLiteral("q761");
-    case MarkingKind::MinutesToHours: return K == QStringLiteral("q75") || K == QStringLiteral("q76");
-    case MarkingKind::ReverseMultiplication: return K.startsWith(QStringLiteral("q57429"));
+    case MarkingKind::TimeQuestions: return KeyBeginsWith(K, codes::kUnitConversion) || IsTimeQuestionsKey(K);
+    case MarkingKind::TwentyFour: return KeyBeginsWith(K, codes::kTwentyFour);
+    case MarkingKind::MemoryGame: return KeyBeginsWith(K, codes::kMemoryGame);
+    case MarkingKind::SecondsToMinutes: return K == KeyOf(codes::kSecondsToMinutes) || K == KeyOf(codes::kMinutesToSeconds);
+    case MarkingKind::MinutesToHours: return K == KeyOf(codes::kMinutesToHours) || K == KeyOf(codes::kSecondsToHours);
+    case MarkingKind::ReverseMultiplication: return KeyBeginsWith(K, codes::kReverseMultiplication);
     case MarkingKind::Fractions: return K.startsWith(QStringLiteral("q50")) && K.size() == 5;
     case MarkingKind::WordProblems: return K == QStringLiteral("q55") || K == QStringLiteral("q56") || K == QStringLiteral("q57");
     case MarkingKind::FieldPerProblem:
@@ -60,18 +87,16 @@ bool IsOfKind(MarkingKind kind, const QString& K, const QString& P)
             || startsWithAny(K, {QStringLiteral("q4"), QStringLiteral("q3"), QStringLiteral("q2"), QStringLiteral("q1")})
             || isPracticePageKey(K);
     case MarkingKind::PictureComparison: return K.startsWith(QStringLiteral("q8")) && K.size() == 3;
-    case MarkingKind::GeometryChoice: return P == QStringLiteral("q58");
-    case MarkingKind::GradeChoice: return P == QStringLiteral("q558501") || P == QStringLiteral("q558502") || P == QStringLiteral("q558503");
-    case MarkingKind::WorkedExample: return P == QStringLiteral("q8888705");
+    case MarkingKind::GeometryChoice: return P == kGeometryChoiceParent;
+    case MarkingKind::GradeChoice: return kGradeChoiceParents.contains(P);
+    case MarkingKind::WorkedExample: return P == KeyOf(codes::kPrimeFactorWorkedExamples);
     case MarkingKind::OlympiadChoice: return IsQuestionPageParent(P);
-    case MarkingKind::LcmWorkedExample: return K.startsWith(QStringLiteral("q8005")) && K.size() == 8;
-    case MarkingKind::BrainGymStory: return K.startsWith(QStringLiteral("q59")) && K.size() == 6;
+    case MarkingKind::LcmWorkedExample: return KeyBeginsWith(K, codes::kLcmWorkedExamples) && K.size() == 8;
+    case MarkingKind::BrainGymStory: return KeyBeginsWith(K, codes::kBrainGymStories) && K.size() == 6;
     case MarkingKind::Puzzle: return isPuzzleKey(K);
     case MarkingKind::OtherAnswerFields:
         return K.startsWith(QStringLiteral("q9"))
-            || startsWithAny(K, {QStringLiteral("q77877"), QStringLiteral("q78997"), QStringLiteral("q72347"), QStringLiteral("q75989"),
-                                 QStringLiteral("q77977"), QStringLiteral("q76976"), QStringLiteral("q75975"), QStringLiteral("q77277"),
-                                 QStringLiteral("q75375"), QStringLiteral("q57257"), QStringLiteral("q7968")})
+            || std::any_of(std::begin(kOtherFieldCodes), std::end(kOtherFieldCodes), [&K](long c) { return KeyBeginsWith(K, c); })
             || P == QStringLiteral("q66878");
     }
     return false;

@@ -40,6 +40,14 @@ bool IsOfKind(MarkingKind kind, const QString& K, const QString& P);
 // Entries under these parents are question pages (radios R1 to R4 or one field "answer"):
 // 奥数题详解 and each kind of 小学高年级数学应用题归类讲解.
 bool IsQuestionPageParent(const QString& P);
+// Parents whose children are choice pages: 几何题, the grade papers' choices, the question pages.
+bool IsChoicePageParent(const QString& P);
+// Keys with rules of their own inside a kind.
+bool IsTimeQuestionsKey(const QString& K);  // the time questions' answer page
+bool IsTwentyFourPageKey(const QString& K); // the puzzle itself, not its lecture pages
+bool IsStandardTestKey(const QString& K);   // 标准智力测试题
+bool IsLevelGameKey(const QString& K);      // the level game's root and games
+bool IsLevelGameEntryKey(const QString& K); // one of its four games
 
 // One field per problem: "answer" i (the visible "Qanswer" i on inequality pages).
 void MarkFieldPerProblem(Context& c);

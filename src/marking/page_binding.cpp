@@ -3,12 +3,6 @@
 
 namespace {
 const TreeNode* selectedNode(const MainWindowState& f) { return f.tree.SelectedItem(); }
-
-bool isChoiceParent(const QString& p)
-{
-    return p == QStringLiteral("q58") || p == QStringLiteral("q558501") || p == QStringLiteral("q558502")
-        || p == QStringLiteral("q558503") || marking::IsQuestionPageParent(p);
-}
 } // namespace
 
 bool MainWindowState::onDocumentClick()
@@ -30,17 +24,15 @@ void MainWindowState::onDocumentMouseDown()
 
     if (session.historyListShown) bind(bound.body, doc->body());
 
-    static const QStringList levelEntries{QStringLiteral("q511102"), QStringLiteral("q511103"), QStringLiteral("q511104"),
-                                          QStringLiteral("q511105")};
-    if (!sel || levelEntries.contains(key))
+    if (!sel || marking::IsLevelGameEntryKey(key))
         for (int i = 0; i < 4; ++i) bind(bound.levelAnswerRadios[static_cast<size_t>(i)], element(QStringLiteral("R%1").arg(i + 1)));
 
-    if (!sel || key.left(5) == QStringLiteral("q5111"))
+    if (!sel || marking::IsLevelGameKey(key))
         for (int i = 0; i < 3; ++i) bind(bound.levelSpeedRadios[static_cast<size_t>(i)], element(QStringLiteral("n%1").arg(i + 1)));
 
     // Steps 4 to 6 share one block; with no node or no parent all three run it alike.
     const bool parentUnknown = !sel || !sel->Parent;
-    if (parentUnknown || isChoiceParent(sel->Parent->Key)) {
+    if (parentUnknown || marking::IsChoicePageParent(sel->Parent->Key)) {
         for (int i = 0; i < 4; ++i) bind(bound.choiceRadios[static_cast<size_t>(i)], element(QStringLiteral("R%1").arg(i + 1)));
         const dom::Node* answer = element(QStringLiteral("answer"));
         const dom::Node* r4 = bound.choiceRadios[3].node;

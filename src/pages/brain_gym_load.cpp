@@ -1,4 +1,5 @@
 #include "common/main_window_state.h"
+#include "pages/kind_codes.h"
 #include "common/number_helpers.h"
 #include "pages/brain_gym.h"
 #include "pages/builtin_texts/brain_gym_stories.h"
@@ -19,7 +20,7 @@ void LoadBrainGym(MainWindowState& f)
         if (p < 0) continue; // no title: no node, its number stays used
         const QString nnn = numbers::ZeroPad(i + 1, 3);
         try {
-            f.tree.Add(QStringLiteral("q59"), QStringLiteral("q59") + nnn, e.left(p), 1, 2).Tag = QStringLiteral("?59") + nnn;
+            f.tree.Add(codes::KeyOf(codes::kBrainGymStories), codes::KeyOf(codes::kBrainGymStories) + nnn, e.left(p), 1, 2).Tag = QLatin1Char('?') + QString::number(codes::kBrainGymStories) + nnn;
         } catch (const TreeError&) {
             // Without the 智力体操 node (or with the key taken) the story has no place.
         }

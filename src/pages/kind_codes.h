@@ -2,6 +2,8 @@
 // The topic codes that more than one subsystem reads: the dispatcher finds a kind's page by
 // them (in a tag, after its family character) and the marking finds its rules by them (in a
 // key, after its "q"). Each is declared here once.
+#include <QString>
+
 namespace codes {
 inline constexpr long kUnitConversion = 87946;
 inline constexpr long kReverseMultiplication = 57429;
@@ -24,4 +26,13 @@ inline constexpr long kSquaresAndCubes = 75989;
 inline constexpr long kRemainders = 75975;
 inline constexpr long kFractionToDecimal = 76976;
 inline constexpr long kClockIntervals = 77977;
+inline constexpr long kStandardTest = 52;       // 标准智力测试题: its answers need the password
+inline constexpr long kBrainGymStories = 59;    // the brain-gym group; its stories are 59 + NNN
+inline constexpr long kLevelGame = 5111;        // the level game's root; its games 511102 to 511105
+inline constexpr long kLevelGameFirst = 511102, kLevelGameLast = 511105;
+
+// The tree key of a code: "q" and its digits.
+inline QString KeyOf(long code) { return QLatin1Char('q') + QString::number(code); }
+// Whether a key is "q" followed by the code's digits and possibly more.
+inline bool KeyBeginsWith(const QString& key, long code) { return key.startsWith(KeyOf(code)); }
 } // namespace codes

@@ -1,4 +1,5 @@
 #include "pages/lcm_worked_examples.h"
+#include "pages/kind_codes.h"
 
 #include "common/main_window_state.h"
 #include "common/page_grammar.h"
@@ -6,7 +7,7 @@
 #include "pages/builtin_texts/number_theory_texts.h"
 
 namespace {
-const QString kParent = QStringLiteral("q8005");
+const QString kParent = codes::KeyOf(codes::kLcmWorkedExamples);
 // NNN has three digits, so 998 entries get a node at most.
 constexpr qsizetype kLastEntry = 998;
 } // namespace

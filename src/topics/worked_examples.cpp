@@ -1,4 +1,5 @@
 #include "topics/worked_examples.h"
+#include "pages/kind_codes.h"
 
 #include "common/main_window_state.h"
 #include "common/page_grammar.h"
@@ -16,7 +17,7 @@ void Load(MainWindowState& f)
     // A missing file leaves an empty list: no nodes, and no record to show.
     const QString text = textfile::readGbk(f.programPath(QStringLiteral("\\zimu\\fenjiezhiyinshu.txt"))).value_or(QString());
     f.texts.workedExamples = text.split(QStringLiteral("【"));
-    if (!f.tree.Item(QStringLiteral("q8888705"))) return;
+    if (!f.tree.Item(codes::KeyOf(codes::kPrimeFactorWorkedExamples))) return;
     const qsizetype last = std::min<qsizetype>(f.texts.workedExamples.size() - 1, kMaxRecords);
     for (qsizetype i = 1; i <= last; ++i) {
         const QString& record = f.texts.workedExamples[i];
@@ -24,7 +25,7 @@ void Load(MainWindowState& f)
         if (p < 0) continue;
         const QString nn = numbers::ZeroPad(i + 1, 2);
         try {
-            TreeNode& node = f.tree.Add(QStringLiteral("q8888705"), QStringLiteral("q8888705") + nn, record.left(p), 1, 2);
+            TreeNode& node = f.tree.Add(codes::KeyOf(codes::kPrimeFactorWorkedExamples), codes::KeyOf(codes::kPrimeFactorWorkedExamples) + nn, record.left(p), 1, 2);
             node.Tag = QStringLiteral("{8888705") + nn;
         } catch (const TreeError&) {
             // Already there from an earlier load in this tab visit.
