@@ -71,8 +71,6 @@ struct ExerciseSession {
     QString topicCode;
     bool choiceRight = false, choiceMode = false, answerEmpty = false;
     double decimalOperandA = 0, decimalOperandB = 0, decimalResult = 0;
-    std::array<double, 6> firstPairValues{}, secondPairValues{}, tripleValues{}, quadValues{}, pairOfPairsValues{};
-    std::array<QString, 6> firstPairExprs, secondPairExprs, tripleExprs, quadExprs, pairOfPairsExprs;
     long memoryElapsed = 0;
     // The page on screen has earned its medal and upload offer (a page earns one at most).
     bool medalEarned = false;

@@ -19,6 +19,3 @@ inline long BrainGymIndex(long code) { return code - 59001; }
 // when the code names no entry.
 QString BrainGymStoryPage(MainWindowState& f, long code, TreeNode* node);
 
-// The answer of an entry (the text after its first "答案="), for showing after the
-// story; empty when the code names no entry.
-QString BrainGymAnswer(const MainWindowState& f, long code);

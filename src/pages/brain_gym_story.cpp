@@ -27,10 +27,3 @@ QString BrainGymStoryPage(MainWindowState& f, long code, TreeNode* node)
     return QStringLiteral("<h1>") + title + QStringLiteral("</h1><h2>") + story + QStringLiteral("</h2>");
 }
 
-QString BrainGymAnswer(const MainWindowState& f, long code)
-{
-    const QString* e = entry(f, code);
-    if (!e) return QString();
-    const qsizetype p = e->indexOf(kAnswerMark);
-    return p < 0 ? QString() : e->mid(p + kAnswerMark.size());
-}

@@ -9,14 +9,6 @@ namespace {
 // source is broken, and a known deal keeps the page from hanging.
 constexpr int kMaxDeals = 10000;
 
-void copyRow(const twentyfour::Combinations& row, std::array<double, 6>& values, std::array<QString, 6>& exprs)
-{
-    for (int k = 0; k < 6; ++k) {
-        values[k] = row.values[k].toDouble();
-        exprs[k] = row.expr(k);
-    }
-}
-
 void deal(MainWindowState& f)
 {
     for (QString& card : f.twentyFour.cards) card = QString::number(f.rnd.draw(10, 1));
@@ -37,11 +29,6 @@ void FindTwentyFourSolutions(MainWindowState& f)
     twentyfour::Search s;
     s.run(cards);
     f.twentyFour.solutions = s.found;
-    copyRow(s.first, f.session.firstPairValues, f.session.firstPairExprs);
-    copyRow(s.second, f.session.secondPairValues, f.session.secondPairExprs);
-    copyRow(s.triple, f.session.tripleValues, f.session.tripleExprs);
-    copyRow(s.quad, f.session.quadValues, f.session.quadExprs);
-    copyRow(s.pairOfPairs, f.session.pairOfPairsValues, f.session.pairOfPairsExprs);
 }
 
 QString TwentyFourPage(MainWindowState& f)

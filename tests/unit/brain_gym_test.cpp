@@ -1,5 +1,6 @@
 // The "?" family apart from the word problems: the brain-gym stories and their nodes,
 // the teasers, the geometry fill-ins and the order of the family's tests.
+#include "marking/marking_rules.h"
 #include "pages/brain_gym.h"
 #include "pages/exercise_kind.h"
 #include "pages/node_tag.h"
@@ -104,12 +105,12 @@ private slots:
         TreeNode* story = p.state->tree.Item(QStringLiteral("q59002"));
         p.state->tree.Select(story);
         QCOMPARE(exercise::DrawPage(*p.state, u'?', 59002, story), QStringLiteral("<h1>甲</h1><h2>　　a&nbsp;&nbsp;b<br>c</h2>") + kEnd);
-        QCOMPARE(BrainGymAnswer(*p.state, 59002), QStringLiteral("1\r\n"));
-        QCOMPARE(BrainGymAnswer(*p.state, 59004), QStringLiteral("3"));
+        QCOMPARE(marking::RecordAnswer(p.state->texts.brainGymEntries, 59002 - 59001.0), QStringLiteral("1\r\n"));
+        QCOMPARE(marking::RecordAnswer(p.state->texts.brainGymEntries, 59004 - 59001.0), QStringLiteral("3"));
         // Codes that name no entry give the button alone.
         QCOMPARE(exercise::DrawPage(*p.state, u'?', 59000, story), kEnd);
         QCOMPARE(exercise::DrawPage(*p.state, u'?', 59099, story), kEnd);
-        QCOMPARE(BrainGymAnswer(*p.state, 59099), QString());
+        QCOMPARE(marking::RecordAnswer(p.state->texts.brainGymEntries, 59099 - 59001.0), QString());
     }
 
     void everyStoryPage()
@@ -125,7 +126,7 @@ private slots:
             QVERIFY(page.endsWith(QStringLiteral("</h2>") + kEnd));
             QVERIFY(!page.contains(QStringLiteral("答案=")));
             QVERIFY(!page.contains(QLatin1Char('\n')));
-            QVERIFY(!BrainGymAnswer(*p.state, key.mid(1).toLong()).isEmpty());
+            QVERIFY(!marking::RecordAnswer(p.state->texts.brainGymEntries, key.mid(1).toLong() - 59001.0).isEmpty());
         }
     }
 

@@ -254,7 +254,7 @@ private slots:
         QCOMPARE(most, qsizetype(94));
     }
 
-    // The search on MainWindowState reads twentyFour.cards and leaves the last pair-of-pairs rows in the arrays.
+    // The search on the window reads twentyFour.cards and replaces the solutions.
     void formSearch()
     {
         QTemporaryDir dir;
@@ -264,14 +264,8 @@ private slots:
         f.twentyFour.cards = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")};
         FindTwentyFourSolutions(f);
         QCOMPARE(f.twentyFour.solutions, twentyfour::Solve({1, 2, 3, 4}));
-        QCOMPARE(f.session.firstPairExprs[5], QStringLiteral("(2/1)"));
-        QCOMPARE(f.session.secondPairExprs[2], QStringLiteral("(4-3)"));
-        QCOMPARE(f.session.secondPairValues[1], -1.0);
-        QCOMPARE(f.session.pairOfPairsExprs[0], QStringLiteral("((2/1)+(4/3))"));
-        QCOMPARE(f.session.pairOfPairsValues[5], 2.0 / 3.0);
-        QCOMPARE(f.session.quadExprs[0], QStringLiteral("(2+((4/3)/1))"));
 
-        // A division by zero has no value; the arrays show it as floating division would.
+        // A division by zero has no value.
         const twentyfour::Fraction inf = twentyfour::div(twentyfour::Fraction::whole(3), twentyfour::Fraction::whole(0));
         QVERIFY(!inf.defined);
         QVERIFY(std::isinf(inf.toDouble()));
