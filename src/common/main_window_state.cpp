@@ -1,7 +1,6 @@
 #include "common/main_window_state.h"
 
 #include "platform/modal_window.h"
-#include "shell/dialogs/window_factory.h"
 
 QStringList TabCaptions()
 {
@@ -9,35 +8,6 @@ QStringList TabCaptions()
             QStringLiteral("分数和比例"), QStringLiteral("基础概念"), QStringLiteral("同步教学"), QStringLiteral("四则运算"),
             QStringLiteral("约数和倍数"), QStringLiteral("数学游戏"), QStringLiteral("应用题"), QStringLiteral("智力题"),
             QStringLiteral("讲座和故事"), QStringLiteral("各年级试卷"), QStringLiteral("学习奥数"), QStringLiteral("奥数试卷")};
-}
-
-void installToolbarButtons(Toolbar& toolbar);
-
-MainWindowState::MainWindowState(const QString& programDir, UiPort& port, std::unique_ptr<SettingsStore> store)
-    : folder(programDir), ui(port), settings(std::move(store)), tabs(TabCaptions())
-{
-    installToolbarButtons(toolbar);
-    InstallShellPanels(*this);
-    windowFactory = [this](const QString& name) { return CreateModalWindow(*this, name); };
-    stopwatch.onTick = [this] { onStopwatchTick(); };
-    memoryCountdown.onTick = [this] { onMemoryCountdownTick(); };
-    startPageDelay.onTick = [this] { onStartPageDelayTick(); };
-    mainPane.beforeNavigate = [this](const QString& url) {
-        bool cancel = false;
-        onBeforeNavigate(url, cancel);
-        return cancel;
-    };
-    // The start page never replaces a page opened after it was requested.
-    mainPane.acceptLoad = [this](const QString& url) {
-        if (session.startPageClicks < 0 || !url.endsWith(QStringLiteral("/daili/49.htm"))) return true;
-        const bool stillWanted = session.nodeClicks == session.startPageClicks;
-        session.startPageClicks = -1;
-        return stillWanted;
-    };
-    // The document binding follows the document the pane actually shows.
-    mainPane.onDocumentComplete = [this] {
-        if (bound.document.doc) bindDocument(bound.document, mainPane);
-    };
 }
 
 MainWindowState::~MainWindowState() = default;

@@ -1,4 +1,4 @@
-#include "number_helpers.h"
+#include "common/number_helpers.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "page_grammar.h"
+#include "common/page_grammar.h"
 
 namespace page {
 

@@ -1,3 +1,3 @@
-#include "random_source.h"
+#include "common/random_source.h"
 
 RandomSource::RandomSource() : engine_(std::random_device{}()) {}

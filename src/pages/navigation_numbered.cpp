@@ -1,7 +1,7 @@
 #include "pages/navigation_pages.h"
 
 #include "common/main_window_state.h"
-#include "shell/dialogs/web_address.h"
+#include "common/web_address.h"
 
 namespace {
 constexpr ScreenPane kMain = ScreenPane::Main;

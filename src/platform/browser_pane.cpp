@@ -1,4 +1,4 @@
-#include "browser_pane.h"
+#include "platform/browser_pane.h"
 
 BrowserPane::BrowserPane(QString name)
     : name_(std::move(name)), doc_(dom::Document::parse(QString()))

@@ -1,4 +1,4 @@
-#include "tree_view.h"
+#include "platform/tree_view.h"
 
 TreeNode& TreeView::Add(const QString& relative, const QString& key, const QString& text, int image, int selectedImage)
 {

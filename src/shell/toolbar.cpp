@@ -4,7 +4,7 @@
 #include "printing/two_columns.h"
 #include "printing/worksheet.h"
 #include "shell/dialogs/user_details_file.h"
-#include "shell/dialogs/web_address.h"
+#include "common/web_address.h"
 
 namespace {
 ToolbarButton push(const char* key, const char* caption, const char* tooltip, int picture)

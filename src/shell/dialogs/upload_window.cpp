@@ -5,7 +5,7 @@
 #include "shell/dialogs/help_colour.h"
 #include "shell/dialogs/installation_id.h"
 #include "shell/dialogs/user_details_file.h"
-#include "shell/dialogs/web_address.h"
+#include "common/web_address.h"
 
 
 namespace {

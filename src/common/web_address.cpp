@@ -1,4 +1,4 @@
-#include "shell/dialogs/web_address.h"
+#include "common/web_address.h"
 
 #include "common/main_window_state.h"
 

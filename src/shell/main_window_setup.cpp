@@ -1,0 +1,35 @@
+#include "common/main_window_state.h"
+
+#include "shell/dialogs/window_factory.h"
+
+// The window's state is declared below every subsystem, but wiring its controls to their
+// handlers is the shell's job.
+void installToolbarButtons(Toolbar& toolbar);
+
+MainWindowState::MainWindowState(const QString& programDir, UiPort& port, std::unique_ptr<SettingsStore> store)
+    : folder(programDir), ui(port), settings(std::move(store)), tabs(TabCaptions())
+{
+    installToolbarButtons(toolbar);
+    InstallShellPanels(*this);
+    windowFactory = [this](const QString& name) { return CreateModalWindow(*this, name); };
+    stopwatch.onTick = [this] { onStopwatchTick(); };
+    memoryCountdown.onTick = [this] { onMemoryCountdownTick(); };
+    startPageDelay.onTick = [this] { onStartPageDelayTick(); };
+    mainPane.beforeNavigate = [this](const QString& url) {
+        bool cancel = false;
+        onBeforeNavigate(url, cancel);
+        return cancel;
+    };
+    // The start page never replaces a page opened after it was requested.
+    mainPane.acceptLoad = [this](const QString& url) {
+        if (session.startPageClicks < 0 || !url.endsWith(QStringLiteral("/daili/49.htm"))) return true;
+        const bool stillWanted = session.nodeClicks == session.startPageClicks;
+        session.startPageClicks = -1;
+        return stillWanted;
+    };
+    // The document binding follows the document the pane actually shows.
+    mainPane.onDocumentComplete = [this] {
+        if (bound.document.doc) bindDocument(bound.document, mainPane);
+    };
+}
+
