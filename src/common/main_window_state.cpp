@@ -18,7 +18,7 @@ MainWindowState::MainWindowState(const QString& programDir, UiPort& port, std::u
 {
     installToolbarButtons(toolbar);
     InstallShellPanels(*this);
-    windowFactory = [this](const QString& name) { return CreateModalWindow(*this, name); };
+    windowFactory = [this](WindowKind kind) { return CreateModalWindow(*this, kind); };
     stopwatch.onTick = [this] { onStopwatchTick(); };
     memoryCountdown.onTick = [this] { onMemoryCountdownTick(); };
     startPageDelay.onTick = [this] { onStartPageDelayTick(); };
@@ -88,10 +88,10 @@ void MainWindowState::dropReplacedContent()
     if (bound.document.doc) bound.document.doc->dropReplaced();
 }
 
-void MainWindowState::showWindow(const QString& name)
+void MainWindowState::showWindow(WindowKind kind)
 {
     if (!windowFactory) return;
-    std::unique_ptr<ModalWindow> w = windowFactory(name);
+    std::unique_ptr<ModalWindow> w = windowFactory(kind);
     if (!w) return;
     w->load();
     if (w->closed()) return;

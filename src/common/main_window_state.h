@@ -17,6 +17,7 @@
 #include <vector>
 
 class ModalWindow;
+enum class WindowKind;
 
 // The panes that share the rectangle right of the tree.
 enum class ScreenPane { Main, Side, ClockPanel };
@@ -227,8 +228,8 @@ public:
     QString selectedTabCaption() const { return tabs.SelectedCaption(); }
 
     // Modal windows, created for each showing.
-    std::function<std::unique_ptr<ModalWindow>(const QString& name)> windowFactory;
-    void showWindow(const QString& name);
+    std::function<std::unique_ptr<ModalWindow>(WindowKind kind)> windowFactory;
+    void showWindow(WindowKind kind);
 };
 
 // The 16 tab captions, left to right.

@@ -5,6 +5,7 @@
 #include "pages/arithmetic_routines.h"
 #include "pages/families.h"
 #include "pages/four_op_pages.h"
+#include "platform/toolbar_buttons.h"
 
 #include <algorithm>
 
@@ -15,9 +16,9 @@ constexpr long kLineCapacity = 240;
 // The layout group keeps one button pressed; with none, the plain layout.
 AddSubLayout pressedLayout(const Toolbar& bar)
 {
-    if (bar.pressed(QStringLiteral("w6"))) return AddSubLayout::Plain;
-    if (bar.pressed(QStringLiteral("w7"))) return AddSubLayout::Vertical;
-    if (bar.pressed(QStringLiteral("w8"))) return AddSubLayout::Inequality;
+    if (bar.pressed(toolbarkey::PlainLayout)) return AddSubLayout::Plain;
+    if (bar.pressed(toolbarkey::VerticalLayout)) return AddSubLayout::Vertical;
+    if (bar.pressed(toolbarkey::InequalityLayout)) return AddSubLayout::Inequality;
     return AddSubLayout::Plain;
 }
 } // namespace

@@ -257,7 +257,7 @@ private slots:
         qApp->installEventFilter(&watcher);
         run(QStringLiteral("window frmOption check Option3 check Option12 click Command1\ntoolbar w2"));
         qApp->removeEventFilter(&watcher);
-        QVERIFY2(watcher.shown.contains(QStringLiteral("frmOption")), qPrintable(watcher.shown.join(QLatin1Char(','))));
+        QVERIFY2(watcher.shown.contains(QStringLiteral("optionsDialog")), qPrintable(watcher.shown.join(QLatin1Char(','))));
         QCOMPARE(gui().state().options.problemCount, 50L);
         QCOMPARE(gui().state().options.pageFontSize, QStringLiteral("9"));
         QVERIFY(!QApplication::activeModalWidget());
