@@ -40,7 +40,6 @@ std::pair<int, int> optionChoice(int number)
     return number >= 1 && number <= 13 ? choices[number] : std::pair<int, int>{-1, -1};
 }
 
-// The view's widget for a control; empty when the view has none.
 QString widgetFor(WindowKind kind, const QString& control)
 {
     static const QHash<QString, QString> login{{QStringLiteral("List1"), QStringLiteral("accountList")},
@@ -144,6 +143,11 @@ bool actOnModel(ModalWindow& window, Verb verb, const QString& control, const QS
 }
 } // namespace
 
+QString ScriptControlWidget(WindowKind kind, const QString& control)
+{
+    return widgetFor(kind, control);
+}
+
 QString ScriptWindowName(WindowKind kind)
 {
     switch (kind) {
@@ -190,7 +194,7 @@ std::vector<DialogAction> TranslateWindowActions(ModalWindow& window, const QStr
             out.push_back(std::move(a)); // fails: no such verb
             continue;
         }
-        a.widget = widgetFor(window.kind(), control);
+        a.widget = ScriptControlWidget(window.kind(), control);
         a.onModel = [&window, verb = a.verb, control, text = a.text, index = a.index] {
             return actOnModel(window, verb, control, text, index);
         };

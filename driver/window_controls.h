@@ -12,5 +12,8 @@
 // "Form2", "frmPassword", "frmOption", "Form5".
 QString ScriptWindowName(WindowKind kind);
 
+// The object name of the view's widget a script control acts on; empty when the view has none.
+QString ScriptControlWidget(WindowKind kind, const QString& control);
+
 // One showing's script actions ("set C=T", "select C=N", "check C", "click C", "close") on a window.
 std::vector<DialogAction> TranslateWindowActions(ModalWindow& window, const QStringList& actions);

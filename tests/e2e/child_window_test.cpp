@@ -15,6 +15,9 @@
 #include "shell/catalogue_tree.h"
 #include "shell/main_window.h"
 #include "web/pane_bridge.h"
+#include "shell/dialogs/window_factory.h"
+#include "window_controls.h"
+#include "windows/window_views.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -212,6 +215,36 @@ private slots:
             QVERIFY2(panel->viewport()->rect().contains(inPanel),
                      qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 outside %6x%7").arg(QString::fromLatin1(name)).arg(inPanel.x()).arg(inPanel.y())
                                     .arg(inPanel.width()).arg(inPanel.height()).arg(panel->viewport()->width()).arg(panel->viewport()->height())));
+        }
+    }
+
+    // Every control a script names reaches its widget in the real dialog, not only the model.
+    void scriptControlsHaveWidgets_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("controls");
+        QTest::newRow("log-in") << int(WindowKind::Login) << QStringList{"List1", "Text2", "Command2"};
+        QTest::newRow("password") << int(WindowKind::Password) << QStringList{"Text1", "Text2", "Command1"};
+        QStringList options{"Text1", "Label3", "Command1", "Label1(0)", "Label1_15"};
+        for (int n = 1; n <= 13; ++n) options << QStringLiteral("Option%1").arg(n);
+        QTest::newRow("options") << int(WindowKind::Options) << options;
+        QTest::newRow("upload") << int(WindowKind::Upload)
+                                << QStringList{"Label1", "Text1", "Combo1", "Combo2", "Option1", "Option2", "Command1"};
+    }
+    void scriptControlsHaveWidgets()
+    {
+        QFETCH(int, kind);
+        QFETCH(QStringList, controls);
+        const auto window = CreateModalWindow(host_->state(), static_cast<WindowKind>(kind));
+        QVERIFY(window);
+        const std::unique_ptr<QDialog> view = CreateDialogView(*window, nullptr);
+        QSet<QWidget*> seen;
+        for (const QString& control : controls) {
+            const QString name = ScriptControlWidget(window->kind(), control);
+            QWidget* widget = name.isEmpty() ? nullptr : view->findChild<QWidget*>(name);
+            QVERIFY2(widget, qPrintable(control));
+            QVERIFY2(!seen.contains(widget), qPrintable(control + QStringLiteral(" shares its widget")));
+            seen.insert(widget);
         }
     }
 
