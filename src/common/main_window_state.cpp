@@ -22,11 +22,7 @@ MainWindowState::MainWindowState(const QString& programDir, UiPort& port, std::u
     stopwatch.onTick = [this] { onStopwatchTick(); };
     memoryCountdown.onTick = [this] { onMemoryCountdownTick(); };
     startPageDelay.onTick = [this] { onStartPageDelayTick(); };
-    mainPane.beforeNavigate = [this](const QString& url) {
-        bool cancel = false;
-        onBeforeNavigate(url, cancel);
-        return cancel;
-    };
+    mainPane.beforeNavigate = [this](const QString& url) { return onBeforeNavigate(url); };
     // The start page never replaces a page opened after it was requested.
     mainPane.acceptLoad = [this](const QString& url) {
         if (session.startPageClicks < 0 || !url.endsWith(QStringLiteral("/daili/49.htm"))) return true;

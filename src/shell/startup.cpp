@@ -51,7 +51,7 @@ QString MainWindowState::startPage() const
     return programPath() + QStringLiteral("\\help.htm");
 }
 
-void MainWindowState::unload(int& cancel)
+bool MainWindowState::unload()
 {
-    cancel = 0;
+    return false;
 }

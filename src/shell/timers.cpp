@@ -40,7 +40,7 @@ void MainWindowState::onStartPageDelayTick()
     shell::RunLogged("opening the web start page", [&] { mainPane.Navigate(QStringLiteral("http://") + host + QStringLiteral("/daili/49.htm")); });
 }
 
-void MainWindowState::onBeforeNavigate(const QString& url, bool& cancel)
+bool MainWindowState::onBeforeNavigate(const QString& url)
 {
-    if (url.toLower().contains(QStringLiteral("error.htm"))) cancel = true;
+    return url.toLower().contains(QStringLiteral("error.htm"));
 }
