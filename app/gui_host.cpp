@@ -42,7 +42,7 @@ std::unique_ptr<DriverHost> MakeGuiHost(const QString& programDir, ScriptUi& ui)
     auto host = std::make_unique<GuiHost>(programDir, static_cast<UiPort&>(ui));
     // Windows open as the real dialogs over the main window, the script acting on their widgets.
     QWidget* parent = &host->window();
-    ui.playInDialog = [parent](ModalWindow& window, const QStringList& actions) { return PlayInDialog(window, actions, parent); };
+    ui.playInDialog = [parent](ModalWindow& window, const std::vector<DialogAction>& actions) { return PlayInDialog(window, actions, parent); };
     // "printto" writes the PDF as the print dialog's PDF printer does: through a web view.
     ui.printInView = [](const QString& html, const QString& baseUrl, const QString& file) {
         return PrintWorksheetToPdfAndWait(html, baseUrl, file);

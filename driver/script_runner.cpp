@@ -1,6 +1,7 @@
 #include "script_runner.h"
 
 #include "common/main_window_state.h"
+#include "platform/medal_settings.h"
 #include "marking/marking_clock.h"
 #include "driver_host.h"
 #include "print_marks.h"
@@ -260,9 +261,9 @@ void ScriptRunner::print(const QString& what, const QString& arg)
         ui_.messages.clear();
     } else if (what == QLatin1String("settings")) {
         out_ << "== settings\n";
-        QStringList keys = f.settings->keys(QStringLiteral("jb"));
+        QStringList keys = f.settings->keys(medalsettings::section());
         keys.sort();
-        for (const QString& k : keys) out_ << k << '=' << f.settings->GetSetting(QStringLiteral("jb"), k) << '\n';
+        for (const QString& k : keys) out_ << k << '=' << f.settings->GetSetting(medalsettings::section(), k) << '\n';
     } else if (what == QLatin1String("files")) {
         out_ << "== files " << arg << '\n';
         QDir dir(f.programPath(arg));

@@ -1,6 +1,7 @@
 #include "script_ui.h"
 
 #include "platform/modal_window.h"
+#include "window_controls.h"
 #include "printing/text_document_pdf.h"
 
 MsgResult ScriptUi::showMessage(const QString& text, MsgButtons buttons, const QString& title)
@@ -35,47 +36,25 @@ void ScriptUi::printDocument(const QString&, const QString& html, const QString&
 
 void ScriptUi::showModal(ModalWindow& window)
 {
-    if (!playInDialog) {
-        act(window);
-        return;
-    }
-    QStringList actions;
-    auto it = windowActions.find(window.name());
+    QStringList script;
+    auto it = windowActions.find(ScriptWindowName(window.kind()));
     if (it != windowActions.end() && !it->empty()) {
-        actions = it->front();
+        script = it->front();
         it->pop_front();
     }
-    errors.append(playInDialog(window, actions));
+    const std::vector<DialogAction> actions = TranslateWindowActions(window, script);
+    if (playInDialog) errors.append(playInDialog(window, actions));
+    else act(window, actions);
     if (!window.closed()) window.unload();
 }
 
-void ScriptUi::act(ModalWindow& window)
+void ScriptUi::act(ModalWindow& window, const std::vector<DialogAction>& actions)
 {
-    auto it = windowActions.find(window.name());
-    if (it != windowActions.end() && !it->empty()) {
-        const QStringList actions = it->front();
-        it->pop_front();
-        for (int i = 0; i < actions.size() && !window.closed();) {
-            const QString verb = actions[i++];
-            if (verb == QLatin1String("close")) {
-                window.unload();
-                continue;
-            }
-            if (i >= actions.size()) {
-                errors.append(window.name() + QLatin1Char(' ') + verb);
-                break;
-            }
-            const QString arg = actions[i++];
-            const int eq = arg.indexOf(QLatin1Char('='));
-            bool ok = false;
-            if (verb == QLatin1String("set") && eq > 0) ok = window.setText(arg.left(eq), arg.mid(eq + 1));
-            else if (verb == QLatin1String("select") && eq > 0) ok = window.select(arg.left(eq), arg.mid(eq + 1).toInt());
-            else if (verb == QLatin1String("check")) ok = window.check(arg);
-            else if (verb == QLatin1String("click")) ok = window.click(arg);
-            if (!ok) errors.append(window.name() + QLatin1Char(' ') + verb + QLatin1Char(' ') + arg);
-        }
+    for (size_t i = 0; i < actions.size() && !window.closed(); ++i) {
+        const DialogAction& a = actions[i];
+        if (a.verb == DialogAction::Verb::Close) window.unload();
+        else if (!a.onModel || !a.onModel()) errors.append(a.failure);
     }
-    if (!window.closed()) window.unload();
 }
 
 QStringList SplitActions(const QString& line)

@@ -1,7 +1,9 @@
 #include "web/handler_queue.h"
 
-#include <QDebug>
+#include <QLoggingCategory>
 #include <exception>
+
+Q_LOGGING_CATEGORY(lcWeb, "tavorin.web")
 
 void HandlerQueue::post(std::function<void()> handler)
 {
@@ -15,9 +17,9 @@ void HandlerQueue::post(std::function<void()> handler)
         try {
             next();
         } catch (const std::exception& e) {
-            qWarning("handler failed: %s", e.what());
+            qCWarning(lcWeb, "a queued handler (page event, toolbar or tree click) failed: %s", e.what());
         } catch (...) {
-            qWarning("handler failed");
+            qCWarning(lcWeb, "a queued handler (page event, toolbar or tree click) failed");
         }
         ++handled_;
     }

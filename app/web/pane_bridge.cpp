@@ -180,9 +180,7 @@ bool PaneBridge::acceptNavigation(const QUrl& url, int type, bool isMainFrame)
     // The first page shown ahead of the program stays as it is until the program takes it.
     if (!ahead_.isEmpty()) return false;
     if (isMain_) {
-        bool cancel = false;
-        state_.onBeforeNavigate(url.isLocalFile() ? url.toLocalFile() : url.toString(), cancel);
-        if (cancel) return false;
+        if (state_.onBeforeNavigate(url.isLocalFile() ? url.toLocalFile() : url.toString())) return false;
     }
     if (isMainFrame)
         pending_ = Load{Mode::PageStarted, url.isLocalFile() ? url.toLocalFile() : url.toString(), url, ++nextToken_};

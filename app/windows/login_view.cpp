@@ -18,25 +18,25 @@ public:
         auto* layout = new QVBoxLayout(this);
         layout->addWidget(new QLabel(QStringLiteral("从下面列表框里选择你的用户名"), this));
         list_ = new QListWidget(this);
-        list_->setObjectName(QStringLiteral("List1"));
+        list_->setObjectName(QStringLiteral("accountList"));
         list_->addItems(w_.accounts);
         list_->setMaximumHeight(60);
         layout->addWidget(list_);
         passwordLabel_ = new QLabel(QStringLiteral("密码(用于查看答案)："), this);
         layout->addWidget(passwordLabel_);
         passwordEdit_ = new QLineEdit(this);
-        passwordEdit_->setObjectName(QStringLiteral("Text2"));
+        passwordEdit_->setObjectName(QStringLiteral("passwordEdit"));
         passwordEdit_->setEchoMode(QLineEdit::Password);
         passwordEdit_->setStyleSheet(QStringLiteral("lineedit-password-character: 42;")); // "*" for each character
         layout->addWidget(passwordEdit_);
         layout->addWidget(new QLabel(QStringLiteral("提示：工具栏第一个按钮就可以修改密码"), this));
         layout->addWidget(new QLabel(QStringLiteral("点击选项按钮修改文字大小"), this));
         auto* ok = new QPushButton(QStringLiteral("确定"), this);
-        ok->setObjectName(QStringLiteral("Command2"));
+        ok->setObjectName(QStringLiteral("confirmButton"));
         layout->addWidget(ok);
-        connect(list_, &QListWidget::currentRowChanged, this, [this](int row) { w_.select(QStringLiteral("List1"), row); });
-        connect(passwordEdit_, &QLineEdit::textEdited, this, [this](const QString& t) { w_.setText(QStringLiteral("Text2"), t); });
-        connect(ok, &QPushButton::clicked, this, [this] { w_.onConfirm(); });
+        connect(list_, &QListWidget::currentRowChanged, this, [this](int row) { w_.chooseAccount(row); });
+        connect(passwordEdit_, &QLineEdit::textEdited, this, [this](const QString& t) { w_.setPassword(t); });
+        connect(ok, &QPushButton::clicked, this, [this] { w_.confirm(); });
         refresh();
     }
 

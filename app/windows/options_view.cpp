@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <vector>
 
 namespace {
 QString background(const Rgb& c)
@@ -27,19 +28,20 @@ public:
         setWindowTitle(QStringLiteral("选项"));
         auto* columns = new QHBoxLayout;
         auto* left = new QVBoxLayout;
-        for (const OptionsWindow::Frame& frame : OptionsWindow::Frames()) {
+        for (size_t f = 0; f < OptionsWindow::Frames().size(); ++f) {
+            const OptionsWindow::Frame& frame = OptionsWindow::Frames()[f];
             auto* box = new QGroupBox(frame.caption, this);
             auto* row = new QHBoxLayout(box);
             auto* group = new QButtonGroup(box);
-            for (size_t i = 0; i < frame.options.size(); ++i) {
-                const int number = frame.options[i];
-                auto* radio = new QRadioButton(frame.captions.value(static_cast<int>(i)), box);
-                radio->setObjectName(QStringLiteral("Option") + QString::number(number));
+            for (size_t i = 0; i < frame.values.size(); ++i) {
+                const int frameIndex = static_cast<int>(f), index = static_cast<int>(i);
+                auto* radio = new QRadioButton(frame.captions.value(index), box);
+                radio->setObjectName(QStringLiteral("choice_%1_%2").arg(frameIndex).arg(index));
                 group->addButton(radio);
                 row->addWidget(radio);
-                radios_[static_cast<size_t>(number)] = radio;
-                connect(radio, &QRadioButton::toggled, this, [this, number](bool on) {
-                    if (on) w_.check(QStringLiteral("Option") + QString::number(number));
+                radios_[f].push_back(radio);
+                connect(radio, &QRadioButton::toggled, this, [this, frameIndex, index](bool on) {
+                    if (on) w_.choose(frameIndex, index);
                 });
             }
             left->addWidget(box);
@@ -50,27 +52,27 @@ public:
         auto* grid = new QGridLayout(colours);
         for (int i = 0; i < 16; ++i) {
             auto* swatch = new QPushButton(OptionsWindow::SwatchCaptions()[static_cast<size_t>(i)], colours);
-            swatch->setObjectName(QStringLiteral("Label1_%1").arg(i));
+            swatch->setObjectName(QStringLiteral("swatch_%1").arg(i));
             swatches_[static_cast<size_t>(i)] = swatch;
             grid->addWidget(swatch, i / 4, i % 4);
-            connect(swatch, &QPushButton::clicked, this, [this, i] { w_.onSwatchClicked(i); });
+            connect(swatch, &QPushButton::clicked, this, [this, i] { w_.chooseColour(i); });
         }
         grid->addWidget(new QLabel(QStringLiteral("默认初始背景色："), colours), 4, 0, 1, 2);
         currentColourLabel_ = new QPushButton(w_.currentColourCaption, colours);
-        currentColourLabel_->setObjectName(QStringLiteral("Label3"));
+        currentColourLabel_->setObjectName(QStringLiteral("currentColourButton"));
         grid->addWidget(currentColourLabel_, 4, 2);
-        connect(currentColourLabel_, &QPushButton::clicked, this, [this] { w_.onCurrentColourClicked(); });
+        connect(currentColourLabel_, &QPushButton::clicked, this, [this] { w_.chooseCurrentColour(); });
         colourEdit_ = new QLineEdit(colours);
-        colourEdit_->setObjectName(QStringLiteral("Text1"));
+        colourEdit_->setObjectName(QStringLiteral("colourEdit"));
         grid->addWidget(colourEdit_, 5, 0, 1, 4);
-        connect(colourEdit_, &QLineEdit::textEdited, this, [this](const QString& t) { w_.setText(QStringLiteral("Text1"), t); });
+        connect(colourEdit_, &QLineEdit::textEdited, this, [this](const QString& t) { w_.setColourText(t); });
         auto* right = new QVBoxLayout;
         right->addWidget(colours);
         right->addStretch();
         auto* ok = new QPushButton(QStringLiteral("确定"), this);
-        ok->setObjectName(QStringLiteral("Command1"));
+        ok->setObjectName(QStringLiteral("confirmButton"));
         right->addWidget(ok, 0, Qt::AlignRight);
-        connect(ok, &QPushButton::clicked, this, [this] { w_.onConfirm(); });
+        connect(ok, &QPushButton::clicked, this, [this] { w_.confirm(); });
         columns->addLayout(right);
         setLayout(columns);
         refresh();
@@ -79,10 +81,12 @@ public:
 protected:
     void refresh() override
     {
-        for (size_t n = 1; n < radios_.size(); ++n) {
-            if (!radios_[n]) continue;
-            const QSignalBlocker block(radios_[n]);
-            radios_[n]->setChecked(w_.optionChosen[n]);
+        for (size_t f = 0; f < radios_.size(); ++f) {
+            const int chosen = w_.chosenIndex(static_cast<int>(f));
+            for (size_t i = 0; i < radios_[f].size(); ++i) {
+                const QSignalBlocker block(radios_[f][i]);
+                radios_[f][i]->setChecked(static_cast<int>(i) == chosen);
+            }
         }
         for (size_t i = 0; i < 16; ++i) swatches_[i]->setStyleSheet(background(w_.swatchColours[i]));
         currentColourLabel_->setStyleSheet(background(w_.currentColour));
@@ -93,7 +97,7 @@ protected:
 
 private:
     OptionsWindow& w_;
-    std::array<QRadioButton*, 14> radios_{};
+    std::array<std::vector<QRadioButton*>, 4> radios_; // per frame, left to right
     std::array<QPushButton*, 16> swatches_{};
     QPushButton* currentColourLabel_;
     QLineEdit* colourEdit_;

@@ -15,17 +15,17 @@ public:
         setWindowTitle(QStringLiteral("更新密码"));
         auto* layout = new QFormLayout(this);
         oldPasswordEdit_ = new QLineEdit(this);
-        oldPasswordEdit_->setObjectName(QStringLiteral("Text1"));
+        oldPasswordEdit_->setObjectName(QStringLiteral("oldPasswordEdit"));
         newPasswordEdit_ = new QLineEdit(this);
-        newPasswordEdit_->setObjectName(QStringLiteral("Text2"));
+        newPasswordEdit_->setObjectName(QStringLiteral("newPasswordEdit"));
         layout->addRow(QStringLiteral("请输入老密码:"), oldPasswordEdit_);
         layout->addRow(QStringLiteral("请输入新密码:"), newPasswordEdit_);
         auto* ok = new QPushButton(QStringLiteral("确定"), this);
-        ok->setObjectName(QStringLiteral("Command1"));
+        ok->setObjectName(QStringLiteral("confirmButton"));
         layout->addRow(ok);
-        connect(oldPasswordEdit_, &QLineEdit::textEdited, this, [this](const QString& t) { w_.setText(QStringLiteral("Text1"), t); });
-        connect(newPasswordEdit_, &QLineEdit::textEdited, this, [this](const QString& t) { w_.setText(QStringLiteral("Text2"), t); });
-        connect(ok, &QPushButton::clicked, this, [this] { w_.onConfirm(); });
+        connect(oldPasswordEdit_, &QLineEdit::textEdited, this, [this](const QString& t) { w_.setOldPassword(t); });
+        connect(newPasswordEdit_, &QLineEdit::textEdited, this, [this](const QString& t) { w_.setNewPassword(t); });
+        connect(ok, &QPushButton::clicked, this, [this] { w_.confirm(); });
         refresh();
     }
 

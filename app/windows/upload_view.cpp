@@ -20,31 +20,31 @@ public:
         setWindowTitle(QStringLiteral("上传分数得到10000分有玩具奖励"));
         auto* layout = new QFormLayout(this);
         resultLine_ = new QLabel(this);
-        resultLine_->setObjectName(QStringLiteral("Label1"));
+        resultLine_->setObjectName(QStringLiteral("resultLabel"));
         layout->addRow(QStringLiteral("成绩："), resultLine_);
         nameEdit_ = new QLineEdit(this);
-        nameEdit_->setObjectName(QStringLiteral("Text1"));
+        nameEdit_->setObjectName(QStringLiteral("nameEdit"));
         layout->addRow(QStringLiteral("姓名："), nameEdit_);
-        provinceBox_ = combo(QStringLiteral("Combo1"), UploadWindow::ProvinceList());
+        provinceBox_ = combo(QStringLiteral("provinceBox"), UploadWindow::ProvinceList(), &UploadWindow::setProvince);
         layout->addRow(QStringLiteral("省份："), provinceBox_);
-        gradeBox_ = combo(QStringLiteral("Combo2"), UploadWindow::GradeList());
+        gradeBox_ = combo(QStringLiteral("gradeBox"), UploadWindow::GradeList(), &UploadWindow::setGrade);
         layout->addRow(QStringLiteral("年级："), gradeBox_);
         auto* sexes = new QHBoxLayout;
         boyButton_ = new QRadioButton(QStringLiteral("男"), this);
-        boyButton_->setObjectName(QStringLiteral("Option1"));
+        boyButton_->setObjectName(QStringLiteral("boyButton"));
         girlButton_ = new QRadioButton(QStringLiteral("女"), this);
-        girlButton_->setObjectName(QStringLiteral("Option2"));
+        girlButton_->setObjectName(QStringLiteral("girlButton"));
         sexes->addWidget(boyButton_);
         sexes->addWidget(girlButton_);
         layout->addRow(QStringLiteral("性别："), sexes);
         submitButton_ = new QPushButton(QStringLiteral("提交到网站看看你是第几名"), this);
-        submitButton_->setObjectName(QStringLiteral("Command1"));
+        submitButton_->setObjectName(QStringLiteral("sendButton"));
         layout->addRow(submitButton_);
 
-        connect(nameEdit_, &QLineEdit::textEdited, this, [this](const QString& t) { w_.setText(QStringLiteral("Text1"), t); });
-        connect(boyButton_, &QRadioButton::toggled, this, [this](bool on) { if (on) w_.check(QStringLiteral("Option1")); });
-        connect(girlButton_, &QRadioButton::toggled, this, [this](bool on) { if (on) w_.check(QStringLiteral("Option2")); });
-        connect(submitButton_, &QPushButton::clicked, this, [this] { w_.onSubmit(); });
+        connect(nameEdit_, &QLineEdit::textEdited, this, [this](const QString& t) { w_.setName(t); });
+        connect(boyButton_, &QRadioButton::toggled, this, [this](bool on) { if (on) w_.setSex(UploadWindow::Sex::Boy); });
+        connect(girlButton_, &QRadioButton::toggled, this, [this](bool on) { if (on) w_.setSex(UploadWindow::Sex::Girl); });
+        connect(submitButton_, &QPushButton::clicked, this, [this] { w_.send(); });
 
         // The window's timer runs while the model has it on.
         timer_ = new QTimer(this);
@@ -71,7 +71,7 @@ protected:
     }
 
 private:
-    QComboBox* combo(const QString& name, const QStringList& items)
+    QComboBox* combo(const QString& name, const QStringList& items, void (UploadWindow::*set)(const QString&))
     {
         auto* box = new QComboBox(this);
         box->setObjectName(name);
@@ -79,7 +79,7 @@ private:
         box->setInsertPolicy(QComboBox::NoInsert);
         box->addItems(items);
         box->setCurrentIndex(-1);
-        connect(box, &QComboBox::editTextChanged, this, [this, name](const QString& t) { w_.setText(name, t); });
+        connect(box, &QComboBox::editTextChanged, this, [this, set](const QString& t) { (w_.*set)(t); });
         return box;
     }
 

@@ -8,6 +8,19 @@
 
 #include <QDialog>
 
+namespace {
+QString DialogObjectName(WindowKind kind)
+{
+    switch (kind) {
+    case WindowKind::Login: return QStringLiteral("loginDialog");
+    case WindowKind::Password: return QStringLiteral("passwordDialog");
+    case WindowKind::Options: return QStringLiteral("optionsDialog");
+    case WindowKind::Upload: return QStringLiteral("uploadDialog");
+    }
+    return QString();
+}
+} // namespace
+
 std::unique_ptr<QDialog> CreateDialogView(ModalWindow& window, QWidget* parent)
 {
     std::unique_ptr<QDialog> view;
@@ -16,7 +29,7 @@ std::unique_ptr<QDialog> CreateDialogView(ModalWindow& window, QWidget* parent)
     else if (auto* w = dynamic_cast<OptionsWindow*>(&window)) view = CreateOptionsView(*w, parent);
     else if (auto* w = dynamic_cast<UploadWindow*>(&window)) view = CreateUploadView(*w, parent);
     else view = std::make_unique<QDialog>(parent);
-    view->setObjectName(window.name());
+    view->setObjectName(DialogObjectName(window.kind()));
     view->setWindowModality(Qt::ApplicationModal);
     return view;
 }

@@ -58,10 +58,10 @@ void MainWindowState::dropReplacedContent()
     if (bound.document.doc) bound.document.doc->dropReplaced();
 }
 
-void MainWindowState::showWindow(const QString& name)
+void MainWindowState::showWindow(WindowKind kind)
 {
     if (!windowFactory) return;
-    std::unique_ptr<ModalWindow> w = windowFactory(name);
+    std::unique_ptr<ModalWindow> w = windowFactory(kind);
     if (!w) return;
     w->load();
     if (w->closed()) return;

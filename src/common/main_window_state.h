@@ -17,6 +17,7 @@
 #include <vector>
 
 class ModalWindow;
+enum class WindowKind;
 
 // The panes that share the rectangle right of the tree.
 enum class ScreenPane { Main, Side, ClockPanel };
@@ -194,17 +195,20 @@ public:
     void load();
     // The page load() shows first.
     QString startPage() const;
-    void unload(int& cancel);
+    // True keeps the window open.
+    bool unload();
     // W, H: inner size; T, S: toolbar and status bar heights; tab row and border of the strip.
     void resize(float W, float H, float T, float S, float tabRowHeight = 360, float tabBorder = 30);
     void onTabClicked();
     void onNodeClicked(TreeNode* node);
-    void onBeforeLabelEdit(int& cancel) { cancel = 1; }
+    // True refuses the edit: the tree's labels are not editable.
+    bool onBeforeLabelEdit() { return true; }
     void onToolbarButton(const QString& key);
     void onStopwatchTick();
     void onMemoryCountdownTick();
     void onStartPageDelayTick();
-    void onBeforeNavigate(const QString& url, bool& cancel);
+    // True cancels the navigation.
+    bool onBeforeNavigate(const QString& url);
 
     // Page events of mainPane, in the order the browser reports one click.
     void pageMouseDown(dom::Node* target);
@@ -222,11 +226,11 @@ public:
     // The body of mainPane's current document becomes the font-wrapped page.
     void renderPage(const QString& page);
     // The selected tab's caption.
-    QString selectedTabCaption() const { return tabs.SelectedCaption(); }
+    QString selectedTabCaption() const { return tabs.selectedCaption(); }
 
     // Modal windows, created for each showing.
-    std::function<std::unique_ptr<ModalWindow>(const QString& name)> windowFactory;
-    void showWindow(const QString& name);
+    std::function<std::unique_ptr<ModalWindow>(WindowKind kind)> windowFactory;
+    void showWindow(WindowKind kind);
 };
 
 // The 16 tab captions, left to right.

@@ -2,6 +2,7 @@
 
 #include "common/main_window_state.h"
 #include "marking/history_list.h"
+#include "platform/medal_settings.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -11,8 +12,8 @@
 namespace marking {
 
 namespace {
-const QString kSection = QStringLiteral("jb");
-QString medalKey(long k) { return QStringLiteral("第") + QString::number(k) + QStringLiteral("个"); }
+const QString kSection = medalsettings::section();
+QString medalKey(long k) { return medalsettings::medalKey(k); }
 
 // The medal texts the store holds, in the order of their numbers. The count under
 // "num" is not trusted: a hand-edited or half-written store may run it far ahead.
@@ -46,7 +47,7 @@ void StoreMedal(MainWindowState& f, const QString& recordText)
     // The text before the count, in one save: a run killed half-way never leaves a
     // count that names a missing text.
     f.settings->SaveSettings(kSection, {{medalKey(f.session.awardCount), recordText},
-                                        {QStringLiteral("num"), QString::number(f.session.awardCount)}});
+                                        {medalsettings::countKey(), QString::number(f.session.awardCount)}});
 }
 
 QString MedalSentence()

@@ -2,6 +2,7 @@
 #include "marking/awards.h"
 #include "marking/marking_clock.h"
 #include "marking/marking_rules.h"
+#include "platform/modal_window.h"
 
 namespace marking {
 
@@ -25,7 +26,7 @@ void ScoreSummary(Context& c)
     f.upload.seconds = QString::number(f.session.exerciseSeconds);
     f.upload.date = DateText(Now().date());
     f.upload.problemCount = c.count > 0 ? c.count : f.options.problemCount;
-    f.showWindow(QStringLiteral("Form5"));
+    f.showWindow(WindowKind::Upload);
 }
 
 } // namespace marking

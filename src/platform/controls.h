@@ -11,7 +11,7 @@ public:
     explicit TabStrip(QStringList captions) : captions_(std::move(captions)) {}
     const QStringList& captions() const { return captions_; }
     int selectedIndex() const { return selected_; }
-    QString SelectedCaption() const { return captions_.value(selected_); }
+    QString selectedCaption() const { return captions_.value(selected_); }
     void select(int index) { if (index >= 0 && index < captions_.size()) selected_ = index; if (onChanged) onChanged(); }
     std::function<void()> onChanged;
 

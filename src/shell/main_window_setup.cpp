@@ -11,15 +11,11 @@ MainWindowState::MainWindowState(const QString& programDir, UiPort& port, std::u
 {
     installToolbarButtons(toolbar);
     InstallShellPanels(*this);
-    windowFactory = [this](const QString& name) { return CreateModalWindow(*this, name); };
+    windowFactory = [this](WindowKind kind) { return CreateModalWindow(*this, kind); };
     stopwatch.onTick = [this] { onStopwatchTick(); };
     memoryCountdown.onTick = [this] { onMemoryCountdownTick(); };
     startPageDelay.onTick = [this] { onStartPageDelayTick(); };
-    mainPane.beforeNavigate = [this](const QString& url) {
-        bool cancel = false;
-        onBeforeNavigate(url, cancel);
-        return cancel;
-    };
+    mainPane.beforeNavigate = [this](const QString& url) { return onBeforeNavigate(url); };
     // The start page never replaces a page opened after it was requested.
     mainPane.acceptLoad = [this](const QString& url) {
         if (session.startPageClicks < 0 || !url.endsWith(QStringLiteral("/daili/49.htm"))) return true;
@@ -32,4 +28,3 @@ MainWindowState::MainWindowState(const QString& programDir, UiPort& port, std::u
         if (bound.document.doc) bindDocument(bound.document, mainPane);
     };
 }
-

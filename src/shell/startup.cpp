@@ -1,6 +1,9 @@
 #include "common/main_window_state.h"
 #include "catalogue/tabs.h"
 #include "common/number_helpers.h"
+#include "platform/medal_settings.h"
+#include "platform/modal_window.h"
+#include "shell/shell_log.h"
 
 #include <cmath>
 #include <limits>
@@ -16,8 +19,8 @@ long AwardCountFromSetting(const QString& text)
 
 void MainWindowState::load()
 {
-    // Each step stands alone: a failing one is skipped.
-    try { showWindow(QStringLiteral("Form2")); } catch (...) {}
+    // Each step stands alone: a failing one is logged and skipped.
+    shell::RunLogged("showing the log-in window", [&] { showWindow(WindowKind::Login); });
     options.problemCount = 10;
     options.memoryGameSeconds = 5;
     options.decimalPlaces = 1;
@@ -25,19 +28,21 @@ void MainWindowState::load()
     options.answerFieldHeight = QStringLiteral("21");
     options.answerFieldFontSize = QStringLiteral("12");
     levelGame.questionMs = 9000;
-    try { session.awardCount = AwardCountFromSetting(settings->GetSetting(QStringLiteral("jb"), QStringLiteral("num"))); } catch (...) {}
-    try {
+    shell::RunLogged("reading the medal count", [&] {
+        session.awardCount = AwardCountFromSetting(settings->GetSetting(medalsettings::section(), medalsettings::countKey()));
+    });
+    shell::RunLogged("opening the start page", [&] {
         mainPane.Navigate(startPage());
         bindDocument(bound.document, mainPane);
-    } catch (...) {}
-    try {
+    });
+    shell::RunLogged("building the first tab", [&] {
         BuildBasicOperationsTab(*this);
         for (int i = 1; i <= tree.Count(); ++i) {
             TreeNode* n = tree.Item(i);
             if (!n->Children.empty()) tree.SetExpanded(n, true);
         }
         tree.Select(tree.Item(QStringLiteral("q1")));
-    } catch (...) {}
+    });
     startPageDelay.setEnabled(true);
 }
 
@@ -46,7 +51,7 @@ QString MainWindowState::startPage() const
     return programPath() + QStringLiteral("\\help.htm");
 }
 
-void MainWindowState::unload(int& cancel)
+bool MainWindowState::unload()
 {
-    cancel = 0;
+    return false;
 }

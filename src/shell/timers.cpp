@@ -1,4 +1,5 @@
 #include "common/main_window_state.h"
+#include "shell/shell_log.h"
 
 #include <algorithm>
 
@@ -36,10 +37,10 @@ void MainWindowState::onStartPageDelayTick()
     // The start page must not replace a page the child has already opened.
     if (session.nodeClicks > 0 || session.historyListShown) return;
     session.startPageClicks = session.nodeClicks;
-    try { mainPane.Navigate(QStringLiteral("http://") + host + QStringLiteral("/daili/49.htm")); } catch (...) {}
+    shell::RunLogged("opening the web start page", [&] { mainPane.Navigate(QStringLiteral("http://") + host + QStringLiteral("/daili/49.htm")); });
 }
 
-void MainWindowState::onBeforeNavigate(const QString& url, bool& cancel)
+bool MainWindowState::onBeforeNavigate(const QString& url)
 {
-    if (url.toLower().contains(QStringLiteral("error.htm"))) cancel = true;
+    return url.toLower().contains(QStringLiteral("error.htm"));
 }

@@ -1,19 +1,22 @@
 #include "common/main_window_state.h"
 #include "marking/history_list.h"
 #include "marking/history_record.h"
+#include "platform/modal_window.h"
+#include "platform/toolbar_buttons.h"
 #include "printing/two_columns.h"
 #include "printing/worksheet.h"
 #include "shell/dialogs/user_details_file.h"
 #include "common/web_address.h"
+#include "shell/shell_log.h"
 
 namespace {
-ToolbarButton push(const char* key, const char* caption, const char* tooltip, int picture)
+ToolbarButton push(QLatin1String key, const char* caption, const char* tooltip, int picture)
 {
-    return {QString::fromLatin1(key), QString::fromUtf8(caption), QString::fromUtf8(tooltip),
+    return {QString(key), QString::fromUtf8(caption), QString::fromUtf8(tooltip),
             QString::number(picture) + QStringLiteral(".png"), false, false};
 }
 
-ToolbarButton layout(const char* key, const char* caption, const char* tooltip, int picture, bool pressed)
+ToolbarButton layout(QLatin1String key, const char* caption, const char* tooltip, int picture, bool pressed)
 {
     ToolbarButton b = push(key, caption, tooltip, picture);
     b.checkGroup = true;
@@ -22,7 +25,7 @@ ToolbarButton layout(const char* key, const char* caption, const char* tooltip, 
 }
 
 // A gap between clusters: no caption, no picture, no click.
-ToolbarButton separator(const char* key) { return {QString::fromLatin1(key), {}, {}, {}, false, false}; }
+ToolbarButton separator(QLatin1String key) { return {QString(key), {}, {}, {}, false, false}; }
 
 // The page body after a hint or list replaced whatever the pane showed; bound.body follows it.
 void writeBody(MainWindowState& f, const QString& html, dom::Node::MarkupSize size = dom::Node::MarkupSize::Bounded)
@@ -79,19 +82,19 @@ void toggleTwoColumns(MainWindowState& f)
 void installToolbarButtons(Toolbar& toolbar)
 {
     toolbar.buttons = {
-        push("w1", "密码", "修改密码，高级用户登陆", 1),
-        push("w2", "选项", "选择出题数量", 2),
-        push("w3", "帮助", "帮助文本", 3),
-        separator("w5"),
-        layout("w6", "普通", "普通整数运算", 5, true),
-        layout("w7", "竖式", "竖式整数运算", 6, false),
-        layout("w8", "最大", "不等式运算，在文本框里添入使不等式成立的最大整数", 7, false),
-        separator(""),
-        push("w9", "成绩", "成绩展示", 8),
-        push("w11", "登陆", "以高级用户身份登陆，可以查看答案", 9),
-        push("w12", "打印", "打印", 11),
-        push("w13", "两列", "随机练习题按两列排", 12),
-        push("w14", "纪录", "查看孩子的做题纪录", 13),
+        push(toolbarkey::Password, "密码", "修改密码，高级用户登陆", 1),
+        push(toolbarkey::Options, "选项", "选择出题数量", 2),
+        push(toolbarkey::Help, "帮助", "帮助文本", 3),
+        separator(toolbarkey::LayoutGap),
+        layout(toolbarkey::PlainLayout, "普通", "普通整数运算", 5, true),
+        layout(toolbarkey::VerticalLayout, "竖式", "竖式整数运算", 6, false),
+        layout(toolbarkey::InequalityLayout, "最大", "不等式运算，在文本框里添入使不等式成立的最大整数", 7, false),
+        separator(QLatin1String()),
+        push(toolbarkey::Scores, "成绩", "成绩展示", 8),
+        push(toolbarkey::Login, "登陆", "以高级用户身份登陆，可以查看答案", 9),
+        push(toolbarkey::Print, "打印", "打印", 11),
+        push(toolbarkey::TwoColumns, "两列", "随机练习题按两列排", 12),
+        push(toolbarkey::Records, "纪录", "查看孩子的做题纪录", 13),
     };
 }
 
@@ -99,26 +102,26 @@ void MainWindowState::onToolbarButton(const QString& key)
 {
     dropReplacedContent();
     toolbar.press(key);
-    if (key == QLatin1String("w1")) {
+    if (key == toolbarkey::Password) {
         if (account.storedPassword != account.loginPassword)
             showMessage(QStringLiteral("必须已高级用户身份登陆才可以修改密码！软件最初设定的密码是947"));
         else
-            showWindow(QStringLiteral("frmPassword"));
-    } else if (key == QLatin1String("w2")) {
-        showWindow(QStringLiteral("frmOption"));
-    } else if (key == QLatin1String("w11")) {
-        showWindow(QStringLiteral("Form2"));
-    } else if (key == QLatin1String("w3")) {
+            showWindow(WindowKind::Password);
+    } else if (key == toolbarkey::Options) {
+        showWindow(WindowKind::Options);
+    } else if (key == toolbarkey::Login) {
+        showWindow(WindowKind::Login);
+    } else if (key == toolbarkey::Help) {
         const QString start = ServerAddress(*this, QStringLiteral("/daili/49.htm"));
         if (start.isEmpty()) showMessage(kNoServerMessage);
         else mainPane.Navigate(start);
-    } else if (key == QLatin1String("w7")) {
+    } else if (key == toolbarkey::VerticalLayout) {
         writeBody(*this, QStringLiteral("竖式只针对整数的加减！"));
-    } else if (key == QLatin1String("w8")) {
+    } else if (key == toolbarkey::InequalityLayout) {
         writeBody(*this, QStringLiteral("填入使这个不等式成立的最大整数！"));
-    } else if (key == QLatin1String("w9")) {
-        // The score board: each failing step is passed over.
-        try {
+    } else if (key == toolbarkey::Scores) {
+        // The score board: a failing step is logged and passed over.
+        shell::RunLogged("showing the score board", [&] {
             const QStringList fields = ReadUserDetails(UserDetailsPath(*this));
             if (fields.isEmpty()) {
                 showMessage(QStringLiteral("这里可以查看你获得满分的次数，目前你还没有一次满分成绩，先做一个满分成绩再来点击这里！"));
@@ -128,12 +131,12 @@ void MainWindowState::onToolbarButton(const QString& key)
                 if (board.isEmpty()) showMessage(kNoServerMessage);
                 else mainPane.Navigate(board);
             }
-        } catch (...) {}
-    } else if (key == QLatin1String("w12")) {
+        });
+    } else if (key == toolbarkey::Print) {
         printFrontPage(*this);
-    } else if (key == QLatin1String("w13")) {
+    } else if (key == toolbarkey::TwoColumns) {
         toggleTwoColumns(*this);
-    } else if (key == QLatin1String("w14")) {
+    } else if (key == toolbarkey::Records) {
         dom::Node* body = mainPane.Document()->body();
         bind(bound.body, body);
         if (body) marking::ShowHistoryList(*body, *this);

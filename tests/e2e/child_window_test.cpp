@@ -15,6 +15,9 @@
 #include "shell/catalogue_tree.h"
 #include "shell/main_window.h"
 #include "web/pane_bridge.h"
+#include "shell/dialogs/window_factory.h"
+#include "window_controls.h"
+#include "windows/window_views.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -215,6 +218,36 @@ private slots:
         }
     }
 
+    // Every control a script names reaches its widget in the real dialog, not only the model.
+    void scriptControlsHaveWidgets_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("controls");
+        QTest::newRow("log-in") << int(WindowKind::Login) << QStringList{"List1", "Text2", "Command2"};
+        QTest::newRow("password") << int(WindowKind::Password) << QStringList{"Text1", "Text2", "Command1"};
+        QStringList options{"Text1", "Label3", "Command1", "Label1(0)", "Label1_15"};
+        for (int n = 1; n <= 13; ++n) options << QStringLiteral("Option%1").arg(n);
+        QTest::newRow("options") << int(WindowKind::Options) << options;
+        QTest::newRow("upload") << int(WindowKind::Upload)
+                                << QStringList{"Label1", "Text1", "Combo1", "Combo2", "Option1", "Option2", "Command1"};
+    }
+    void scriptControlsHaveWidgets()
+    {
+        QFETCH(int, kind);
+        QFETCH(QStringList, controls);
+        const auto window = CreateModalWindow(host_->state(), static_cast<WindowKind>(kind));
+        QVERIFY(window);
+        const std::unique_ptr<QDialog> view = CreateDialogView(*window, nullptr);
+        QSet<QWidget*> seen;
+        for (const QString& control : controls) {
+            const QString name = ScriptControlWidget(window->kind(), control);
+            QWidget* widget = name.isEmpty() ? nullptr : view->findChild<QWidget*>(name);
+            QVERIFY2(widget, qPrintable(control));
+            QVERIFY2(!seen.contains(widget), qPrintable(control + QStringLiteral(" shares its widget")));
+            seen.insert(widget);
+        }
+    }
+
     // Message boxes and Qt's standard buttons read Chinese.
     void buttonsSpeakChinese_data()
     {
@@ -257,7 +290,7 @@ private slots:
         qApp->installEventFilter(&watcher);
         run(QStringLiteral("window frmOption check Option3 check Option12 click Command1\ntoolbar w2"));
         qApp->removeEventFilter(&watcher);
-        QVERIFY2(watcher.shown.contains(QStringLiteral("frmOption")), qPrintable(watcher.shown.join(QLatin1Char(','))));
+        QVERIFY2(watcher.shown.contains(QStringLiteral("optionsDialog")), qPrintable(watcher.shown.join(QLatin1Char(','))));
         QCOMPARE(gui().state().options.problemCount, 50L);
         QCOMPARE(gui().state().options.pageFontSize, QStringLiteral("9"));
         QVERIFY(!QApplication::activeModalWidget());

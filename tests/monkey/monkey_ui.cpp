@@ -2,6 +2,7 @@
 
 #include "odd_texts.h"
 #include "platform/modal_window.h"
+#include "window_controls.h"
 
 #include <QStringList>
 
@@ -14,7 +15,7 @@ MsgResult MonkeyUi::showMessage(const QString&, MsgButtons buttons, const QStrin
 
 void MonkeyUi::showModal(ModalWindow& window)
 {
-    // Every control name the windows know; a window ignores the ones it lacks.
+    // Every control name the driver's scripts know; a window ignores the ones it lacks.
     static const QStringList controls = {
         QStringLiteral("Text1"), QStringLiteral("Text2"), QStringLiteral("Combo1"), QStringLiteral("Combo2"),
         QStringLiteral("List1"), QStringLiteral("Option1"), QStringLiteral("Option2"), QStringLiteral("Command1"),
@@ -25,14 +26,16 @@ void MonkeyUi::showModal(ModalWindow& window)
     const int actions = depth_ > 3 ? 0 : static_cast<int>(rng_() % 8);
     for (int i = 0; i < actions && !window.closed(); ++i) {
         const QString& c = controls[static_cast<qsizetype>(rng_() % static_cast<quint64>(controls.size()))];
+        QStringList action;
         switch (rng_() % 5) {
-        case 0: window.setText(c, OddText(rng_)); break;
-        case 1: window.setText(c, QString::number(static_cast<int>(rng_() % 200) - 20)); break;
-        case 2: window.select(c, static_cast<int>(rng_() % 12) - 2); break;
-        case 3: window.check(c); break;
-        default: window.click(c); break;
+        case 0: action = {QStringLiteral("set"), c + QLatin1Char('=') + OddText(rng_)}; break;
+        case 1: action = {QStringLiteral("set"), c + QLatin1Char('=') + QString::number(static_cast<int>(rng_() % 200) - 20)}; break;
+        case 2: action = {QStringLiteral("select"), c + QLatin1Char('=') + QString::number(static_cast<int>(rng_() % 12) - 2)}; break;
+        case 3: action = {QStringLiteral("check"), c}; break;
+        default: action = {QStringLiteral("click"), c}; break;
         }
-        (void)window.text(c);
+        for (const DialogAction& a : TranslateWindowActions(window, action))
+            if (a.onModel) a.onModel();
     }
     --depth_;
     if (!window.closed()) window.unload();

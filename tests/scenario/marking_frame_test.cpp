@@ -90,7 +90,7 @@ private slots:
         QCOMPARE(s.setting(QStringLiteral("第4个")), QStringLiteral("加法/10以内加法-->用时10秒！-->2026/5/3"));
         QCOMPARE(s.ui.shown, QStringList(2, QStringLiteral("你是否想把你的100分成绩提交到网站和其他同学比比看看谁的速度更快？")));
         // Answered No (the queue's default): no upload window.
-        QVERIFY(!s.ui.windows.contains(QStringLiteral("Form5")));
+        QVERIFY(!s.ui.windows.contains(WindowKind::Upload));
         QVERIFY(s.state->upload.pageName.isEmpty());
     }
     void uploadOnYes()
@@ -101,7 +101,7 @@ private slots:
         for (int t = 0; t < 8; ++t) s.state->stopwatch.fire();
         s.ui.answers.push_back(MsgResult::Yes);
         s.handIn();
-        QCOMPARE(s.ui.windows.last(), QStringLiteral("Form5"));
+        QCOMPARE(s.ui.windows.last(), WindowKind::Upload);
         QCOMPARE(s.state->upload.pageName, QStringLiteral("加法/50以内加法"));
         QCOMPARE(s.state->upload.seconds, QStringLiteral("8"));
         QCOMPARE(s.state->upload.date, QStringLiteral("2026/5/3"));
@@ -249,7 +249,7 @@ private slots:
         QVERIFY(html(s).contains(QStringLiteral("<br>非常不错！你的得分是100分，用时21秒！<br><img src=\"zimu\\jb.gif\">")));
         QCOMPARE(s.setting(QStringLiteral("num")), QStringLiteral("1"));
         QCOMPARE(s.setting(QStringLiteral("第1个")), QStringLiteral("加法/10以内加法-->用时21秒！-->2026/5/3"));
-        QCOMPARE(s.ui.windows.last(), QStringLiteral("Form5"));
+        QCOMPARE(s.ui.windows.last(), WindowKind::Upload);
         QCOMPARE(s.history().size(), 1);
         QVERIFY(s.history().first().startsWith(QStringLiteral("5月3日__加法__10以内加法__100__")));
     }

@@ -218,9 +218,7 @@ private slots:
         QFETCH(QString, url);
         QFETCH(bool, cancelled);
         TestProgram p;
-        bool cancel = false;
-        p.state->onBeforeNavigate(url, cancel);
-        QCOMPARE(cancel, cancelled);
+        QCOMPARE(p.state->onBeforeNavigate(url), cancelled);
     }
     void guardKeepsTheDocument()
     {
@@ -251,12 +249,8 @@ private slots:
     void closingNeverRefuses()
     {
         TestProgram p;
-        int cancel = 7;
-        p.state->unload(cancel);
-        QCOMPARE(cancel, 0);
-        cancel = 0;
-        p.state->onBeforeLabelEdit(cancel);
-        QCOMPARE(cancel, 1);
+        QVERIFY(!p.state->unload());
+        QVERIFY(p.state->onBeforeLabelEdit());
     }
 };
 

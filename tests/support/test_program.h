@@ -16,7 +16,7 @@ class QueuedUi : public UiPort {
 public:
     std::deque<MsgResult> answers;
     QStringList shown;     // text of every box
-    QStringList windows;   // names of the windows shown
+    QList<WindowKind> windows; // the windows shown
     QStringList opened;
     MsgResult showMessage(const QString& text, MsgButtons buttons, const QString&) override
     {
@@ -28,7 +28,7 @@ public:
     }
     void showModal(ModalWindow& w) override
     {
-        windows.append(w.name());
+        windows.append(w.kind());
         if (!w.closed()) w.unload();
     }
     void shellOpen(const QString& url) override { opened.append(url); }

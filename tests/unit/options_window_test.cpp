@@ -10,25 +10,24 @@ class OptionsWindowTest : public QObject {
 private slots:
     void choicesSetTheVariables_data()
     {
-        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<bool>("choose"); // false: confirm the design selections
         QTest::addColumn<long>("count");
         QTest::addColumn<long>("seconds");
         QTest::addColumn<long>("places");
+        QTest::addColumn<int>("textSize");
         QTest::addColumn<QStringList>("size"); // options.pageFontSize, options.answerFieldHeight, options.answerFieldFontSize
-        QTest::newRow("design selections") << QStringList{} << 10L << 5L << 1L << QStringList{"3", "21", "12"};
-        QTest::newRow("20, 8 s, 2 places, middle") << QStringList{"Option2", "Option4", "Option8", "Option11"} << 20L << 8L << 2L
-                                                  << QStringList{"6", "32", "22"};
-        QTest::newRow("50, 3 s, 3 places, large") << QStringList{"Option3", "Option6", "Option9", "Option12"} << 50L << 3L << 3L
-                                                 << QStringList{"9", "45", "33"};
-        QTest::newRow("4 places, then back to 10") << QStringList{"Option10", "Option3", "Option1"} << 10L << 5L << 4L
-                                                  << QStringList{"3", "21", "12"};
+        QTest::newRow("design selections") << false << 10L << 5L << 1L << 0 << QStringList{"3", "21", "12"};
+        QTest::newRow("20, 8 s, 2 places, middle") << true << 20L << 8L << 2L << int(TextSize::Medium) << QStringList{"6", "32", "22"};
+        QTest::newRow("50, 3 s, 3 places, large") << true << 50L << 3L << 3L << int(TextSize::Large) << QStringList{"9", "45", "33"};
+        QTest::newRow("10, 5 s, 4 places, small") << true << 10L << 5L << 4L << int(TextSize::Small) << QStringList{"3", "21", "12"};
     }
     void choicesSetTheVariables()
     {
-        QFETCH(QStringList, options);
+        QFETCH(bool, choose);
         QFETCH(long, count);
         QFETCH(long, seconds);
         QFETCH(long, places);
+        QFETCH(int, textSize);
         QFETCH(QStringList, size);
         TestProgram p;
         MainWindowState& f = *p.state;
@@ -39,8 +38,13 @@ private slots:
         f.options.pageFontSize = QStringLiteral("9");
         OptionsWindow w(f);
         w.load();
-        for (const QString& o : options) QVERIFY(w.check(o));
-        QVERIFY(w.click(QStringLiteral("Command1")));
+        if (choose) {
+            QVERIFY(w.setProblemCount(static_cast<int>(count)));
+            QVERIFY(w.setMemorySeconds(static_cast<int>(seconds)));
+            QVERIFY(w.setDecimalPlaces(static_cast<int>(places)));
+            w.setTextSize(static_cast<TextSize>(textSize));
+        }
+        w.confirm();
         QVERIFY(w.closed());
         QCOMPARE(f.options.problemCount, count);
         QCOMPARE(f.options.memoryGameSeconds, seconds);
@@ -48,17 +52,20 @@ private slots:
         QCOMPARE((QStringList{f.options.pageFontSize, f.options.answerFieldHeight, f.options.answerFieldFontSize}), size);
     }
 
-    void oneOptionPerFrame()
+    void oneChoicePerFrame()
     {
         TestProgram p;
         OptionsWindow w(*p.state);
-        w.check(QStringLiteral("Option3"));
-        w.check(QStringLiteral("Option12"));
-        QCOMPARE(w.text(QStringLiteral("Option1")), QStringLiteral("0"));
-        QCOMPARE(w.text(QStringLiteral("Option3")), QStringLiteral("1"));
-        QCOMPARE(w.text(QStringLiteral("Option13")), QStringLiteral("0"));
-        QCOMPARE(w.text(QStringLiteral("Option5")), QStringLiteral("1")); // other frames untouched
-        QVERIFY(!w.check(QStringLiteral("Option14")));
+        QVERIFY(w.setProblemCount(50));
+        w.setTextSize(TextSize::Large);
+        QCOMPARE(w.chosenIndex(OptionsWindow::ProblemCountFrame), 2);
+        QCOMPARE(w.chosenIndex(OptionsWindow::TextSizeFrame), 2);
+        QCOMPARE(w.chosenIndex(OptionsWindow::MemorySecondsFrame), 1); // other frames untouched: 5 s
+        // A value no button offers changes nothing.
+        QVERIFY(!w.setProblemCount(30));
+        QVERIFY(!w.choose(OptionsWindow::DecimalPlacesFrame, 4));
+        QCOMPARE(w.problemCount(), 50);
+        QCOMPARE(w.decimalPlaces(), 1);
     }
 
     void swatchesChooseTheColour()
@@ -68,13 +75,13 @@ private slots:
         w.load();
         QCOMPARE(w.colourField, QStringLiteral("b8cede"));
         QCOMPARE(w.colourFieldColour.red, 0xb8);
-        QVERIFY(w.click(QStringLiteral("Label1(15)")));
+        QVERIFY(w.chooseColour(15));
         QCOMPARE(w.colourField, QStringLiteral("507ea4"));
         QCOMPARE(w.colourFieldColour.green, 0x7e);
         QCOMPARE(w.swatchColours[0].blue, 0x22);
-        QVERIFY(w.click(QStringLiteral("Label3")));
+        w.chooseCurrentColour();
         QCOMPARE(w.colourField, QStringLiteral("b8cede"));
-        QVERIFY(!w.click(QStringLiteral("Label1(16)")));
+        QVERIFY(!w.chooseColour(16));
     }
 
     void rewriteText_data()
@@ -124,8 +131,8 @@ private slots:
         for (int i = 1; i <= 2; ++i) {
             OptionsWindow w(f);
             w.load();
-            w.onSwatchClicked(15);
-            w.onConfirm();
+            w.chooseColour(15);
+            w.confirm();
         }
         QString expected = original;
         expected.replace(QStringLiteral("#b8cede"), QStringLiteral("#507ea4"));
@@ -139,8 +146,8 @@ private slots:
         QFile::remove(f.programPath(QStringLiteral("help.htm")));
         OptionsWindow w(f);
         w.load();
-        w.check(QStringLiteral("Option2"));
-        w.onConfirm();
+        w.setProblemCount(20);
+        w.confirm();
         QCOMPARE(f.options.problemCount, 20L);
         QVERIFY(!QFile::exists(f.programPath(QStringLiteral("help.htm"))));
         QVERIFY(p.ui.shown.isEmpty());
@@ -150,7 +157,7 @@ private slots:
     {
         TestProgram p;
         p.state->onToolbarButton(QStringLiteral("w2"));
-        QCOMPARE(p.ui.windows, QStringList{QStringLiteral("frmOption")});
+        QCOMPARE(p.ui.windows, QList<WindowKind>{WindowKind::Options});
     }
 };
 

@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(f.account.storedPassword, QStringLiteral("947"));
         QCOMPARE(w.passwordField, QStringLiteral("947"));
         QVERIFY(w.passwordFieldEnabled);
-        QVERIFY(w.click(QStringLiteral("Command2")));
+        w.confirm();
         QVERIFY(w.closed());
         QCOMPARE(f.account.loginPassword, QStringLiteral("947"));
         QVERIFY(p.ui.shown.isEmpty());
@@ -123,11 +123,11 @@ private slots:
         f.account.loginPassword = QStringLiteral("947");
         LoginWindow w(f);
         w.load();
-        QVERIFY(w.select(QStringLiteral("List1"), 1));
+        QVERIFY(w.chooseAccount(1));
         QVERIFY(!w.passwordFieldEnabled);
         QVERIFY(w.passwordField.isEmpty());
-        QVERIFY(!w.setText(QStringLiteral("Text2"), QStringLiteral("947")));
-        w.onConfirm();
+        QVERIFY(!w.setPassword(QStringLiteral("947")));
+        w.confirm();
         QCOMPARE(p.ui.shown, QStringList{QStringLiteral("你输入的高级用户密码不对！软件最初的密码是947，建议登陆后修改。只能已学生身份登陆！")});
         QCOMPARE(f.account.loginPassword, QStringLiteral("947"));
         QVERIFY(w.closed());
@@ -141,8 +141,8 @@ private slots:
         LoginWindow w(f);
         w.load();
         QCOMPARE(f.account.storedPassword, QStringLiteral("947"));
-        w.select(QStringLiteral("List1"), 1);
-        w.onConfirm();
+        w.chooseAccount(1);
+        w.confirm();
         QVERIFY(f.account.loginPassword != f.account.storedPassword);
     }
 
@@ -186,9 +186,9 @@ private slots:
         f.account.storedPassword = f.account.loginPassword = QStringLiteral("947");
         const QByteArray before = readRaw(f.programPath(kFile));
         PasswordWindow w(f);
-        w.setText(QStringLiteral("Text1"), oldText);
-        w.setText(QStringLiteral("Text2"), newText);
-        w.click(QStringLiteral("Command1"));
+        w.setOldPassword(oldText);
+        w.setNewPassword(newText);
+        w.confirm();
         QCOMPARE(p.ui.shown, message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(w.closed(), closes);
         QCOMPARE(readRaw(f.programPath(kFile)), written ? QByteArray("56\r\n57\r\n\r\n") : before);
@@ -207,7 +207,7 @@ private slots:
         QVERIFY(p.ui.windows.isEmpty());
         f.account.loginPassword = QStringLiteral("947");
         f.onToolbarButton(QStringLiteral("w1"));
-        QCOMPARE(p.ui.windows, QStringList{QStringLiteral("frmPassword")});
+        QCOMPARE(p.ui.windows, QList<WindowKind>{WindowKind::Password});
     }
 };
 

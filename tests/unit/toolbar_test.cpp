@@ -74,17 +74,17 @@ private slots:
     void windowsOpen_data()
     {
         QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("window");
-        QTest::newRow("options") << "w2" << "frmOption";
-        QTest::newRow("log-in") << "w11" << "Form2";
+        QTest::addColumn<int>("window");
+        QTest::newRow("options") << "w2" << int(WindowKind::Options);
+        QTest::newRow("log-in") << "w11" << int(WindowKind::Login);
     }
     void windowsOpen()
     {
         QFETCH(QString, key);
-        QFETCH(QString, window);
+        QFETCH(int, window);
         Fixture x;
         x.f.onToolbarButton(key);
-        QCOMPARE(x.p.ui.windows, QStringList{window});
+        QCOMPARE(x.p.ui.windows, QList<WindowKind>{static_cast<WindowKind>(window)});
     }
 
     void buttonsWithoutAction()

@@ -103,10 +103,10 @@ private slots:
         prepare(*p.state, server.host());
         UploadWindow w(*p.state);
         w.load();
-        w.setText(QStringLiteral("Text1"), name);
-        w.setText(QStringLiteral("Combo1"), province);
-        w.setText(QStringLiteral("Combo2"), grade);
-        w.onSubmit();
+        w.setName(name);
+        w.setProvince(province);
+        w.setGrade(grade);
+        w.send();
         QCOMPARE(p.ui.shown, QStringList{message});
         QVERIFY(w.submitEnabled);
         QVERIFY(!w.closed());
@@ -135,11 +135,11 @@ private slots:
         prepare(f, server.host());
         UploadWindow w(f);
         w.load();
-        w.setText(QStringLiteral("Text1"), name);
-        w.setText(QStringLiteral("Combo1"), province);
-        QVERIFY(w.select(QStringLiteral("Combo2"), 3));
-        if (girl) QVERIFY(w.check(QStringLiteral("Option2")));
-        w.onSubmit();
+        w.setName(name);
+        w.setProvince(province);
+        QVERIFY(w.chooseGrade(3));
+        if (girl) w.setSex(UploadWindow::Sex::Girl);
+        w.send();
         QVERIFY(p.ui.shown.isEmpty());
         QCOMPARE(server.targets.size(), 1);
         const QString target = server.targets[0];
@@ -190,10 +190,10 @@ private slots:
         prepare(*p.state, server.host());
         UploadWindow w(*p.state);
         w.load();
-        w.setText(QStringLiteral("Text1"), QStringLiteral("小明"));
-        w.setText(QStringLiteral("Combo1"), QStringLiteral("北京"));
-        QVERIFY(w.select(QStringLiteral("Combo2"), 3));
-        w.onSubmit();
+        w.setName(QStringLiteral("小明"));
+        w.setProvince(QStringLiteral("北京"));
+        QVERIFY(w.chooseGrade(3));
+        w.send();
         marking::SetClock({});
         QLocale::setDefault(before);
         QCOMPARE(server.targets.size(), 1);
@@ -237,11 +237,11 @@ private slots:
         UploadWindow w(f);
         w.timeoutMs = 500;
         w.load();
-        w.setText(QStringLiteral("Text1"), QStringLiteral("小明"));
-        w.select(QStringLiteral("Combo1"), 0);
-        w.select(QStringLiteral("Combo2"), 2);
+        w.setName(QStringLiteral("小明"));
+        w.chooseProvince(0);
+        w.chooseGrade(2);
         for (int attempt = 1; attempt <= 2; ++attempt) {
-            w.onSubmit();
+            w.send();
             QCOMPARE(p.ui.shown.size(), attempt);
             QCOMPARE(p.ui.shown.last(), message);
             QVERIFY(w.submitEnabled);
@@ -275,10 +275,10 @@ private slots:
         {
             UploadWindow w(f);
             w.load();
-            w.setText(QStringLiteral("Text1"), name);
-            w.setText(QStringLiteral("Combo1"), QStringLiteral("黑龙江"));
-            w.setText(QStringLiteral("Combo2"), QStringLiteral("家长"));
-            w.onSubmit();
+            w.setName(name);
+            w.setProvince(QStringLiteral("黑龙江"));
+            w.setGrade(QStringLiteral("家长"));
+            w.send();
         }
         QCOMPARE(textfile::readGbk(UserDetailsPath(f)).value(), savedName + QStringLiteral("|黑龙江|家长|\r\n"));
         UploadWindow again(f);

@@ -20,7 +20,7 @@ void LoginWindow::onAccountChosen()
     changed();
 }
 
-void LoginWindow::onConfirm()
+void LoginWindow::confirm()
 {
     if (passwordField == f_.account.storedPassword) {
         f_.account.loginPassword = passwordField;
@@ -30,34 +30,18 @@ void LoginWindow::onConfirm()
     unload();
 }
 
-bool LoginWindow::setText(const QString& control, const QString& text)
+bool LoginWindow::setPassword(const QString& text)
 {
-    if (control != QLatin1String("Text2") || !passwordFieldEnabled) return false;
+    if (!passwordFieldEnabled) return false;
     passwordField = text;
     changed();
     return true;
 }
 
-bool LoginWindow::select(const QString& control, int index)
+bool LoginWindow::chooseAccount(int index)
 {
-    if (control != QLatin1String("List1") || index < 0 || index >= accounts.size()) return false;
+    if (index < 0 || index >= accounts.size()) return false;
     accountIndex = index;
     onAccountChosen();
     return true;
-}
-
-bool LoginWindow::click(const QString& control)
-{
-    if (control == QLatin1String("Command2")) {
-        onConfirm();
-        return true;
-    }
-    return false;
-}
-
-QString LoginWindow::text(const QString& control) const
-{
-    if (control == QLatin1String("Text2")) return passwordField;
-    if (control == QLatin1String("List1")) return accounts.value(accountIndex);
-    return QString();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The log-in window ("Form2" to the driver): chooses the advanced or the student account; reads the stored password.
+// The log-in window: chooses the advanced or the student account; reads the stored password.
 #include "platform/modal_window.h"
 
 class MainWindowState;
@@ -7,15 +7,14 @@ class MainWindowState;
 class LoginWindow : public ModalWindow {
 public:
     explicit LoginWindow(MainWindowState& f) : f_(f) {}
-    QString name() const override { return QStringLiteral("Form2"); }
+    WindowKind kind() const override { return WindowKind::Login; }
     void load() override;
-    bool setText(const QString& control, const QString& text) override;
-    bool select(const QString& control, int index) override;
-    bool click(const QString& control) override;
-    QString text(const QString& control) const override;
 
-    void onAccountChosen();
-    void onConfirm();
+    // False for an index outside the list.
+    bool chooseAccount(int index);
+    // False while the field is greyed out (the student account).
+    bool setPassword(const QString& text);
+    void confirm();
 
     const QStringList accounts{QStringLiteral("高级帐户（可以查看答案,初始密码是947）"), QStringLiteral("学生帐户（不能查看答案）")};
     int accountIndex = -1;
@@ -24,6 +23,6 @@ public:
     bool passwordLabelEnabled = true;
 
 private:
-    void changed() { if (onChanged) onChanged(); }
+    void onAccountChosen();
     MainWindowState& f_;
 };

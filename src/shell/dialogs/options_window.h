@@ -1,5 +1,5 @@
 #pragma once
-// The options window ("frmOption" to the driver): problem count, memory time, decimal places, text size and the start page's
+// The options window: problem count, memory time, decimal places, text size and the start page's
 // background colour.
 #include "platform/modal_window.h"
 
@@ -15,31 +15,41 @@ struct Rgb {
 // The colour of a caption of six hexadecimal digits RRGGBB.
 Rgb ColourOfCaption(const QString& caption);
 
+enum class TextSize { Small, Medium, Large };
+
 class OptionsWindow : public ModalWindow {
 public:
-    explicit OptionsWindow(MainWindowState& f);
-    QString name() const override { return QStringLiteral("frmOption"); }
+    explicit OptionsWindow(MainWindowState& f) : f_(f) {}
+    WindowKind kind() const override { return WindowKind::Options; }
     void load() override;
-    bool setText(const QString& control, const QString& text) override;
-    bool check(const QString& control) override;
-    bool click(const QString& control) override;
-    QString text(const QString& control) const override;
 
-    void onSwatchClicked(int index);
-    void onCurrentColourClicked();
-    void onConfirm();
+    // One choice in each frame; false for a value the frame does not offer.
+    bool setProblemCount(int count);
+    bool setMemorySeconds(int seconds);
+    bool setDecimalPlaces(int places);
+    void setTextSize(TextSize size);
+    // A swatch 0..15 (false outside), the design colour, or typed digits.
+    bool chooseColour(int swatch);
+    void chooseCurrentColour();
+    void setColourText(const QString& text);
+    void confirm();
 
-    // A frame of option buttons, left to right, with the variable values each one sets.
+    // The frames of choices, left to right: each choice's value and caption.
+    enum FrameIndex { ProblemCountFrame, MemorySecondsFrame, DecimalPlacesFrame, TextSizeFrame };
     struct Frame {
         QString caption;
-        std::vector<int> options;      // option numbers (Option1 is 1)
+        std::vector<int> values; // TextSize as int in the last frame
         QStringList captions;
     };
     static const std::array<Frame, 4>& Frames();
+    // The chosen choice's position in a frame; choosing by position is what the view's buttons do.
+    int chosenIndex(int frame) const;
+    bool choose(int frame, int index);
 
-    // optionChosen number -> selected; index 0 unused.
-    std::array<bool, 14> optionChosen{};
-    void selectOption(int number);
+    int problemCount() const { return chosen_[ProblemCountFrame]; }
+    int memorySeconds() const { return chosen_[MemorySecondsFrame]; }
+    int decimalPlaces() const { return chosen_[DecimalPlacesFrame]; }
+    TextSize textSize() const { return static_cast<TextSize>(chosen_[TextSizeFrame]); }
 
     static const std::array<QString, 16>& SwatchCaptions();
     std::array<Rgb, 16> swatchColours{};
@@ -49,6 +59,7 @@ public:
     Rgb colourFieldColour;
 
 private:
-    void changed() { if (onChanged) onChanged(); }
+    // The chosen value of each frame; the design choices to start with.
+    std::array<int, 4> chosen_{10, 5, 1, static_cast<int>(TextSize::Small)};
     MainWindowState& f_;
 };

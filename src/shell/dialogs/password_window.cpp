@@ -3,7 +3,7 @@
 #include "common/main_window_state.h"
 #include "shell/dialogs/password_file.h"
 
-void PasswordWindow::onConfirm()
+void PasswordWindow::confirm()
 {
     if (newPasswordField.isEmpty() || oldPasswordField.isEmpty()) {
         f_.showMessage(QStringLiteral("密码框不能空！"));
@@ -24,25 +24,14 @@ void PasswordWindow::onConfirm()
     unload();
 }
 
-bool PasswordWindow::setText(const QString& control, const QString& text)
+void PasswordWindow::setOldPassword(const QString& text)
 {
-    if (control == QLatin1String("Text1")) oldPasswordField = text;
-    else if (control == QLatin1String("Text2")) newPasswordField = text;
-    else return false;
-    if (onChanged) onChanged();
-    return true;
+    oldPasswordField = text;
+    changed();
 }
 
-bool PasswordWindow::click(const QString& control)
+void PasswordWindow::setNewPassword(const QString& text)
 {
-    if (control != QLatin1String("Command1")) return false;
-    onConfirm();
-    return true;
-}
-
-QString PasswordWindow::text(const QString& control) const
-{
-    if (control == QLatin1String("Text1")) return oldPasswordField;
-    if (control == QLatin1String("Text2")) return newPasswordField;
-    return QString();
+    newPasswordField = text;
+    changed();
 }

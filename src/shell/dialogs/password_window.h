@@ -1,5 +1,5 @@
 #pragma once
-// The password window ("frmPassword" to the driver): the advanced user sets a new password into the password file.
+// The password window: the advanced user sets a new password into the password file.
 #include "platform/modal_window.h"
 
 class MainWindowState;
@@ -7,15 +7,14 @@ class MainWindowState;
 class PasswordWindow : public ModalWindow {
 public:
     explicit PasswordWindow(MainWindowState& f) : f_(f) {}
-    QString name() const override { return QStringLiteral("frmPassword"); }
-    bool setText(const QString& control, const QString& text) override;
-    bool click(const QString& control) override;
-    QString text(const QString& control) const override;
+    WindowKind kind() const override { return WindowKind::Password; }
 
-    void onConfirm();
+    void setOldPassword(const QString& text);
+    void setNewPassword(const QString& text);
+    void confirm();
 
-    QString oldPasswordField; // old password
-    QString newPasswordField; // new password
+    QString oldPasswordField;
+    QString newPasswordField;
 
 private:
     MainWindowState& f_;

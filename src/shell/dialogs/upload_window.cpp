@@ -41,7 +41,7 @@ QString UploadWindow::DateText()
 UploadWindow::UploadWindow(MainWindowState& f) : f_(f)
 {
     rankingDelay.onTick = [this] { onRankingDelayTick(); };
-    send = [this](const QString& url) { return HttpGetAndWait(url, timeoutMs); };
+    request = [this](const QString& url) { return HttpGetAndWait(url, timeoutMs); };
 }
 
 void UploadWindow::load()
@@ -60,7 +60,7 @@ void UploadWindow::load()
     changed();
 }
 
-void UploadWindow::onSubmit()
+void UploadWindow::send()
 {
     if (!submitEnabled) return;
     if (TrimBlanks(nameField).isEmpty()) {
@@ -92,7 +92,7 @@ void UploadWindow::onSubmit()
     QString failure;
     if (address.isEmpty()) {
         failure = QStringLiteral("还没有设置网站地址，成绩没有上传。");
-    } else if (!send(address).ok) {
+    } else if (!request(address).ok) {
         failure = QStringLiteral("成绩没有上传成功，请检查网络以后再点一次按钮。");
     }
     if (!failure.isEmpty()) {
@@ -101,10 +101,10 @@ void UploadWindow::onSubmit()
         f_.showMessage(failure);
         return;
     }
-    onSubmitAnswered();
+    onSent();
 }
 
-void UploadWindow::onSubmitAnswered()
+void UploadWindow::onSent()
 {
     if (!submitEnabled) rankingDelay.setEnabled(true);
 }
@@ -117,52 +117,41 @@ void UploadWindow::onRankingDelayTick()
     unload();
 }
 
-bool UploadWindow::setText(const QString& control, const QString& text)
+void UploadWindow::setName(const QString& text)
 {
-    if (control == QLatin1String("Text1")) nameField = text;
-    else if (control == QLatin1String("Combo1")) provinceField = text;
-    else if (control == QLatin1String("Combo2")) gradeField = text;
-    else return false;
+    nameField = text;
     changed();
+}
+
+void UploadWindow::setProvince(const QString& text)
+{
+    provinceField = text;
+    changed();
+}
+
+bool UploadWindow::chooseProvince(int index)
+{
+    if (index < 0 || index >= ProvinceList().size()) return false;
+    setProvince(ProvinceList().at(index));
     return true;
 }
 
-bool UploadWindow::select(const QString& control, int index)
+void UploadWindow::setGrade(const QString& text)
 {
-    const QStringList* list = control == QLatin1String("Combo1") ? &ProvinceList()
-                              : control == QLatin1String("Combo2") ? &GradeList() : nullptr;
-    if (!list || index < 0 || index >= list->size()) return false;
-    return setText(control, list->at(index));
+    gradeField = text;
+    changed();
 }
 
-bool UploadWindow::check(const QString& control)
+bool UploadWindow::chooseGrade(int index)
 {
-    if (control == QLatin1String("Option1")) boyChosen = true, girlChosen = false;
-    else if (control == QLatin1String("Option2")) boyChosen = false, girlChosen = true;
-    else return false;
-    changed();
+    if (index < 0 || index >= GradeList().size()) return false;
+    setGrade(GradeList().at(index));
     return true;
 }
 
-bool UploadWindow::click(const QString& control)
+void UploadWindow::setSex(Sex sex)
 {
-    if (control == QLatin1String("Command1")) {
-        onSubmit();
-        return true;
-    }
-    // The window's own timer, for scripts that cannot wait a second.
-    if (control == QLatin1String("Timer1")) {
-        rankingDelay.fire();
-        return true;
-    }
-    return check(control);
-}
-
-QString UploadWindow::text(const QString& control) const
-{
-    if (control == QLatin1String("Label1")) return resultLine;
-    if (control == QLatin1String("Text1")) return nameField;
-    if (control == QLatin1String("Combo1")) return provinceField;
-    if (control == QLatin1String("Combo2")) return gradeField;
-    return QString();
+    boyChosen = sex == Sex::Boy;
+    girlChosen = sex == Sex::Girl;
+    changed();
 }

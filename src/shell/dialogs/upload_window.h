@@ -1,5 +1,5 @@
 #pragma once
-// The upload window ("Form5" to the driver): sends a full-marks result with the child's details to the score page, saves the
+// The upload window: sends a full-marks result with the child's details to the score page, saves the
 // details for next time and opens the ranking page.
 #include "platform/controls.h"
 #include "platform/modal_window.h"
@@ -12,17 +12,19 @@ class MainWindowState;
 class UploadWindow : public ModalWindow {
 public:
     explicit UploadWindow(MainWindowState& f);
-    QString name() const override { return QStringLiteral("Form5"); }
+    WindowKind kind() const override { return WindowKind::Upload; }
     void load() override;
-    bool setText(const QString& control, const QString& text) override;
-    bool select(const QString& control, int index) override;
-    bool check(const QString& control) override;
-    bool click(const QString& control) override;
-    QString text(const QString& control) const override;
 
-    void onSubmit();
-    void onSubmitAnswered();
-    void onRankingDelayTick();
+    enum class Sex { Boy, Girl };
+    void setName(const QString& text);
+    // The province and grade boxes take typed text or an entry of their list (false outside it).
+    void setProvince(const QString& text);
+    bool chooseProvince(int index);
+    void setGrade(const QString& text);
+    bool chooseGrade(int index);
+    void setSex(Sex sex);
+    // Checks the details, sends them and, once through, starts the ranking delay.
+    void send();
 
     static const QStringList& ProvinceList();
     static const QStringList& GradeList();
@@ -34,6 +36,7 @@ public:
     QString provinceField, gradeField; // the combo boxes' texts
     bool boyChosen = true, girlChosen = false;
     bool submitEnabled = true;
+    // Counts down to opening the ranking page after a result got through.
     Timer rankingDelay{1000, false};
 
     // The query as it stands: its start after the load, the whole after a submit.
@@ -41,10 +44,11 @@ public:
 
     // Sends one address and waits for the answer; tests replace the time-out.
     int timeoutMs = 15000;
-    std::function<HttpAnswer(const QString& url)> send;
+    std::function<HttpAnswer(const QString& url)> request;
 
 private:
-    void changed() { if (onChanged) onChanged(); }
+    void onSent();
+    void onRankingDelayTick();
     MainWindowState& f_;
     QString queryStart_;
     QString query_;

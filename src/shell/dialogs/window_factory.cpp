@@ -6,12 +6,14 @@
 #include "shell/dialogs/password_window.h"
 #include "shell/dialogs/upload_window.h"
 
-std::unique_ptr<ModalWindow> CreateModalWindow(MainWindowState& f, const QString& name)
+std::unique_ptr<ModalWindow> CreateModalWindow(MainWindowState& f, WindowKind kind)
 {
-    if (name == QLatin1String("Form2")) return std::make_unique<LoginWindow>(f);
-    if (name == QLatin1String("frmPassword")) return std::make_unique<PasswordWindow>(f);
-    if (name == QLatin1String("frmOption")) return std::make_unique<OptionsWindow>(f);
-    if (name == QLatin1String("Form5")) return std::make_unique<UploadWindow>(f);
+    switch (kind) {
+    case WindowKind::Login: return std::make_unique<LoginWindow>(f);
+    case WindowKind::Password: return std::make_unique<PasswordWindow>(f);
+    case WindowKind::Options: return std::make_unique<OptionsWindow>(f);
+    case WindowKind::Upload: return std::make_unique<UploadWindow>(f);
+    }
     return nullptr;
 }
 

@@ -1,13 +1,12 @@
 #pragma once
-#include <QString>
+#include "platform/modal_window.h"
+
 #include <memory>
 
 class MainWindowState;
-class ModalWindow;
 
-// The logic of a secondary window by the name the driver uses (Form2, frmPassword, frmOption, Form5);
-// null for a name that has no window.
-std::unique_ptr<ModalWindow> CreateModalWindow(MainWindowState& f, const QString& name);
+// The logic of a secondary window of the given kind.
+std::unique_ptr<ModalWindow> CreateModalWindow(MainWindowState& f, WindowKind kind);
 
 // Gives a new main window the shell's panels that keep state of their own (the clock).
 void InstallShellPanels(MainWindowState& f);
