@@ -20,7 +20,8 @@ enum class PaperSectionKind {
     PercentOf,     // "X的P%"
     Laws,          // sums and products the laws of operations make easy
     Topic,         // problems taken from a topic generator's page
-    WordProblems,  // lines of a grade's word-problem file
+    WordProblems,  // lines of a grade's word-problem file, or of the papers' own file for a paper code
+    Items,         // the papers' own problems (PaperItem in code)
 };
 
 // Whether a written addition or subtraction carries (borrows) in some column.
