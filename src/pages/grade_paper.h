@@ -20,7 +20,8 @@ enum class PaperSectionKind {
     PercentOf,     // "X的P%"
     Laws,          // sums and products the laws of operations make easy
     Topic,         // problems taken from a topic generator's page
-    WordProblems,  // lines of a grade's word-problem file
+    WordProblems,  // lines of a grade's word-problem file, or of the papers' own file for a paper code
+    Items,         // the papers' own problems (PaperItem in code)
 };
 
 // Whether a written addition or subtraction carries (borrows) in some column.
@@ -33,11 +34,11 @@ struct PaperSection {
     const char16_t* heading;     // "口算" (the paper numbers the sections 一、二、…)
     const char16_t* instruction; // one line under the heading; may be empty
     PaperSectionKind kind;
-    long code = 0;               // the kind's or topic's code; the word-problem grade code
+    long code = 0;               // the kind's or topic's code; the word-problem grade code or the paper's own code
     int count = 0;               // problems in the section
     QChar family = u'+';         // AddSub and Compare: '+', '-', '~' (either), '*' (product)
     bool vertical = false;       // AddSub: written in columns (竖式)
-    PaperCarry carry = PaperCarry::Any;
+    PaperCarry carry = PaperCarry::Any; // AddSub and Compare
     long limit = 0;              // WordProblems, Compare: no number above it (0: any); decimals: places
     PaperTopicGenerator topic = nullptr;
     const char16_t* keep = u"";  // Topic: a pattern a problem must match to be drawn ("" keeps all)

@@ -1,16 +1,14 @@
 // What each term paper holds: its sections in order, by grade and term. Every paper
-// holds 25 problems, so that each is worth 4 points and a paper all right scores 100. Ranges follow the
-// terms: 1年级 numbers to 10 and 20, then to 100 (no carrying at mid-term); 2年级 the
-// times tables and mixed addition and subtraction; 3年级 multi-digit by one digit, time
-// and units; 4年级 large numbers, two- and three-digit factors and divisors, the laws of
-// operations; 5年级 decimals, simple equations, factors and multiples; 6年级 fractions,
-// percentages, ratios and circles.
+// holds 25 problems, so that each is worth 4 points and a paper all right scores 100.
+// Each term draws only what the usual order of the textbooks has taught by then; what
+// the head can do stands under 口算, the rest under a written heading.
 #include "pages/grade_paper.h"
 
 #include "common/main_window_state.h"
 #include "pages/expression_page.h"
 #include "pages/fraction_decimal_drill.h"
 #include "pages/gcd_pages.h"
+#include "pages/grade_paper_items.h"
 #include "pages/lcm_pages.h"
 #include "pages/time_pages.h"
 #include "topics/topics.h"
@@ -20,15 +18,10 @@ namespace {
 using K = PaperSectionKind;
 using C = PaperCarry;
 
-QString units(MainWindowState& f, long code) { return UnitConversionPage(f, code); }
-QString money(MainWindowState& f, long code) { return MoneyPage(f, code); }
-QString averages(MainWindowState& f, long code) { return AveragesPage(f, code); }
 QString equations(MainWindowState& f, long code) { return LinearEquationsPage(f, code); }
-QString figures(MainWindowState& f, long code) { return FigureMeasuresPage(f, code); }
 QString ratios(MainWindowState& f, long code) { return ProportionsPage(f, code); }
 QString bigNumbers(MainWindowState& f, long code) { return NumberWritingPage(f, code); }
 QString expressions(MainWindowState& f, long code) { return ExpressionPage(f, code); }
-QString toDecimals(MainWindowState& f, long code) { return FractionToDecimalDrill(f, code); }
 
 // Sections that recur.
 PaperSection oral(long code, int count, QChar family, C carry = C::Any)
@@ -39,124 +32,130 @@ PaperSection written(long code, int count, QChar family, C carry = C::Any)
 {
     return {u"笔算", u"用竖式计算。", K::AddSub, code, count, family, true, carry};
 }
-PaperSection compare(long code, int count, QChar family, long limit = 0)
+PaperSection compare(long code, int count, QChar family, long limit = 0, C carry = C::Any)
 {
-    return {u"比较大小", u"在每道题的选择框里选“>”、“<”或“=”。", K::Compare, code, count, family, false, C::Any, limit};
+    return {u"比较大小", u"在每道题的选择框里选“>”、“<”或“=”。", K::Compare, code, count, family, false, carry, limit};
 }
-PaperSection words(long grade, int count, long limit = 0)
-{
-    return {u"解决问题", u"在“答：”后面填上得数。", K::WordProblems, grade, count, u'+', false, C::Any, limit};
-}
-PaperSection mul(const char16_t* heading, long code, int count) { return {heading, u"直接写出得数。", K::Mul, code, count}; }
-PaperSection div(const char16_t* heading, long code, int count) { return {heading, u"直接写出得数。", K::Div, code, count}; }
 PaperSection topic(const char16_t* heading, const char16_t* instruction, PaperTopicGenerator g, long code, int count,
                    const char16_t* keep = u"")
 {
     return {heading, instruction, K::Topic, code, count, u'+', false, C::Any, 0, g, keep};
 }
-PaperSection fraction(long code, int count)
+// The papers' own problems.
+using I = PaperItem;
+PaperSection item(const char16_t* heading, const char16_t* instruction, I it, int count)
 {
-    return {u"分数计算", u"得数写成最简分数，如3/4、7/5；是整数的写整数。", K::Fraction, code, count};
+    return {heading, instruction, K::Items, static_cast<long>(it), count};
 }
+PaperSection oralItem(I it, int count) { return item(u"口算", u"直接写出得数。", it, count); }
+PaperSection asked(const char16_t* heading, I it, int count) { return item(heading, u"在“答：”后面填上得数。", it, count); }
+PaperSection filled(const char16_t* heading, I it, int count) { return item(heading, u"填上合适的数。", it, count); }
+// Products and quotients no child works out in the head go under a written heading.
+PaperSection writtenMul(long code, int count) { return {u"列竖式计算", u"", K::Mul, code, count}; }
+PaperSection writtenDiv(long code, int count) { return {u"列竖式计算", u"", K::Div, code, count}; }
+PaperSection fractionItems(I it, int count)
+{
+    return item(u"分数计算", u"得数写成最简分数，如3/4、7/5；是整数的写整数。", it, count);
+}
+PaperSection decimalSums(int count, long places) { return {u"列竖式计算", u"", K::DecimalAddSub, 0, count, u'+', false, C::Any, places}; }
+PaperSection decimalProducts(int count) { return {u"列竖式计算", u"", K::DecimalMulDiv, 0, count, u'+', false, C::Any, 1}; }
+// The papers' own stories for the paper `code`, no number above `limit` (0: any).
+PaperSection stories(long code, int count, long limit = 0)
+{
+    return {u"解决问题", u"在“答：”后面填上得数。", K::WordProblems, code, count, u'+', false, C::Any, limit};
+}
+QString times(MainWindowState& f, long c) { return TimeConversionPage(f, c); }
+QString gcds(MainWindowState& f, long c) { return GcdDrill(f, c); }
+QString lcms(MainWindowState& f, long c) { return LcmDrill(f, c); }
+PaperSection percents(int count) { return {u"百分数", u"填上得数。", K::PercentOf, 0, count}; }
+const char16_t* const kInOrder = u"按运算顺序计算。";
 
-// Word-problem files by grade: 7 一年级, 6 二年级, 9 三年级.
-constexpr long kGrade1 = 7, kGrade2 = 6, kGrade3 = 9;
-// Units a child of that grade knows: 米 with 分米 and 厘米; 吨 and 公斤 with 公斤 and 克.
-const char16_t* const kMetres = u"题：\\d+(米|分米) = (?!.*毫米)";
-const char16_t* const kMasses = u"题：\\d+(吨|公斤) = ";
-const char16_t* const kKilograms = u"题：\\d+公斤 = ";
-// 平方米, 平方分米 and 平方厘米.
-const char16_t* const kSquareMetres = u"题：\\d+(平方米|平方分米) = (?!.*(毫米|平方尺))";
-
+// Each term holds what the usual order of the textbooks has taught by then: a mid-term
+// paper the first half of its term, an end-of-term paper all of it.
 const std::vector<GradePaperRecipe>& recipes()
 {
     static const std::vector<GradePaperRecipe> all = {
-        {2001, {oral(10, 8, u'+'), oral(10, 8, u'-'), compare(10, 6, u'~', 10), words(kGrade1, 3, 10)}},
-        {2002, {oral(20, 8, u'+'), oral(20, 8, u'-'), compare(20, 5, u'~', 20), words(kGrade1, 4, 20)}},
+        // 1上: numbers to 10, then to 20.
+        {2001, {oral(10, 8, u'+'), oral(10, 8, u'-'), compare(10, 6, u'~', 10), stories(2001, 3, 10)}},
+        {2002, {oral(20, 8, u'+'), oral(20, 8, u'-'), compare(20, 5, u'~', 20), stories(2002, 4, 20)}},
+        // 1下: numbers to 100, no carrying before the middle of the term; 元 and 角.
         {2003,
          {oral(182, 5, u'+', C::None), oral(283, 5, u'-', C::None), written(184, 4, u'+', C::None), written(284, 4, u'-', C::None),
-          compare(100, 4, u'~', 100), words(kGrade1, 3, 100)}},
+          compare(100, 4, u'~', 100, C::None), stories(2003, 3, 100)}},
         {2004,
          {oral(100, 8, u'~'), written(184, 3, u'+', C::Must), written(284, 3, u'-', C::Must),
-          topic(u"认识人民币", u"填上合适的数。", money, 7899701, 4), compare(100, 4, u'~', 100), words(kGrade1, 3)}},
+          filled(u"认识人民币", I::Money, 4), compare(100, 4, u'~', 100), stories(2004, 3, 100)}},
+        // 2上: written sums to 100, 米 and 厘米, the tables to 6, then all of them.
         {2005,
-         {oral(100, 6, u'~'), written(184, 3, u'+', C::Must), written(284, 3, u'-', C::Must), mul(u"乘法口诀", 81, 6), compare(81, 4, u'*'),
-          words(kGrade1, 3)}},
+         {oral(182, 2, u'+'), oral(283, 2, u'-'), oralItem(I::Tables6, 6), written(184, 3, u'+', C::Must), written(284, 3, u'-', C::Must),
+          filled(u"长度单位", I::LengthMetres, 3), compare(100, 2, u'~', 100), stories(2005, 4, 100)}},
         {2006,
-         {mul(u"乘法口诀", 81, 8), oral(100, 5, u'~'), written(184, 3, u'+', C::Must), written(284, 3, u'-', C::Must),
-          topic(u"长度单位", u"填上合适的数。", units, 8794601, 3, kMetres), words(kGrade2, 3)}},
+         {oralItem(I::Tables, 8), oral(182, 2, u'+'), oral(283, 2, u'-'), written(184, 3, u'+', C::Must), written(284, 3, u'-', C::Must),
+          filled(u"长度单位", I::LengthMetres, 3), stories(2006, 4, 100)}},
+        // 2下: division by the tables, then two steps, 整百整千 and 千克.
         {2007,
-         {div(u"用乘法口诀求商", 10000, 8), mul(u"乘法口诀", 81, 4), written(186, 3, u'+'), written(286, 3, u'-'),
-          compare(81, 4, u'*'), words(kGrade2, 3)}},
+         {oralItem(I::TableDivision, 8), oralItem(I::Tables, 4), written(184, 2, u'+'), written(284, 2, u'-'), compare(81, 5, u'*'),
+          stories(2007, 4, 100)}},
         {2008,
-         {div(u"用乘法口诀求商", 10000, 6), written(187, 3, u'+'), written(287, 3, u'-'),
-          topic(u"混合运算", u"先算括号里面的，再算括号外面的；先乘除，后加减。", expressions, 9024, 4),
-          topic(u"质量单位", u"填上合适的数。", units, 8794604, 3, kKilograms), compare(1000, 3, u'~'), words(kGrade2, 3)}},
+         {oralItem(I::TableDivision, 6), oralItem(I::HundredsAddSub, 4), item(u"混合运算", kInOrder, I::TableMixed, 5),
+          filled(u"质量单位", I::MassKilograms, 3), written(184, 2, u'+'), written(284, 2, u'-'), stories(2008, 3, 10000)}},
+        // 3上: 时分秒, three-digit sums, units, then one-digit factors, perimeters, first fractions.
         {2009,
-         {mul(u"两位数乘一位数", 100, 6), mul(u"三位数乘一位数", 5001, 4),
-          topic(u"时、分、秒", u"填上合适的数。", [](MainWindowState& f, long c) { return TimeConversionPage(f, c); }, 71, 4),
-          topic(u"长度单位", u"填上合适的数。", units, 8794601, 4, kMetres), compare(1000, 4, u'~'), words(kGrade3, 3)}},
+         {topic(u"时、分、秒", u"填上合适的数。", times, 71, 4), oral(184, 3, u'+'), oral(284, 3, u'-'), written(187, 3, u'+'),
+          written(287, 3, u'-'), filled(u"长度单位和质量单位", I::LengthMass, 4), compare(1000, 2, u'~'), stories(2009, 3)}},
         {2010,
-         {mul(u"多位数乘一位数", 5001, 6), written(187, 3, u'+'), written(287, 3, u'-'),
-          topic(u"时、分、秒", u"填上合适的数。", [](MainWindowState& f, long c) { return TimeConversionPage(f, c); }, 73, 3),
-          topic(u"质量单位", u"填上合适的数。", units, 8794604, 3, kMasses), compare(500, 3, u'*'), words(kGrade3, 4)}},
+         {oralItem(I::OralTimesOneDigit, 6), writtenMul(5001, 4), written(187, 2, u'+'), written(287, 2, u'-'),
+          asked(u"长方形和正方形的周长", I::Perimeter, 3),
+          item(u"分数的初步认识", u"得数写成分数；是1的写1。", I::FractionFirst, 4), stories(2010, 4)}},
+        // 3下: one-digit divisors, then two-digit factors and areas.
         {2011,
-         {div(u"两位数除以一位数", 10001, 6), div(u"三位数除以一位数", 10002, 6), mul(u"两位数乘两位数", 1001, 6),
-          topic(u"面积", u"求正方形的面积。", figures, 5725702, 3), words(kGrade3, 4)}},
+         {oralItem(I::OralDivOneDigit, 8), writtenDiv(10002, 7), writtenMul(5001, 3), compare(500, 3, u'*'),
+          stories(2011, 4)}},
         {2012,
-         {div(u"除数是一位数的除法", 10003, 4), mul(u"两位数乘两位数", 1001, 6),
-          topic(u"面积", u"求正方形的面积。", figures, 5725702, 4),
-          topic(u"面积单位", u"填上合适的数。", units, 8794602, 3, kSquareMetres), compare(251, 4, u'*'), words(kGrade3, 4)}},
+         {oralItem(I::OralTimesTens, 5), oralItem(I::OralDivOneDigit, 3), writtenMul(1001, 4), writtenDiv(10003, 3),
+          asked(u"面积", I::Area, 3), filled(u"面积单位", I::AreaUnits, 3), stories(2012, 4)}},
+        // 4上: large numbers, 公顷, three-digit by two-digit factors, then two-digit divisors.
         {2013,
-         {topic(u"大数的读写", u"写出下面各数。", bigNumbers, 9682203, 4), mul(u"三位数乘两位数", 5002, 6),
-          div(u"除数是两位数的除法", 10004, 5), div(u"三位数除以两位数", 10005, 3), compare(5000, 4, u'~'), words(kGrade3, 3)}},
+         {topic(u"大数的读写", u"写出下面各数。", bigNumbers, 9682203, 4), oralItem(I::OralBigTimes, 5), writtenMul(5002, 5),
+          filled(u"公顷和平方千米", I::LandUnits, 3), compare(5000, 4, u'~'), stories(2013, 4)}},
         {2014,
-         {topic(u"大数的读写", u"写出下面各数。", bigNumbers, 9682204, 4), mul(u"三位数乘两位数", 10001, 4),
-          div(u"除数是两位数的除法", 10006, 4), topic(u"四则运算", u"计算下面各题。", expressions, 9002, 6),
-          compare(10000, 4, u'*'), words(kGrade3, 3)}},
+         {topic(u"大数的读写", u"写出下面各数。", bigNumbers, 9682204, 3), oralItem(I::OralTensDivision, 4), oralItem(I::OralBigTimes, 2),
+          writtenMul(10001, 3), writtenDiv(10005, 3), writtenDiv(10006, 2), topic(u"计算", u"计算下面各题。", expressions, 9002, 4),
+          stories(2014, 4)}},
+        // 4下: the order of operations and its laws, then decimal sums, averages, triangles.
         {2015,
-         {{u"运用运算定律计算", u"用简便方法计算。", K::Laws, 0, 6},
-          {u"小数加减法", u"直接写出得数。", K::DecimalAddSub, 0, 8, u'+', false, C::Any, 1},
-          topic(u"平均数", u"得数有小数的，四舍五入保留2位小数。", averages, 7727703, 4),
-          topic(u"四则混合运算", u"计算下面各题。", expressions, 9025, 3), compare(188, 4, u'+')}},
+         {{u"运用运算定律计算", u"用简便方法计算。", K::Laws, 0, 8},
+          topic(u"四则混合运算", u"计算下面各题。", expressions, 9025, 4), topic(u"四则混合运算", u"计算下面各题。", expressions, 9003, 4),
+          oralItem(I::OralBigTimes, 3), oralItem(I::OralTensDivision, 2), compare(188, 4, u'+')}},
         {2016,
-         {{u"小数加减法", u"计算下面各题。", K::DecimalAddSub, 0, 8, u'+', false, C::Any, 2},
-          topic(u"四则混合运算", u"计算下面各题。", expressions, 9003, 4),
-          topic(u"平均数", u"得数有小数的，四舍五入保留2位小数。", averages, 7727703, 3),
-          topic(u"三角形的面积", u"填上得数。", figures, 5725706, 3), topic(u"梯形的面积", u"填上得数。", figures, 5725704, 3),
-          compare(10001, 4, u'*')}},
+         {oralItem(I::OralDecimalSum, 6), decimalSums(6, 2), topic(u"四则混合运算", u"计算下面各题。", expressions, 9003, 4),
+          filled(u"平均数", I::Average, 4), asked(u"三角形", I::TriangleAngle, 3), {u"运用运算定律计算", u"用简便方法计算。", K::Laws, 0, 2}}},
+        // 5上: decimal products and quotients, then equations and the areas of polygons.
         {2017,
-         {{u"小数乘除法", u"计算下面各题。", K::DecimalMulDiv, 0, 10, u'+', false, C::Any, 1},
-          topic(u"解方程", u"求出x的值。", equations, 79681, 5), topic(u"解方程", u"求出x的值。", equations, 79682, 4),
-          topic(u"多边形的面积", u"填上得数。", figures, 5725704, 3), topic(u"多边形的面积", u"填上得数。", figures, 5725706, 3)}},
+         {oralItem(I::OralDecimal, 8), decimalProducts(10), decimalSums(4, 2),
+          topic(u"四则混合运算", u"计算下面各题。", expressions, 9005, 3)}},
         {2018,
-         {{u"小数乘除法", u"计算下面各题。", K::DecimalMulDiv, 0, 10, u'+', false, C::Any, 1},
-          topic(u"解方程", u"求出x的值。", equations, 79683, 5), topic(u"解方程", u"求出x的值。", equations, 79684, 4),
-          topic(u"平均数", u"得数有小数的，四舍五入保留2位小数。", averages, 7727704, 3),
-          topic(u"梯形的面积", u"填上得数。", figures, 5725704, 3)}},
+         {decimalProducts(8), topic(u"解方程", u"求出x的值。", equations, 79681, 4), topic(u"解方程", u"求出x的值。", equations, 79683, 4),
+          asked(u"多边形的面积", I::PolygonArea, 6), oralItem(I::OralDecimal, 3)}},
+        // 5下: factors and multiples, cuboids, the meaning of fractions, then their sums.
         {2019,
-         {topic(u"最大公约数", u"填上得数。", [](MainWindowState& f, long c) { return GcdDrill(f, c); }, 7002, 5),
-          topic(u"最小公倍数", u"填上得数。", [](MainWindowState& f, long c) { return LcmDrill(f, c); }, 8002, 5),
-          fraction(5002, 4), fraction(5005, 4), topic(u"分数化小数", u"除不尽的，四舍五入保留三位小数。", toDecimals, 7697601, 4),
-          topic(u"长方体和正方体", u"填上得数。", figures, 5725709, 3)}},
+         {topic(u"最大公约数", u"填上得数。", gcds, 7002, 4), topic(u"最小公倍数", u"填上得数。", lcms, 8002, 4),
+          item(u"约分", u"把下面的分数化成最简分数。", I::FractionReduce, 5), item(u"分数化小数", u"把下面的分数化成小数。", I::FractionToDecimal, 4),
+          asked(u"长方体和正方体", I::Cuboid, 8)}},
         {2020,
-         {topic(u"最大公约数", u"填上得数。", [](MainWindowState& f, long c) { return GcdDrill(f, c); }, 7003, 4),
-          topic(u"最小公倍数", u"填上得数。", [](MainWindowState& f, long c) { return LcmDrill(f, c); }, 8003, 4),
-          fraction(5008, 4), fraction(5011, 4), topic(u"长方体和正方体", u"填上得数。", figures, 5725710, 3),
-          topic(u"长方体和正方体", u"填上得数。", figures, 5725722, 3), topic(u"解方程", u"求出x的值。", equations, 79683, 3)}},
-        {2021,
-         {fraction(5014, 3), fraction(5020, 4), fraction(5017, 3), fraction(5023, 4),
-          topic(u"比", u"填上合适的数。", ratios, 9872502, 4), topic(u"圆", u"填上得数。", figures, 5725719, 3),
-          {u"百分数", u"填上得数。", K::PercentOf, 0, 4}}},
+         {topic(u"最大公约数", u"填上得数。", gcds, 7003, 3), topic(u"最小公倍数", u"填上得数。", lcms, 8003, 3), fractionItems(I::FractionAddSub, 10),
+          asked(u"长方体和正方体", I::Cuboid, 5), topic(u"解方程", u"求出x的值。", equations, 79683, 4)}},
+        // 6上: fractions times and divided, then ratios, circles and percentages.
+        {2021, {fractionItems(I::FractionTimes, 9), fractionItems(I::FractionDivide, 9), item(u"分数乘法", u"填上得数。", I::FractionOf, 7)}},
         {2022,
-         {fraction(5020, 4), fraction(5023, 4), topic(u"比", u"填上合适的数。", ratios, 9872502, 4),
-          topic(u"圆", u"填上得数。", figures, 5725719, 3), topic(u"圆", u"填上得数。", figures, 5725707, 3),
-          {u"百分数", u"填上得数。", K::PercentOf, 0, 4}, topic(u"四则混合运算", u"计算下面各题。", expressions, 9005, 3)}},
+         {fractionItems(I::FractionTimes, 3), fractionItems(I::FractionDivide, 3), topic(u"比", u"填上合适的数。", ratios, 9872502, 4),
+          item(u"圆", u"π取3.14，在“答：”后面填上得数。", I::Circle, 6), percents(5),
+          topic(u"四则混合运算", u"计算下面各题。", expressions, 9005, 4)}},
+        // 6下: percentages, cylinders and cones, proportions.
         {2023,
-         {fraction(5021, 3), fraction(5024, 3), {u"百分数", u"填上得数。", K::PercentOf, 0, 4},
-          topic(u"比例", u"填上合适的数。", ratios, 9872503, 4), topic(u"圆柱和圆锥", u"填上得数。", figures, 5725711, 3),
-          topic(u"圆柱和圆锥", u"填上得数。", figures, 5725712, 3), topic(u"解方程", u"求出x的值。", equations, 79685, 3),
-          {u"小数乘除法", u"计算下面各题。", K::DecimalMulDiv, 0, 2, u'+', false, C::Any, 1}}},
+         {fractionItems(I::FractionTimes, 2), fractionItems(I::FractionDivide, 2), percents(4), topic(u"比例", u"填上合适的数。", ratios, 9872503, 4),
+          item(u"圆柱和圆锥", u"π取3.14，在“答：”后面填上得数。", I::CylinderCone, 6), topic(u"解方程", u"求出x的值。", equations, 79683, 3),
+          decimalProducts(4)}},
     };
     return all;
 }

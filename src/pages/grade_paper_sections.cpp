@@ -9,6 +9,7 @@
 #include "pages/arithmetic_routines.h"
 #include "pages/four_op_draw.h"
 #include "pages/fraction_kinds.h"
+#include "pages/grade_paper_items.h"
 #include "pages/mul_div_kinds.h"
 #include "pages/mul_div_lines.h"
 #include "pages/word_problem_page.h"
@@ -187,7 +188,8 @@ std::vector<QString> compare(MainWindowState& f, const PaperSection& s, long fir
             const QChar fam = familyOf(f, s.family);
             const auto kind = AddSubKindOf(fam, s.code);
             if (!kind) break;
-            const OperandPair p = DrawAddSubPair(*kind, draw);
+            OperandPair p = DrawAddSubPair(*kind, draw);
+            for (int t = 0; t < kTries && !keepsCarryRule(fam, p, s.carry); ++t) p = DrawAddSubPair(*kind, draw);
             left = fam == u'+' ? N(p.b) + u'+' + N(p.a - p.b) : N(p.a) + u'-' + N(p.b);
             value = fam == u'+' ? p.a : p.a - p.b;
         }
@@ -335,12 +337,38 @@ bool withinLimit(const WordProblem& p, long limit)
     return true;
 }
 
+// The papers' own stories: each line "FROM-TO story", FROM and TO the first and last paper
+// codes it fits; a paper draws the lines whose range holds its code, the range cut off.
+QStringList paperStories(const QStringList& lines, long code)
+{
+    static const QRegularExpression range(QStringLiteral("^(\\d+)-(\\d+) "));
+    QStringList out;
+    for (const QString& line : lines) {
+        const auto m = range.match(line);
+        if (m.hasMatch() && m.captured(1).toLong() <= code && code <= m.captured(2).toLong()) out << line.mid(m.capturedLength());
+    }
+    return out;
+}
+
+// The unit after the asked "多少": units of two to four characters are kept whole
+// (厘米, 毫米, 平方分米), where the template's reading keeps only their first character.
+QString askedUnit(const QString& text, const QString& unit)
+{
+    static const char16_t* const kLong[] = {u"平方厘米", u"平方分米", u"平方千米", u"平方米", u"立方厘米", u"厘米", u"分米", u"毫米", u"千米", u"千克"};
+    const QString after = text.mid(text.lastIndexOf(QStringLiteral("多少")) + 2);
+    for (const char16_t* u : kLong)
+        if (after.startsWith(QString::fromUtf16(u))) return QString::fromUtf16(u);
+    return unit;
+}
+
 std::vector<QString> wordProblems(MainWindowState& f, const PaperSection& s, long first)
 {
     std::vector<QString> lines;
-    const auto text = textfile::readGbk(f.programPath(QStringLiteral("\\") + WordProblemFileName(s.code)));
+    const bool ownFile = IsGradePaperCode(s.code);
+    const QString name = ownFile ? QStringLiteral("试卷应用题.txt") : WordProblemFileName(s.code);
+    const auto text = textfile::readGbk(f.programPath(QStringLiteral("\\") + name));
     if (!text) return lines;
-    const QStringList all = textfile::splitCrLf(*text);
+    const QStringList all = ownFile ? paperStories(textfile::splitCrLf(*text), s.code) : textfile::splitCrLf(*text);
     std::vector<int> pool;
     for (int j = 0; j < all.size(); ++j)
         if (IsWordProblemLine(all[j])) pool.push_back(j);
@@ -356,8 +384,23 @@ std::vector<QString> wordProblems(MainWindowState& f, const PaperSection& s, lon
         }
         if (!chosen) break;
         usedLines.insert(line);
+        if (ownFile) chosen->unit = askedUnit(chosen->text, chosen->unit);
         lines.push_back(page::ProblemOpening(i) + chosen->text + QStringLiteral("<br>答：") + field(f, i, chosen->answer) + u' '
                         + chosen->unit + page::kBreak2);
+    }
+    return lines;
+}
+
+std::vector<QString> items(MainWindowState& f, const PaperSection& s, long first)
+{
+    std::vector<QString> lines;
+    std::set<QString> used;
+    for (long i = first; i < first + s.count; ++i) {
+        PaperItemText p = DrawPaperItem(f.rnd, static_cast<PaperItem>(s.code));
+        for (int t = 0; t < kTries && used.count(p.text); ++t) p = DrawPaperItem(f.rnd, static_cast<PaperItem>(s.code));
+        used.insert(p.text);
+        lines.push_back(page::ProblemOpening(i) + p.text + (p.question ? QStringLiteral("<br>答：") : QString()) + field(f, i, p.answer) + u' ' + p.unit
+                        + page::kBreak2);
     }
     return lines;
 }
@@ -378,6 +421,7 @@ std::vector<QString> DrawPaperSection(MainWindowState& f, const PaperSection& s,
     case PaperSectionKind::Laws: return lawsOfOperations(f, s, firstNumber);
     case PaperSectionKind::Topic: return topic(f, s, firstNumber);
     case PaperSectionKind::WordProblems: return wordProblems(f, s, firstNumber);
+    case PaperSectionKind::Items: return items(f, s, firstNumber);
     }
     return {};
 }

@@ -5,6 +5,7 @@
 #include "pages/arithmetic_routines.h"
 #include "pages/expression_eval.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -102,7 +103,8 @@ std::optional<WordProblem> FillWordProblem(const QString& source, RandomSource& 
     if (line.contains(QStringLiteral("qiuu"))) {
         if (!x.drawn || !y.drawn || !fitsLong(x.value) || !fitsLong(y.value)) return std::nullopt;
         p.answer = ModText(static_cast<long>(x.value), static_cast<long>(y.value));
-        const qsizetype question = line.lastIndexOf(QLatin1Char('?'));
+        // The question mark is full-width as the child reads it; a half-width one still works.
+        const qsizetype question = std::max(line.lastIndexOf(QLatin1Char('?')), line.lastIndexOf(QChar(0xFF1F)));
         if (p.answer.isEmpty() || question <= last) return std::nullopt;
         p.unit = line.mid(last + 1, question - last - 1);
         p.explanation = numbers::NumText(x.value) + QStringLiteral("除以") + numbers::NumText(y.value)

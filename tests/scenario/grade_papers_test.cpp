@@ -132,7 +132,42 @@ std::optional<Q> trueAnswer(const QString& before, const QString& after, QString
         return m.hasMatch();
     };
     auto n = [&](int i) { return m.captured(i).toLongLong(); };
+    const Q pi = Q::of(314, 100);
+    // Shapes asked as a question, the field after "答：".
+    if (is(u"^一个正方形的边长是(\\d+)(厘米|分米|米)，它的周长是多少\\2？答：$")) return *kind = QStringLiteral("figure"), Q::of(4 * n(1));
+    if (is(u"^一个正方形的边长是(\\d+)(厘米|分米|米)，它的面积是多少平方\\2？答：$")) return *kind = QStringLiteral("figure"), Q::of(n(1) * n(1));
+    if (is(u"^一个长方形长(\\d+)(厘米|分米|米)，宽(\\d+)\\2，它的周长是多少\\2？答：$")) return *kind = QStringLiteral("figure"), Q::of(2 * (n(1) + n(3)));
+    if (is(u"^一个长方形长(\\d+)(厘米|分米|米)，宽(\\d+)\\2，它的面积是多少平方\\2？答：$")) return *kind = QStringLiteral("figure"), Q::of(n(1) * n(3));
+    if (is(u"^一个平行四边形的底是(\\d+)厘米，高是(\\d+)厘米，它的面积是多少平方厘米？答：$")) return *kind = QStringLiteral("figure"), Q::of(n(1) * n(2));
+    if (is(u"^一个三角形的底是(\\d+)厘米，高是(\\d+)厘米，它的面积是多少平方厘米？答：$")) return *kind = QStringLiteral("figure"), Q::of(n(1) * n(2), 2);
+    if (is(u"^一个梯形的上底是(\\d+)厘米，下底是(\\d+)厘米，高是(\\d+)厘米，它的面积是多少平方厘米？答：$"))
+        return *kind = QStringLiteral("figure"), Q::of((n(1) + n(2)) * n(3), 2);
+    if (is(u"^一个三角形的两个内角分别是(\\d+)°和(\\d+)°，它的第三个内角是多少度？答：$")) return *kind = QStringLiteral("figure"), Q::of(180 - n(1) - n(2));
+    if (is(u"^一个正方体的棱长是(\\d+)厘米，它的体积是多少立方厘米？答：$")) return *kind = QStringLiteral("figure"), Q::of(n(1) * n(1) * n(1));
+    if (is(u"^一个正方体的棱长是(\\d+)厘米，它的表面积是多少平方厘米？答：$")) return *kind = QStringLiteral("figure"), Q::of(6 * n(1) * n(1));
+    if (is(u"^一个长方体长(\\d+)厘米，宽(\\d+)厘米，高(\\d+)厘米，它的体积是多少立方厘米？答：$")) return *kind = QStringLiteral("figure"), Q::of(n(1) * n(2) * n(3));
+    if (is(u"^一个长方体长(\\d+)厘米，宽(\\d+)厘米，高(\\d+)厘米，它的表面积是多少平方厘米？答：$"))
+        return *kind = QStringLiteral("figure"), Q::of(2 * (n(1) * n(2) + n(1) * n(3) + n(2) * n(3)));
+    if (is(u"^一个圆的(半径|直径)是(\\d+)(厘米|分米|米)，它的周长是多少\\3？答：$"))
+        return *kind = QStringLiteral("circle"), Q::of(m.captured(1) == QStringLiteral("半径") ? 2 * n(2) : n(2)) * pi;
+    if (is(u"^一个圆的(半径|直径)是(\\d+)(厘米|分米|米)，它的面积是多少平方\\3？答：$"))
+        return *kind = QStringLiteral("circle"), (m.captured(1) == QStringLiteral("半径") ? Q::of(n(2) * n(2)) : Q::of(n(2) * n(2), 4)) * pi;
+    if (is(u"^一个圆柱的底面半径是(\\d+)厘米，高是(\\d+)厘米，它的体积是多少立方厘米？答：$")) return *kind = QStringLiteral("circle"), Q::of(n(1) * n(1) * n(2)) * pi;
+    // The cone's numbers are drawn so that its volume is exact.
+    if (is(u"^一个圆锥的底面半径是(\\d+)厘米，高是(\\d+)厘米，它的体积是多少立方厘米？答：$")) return *kind = QStringLiteral("circle"), Q::of(n(1) * n(1) * n(2), 3) * pi;
     if (is(u"答：$")) return *kind = QStringLiteral("word"), std::nullopt;
+    if (is(u"^(\\d+)(厘米|米)\\+(\\d+)\\2=$") && unit == m.captured(2)) return *kind = QStringLiteral("units"), Q::of(n(1) + n(3));
+    if (is(u"^1米-(\\d+)厘米=$") && unit == QStringLiteral("厘米")) return *kind = QStringLiteral("units"), Q::of(100 - n(1));
+    if (is(u"^(\\d+)元-(\\d+)角=$") && unit == QStringLiteral("角")) return *kind = QStringLiteral("money"), Q::of(10 * n(1) - n(2));
+    if (is(u"^(\\d+)角=$") && unit == QStringLiteral("元")) return *kind = QStringLiteral("money"), Q::of(n(1), 10);
+    if (is(u"^([\\d、]+)的平均数是$")) {
+        *kind = QStringLiteral("average");
+        const QStringList parts = m.captured(1).split(u'、');
+        long long sum = 0;
+        for (const QString& p : parts) sum += p.toLongLong();
+        return Q::of(sum, parts.size());
+    }
+    if (is(u"^(\\d+)的(\\d+)/(\\d+)是$")) return *kind = QStringLiteral("fraction of"), Q::of(n(1) * n(2), n(3));
     if (is(u"^([\\d\\.\\+\\-×÷\\(\\)/]+)=?$") && !t.contains(u':')) {
         *kind = QStringLiteral("arithmetic");
         return eval(QString(m.captured(1)).remove(QRegularExpression(QStringLiteral("-{3,}$"))));
@@ -140,13 +175,18 @@ std::optional<Q> trueAnswer(const QString& before, const QString& after, QString
     if (is(u"^(\\d+)小时(\\d+)分=$")) return *kind = QStringLiteral("time"), Q::of(n(1) * 60 + n(2));
     if (is(u"^(\\d+)小时(\\d+)分(\\d+)秒=$")) return *kind = QStringLiteral("time"), Q::of(n(1) * 3600 + n(2) * 60 + n(3));
     if (is(u"^(\\d+)元(\\d+)角=$") && unit == QStringLiteral("角")) return *kind = QStringLiteral("money"), Q::of(n(1) * 10 + n(2));
-    if (is(u"^(\\d+)(米|分米|吨|公斤|平方米|平方分米)=$")) {
+    if (is(u"^(\\d+)(米|分米|厘米|毫米|千米|吨|千克|克|公斤|平方米|平方分米|平方厘米|平方千米|公顷)=$")) {
         *kind = QStringLiteral("units");
         static const QMap<QString, long long> factor{{QStringLiteral("米分米"), 10},   {QStringLiteral("米厘米"), 100},
                                                      {QStringLiteral("分米厘米"), 10}, {QStringLiteral("吨公斤"), 1000},
                                                      {QStringLiteral("公斤克"), 1000},   {QStringLiteral("平方米平方分米"), 100},
-                                                     {QStringLiteral("平方米平方厘米"), 10000}, {QStringLiteral("平方分米平方厘米"), 100}};
+                                                     {QStringLiteral("平方米平方厘米"), 10000}, {QStringLiteral("平方分米平方厘米"), 100},
+                                                     {QStringLiteral("厘米毫米"), 10},        {QStringLiteral("千米米"), 1000},
+                                                     {QStringLiteral("吨千克"), 1000},         {QStringLiteral("千克克"), 1000},
+                                                     {QStringLiteral("公顷平方米"), 10000},    {QStringLiteral("平方千米公顷"), 100}};
         const QString pair = m.captured(2) + unit;
+        // Asked either way round: from the larger unit or into it.
+        if (factor.contains(unit + m.captured(2))) return Q::of(n(1), factor[unit + m.captured(2)]);
         if (!factor.contains(pair)) return std::nullopt;
         return Q::of(n(1) * factor[pair]);
     }
@@ -173,7 +213,6 @@ std::optional<Q> trueAnswer(const QString& before, const QString& after, QString
         return *kind = QStringLiteral("figure"), Q::of(n(1) * n(2) * n(3));
     if (is(u"长方体的长是(\\d+)厘米，宽是(\\d+)厘米，高是(\\d+)厘米，那么长方体的表面积=$"))
         return *kind = QStringLiteral("figure"), Q::of(2 * (n(1) * n(2) + n(2) * n(3) + n(1) * n(3)));
-    const Q pi = Q::of(314, 100);
     if (is(u"圆形的半径是(\\d+)厘米，那么圆形的周长=$")) return *kind = QStringLiteral("circle"), Q::of(2 * n(1)) * pi;
     if (is(u"圆形的半径是(\\d+)厘米，那么圆形的面积=$")) return *kind = QStringLiteral("circle"), Q::of(n(1) * n(1)) * pi;
     if (is(u"圆柱体的底面半径是(\\d+)厘米，高是(\\d+)厘米，那么圆柱体的体积=$"))
@@ -212,10 +251,12 @@ struct WordTemplate {
 std::vector<WordTemplate> wordTemplates(const QString& folder)
 {
     std::vector<WordTemplate> out;
-    for (const char* name : {"一年级应用题.txt", "二年级应用题.txt", "三年级应用题.txt"}) {
+    for (const char* name : {"一年级应用题.txt", "二年级应用题.txt", "三年级应用题.txt", "试卷应用题.txt"}) {
         const auto text = textfile::readGbk(folder + QStringLiteral("/") + QString::fromUtf8(name));
         if (!text) continue;
-        for (const QString& line : textfile::splitCrLf(*text)) {
+        for (QString line : textfile::splitCrLf(*text)) {
+            // The papers' own stories open with the range of papers they fit.
+            line.remove(QRegularExpression(QStringLiteral("^\\d+-\\d+ ")));
             const qsizetype zAt = line.indexOf(QStringLiteral("(z=")), last = line.lastIndexOf(u')');
             if (zAt < 0 || last < zAt) continue;
             WordTemplate t;
@@ -446,7 +487,7 @@ private slots:
     void missingWordProblemsAreMadeUp()
     {
         PaperSession s;
-        for (const char* name : {"一年级应用题.txt", "二年级应用题.txt", "三年级应用题.txt"})
+        for (const char* name : {"一年级应用题.txt", "二年级应用题.txt", "三年级应用题.txt", "试卷应用题.txt"})
             QVERIFY(QFile::remove(s.dir.filePath(QString::fromUtf8(name))));
         for (long code : {2001L, 2008L, 2012L}) {
             s.click(keyOf(code));

@@ -77,6 +77,8 @@ private slots:
         QTest::newRow("小时 gives 小") << "每天(x=2_3)小时，3天(z=x*3)小时？" << "每天2小时，3天多少小时？" << "6小|2*3=6小";
         QTest::newRow("remainder") << "有(x=17_18)个桃，每(y=5_6)个一盘，还剩(z=qiuu)个桃子?"
                                    << "有17个桃，每5个一盘，还剩多少个桃子?" << "2个桃子|17除以5的余数=2个桃子";
+        QTest::newRow("remainder, full-width ？") << "有(x=17_18)个桃，每(y=5_6)个一盘，还剩(z=qiuu)个桃子？"
+                                               << "有17个桃，每5个一盘，还剩多少个桃子？" << "2个桃子|17除以5的余数=2个桃子";
         QTest::newRow("l without y stays") << "(x=3_4)支笔和(l=2_3)支，共(z=x+1)支？" << "3支笔和(l=2_3)支，共多少支？" << "4支|3+1=4支";
         QTest::newRow("l after y") << "(x=3_4)个、(y=2_3)个和(l=1_2)个，共(z=x+y+l)个？" << "3个、2个和1个，共多少个？" << "6个|3+2+1=6个";
         QTest::newRow("multiple of x") << "每盒(x=4_5)个，(y=x*3_4)个装(z=y/x)盒？" << "每盒4个，12个装多少盒？" << "3盒|12/4=3盒";
@@ -133,7 +135,7 @@ private slots:
         QTest::newRow("remainder by zero") << "(x=7_8)个，每(y=0_1)个，剩(z=qiuu)个?";
         QTest::newRow("remainder beyond a Long") << "(x=3000000000_3000000001)个，每(y=7_8)个，剩(z=qiuu)个?";
         QTest::newRow("remainder far beyond a Long") << "(x=99999999999999999999_99999999999999999999)个，每(y=7_8)个，剩(z=qiuu)个?";
-        QTest::newRow("remainder without ?") << "(x=7_8)个，每(y=3_4)个，剩(z=qiuu)个？";
+        QTest::newRow("remainder without question mark") << "(x=7_8)个，每(y=3_4)个，剩(z=qiuu)个。";
         QTest::newRow("no z token") << "(x=3_4)个";
         QTest::newRow("letter without token") << "(x=3_4)个，(z=x+y)个？";
         QTest::newRow("l without y") << "(x=3_4)个，(l=1_2)个，(z=x+l)个？";

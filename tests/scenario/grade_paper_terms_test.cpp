@@ -1,0 +1,566 @@
+// Every term paper keeps to what its grade and term have taught: many draws of every paper,
+// each problem read back, worked out here afresh and every step of it checked against the
+// term's limits (numbers, operations, factors and divisors, units and topics).
+#include "common/text_file.h"
+#include "fixtures/marking/marking_support.h"
+
+#include <QRegularExpression>
+#include <QtTest>
+#include <algorithm>
+#include <numeric>
+#include <optional>
+#include <set>
+
+using marking_test::Session;
+
+namespace {
+
+// An exact fraction.
+struct Q {
+    long long n = 0, d = 1;
+    static Q of(long long n, long long d = 1)
+    {
+        if (d < 0) n = -n, d = -d;
+        const long long g = std::gcd(n < 0 ? -n : n, d);
+        return {n / (g ? g : 1), d / (g ? g : 1)};
+    }
+    Q operator+(Q o) const { return of(n * o.d + o.n * d, d * o.d); }
+    Q operator-(Q o) const { return of(n * o.d - o.n * d, d * o.d); }
+    Q operator*(Q o) const { return of(n * o.n, d * o.d); }
+    Q operator/(Q o) const { return of(n * o.d, d * o.n); }
+    bool operator==(const Q& o) const { return n == o.n && d == o.d; }
+    bool whole() const { return d == 1; }
+};
+
+QString show(Q q) { return q.d == 1 ? QString::number(q.n) : QStringLiteral("%1/%2").arg(q.n).arg(q.d); }
+
+// "12", "3.75", "7/4"; nothing for any other text.
+std::optional<Q> number(const QString& t)
+{
+    static const QRegularExpression dec(QStringLiteral("^(\\d+)(?:\\.(\\d+))?$")), frac(QStringLiteral("^(\\d+)/(\\d+)$"));
+    if (const auto m = frac.match(t); m.hasMatch()) return Q::of(m.captured(1).toLongLong(), m.captured(2).toLongLong());
+    const auto m = dec.match(t);
+    if (!m.hasMatch()) return std::nullopt;
+    long long scale = 1;
+    for (qsizetype i = 0; i < m.captured(2).size(); ++i) scale *= 10;
+    return Q::of(m.captured(1).toLongLong() * scale + m.captured(2).toLongLong(), scale);
+}
+
+// One step of a calculation: a op b.
+struct Step {
+    QChar op; // + - × ÷ (÷ with a remainder: %)
+    Q a, b;
+};
+
+// + - × ÷ and brackets over whole numbers, decimals and fractions "p/q", every step kept.
+class Expression {
+public:
+    explicit Expression(QString t, std::vector<Step>* steps) : s(std::move(t)), steps(steps) {}
+    std::optional<Q> value()
+    {
+        auto v = sum();
+        return pos == s.size() ? v : std::nullopt;
+    }
+
+private:
+    std::optional<Q> sum()
+    {
+        auto v = product();
+        while (v && pos < s.size() && (s[pos] == u'+' || s[pos] == u'-')) {
+            const QChar op = s[pos++];
+            const auto r = product();
+            if (!r) return std::nullopt;
+            steps->push_back({op, *v, *r});
+            v = op == u'+' ? *v + *r : *v - *r;
+        }
+        return v;
+    }
+    std::optional<Q> product()
+    {
+        auto v = atom();
+        while (v && pos < s.size() && (s[pos] == QChar(0x00D7) || s[pos] == QChar(0x00F7) || s[pos] == u'\\')) {
+            const QChar op = s[pos++];
+            const auto r = atom();
+            if (!r || (r->n == 0 && op != QChar(0x00D7))) return std::nullopt;
+            if (op == u'\\') { // how many whole times
+                if (!v->whole() || !r->whole()) return std::nullopt;
+                steps->push_back({u'%', *v, *r});
+                v = Q::of(v->n / r->n);
+                continue;
+            }
+            steps->push_back({op, *v, *r});
+            v = op == QChar(0x00D7) ? *v * *r : *v / *r;
+        }
+        return v;
+    }
+    std::optional<Q> atom()
+    {
+        if (pos < s.size() && s[pos] == u'(') {
+            ++pos;
+            auto v = sum();
+            if (pos >= s.size() || s[pos] != u')') return std::nullopt;
+            ++pos;
+            return v;
+        }
+        const qsizetype from = pos;
+        while (pos < s.size() && (s[pos].isDigit() || s[pos] == u'.' || s[pos] == u'/')) ++pos;
+        return number(s.mid(from, pos - from));
+    }
+    QString s;
+    qsizetype pos = 0;
+    std::vector<Step>* steps;
+};
+
+// The stories of the papers' own file: each line's text as a pattern, with the letters it
+// draws and the expression of its answer.
+struct Story {
+    long from = 0, to = 0;
+    QString line;
+    QRegularExpression text;
+    QStringList letters;
+    QString z;
+};
+
+std::vector<Story> stories(const QString& folder)
+{
+    std::vector<Story> out;
+    const auto text = textfile::readGbk(folder + QStringLiteral("/试卷应用题.txt"));
+    if (!text) return out;
+    static const QRegularExpression range(QStringLiteral("^(\\d+)-(\\d+) (.*)$"));
+    static const QRegularExpression token(QStringLiteral("\\(([xyl])=[^)]*\\)"));
+    for (const QString& raw : textfile::splitCrLf(*text)) {
+        const auto r = range.match(raw);
+        if (!r.hasMatch()) continue;
+        Story s{r.captured(1).toLong(), r.captured(2).toLong(), r.captured(3), {}, {}, {}};
+        const QString line = s.line;
+        const qsizetype zAt = line.indexOf(QStringLiteral("(z=")), last = line.lastIndexOf(u')');
+        s.z = line.mid(zAt + 3, last - zAt - 3);
+        QString pattern = QStringLiteral("^");
+        const QString head = line.left(zAt);
+        qsizetype at = 0;
+        for (auto it = token.globalMatch(head); it.hasNext();) {
+            const auto m = it.next();
+            pattern += QRegularExpression::escape(head.mid(at, m.capturedStart() - at)) + QStringLiteral("(\\d+)");
+            s.letters << m.captured(1);
+            at = m.capturedEnd();
+        }
+        pattern += QRegularExpression::escape(head.mid(at)) + QStringLiteral("多少") + QRegularExpression::escape(line.mid(last + 1)) + u'$';
+        s.text = QRegularExpression(pattern);
+        out.push_back(std::move(s));
+    }
+    return out;
+}
+
+// A problem as the paper shows it: its section's instruction, its text before the field,
+// the field's tag and the text after it.
+struct Problem {
+    QString instruction, before, tag, after;
+    bool choice = false;
+};
+
+std::vector<Problem> problemsOf(const QString& html)
+{
+    std::vector<Problem> out;
+    static const QRegularExpression opening(QStringLiteral("第(\\d+)题："));
+    static const QRegularExpression field(QStringLiteral("<(input|select)[^>]*name=\"answer\\d+\"[^>]*tag=\"([^\"]*)\"[^>]*>"));
+    static const QRegularExpression heading(QStringLiteral("</b><br>([^<]*)<br>"));
+    static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
+    const auto text = [](QString h) {
+        h.replace(QStringLiteral("&nbsp;"), QStringLiteral(" ")).replace(QStringLiteral("<br>"), QStringLiteral(" ")).remove(tags);
+        return h.replace(QStringLiteral("&gt;"), QStringLiteral(">")).replace(QStringLiteral("&lt;"), QStringLiteral("<")).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    };
+    const qsizetype end = html.indexOf(QStringLiteral("name=\"finish\""));
+    std::vector<qsizetype> at;
+    for (auto it = opening.globalMatch(html); it.hasNext();) at.push_back(it.next().capturedEnd());
+    for (size_t k = 0; k < at.size(); ++k) {
+        const qsizetype to = k + 1 < at.size() ? at[k + 1] : end;
+        const QString chunk = html.mid(at[k], to - at[k]);
+        const auto m = field.match(chunk);
+        if (!m.hasMatch()) continue;
+        Problem p;
+        // The instruction of the section: the line under the last heading before the problem.
+        const qsizetype b = html.lastIndexOf(QStringLiteral("</b><br>"), at[k]);
+        if (const auto h = heading.match(html, b); b >= 0 && h.hasMatch() && h.capturedStart() == b) p.instruction = h.captured(1);
+        p.choice = m.captured(1) == QStringLiteral("select");
+        p.tag = m.captured(2);
+        p.tag.replace(QStringLiteral("&gt;"), QStringLiteral(">")).replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+        QString after = chunk.mid(p.choice ? chunk.indexOf(QStringLiteral("</select>")) + 9 : m.capturedEnd());
+        p.after = text(after.left(after.indexOf(QStringLiteral("<br><br>")))).trimmed();
+        p.before = text(chunk.left(m.capturedStart())).remove(QRegularExpression(QStringLiteral("\\s")));
+        out.push_back(p);
+    }
+    return out;
+}
+
+// What one problem asks, worked out: its answer, the steps it takes and its numbers.
+struct Reading {
+    std::optional<Q> answer;
+    std::vector<Step> steps;
+    QString text; // the words and numbers the child reads
+};
+
+long long chineseNumber(const QString& t)
+{
+    static const QString digits = QStringLiteral("零一二三四五六七八九");
+    long long total = 0, section = 0, digit = 0;
+    for (QChar c : t) {
+        if (digits.contains(c)) digit = digits.indexOf(c);
+        else if (c == u'十') section += (digit ? digit : 1) * 10, digit = 0;
+        else if (c == u'百') section += digit * 100, digit = 0;
+        else if (c == u'千') section += digit * 1000, digit = 0;
+        else if (c == u'万') total += (section + digit) * 10000, section = digit = 0;
+        else if (c == u'亿') total = (total + section + digit) * 100000000, section = digit = 0;
+    }
+    return total + section + digit;
+}
+
+const QString kTimes(QChar(0x00D7)), kDivide(QChar(0x00F7));
+
+std::optional<Q> eval(const QString& e, std::vector<Step>* steps) { return Expression(e, steps).value(); }
+
+// The conversions the papers ask: how many of the second unit make one of the first.
+long long factorOf(const QString& from, const QString& to)
+{
+    static const QMap<QString, long long> f{
+        {QStringLiteral("米厘米"), 100},       {QStringLiteral("米分米"), 10},         {QStringLiteral("分米厘米"), 10},
+        {QStringLiteral("厘米毫米"), 10},      {QStringLiteral("千米米"), 1000},       {QStringLiteral("吨千克"), 1000},
+        {QStringLiteral("千克克"), 1000},      {QStringLiteral("平方米平方分米"), 100}, {QStringLiteral("平方分米平方厘米"), 100},
+        {QStringLiteral("公顷平方米"), 10000}, {QStringLiteral("平方千米公顷"), 100},  {QStringLiteral("元角"), 10}};
+    return f.value(from + to, 0);
+}
+
+Reading read(const Problem& p, const std::vector<Story>& all)
+{
+    Reading r;
+    r.text = p.before + u' ' + p.after;
+    const QString t = p.before;
+    QRegularExpressionMatch m;
+    const auto is = [&](const char16_t* pattern) {
+        m = QRegularExpression(QString::fromUtf16(pattern)).match(t);
+        return m.hasMatch();
+    };
+    const auto n = [&](int i) { return m.captured(i).toLongLong(); };
+    const Q pi = Q::of(314, 100);
+    if (p.choice) {
+        r.answer = eval(t, &r.steps);
+        return r;
+    }
+    if (t.endsWith(QStringLiteral("答："))) {
+        const QString q = t.chopped(2);
+        if (is(u"^一个正方形的边长是(\\d+)(厘米|分米|米)，它的周长是多少\\2？答：$")) r.answer = Q::of(4 * n(1));
+        else if (is(u"^一个正方形的边长是(\\d+)(厘米|分米|米)，它的面积是多少平方\\2？答：$")) r.answer = Q::of(n(1) * n(1));
+        else if (is(u"^一个长方形长(\\d+)(厘米|分米|米)，宽(\\d+)\\2，它的周长是多少\\2？答：$")) r.answer = Q::of(2 * (n(1) + n(3)));
+        else if (is(u"^一个长方形长(\\d+)(厘米|分米|米)，宽(\\d+)\\2，它的面积是多少平方\\2？答：$")) r.answer = Q::of(n(1) * n(3));
+        else if (is(u"^一个平行四边形的底是(\\d+)厘米，高是(\\d+)厘米，它的面积是多少平方厘米？答：$")) r.answer = Q::of(n(1) * n(2));
+        else if (is(u"^一个三角形的底是(\\d+)厘米，高是(\\d+)厘米，它的面积是多少平方厘米？答：$")) r.answer = Q::of(n(1) * n(2), 2);
+        else if (is(u"^一个梯形的上底是(\\d+)厘米，下底是(\\d+)厘米，高是(\\d+)厘米，它的面积是多少平方厘米？答：$"))
+            r.answer = Q::of((n(1) + n(2)) * n(3), 2);
+        else if (is(u"^一个三角形的两个内角分别是(\\d+)°和(\\d+)°，它的第三个内角是多少度？答：$")) r.answer = Q::of(180 - n(1) - n(2));
+        else if (is(u"^一个正方体的棱长是(\\d+)厘米，它的体积是多少立方厘米？答：$")) r.answer = Q::of(n(1) * n(1) * n(1));
+        else if (is(u"^一个正方体的棱长是(\\d+)厘米，它的表面积是多少平方厘米？答：$")) r.answer = Q::of(6 * n(1) * n(1));
+        else if (is(u"^一个长方体长(\\d+)厘米，宽(\\d+)厘米，高(\\d+)厘米，它的体积是多少立方厘米？答：$")) r.answer = Q::of(n(1) * n(2) * n(3));
+        else if (is(u"^一个长方体长(\\d+)厘米，宽(\\d+)厘米，高(\\d+)厘米，它的表面积是多少平方厘米？答：$"))
+            r.answer = Q::of(2 * (n(1) * n(2) + n(1) * n(3) + n(2) * n(3)));
+        else if (is(u"^一个圆的(半径|直径)是(\\d+)(厘米|分米|米)，它的周长是多少\\3？答：$"))
+            r.answer = Q::of(m.captured(1) == QStringLiteral("半径") ? 2 * n(2) : n(2)) * pi;
+        else if (is(u"^一个圆的(半径|直径)是(\\d+)(厘米|分米|米)，它的面积是多少平方\\3？答：$"))
+            r.answer = (m.captured(1) == QStringLiteral("半径") ? Q::of(n(2) * n(2)) : Q::of(n(2) * n(2), 4)) * pi;
+        else if (is(u"^一个圆柱的底面半径是(\\d+)厘米，高是(\\d+)厘米，它的体积是多少立方厘米？答：$")) r.answer = Q::of(n(1) * n(1) * n(2)) * pi;
+        else if (is(u"^一个圆锥的底面半径是(\\d+)厘米，高是(\\d+)厘米，它的体积是多少立方厘米？答：$"))
+            r.answer = Q::of(n(1) * n(1) * n(2), 3) * pi;
+        if (r.answer) return r;
+        // A story: its template's expression with the numbers drawn.
+        for (const Story& s : all) {
+            const auto sm = s.text.match(q);
+            if (!sm.hasMatch()) continue;
+            QMap<QString, QString> v;
+            for (int i = 0; i < s.letters.size(); ++i) v[s.letters[i]] = sm.captured(i + 1);
+            if (s.z == QStringLiteral("qiuu")) {
+                const long long x = v[QStringLiteral("x")].toLongLong(), y = v[QStringLiteral("y")].toLongLong();
+                r.steps.push_back({u'%', Q::of(x), Q::of(y)});
+                r.answer = Q::of(x % y);
+                return r;
+            }
+            QString e = s.z;
+            for (auto it = v.cbegin(); it != v.cend(); ++it) e.replace(it.key(), u'(' + it.value() + u')');
+            e.replace(u'*', kTimes).replace(u'/', kDivide);
+            r.answer = eval(e, &r.steps);
+            return r;
+        }
+        return r;
+    }
+    if (is(u"^([\\d\\.\\+\\-×÷\\(\\)/]+?)-*=?$")) {
+        r.answer = eval(m.captured(1), &r.steps);
+        return r;
+    }
+    if (is(u"^(\\d+)(厘米|米)\\+(\\d+)\\2=$") && p.after == m.captured(2)) {
+        r.steps.push_back({u'+', Q::of(n(1)), Q::of(n(3))});
+        r.answer = Q::of(n(1) + n(3));
+    } else if (is(u"^1米-(\\d+)厘米=$") && p.after == QStringLiteral("厘米")) {
+        r.steps.push_back({u'-', Q::of(100), Q::of(n(1))});
+        r.answer = Q::of(100 - n(1));
+    } else if (is(u"^(\\d+)元-(\\d+)角=$") && p.after == QStringLiteral("角")) {
+        r.steps.push_back({u'-', Q::of(10 * n(1)), Q::of(n(2))});
+        r.answer = Q::of(10 * n(1) - n(2));
+    } else if (is(u"^(\\d+)(米|分米|厘米|千米|吨|千克|平方米|平方分米|平方千米|公顷|克|毫米|平方厘米|角)=$")) {
+        if (const long long up = factorOf(m.captured(2), p.after)) r.answer = Q::of(n(1) * up);
+        else if (const long long down = factorOf(p.after, m.captured(2)); down && n(1) % down == 0) r.answer = Q::of(n(1) / down);
+    } else if (is(u"^(\\d+)元(\\d+)角=$") && p.after == QStringLiteral("角")) r.answer = Q::of(n(1) * 10 + n(2));
+    else if (is(u"^(\\d+)小时(\\d+)分=$") && p.after == QStringLiteral("分")) r.answer = Q::of(n(1) * 60 + n(2));
+    else if (is(u"^(\\d+)小时(\\d+)分(\\d+)秒=$") && p.after == QStringLiteral("秒")) r.answer = Q::of(n(1) * 3600 + n(2) * 60 + n(3));
+    else if (is(u"^([一二三四五六七八九十百千万亿零]+)=$")) r.answer = Q::of(chineseNumber(m.captured(1)));
+    else if (is(u"^([\\d、]+)的平均数是$")) {
+        const QStringList parts = m.captured(1).split(u'、');
+        long long sum = 0;
+        for (const QString& x : parts) sum += x.toLongLong();
+        r.steps.push_back({QChar(0x00F7), Q::of(sum), Q::of(parts.size())});
+        r.answer = Q::of(sum, parts.size());
+    } else if (is(u"^(\\d+)的(\\d+)/(\\d+)是$")) {
+        r.steps.push_back({QChar(0x00D7), Q::of(n(1)), Q::of(n(2), n(3))});
+        r.answer = Q::of(n(1) * n(2), n(3));
+    } else if (is(u"^(\\d+)的(\\d+)%=$")) {
+        r.steps.push_back({QChar(0x00D7), Q::of(n(1)), Q::of(n(2), 100)});
+        r.answer = Q::of(n(1) * n(2), 100);
+    } else if (is(u"^(\\d+)和(\\d+)的最大公约数=$")) r.answer = Q::of(std::gcd(n(1), n(2)));
+    else if (is(u"^(\\d+)和(\\d+)的最小公倍数=$")) r.answer = Q::of(std::lcm(n(1), n(2)));
+    else if (is(u"^(\\d+):(\\d+)=$")) {
+        if (const auto c = number(QString(p.after).remove(u':').trimmed())) r.answer = Q::of(n(1)) * *c / Q::of(n(2));
+    } else if (is(u"^(\\d+):(\\d+)=(\\d+):$")) r.answer = Q::of(n(2) * n(3), n(1));
+    else if (t.endsWith(QStringLiteral("x="))) {
+        // An equation: both sides with the tag put in for x must agree.
+        const QStringList sides = t.chopped(2).split(u'=');
+        const auto put = [&](QString side) {
+            side.replace(QRegularExpression(QStringLiteral("(\\d)x")), QStringLiteral("\\1×x"));
+            side.replace(u'x', u'(' + p.tag + u')');
+            std::vector<Step> unused;
+            return eval(side, &unused);
+        };
+        if (sides.size() == 2) {
+            const auto l = put(sides[0]), rr = put(sides[1]);
+            if (l && rr && *l == *rr) r.answer = number(p.tag);
+        }
+    }
+    return r;
+}
+
+// What a term has taught, by the code of its paper (2001 1年级上学期期中 … 2023 6年级下学期期末).
+struct Term {
+    long code;
+    long long largest;    // no whole number above it (0: any)
+    bool multiply;        // ×
+    long long tableTop;   // both factors up to it, or …
+    long long oneFactor;  // … one factor up to it and the other up to `otherFactor`
+    long long otherFactor;
+    bool divide;          // ÷
+    long long divisorTop; // the largest divisor (0: any)
+    long long quotientTop;
+    bool remainders;      // a division with a remainder
+    bool carryOnlyTo20;   // + and - carry only within 20 (the first half of 1下)
+};
+
+const Term kTerms[] = {
+    // code  largest  ×      table oneF  other  ÷      divisor quot  rem    carry
+    {2001, 10, false, 0, 0, 0, false, 0, 0, false, false},
+    {2002, 20, false, 0, 0, 0, false, 0, 0, false, false},
+    {2003, 100, false, 0, 0, 0, false, 0, 0, false, true},
+    {2004, 100, false, 0, 0, 0, false, 0, 0, false, false},
+    {2005, 100, true, 6, 0, 0, false, 0, 0, false, false},
+    {2006, 100, true, 9, 0, 0, false, 0, 0, false, false},
+    {2007, 100, true, 9, 0, 0, true, 9, 9, false, false},
+    {2008, 10000, true, 9, 0, 0, true, 9, 9, true, false},
+    {2009, 10000, true, 9, 0, 0, true, 9, 9, true, false},
+    {2010, 10000, true, 9, 9, 9999, true, 9, 9, true, false},
+    {2011, 10000, true, 9, 9, 9999, true, 9, 0, true, false},
+    {2012, 10000, true, 99, 9, 9999, true, 9, 0, true, false},
+    {2013, 0, true, 99, 99, 999, true, 9, 0, true, false},
+    {2014, 0, true, 99, 99, 999, true, 99, 0, true, false},
+};
+
+// The topics and units of the papers, each with the first paper that may ask it.
+struct Taught {
+    const char16_t* word;
+    long from;
+};
+const Taught kTaught[] = {
+    {u"元", 2004},       {u"厘米", 2005},     {u"米", 2005},       {u"星期", 2006},   {u"平均", 2007},
+    {u"克", 2008},       {u"千克", 2008},     {u"公斤", 2008},     {u"吨", 2009},       {u"千米", 2009},   {u"分米", 2009},
+    {u"毫米", 2009},     {u"秒", 2009},       {u"小时", 2009},     {u"倍", 2010},       {u"周长", 2010},   {u"/", 2010},
+    {u"面积", 2012},     {u"平方", 2012},     {u"个月", 2012},     {u"公顷", 2013},     {u"平方千米", 2013}, {u"°", 2016},
+    {u"平均数", 2016},   {u"三角形", 2016},   {u".", 2016},        {u"平行四边形", 2018}, {u"梯形", 2018}, {u"x", 2018},
+    {u"体积", 2019},     {u"表面积", 2019},   {u"长方体", 2019},   {u"正方体", 2019},   {u"最大公约数", 2019}, {u"最小公倍数", 2019},
+    {u"立方", 2019},     {u"圆", 2022},       {u"%", 2022},        {u":", 2022},        {u"圆柱", 2023},   {u"圆锥", 2023},
+    {u"比例", 2023},
+};
+
+// Does a written sum or difference carry (borrow) in some column?
+bool carries(QChar op, long long a, long long b)
+{
+    for (; a > 0 || b > 0; a /= 10, b /= 10)
+        if (op == u'+' ? a % 10 + b % 10 >= 10 : a % 10 < b % 10) return true;
+    return false;
+}
+
+// A number without its decimal point and trailing zeros: 2700 → 27, 0.25 → 25.
+long long stripped(Q v)
+{
+    if (!v.whole()) {
+        long long scale = 1;
+        while ((v.n * scale) % v.d != 0 && scale < 1000000) scale *= 10;
+        v = Q::of(v.n * scale / v.d);
+    }
+    long long x = v.n < 0 ? -v.n : v.n;
+    while (x >= 10 && x % 10 == 0) x /= 10;
+    return x;
+}
+
+// A step a child of the grade does in the head: the digits that count are few.
+bool mental(const Step& s)
+{
+    const long long a = stripped(s.a), b = stripped(s.b);
+    if (s.op == u'+' || s.op == u'-') {
+        const Q r = s.op == u'+' ? s.a + s.b : s.a - s.b;
+        return std::max(a, b) <= 100 && stripped(r) <= 200;
+    }
+    if (s.op == QChar(0x00D7)) {
+        const long long small = std::min(a, b), big = std::max(a, b);
+        return (small <= 9 && big <= 99 && small * big <= 400) || (small <= 9 && small * big % 100 == 0 && small * big <= 1000);
+    }
+    return b <= 9 && stripped(s.a / s.b) <= 99;
+}
+
+const long kFirst = 2001, kLast = 2023;
+
+struct PaperSession : Session {
+    PaperSession()
+    {
+        state->tabs.select(static_cast<int>(state->tabs.captions().indexOf(QStringLiteral("各年级试卷"))));
+        state->onTabClicked();
+        loader->processPending();
+    }
+    QString draw(long code)
+    {
+        click(QStringLiteral("q") + QString::number(code));
+        return doc()->body()->innerHTML();
+    }
+};
+
+} // namespace
+
+class GradePaperTermsTest : public QObject {
+    Q_OBJECT
+private slots:
+    // Every paper, many draws: each problem worked out again (its tag exact and in lowest
+    // terms), every step within the term's limits, every unit and topic taught by then,
+    // and nothing under 直接写出得数 that no child works out in the head.
+    void everyProblemWithinItsTerm()
+    {
+        PaperSession s;
+        const std::vector<Story> all = stories(s.dir.path());
+        QVERIFY(all.size() > 100);
+        static const QRegularExpression wholeNumber(QStringLiteral("(?<![\\d.])\\d+(?![\\d.])"));
+        for (long code = kFirst; code <= kLast; ++code) {
+            const Term* term = nullptr;
+            for (const Term& t : kTerms)
+                if (t.code == code) term = &t;
+            for (int draw = 0; draw < 60; ++draw) {
+                const std::vector<Problem> problems = problemsOf(s.draw(code));
+                QCOMPARE(problems.size(), size_t{25});
+                for (const Problem& p : problems) {
+                    const QString what = QStringLiteral("paper %1: %2 [%3] %4").arg(code).arg(p.before, p.tag, p.after);
+                    const Reading r = read(p, all);
+                    QVERIFY2(r.answer, qPrintable(what + QStringLiteral(" (not read)")));
+                    if (p.choice) {
+                        const auto right = number(p.after);
+                        QVERIFY2(right, qPrintable(what));
+                        const Q diff = *r.answer - *right;
+                        QCOMPARE(p.tag, diff.n > 0 ? QStringLiteral(">") : diff.n < 0 ? QStringLiteral("<") : QStringLiteral("="));
+                    } else {
+                        const auto tag = number(p.tag);
+                        QVERIFY2(tag && *tag == *r.answer, qPrintable(what + QStringLiteral(" (worked out: ") + show(*r.answer) + u')'));
+                        if (p.tag.contains(u'/')) QVERIFY2(p.tag == show(*tag) && !tag->whole(), qPrintable(what + QStringLiteral(" (not in lowest terms)")));
+                    }
+                    for (const Taught& k : kTaught)
+                        QVERIFY2(!r.text.contains(QString::fromUtf16(k.word)) || code >= k.from,
+                                 qPrintable(what + QStringLiteral(" (not taught yet: ") + QString::fromUtf16(k.word) + u')'));
+                    if (p.instruction == QStringLiteral("直接写出得数。"))
+                        for (const Step& st : r.steps) QVERIFY2(mental(st), qPrintable(what + QStringLiteral(" (not a mental step)")));
+                    // Fractions before 5下期末 share one denominator on a line.
+                    if (code < 2020) {
+                        std::set<QString> denominators;
+                        for (auto it = QRegularExpression(QStringLiteral("\\d+/(\\d+)")).globalMatch(p.before); it.hasNext();) denominators.insert(it.next().captured(1));
+                        QVERIFY2(denominators.size() <= 1 || code == 2019, qPrintable(what + QStringLiteral(" (unlike denominators)")));
+                    }
+                    if (!term) continue;
+                    for (auto it = wholeNumber.globalMatch(p.before + u' ' + p.tag + u' ' + p.after); it.hasNext();) {
+                        const long long v = it.next().captured().toLongLong();
+                        QVERIFY2(term->largest == 0 || v <= term->largest, qPrintable(what + QStringLiteral(" (number too large)")));
+                    }
+                    for (const Step& st : r.steps) {
+                        const QString step = what + QStringLiteral(" (step %1 %2 %3)").arg(show(st.a), QString(st.op), show(st.b));
+                        if (st.op == u'+' || st.op == u'-') {
+                            const long long big = st.op == u'+' ? (st.a + st.b).n : st.a.n;
+                            if (term->carryOnlyTo20 && big > 20) QVERIFY2(!carries(st.op, st.a.n, st.b.n), qPrintable(step));
+                        } else if (st.op == QChar(0x00D7)) {
+                            QVERIFY2(term->multiply, qPrintable(step));
+                            const long long small = std::min(st.a.n, st.b.n), big = std::max(st.a.n, st.b.n);
+                            QVERIFY2((big <= term->tableTop) || (term->oneFactor && small <= term->oneFactor && big <= term->otherFactor),
+                                     qPrintable(step));
+                        } else {
+                            QVERIFY2(term->divide, qPrintable(step));
+                            QVERIFY2(term->divisorTop == 0 || st.b.n <= term->divisorTop, qPrintable(step));
+                            const long long q = st.a.n / st.b.n;
+                            QVERIFY2(term->quotientTop == 0 || q <= term->quotientTop, qPrintable(step));
+                            QVERIFY2(term->remainders || (st.op != u'%' && st.a.n % st.b.n == 0), qPrintable(step));
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // Two papers of the same term rarely tell the same story: over pairs of draws, the
+    // share of pairs with a story in common stays small.
+    void storiesRarelyRepeat()
+    {
+        PaperSession s;
+        const std::vector<Story> all = stories(s.dir.path());
+        for (long code = kFirst; code <= 2014; ++code) {
+            std::vector<std::set<int>> papers;
+            for (int draw = 0; draw < 40; ++draw) {
+                std::set<int> told;
+                for (const Problem& p : problemsOf(s.draw(code))) {
+                    if (!p.before.endsWith(QStringLiteral("答："))) continue;
+                    for (size_t k = 0; k < all.size(); ++k)
+                        if (all[k].text.match(p.before.chopped(2)).hasMatch()) told.insert(static_cast<int>(k));
+                }
+                papers.push_back(told);
+            }
+            int pairs = 0, shared = 0;
+            for (size_t i = 0; i < papers.size(); ++i)
+                for (size_t j = i + 1; j < papers.size(); ++j, ++pairs) {
+                    std::vector<int> both;
+                    std::set_intersection(papers[i].begin(), papers[i].end(), papers[j].begin(), papers[j].end(), std::back_inserter(both));
+                    shared += both.empty() ? 0 : 1;
+                }
+            QVERIFY2(shared * 100 < pairs * 30, qPrintable(QStringLiteral("paper %1: %2 of %3 pairs share a story").arg(code).arg(shared).arg(pairs)));
+        }
+    }
+
+    // Each story of the papers' file: its range lies within the papers, its numbers are
+    // drawn in ranges that give an answer, and its question mark is full-width.
+    void storyFileIsWellFormed()
+    {
+        PaperSession s;
+        const std::vector<Story> all = stories(s.dir.path());
+        QVERIFY(!all.empty());
+        std::set<QString> seen;
+        for (const Story& st : all) {
+            QVERIFY2(st.from >= kFirst && st.from <= st.to && st.to <= kLast, qPrintable(st.line));
+            QVERIFY2(st.line.endsWith(QStringLiteral("？")) && !st.line.contains(u'?'), qPrintable(st.line));
+            QVERIFY2(seen.insert(st.line).second, qPrintable(st.line));
+        }
+    }
+};
+
+QTEST_MAIN(GradePaperTermsTest)
+#include "grade_paper_terms_test.moc"
