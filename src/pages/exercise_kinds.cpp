@@ -55,28 +55,28 @@ constexpr bool isPuzzleIntroCode(long c) { return c == 2 || c == 683; }
 const Kind kKinds[] = {
     // ---- the four operations (tabs 加减乘除 and 小数计算)
     {"addition and subtraction drills", u"+-", [](long c) { return AddSubKindOf(u'+', c) || AddSubKindOf(u'-', c); },
-     [](R& r) { return AddSubPage(r.window, r.family, r.code, FourOpLayoutOf(r.window)); }},
+     [](R& r) { return DrawFourOpPage(r.window, r.family, r.code, FourOpLayoutOf(r.window), DrawFrom(r.window.rnd)); }},
     {"multiplication drills", u"\u00D7", [](long c) { return MulKindOf(c).has_value(); },
-     [](R& r) { return MulDivPage(r.window, r.family, r.code, FourOpLayoutOf(r.window).decimal); }},
+     [](R& r) { return DrawFourOpPage(r.window, r.family, r.code, FourOpLayoutOf(r.window), DrawFrom(r.window.rnd)); }},
     {"division drills", u"\u00F7", [](long c) { return DivKindOf(c).has_value(); },
-     [](R& r) { return MulDivPage(r.window, r.family, r.code, FourOpLayoutOf(r.window).decimal); }},
+     [](R& r) { return DrawFourOpPage(r.window, r.family, r.code, FourOpLayoutOf(r.window), DrawFrom(r.window.rnd)); }},
 
     // ---- "!": games
-    {"game descriptions", u"!", is<6>, [](R& r) { return GameDescriptionsPage(r.window); }},
+    {"game descriptions", u"!", is<6>, [](R& r) { return GameDescriptionsPage(r.window.texts); }},
     {"24-point puzzle", u"!", is<codes::kTwentyFour>, [](R& r) { return TwentyFourPage(r.window); }},
     {"memory game", u"!", is<codes::kMemoryGame>, [](R& r) { return StartMemoryGame(r.window); }},
     {"game pages beside the program", u"!", IsGameAnimationCode, [](R& r) { OpenGameAnimation(r.window, r.code); return QString(); }},
-    {"game description without a page", u"!", is<605>, [](R& r) { return GameDescriptionPage(r.window, 14); }},
+    {"game description without a page", u"!", is<605>, [](R& r) { return GameDescriptionPage(r.window.texts, 14); }},
 
     // ---- "{": level game, expressions, number theory, lessons, fractions, concepts
     {"level game speeds", u"{", is<5111>, [](R& r) { return LevelGameSpeedPage(r.window); }},
     {"level game start", u"{", range<511102, 511105>, [](R& r) { return StartLevelGame(r.window, r.code); }},
     {"four-number chains", u"{", range<9010, 9023>, [](R& r) { return FourNumberChainsPage(r.window, r.code); }},
     {"bracketed expressions", u"{", IsExpressionCode, [](R& r) { return ExpressionPage(r.window, r.code); }},
-    {"greatest common divisor lesson", u"{", is<7001>, [](R& r) { return GcdLesson(r.window); }},
+    {"greatest common divisor lesson", u"{", is<7001>, [](R& r) { return GcdLesson(r.window.texts); }},
     {"greatest common divisor drills", u"{", range<7002, 7004>, [](R& r) { return GcdDrill(r.window, r.code); }},
     {"greatest common divisor word problems", u"{", range<7005, 7006>, [](R& r) { return GcdWordProblem(r.code); }},
-    {"least common multiple lesson", u"{", is<8001>, [](R& r) { return LcmLesson(r.window); }},
+    {"least common multiple lesson", u"{", is<8001>, [](R& r) { return LcmLesson(r.window.texts); }},
     {"least common multiple drills", u"{", range<8002, 8004>, [](R& r) { return LcmDrill(r.window, r.code); }},
     {"least common multiple worked examples (group)", u"{", is<codes::kLcmWorkedExamples>,
      [](R& r) { LoadLcmWorkedExamples(r.window); return QString(); }},
@@ -91,10 +91,10 @@ const Kind kKinds[] = {
     {"squares and cubes", u"{", range<7598901, 7598903>, [](R& r) { return SquaresAndCubesPage(r.window, r.code); }},
     {"knowledge summaries index", u"{", is<5222>, [](R& r) { return SummaryIndexPage(r.window); }},
     {"knowledge summary of a half-year", u"{", IsHalfYearCode, [](R& r) { return HalfYearPage(r.window, r.code); }},
-    {"synchronous teaching", u"{", is<5333>, [](R& r) { return SyncTeachingIntroPage(r.window); }},
-    {"grade lessons", u"{", range<533302, 533307>, [](R& r) { return GradeLessonsPage(r.window, int(r.code - 533301)); }},
-    {"lesson", u"{", IsLessonCode, [](R& r) { return LessonPage(r.window, r.code, r.node); }},
-    {"fractions", u"{", range<5002, 5025>, [](R& r) { return FractionPage(r.window, r.code); }},
+    {"synchronous teaching", u"{", is<5333>, [](R& r) { return SyncTeachingIntroPage(r.window.tree); }},
+    {"grade lessons", u"{", range<533302, 533307>, [](R& r) { return GradeLessonsPage(r.window.tree, int(r.code - 533301)); }},
+    {"lesson", u"{", IsLessonCode, [](R& r) { return LessonPage(r.window, r.window.tree, r.code, r.node); }},
+    {"fractions", u"{", range<5002, 5025>, [](R& r) { return FractionPage(r.window, r.window.texts, r.code); }},
     {"complex fraction examples", u"{", is<5026>, [](R&) { return ComplexFractionExamples(); }},
     {"complex fraction paper", u"{", is<5027>, [](R& r) { return ComplexFractionPaper(r.window); }},
     {"glossary (group)", u"{", IsGlossaryCode, [](R& r) { LoadGlossary(r.window, r.code); return QString(); }},
@@ -122,7 +122,7 @@ const Kind kKinds[] = {
     {"proportions", u"$", beginsWith<98725>, [](R& r) { return ProportionsPage(r.window, r.code); }},
     {"linear equations", u"$", beginsWith<codes::kLinearEquations>, [](R& r) { return LinearEquationsPage(r.window, r.code); }},
     {"clock panel", u"$", is<77>, [](R& r) { r.window.bringToFront(ScreenPane::ClockPanel); return QString(); }},
-    {"time questions", u"$", is<codes::kTimeQuestions>, [](R& r) { return TimeQuestionsPage(r.window); }},
+    {"time questions", u"$", is<codes::kTimeQuestions>, [](R& r) { return TimeQuestionsPage(r.window.texts); }},
     {"reading clock pictures", u"$", [](long c) { return c == 791 || c == 792; }, [](R& r) { return ClockReadingPage(r.window, r.code); }},
     {"seconds to minutes", u"$", [](long c) { return c == codes::kSecondsToMinutes || c == codes::kMinutesToSeconds; },
      [](R& r) { return SecondsToMinutesPage(r.window, r.code); }},
@@ -170,6 +170,20 @@ const Kind* KindOf(QChar family, long code)
 {
     const auto it = std::find_if(std::begin(kKinds), std::end(kKinds), [&](const Kind& k) { return selects(k, family, code); });
     return it == std::end(kKinds) ? nullptr : &*it;
+}
+
+QString DrawFourOpPage(MainWindowState& window, QChar family, long code, const FourOpLayout& how, const DrawFn& draw)
+{
+    ExerciseSession& s = window.session;
+    FourOpScratch scratch{s.drawnPage.count, s.drawnPage.inequality, s.drawnPage.vertical, {s.decimalOperandA, s.decimalOperandB, s.decimalResult}};
+    const bool addSub = family == u'+' || family == u'-';
+    const QString page = addSub ? AddSubPage(window, scratch, family, code, how, draw) : MulDivPage(window, scratch, family, code, how.decimal, draw);
+    s.drawnPage = {scratch.count, scratch.inequality, scratch.vertical};
+    s.decimalOperandA = scratch.decimals.a;
+    s.decimalOperandB = scratch.decimals.b;
+    s.decimalResult = scratch.decimals.result;
+    if (!addSub && !page.isEmpty()) window.statusBar.setPanel(2, QString::number(scratch.count));
+    return page;
 }
 
 QString DrawPage(MainWindowState& window, QChar family, long code, TreeNode* node)

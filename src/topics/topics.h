@@ -24,5 +24,5 @@ QString FigureMeasuresPage(const PageContext& ctx, long code);           // figu
 QString AveragesPage(const PageContext& ctx, long code);   // averages
 QString ProportionsPage(const PageContext& ctx, long code);         // proportions
 QString LinearEquationsPage(const PageContext& ctx, long code);    // linear equations
-QString ClockReadingPage(MainWindowState& f, long code);       // clock pictures
+QString ClockReadingPage(const PageContext& ctx, long code);       // clock pictures
 QString SecondsToMinutesPage(const PageContext& ctx, long code);       // seconds to minutes
