@@ -8,7 +8,7 @@
 class MainWindowState;
 
 QString FourNumberChainsPage(const PageContext& ctx, long code);     // four-number chains
-QString PrimeFactorisationPage(MainWindowState& f, long code); // prime factorisation, worked examples
+QString PrimeFactorisationPage(const PageContext& ctx, long code); // prime factorisation: the lesson and the drills
 QString BankInterestPage(const PageContext& ctx, long code);         // bank interest
 QString SquaresAndCubesPage(const PageContext& ctx, long code);       // squares and cubes
 QString ClockIntervalsPage(const PageContext& ctx, long code);            // clock intervals
