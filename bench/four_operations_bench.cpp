@@ -2,6 +2,7 @@
 // integer tab (in each layout) and on the decimal tab.
 #include "qt_benchmark_main.h"
 #include "common/main_window_state.h"
+#include "common/page_context.h"
 #include "bench_support.h"
 #include "platform/headless_loader.h"
 #include "pages/exercise_kind.h"
@@ -79,8 +80,11 @@ void FiftyProblemDraw(benchmark::State& state)
     state.SetLabel(label(c, p.node));
     const TagParts tag = SplitTag(p.node->Tag);
     const bool addSub = tag.family == QLatin1Char('+') || tag.family == QLatin1Char('-');
+    const PageContext ctx(p.f);
+    const FourOpLayout how = FourOpLayoutOf(p.f);
+    FourOpScratch scratch;
     for (auto _ : state) {
-        const QString page = addSub ? AddSubPage(p.f, tag.family, tag.code, FourOpLayoutOf(p.f)) : MulDivPage(p.f, tag.family, tag.code, FourOpLayoutOf(p.f).decimal);
+        const QString page = addSub ? AddSubPage(ctx, scratch, tag.family, tag.code, how) : MulDivPage(ctx, scratch, tag.family, tag.code, how.decimal);
         benchmark::DoNotOptimize(page.size());
     }
 }

@@ -1,6 +1,5 @@
 #include "pages/arithmetic_routines.h"
 
-#include "common/main_window_state.h"
 
 DecimalDigits DrawDecimalDigits(const DrawFn& draw)
 {
@@ -35,21 +34,21 @@ std::optional<DecimalOperands> MakeDecimalOperands(long a1, long a2, const Decim
 }
 
 namespace {
-void setDecimals(MainWindowState& f, long a1, long a2, const DrawFn& draw, DecimalOp op)
+void setDecimals(DecimalOperands& last, long places, long a1, long a2, const DrawFn& draw, DecimalOp op)
 {
     const DecimalDigits d = DrawDecimalDigits(draw);
-    if (const auto r = MakeDecimalOperands(a1, a2, d, f.options.decimalPlaces, op)) {
-        f.session.decimalOperandA = r->a;
-        f.session.decimalOperandB = r->b;
-        f.session.decimalResult = r->result;
-    }
+    if (const auto r = MakeDecimalOperands(a1, a2, d, places, op)) last = *r;
 }
 } // namespace
 
-void DrawDecimalDifference(MainWindowState& f, long a1, long a2, const DrawFn& draw) { setDecimals(f, a1, a2, draw, DecimalOp::Difference); }
-void DrawDecimalProduct(MainWindowState& f, long a1, long a2, const DrawFn& draw) { setDecimals(f, a1, a2, draw, DecimalOp::Product); }
-void DrawDecimalDifference(MainWindowState& f, long a1, long a2) { DrawDecimalDifference(f, a1, a2, DrawFrom(f.rnd)); }
-void DrawDecimalProduct(MainWindowState& f, long a1, long a2) { DrawDecimalProduct(f, a1, a2, DrawFrom(f.rnd)); }
+void DrawDecimalDifference(DecimalOperands& last, long places, long a1, long a2, const DrawFn& draw)
+{
+    setDecimals(last, places, a1, a2, draw, DecimalOp::Difference);
+}
+void DrawDecimalProduct(DecimalOperands& last, long places, long a1, long a2, const DrawFn& draw)
+{
+    setDecimals(last, places, a1, a2, draw, DecimalOp::Product);
+}
 
 long GreatestCommonDivisor(long x, long y)
 {

@@ -6,8 +6,6 @@
 #include <array>
 #include <optional>
 
-class MainWindowState;
-
 // The eight digits behind a pair of decimal operands: d1 and d2 from 0 to 8, d3 to d8
 // from 1 to 9, always all eight, in this order.
 using DecimalDigits = std::array<int, 8>;
@@ -22,12 +20,11 @@ enum class DecimalOp { Difference, Product };
 // so every value is the double nearest its exact decimal. Nothing for places outside 1 to 4.
 std::optional<DecimalOperands> MakeDecimalOperands(long a1, long a2, const DecimalDigits& d, long places, DecimalOp op);
 
-// Draw the digits and set session.decimalOperandA, session.decimalOperandB and session.decimalResult
-// (A' - B' for addition and subtraction, A' x B' for multiplication and division).
-void DrawDecimalDifference(MainWindowState& f, long a1, long a2, const DrawFn& draw);
-void DrawDecimalProduct(MainWindowState& f, long a1, long a2, const DrawFn& draw);
-void DrawDecimalDifference(MainWindowState& f, long a1, long a2);
-void DrawDecimalProduct(MainWindowState& f, long a1, long a2);
+// Draw the digits and set `last` to the operands of `places` decimal places and their
+// difference (A' - B', addition and subtraction) or product (A' x B', multiplication and
+// division); `last` keeps what it held when the places are outside 1 to 4.
+void DrawDecimalDifference(DecimalOperands& last, long places, long a1, long a2, const DrawFn& draw);
+void DrawDecimalProduct(DecimalOperands& last, long places, long a1, long a2, const DrawFn& draw);
 
 // Euclid's algorithm; the order of the arguments does not matter, (x, 0) gives x.
 long GreatestCommonDivisor(long x, long y);

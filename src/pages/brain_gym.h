@@ -3,6 +3,7 @@
 #include <QString>
 
 class MainWindowState;
+struct TextCaches;
 struct TreeNode;
 
 // Splits texts.brainGymText into texts.brainGymEntries at every "【" and adds one child of q59 per entry
@@ -15,7 +16,8 @@ inline bool IsBrainGymStoryCode(long code) { return code >= 59000 && code <= 599
 // Index into texts.brainGymEntries of a story code (code - 59001).
 inline long BrainGymIndex(long code) { return code - 59001; }
 
-// "<h1>" title "</h1><h2>" story "</h2>"; the answer after "答案=" is left out. Empty
-// when the code names no entry.
-QString BrainGymStoryPage(MainWindowState& f, long code, TreeNode* node);
+// "<h1>" title "</h1><h2>" story "</h2>", the title being the text of `shown` (the selected
+// node, else the clicked one); the answer after "答案=" is left out. Empty when the code
+// names no entry.
+QString BrainGymStoryPage(const TextCaches& texts, long code, const TreeNode* shown);
 

@@ -4,17 +4,17 @@
 namespace {
 const QString kAnswerMark = QStringLiteral("答案=");
 
-const QString* entry(const MainWindowState& f, long code)
+const QString* entry(const TextCaches& texts, long code)
 {
     const long i = BrainGymIndex(code);
-    if (i < 1 || i >= f.texts.brainGymEntries.size()) return nullptr;
-    return &f.texts.brainGymEntries[static_cast<qsizetype>(i)];
+    if (i < 1 || i >= texts.brainGymEntries.size()) return nullptr;
+    return &texts.brainGymEntries[static_cast<qsizetype>(i)];
 }
 } // namespace
 
-QString BrainGymStoryPage(MainWindowState& f, long code, TreeNode* node)
+QString BrainGymStoryPage(const TextCaches& texts, long code, const TreeNode* shown)
 {
-    const QString* e = entry(f, code);
+    const QString* e = entry(texts, code);
     if (!e) return QString();
     QString story = e->mid(e->indexOf(QStringLiteral("】")) + 1);
     const qsizetype answer = story.indexOf(kAnswerMark);
@@ -22,7 +22,6 @@ QString BrainGymStoryPage(MainWindowState& f, long code, TreeNode* node)
     // Blanks keep their width in the page; full-width blanks need no help.
     story.replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
     story.replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
-    const TreeNode* shown = f.tree.SelectedItem() ? f.tree.SelectedItem() : node;
     const QString title = shown ? shown->Text : QString();
     return QStringLiteral("<h1>") + title + QStringLiteral("</h1><h2>") + story + QStringLiteral("</h2>");
 }

@@ -3,6 +3,8 @@
 // topic code), the builder that draws its page, and what the marking needs to know of it.
 // Every kind is registered once, in exercise_kinds.cpp; the node-click dispatcher looks
 // the clicked tag up there. How to add a kind: ARCHITECTURE.md.
+#include "pages/four_op_pages.h"
+
 #include <QChar>
 #include <QString>
 
@@ -43,5 +45,10 @@ constexpr bool CodeBeginsWith(long code, long prefix)
 
 // Draws the page of a tag as a node click does; "" when no kind is selected.
 QString DrawPage(MainWindowState& window, QChar family, long code, TreeNode* node);
+
+// The four-operation page of a tag as a node click draws it, with draws from `draw`: the
+// session keeps what the page leaves for its marking, and multiplication and division show
+// their problem count in the status bar's panel 2.
+QString DrawFourOpPage(MainWindowState& window, QChar family, long code, const FourOpLayout& how, const DrawFn& draw);
 
 } // namespace exercise

@@ -23,6 +23,7 @@
 #include "pages/lcm_worked_examples.h"
 #include "pages/lesson_pages.h"
 #include "pages/lesson_summaries.h"
+#include "pages/memory_game_page.h"
 #include "pages/level_game_start.h"
 #include "pages/navigation_pages.h"
 #include "pages/number_pattern_rows.h"
@@ -32,6 +33,7 @@
 #include "pages/time_pages.h"
 #include "pages/word_problem_page.h"
 #include "topics/topics.h"
+#include "topics/worked_examples.h"
 
 #include <algorithm>
 
@@ -55,50 +57,68 @@ constexpr bool isPuzzleIntroCode(long c) { return c == 2 || c == 683; }
 const Kind kKinds[] = {
     // ---- the four operations (tabs 加减乘除 and 小数计算)
     {"addition and subtraction drills", u"+-", [](long c) { return AddSubKindOf(u'+', c) || AddSubKindOf(u'-', c); },
-     [](R& r) { return AddSubPage(r.window, r.family, r.code, FourOpLayoutOf(r.window)); }},
+     [](R& r) { return DrawFourOpPage(r.window, r.family, r.code, FourOpLayoutOf(r.window), DrawFrom(r.window.rnd)); }},
     {"multiplication drills", u"\u00D7", [](long c) { return MulKindOf(c).has_value(); },
-     [](R& r) { return MulDivPage(r.window, r.family, r.code, FourOpLayoutOf(r.window).decimal); }},
+     [](R& r) { return DrawFourOpPage(r.window, r.family, r.code, FourOpLayoutOf(r.window), DrawFrom(r.window.rnd)); }},
     {"division drills", u"\u00F7", [](long c) { return DivKindOf(c).has_value(); },
-     [](R& r) { return MulDivPage(r.window, r.family, r.code, FourOpLayoutOf(r.window).decimal); }},
+     [](R& r) { return DrawFourOpPage(r.window, r.family, r.code, FourOpLayoutOf(r.window), DrawFrom(r.window.rnd)); }},
 
     // ---- "!": games
-    {"game descriptions", u"!", is<6>, [](R& r) { return GameDescriptionsPage(r.window); }},
+    {"game descriptions", u"!", is<6>, [](R& r) { return GameDescriptionsPage(r.window.texts); }},
     {"24-point puzzle", u"!", is<codes::kTwentyFour>, [](R& r) { return TwentyFourPage(r.window); }},
-    {"memory game", u"!", is<codes::kMemoryGame>, [](R& r) { return StartMemoryGame(r.window); }},
-    {"game pages beside the program", u"!", IsGameAnimationCode, [](R& r) { OpenGameAnimation(r.window, r.code); return QString(); }},
-    {"game description without a page", u"!", is<605>, [](R& r) { return GameDescriptionPage(r.window, 14); }},
+    {"memory game", u"!", is<codes::kMemoryGame>, [](R& r) {
+         // A fresh page; its countdown starts afresh with it.
+         const QString page = MemoryGamePage(r.window, r.window.options.memoryGameSeconds);
+         r.window.session.memoryElapsed = 0;
+         r.window.memoryCountdown.setEnabled(true);
+         return page; }},
+    {"game pages beside the program", u"!", IsGameAnimationCode, [](R& r) {
+         // Opened in the side pane, which then comes to the front.
+         if (const QString path = GameAnimationPath(r.code); !path.isEmpty()) {
+             r.window.sidePane.Navigate(r.window.programPath() + path);
+             r.window.bringToFront(ScreenPane::Side);
+         }
+         return QString(); }},
+    {"game description without a page", u"!", is<605>, [](R& r) { return GameDescriptionPage(r.window.texts, 14); }},
 
     // ---- "{": level game, expressions, number theory, lessons, fractions, concepts
-    {"level game speeds", u"{", is<5111>, [](R& r) { return LevelGameSpeedPage(r.window); }},
+    {"level game speeds", u"{", is<5111>, [](R& r) { return LevelGameSpeedPage(r.window.levelGame); }},
     {"level game start", u"{", range<511102, 511105>, [](R& r) { return StartLevelGame(r.window, r.code); }},
     {"four-number chains", u"{", range<9010, 9023>, [](R& r) { return FourNumberChainsPage(r.window, r.code); }},
     {"bracketed expressions", u"{", IsExpressionCode, [](R& r) { return ExpressionPage(r.window, r.code); }},
-    {"greatest common divisor lesson", u"{", is<7001>, [](R& r) { return GcdLesson(r.window); }},
+    {"greatest common divisor lesson", u"{", is<7001>, [](R& r) { return GcdLesson(r.window.texts); }},
     {"greatest common divisor drills", u"{", range<7002, 7004>, [](R& r) { return GcdDrill(r.window, r.code); }},
     {"greatest common divisor word problems", u"{", range<7005, 7006>, [](R& r) { return GcdWordProblem(r.code); }},
-    {"least common multiple lesson", u"{", is<8001>, [](R& r) { return LcmLesson(r.window); }},
+    {"least common multiple lesson", u"{", is<8001>, [](R& r) { return LcmLesson(r.window.texts); }},
     {"least common multiple drills", u"{", range<8002, 8004>, [](R& r) { return LcmDrill(r.window, r.code); }},
     {"least common multiple worked examples (group)", u"{", is<codes::kLcmWorkedExamples>,
      [](R& r) { LoadLcmWorkedExamples(r.window); return QString(); }},
-    {"least common multiple worked example", u"{", IsLcmWorkedExampleCode, [](R& r) { return LcmWorkedExamplePage(r.window, r.code); }},
+    {"least common multiple worked example", u"{", IsLcmWorkedExampleCode, [](R& r) { return LcmWorkedExamplePage(r.window.texts, r.code, r.window.tree.SelectedItem()); }},
     {"remainders", u"{", range<7597501, 7597503>, [](R& r) { return RemainderDrill(r.window, r.code); }},
     {"fractions to decimals", u"{", range<7697601, 7697603>, [](R& r) { return FractionToDecimalDrill(r.window, r.code); }},
     // The worked-example children carry nine-digit codes that begin with 8888705.
     {"prime factorisation", u"{",
      [](long c) { return in(c, 8888701, codes::kPrimeFactorWorkedExamples) || (c > codes::kPrimeFactorWorkedExamples && beginsWith<codes::kPrimeFactorWorkedExamples>(c)); },
-     [](R& r) { return PrimeFactorisationPage(r.window, r.code); }},
+     [](R& r) {
+         // The worked examples add their nodes to the tree and take their heading from the selected node.
+         if (r.code == codes::kPrimeFactorWorkedExamples) {
+             worked::Load(r.window);
+             return QString();
+         }
+         if (r.code >= 888870500 && r.code <= 888870599) return worked::Page(r.window.texts, r.code - 888870501, r.window.tree.SelectedItem());
+         return PrimeFactorisationPage(r.window, r.code); }},
     {"bank interest", u"{", range<7537501, 7537508>, [](R& r) { return BankInterestPage(r.window, r.code); }},
     {"squares and cubes", u"{", range<7598901, 7598903>, [](R& r) { return SquaresAndCubesPage(r.window, r.code); }},
     {"knowledge summaries index", u"{", is<5222>, [](R& r) { return SummaryIndexPage(r.window); }},
     {"knowledge summary of a half-year", u"{", IsHalfYearCode, [](R& r) { return HalfYearPage(r.window, r.code); }},
-    {"synchronous teaching", u"{", is<5333>, [](R& r) { return SyncTeachingIntroPage(r.window); }},
-    {"grade lessons", u"{", range<533302, 533307>, [](R& r) { return GradeLessonsPage(r.window, int(r.code - 533301)); }},
-    {"lesson", u"{", IsLessonCode, [](R& r) { return LessonPage(r.window, r.code, r.node); }},
-    {"fractions", u"{", range<5002, 5025>, [](R& r) { return FractionPage(r.window, r.code); }},
+    {"synchronous teaching", u"{", is<5333>, [](R& r) { return SyncTeachingIntroPage(r.window.tree); }},
+    {"grade lessons", u"{", range<533302, 533307>, [](R& r) { return GradeLessonsPage(r.window.tree, int(r.code - 533301)); }},
+    {"lesson", u"{", IsLessonCode, [](R& r) { return LessonPage(r.window, r.window.tree, r.code, r.node); }},
+    {"fractions", u"{", range<5002, 5025>, [](R& r) { return FractionPage(r.window, r.window.texts, r.code); }},
     {"complex fraction examples", u"{", is<5026>, [](R&) { return ComplexFractionExamples(); }},
     {"complex fraction paper", u"{", is<5027>, [](R& r) { return ComplexFractionPaper(r.window); }},
     {"glossary (group)", u"{", IsGlossaryCode, [](R& r) { LoadGlossary(r.window, r.code); return QString(); }},
-    {"glossary entry", u"{", IsGlossaryEntryCode, [](R& r) { return GlossaryEntryPage(r.window, r.code); }},
+    {"glossary entry", u"{", IsGlossaryEntryCode, [](R& r) { return GlossaryEntryPage(r.window.texts, r.code, r.window.tree.SelectedItem()); }},
     {"formula sheet", u"{", IsFormulaSheetCode, [](R& r) { return FormulaSheetPage(r.code); }},
     {"English vocabulary", u"{", IsVocabularyCode, [](R& r) { OpenVocabularyPage(r.window); return QString(); }},
     {"English sentences", u"{", is<6007>, [](R&) { return EnglishSentencesPage(); }},
@@ -122,7 +142,7 @@ const Kind kKinds[] = {
     {"proportions", u"$", beginsWith<98725>, [](R& r) { return ProportionsPage(r.window, r.code); }},
     {"linear equations", u"$", beginsWith<codes::kLinearEquations>, [](R& r) { return LinearEquationsPage(r.window, r.code); }},
     {"clock panel", u"$", is<77>, [](R& r) { r.window.bringToFront(ScreenPane::ClockPanel); return QString(); }},
-    {"time questions", u"$", is<codes::kTimeQuestions>, [](R& r) { return TimeQuestionsPage(r.window); }},
+    {"time questions", u"$", is<codes::kTimeQuestions>, [](R& r) { return TimeQuestionsPage(r.window.texts); }},
     {"reading clock pictures", u"$", [](long c) { return c == 791 || c == 792; }, [](R& r) { return ClockReadingPage(r.window, r.code); }},
     {"seconds to minutes", u"$", [](long c) { return c == codes::kSecondsToMinutes || c == codes::kMinutesToSeconds; },
      [](R& r) { return SecondsToMinutesPage(r.window, r.code); }},
@@ -148,7 +168,9 @@ const Kind kKinds[] = {
     // ---- "?": word problems, brain gym, puzzles, geometry fill-ins
     {"word problems", u"?", isWordProblemCode, [](R& r) { return WordProblemPage(r.window, r.code); }},
     {"brain gym (group)", u"?", is<5>, [](R& r) { if (!r.window.texts.brainGymLoaded) LoadBrainGym(r.window); return QString(); }},
-    {"brain gym story", u"?", IsBrainGymStoryCode, [](R& r) { return withShowButton(BrainGymStoryPage(r.window, r.code, r.node)); }},
+    {"brain gym story", u"?", IsBrainGymStoryCode, [](R& r) {
+         const TreeNode* selected = r.window.tree.SelectedItem();
+         return withShowButton(BrainGymStoryPage(r.window.texts, r.code, selected ? selected : r.node)); }},
     {"puzzle", u"?", isPuzzleCode, [](R& r) { return withShowButton(PuzzleText(r.code)); }},
     {"geometry fill-in", u"?", isGeometryTextCode, [](R& r) { return withShowButton(GeometryText(r.code)); }},
     {"puzzle introduction", u"?", isPuzzleIntroCode, [](R& r) { return withShowButton(PuzzleIntroPage(r.code)); }},
@@ -170,6 +192,20 @@ const Kind* KindOf(QChar family, long code)
 {
     const auto it = std::find_if(std::begin(kKinds), std::end(kKinds), [&](const Kind& k) { return selects(k, family, code); });
     return it == std::end(kKinds) ? nullptr : &*it;
+}
+
+QString DrawFourOpPage(MainWindowState& window, QChar family, long code, const FourOpLayout& how, const DrawFn& draw)
+{
+    ExerciseSession& s = window.session;
+    FourOpScratch scratch{s.drawnPage.count, s.drawnPage.inequality, s.drawnPage.vertical, {s.decimalOperandA, s.decimalOperandB, s.decimalResult}};
+    const bool addSub = family == u'+' || family == u'-';
+    const QString page = addSub ? AddSubPage(window, scratch, family, code, how, draw) : MulDivPage(window, scratch, family, code, how.decimal, draw);
+    s.drawnPage = {scratch.count, scratch.inequality, scratch.vertical};
+    s.decimalOperandA = scratch.decimals.a;
+    s.decimalOperandB = scratch.decimals.b;
+    s.decimalResult = scratch.decimals.result;
+    if (!addSub && !page.isEmpty()) window.statusBar.setPanel(2, QString::number(scratch.count));
+    return page;
 }
 
 QString DrawPage(MainWindowState& window, QChar family, long code, TreeNode* node)

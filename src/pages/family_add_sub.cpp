@@ -1,4 +1,4 @@
-#include "common/main_window_state.h"
+#include "common/page_context.h"
 #include "common/page_grammar.h"
 #include "pages/add_sub_kinds.h"
 #include "pages/add_sub_lines.h"
@@ -12,16 +12,16 @@ namespace {
 constexpr long kLineCapacity = 240;
 } // namespace
 
-QString AddSubPage(MainWindowState& f, QChar family, long code, const FourOpLayout& how, const DrawFn& draw)
+QString AddSubPage(const PageContext& f, FourOpScratch& scratch, QChar family, long code, const FourOpLayout& how, const DrawFn& draw)
 {
     const auto kind = AddSubKindOf(family, code);
     if (!kind) return QString();
     const bool decimal = how.decimal;
     const AddSubLayout layout = decimal ? AddSubLayout::Plain : how.layout;
-    const FieldStyle style{f.options.answerFieldHeight, f.options.answerFieldFontSize};
+    const FieldStyle style{f.answerField.height, f.answerField.fontSize};
 
     // Never ask for more problems than the kind has distinct pairs.
-    const long wanted = std::max(0L, AddSubProblemCount(code, f.options.problemCount));
+    const long wanted = std::max(0L, AddSubProblemCount(code, f.problemCount));
     const long count = static_cast<long>(AddSubPairCount(*kind, wanted));
 
     QString lines;
@@ -32,16 +32,21 @@ QString AddSubPage(MainWindowState& f, QChar family, long code, const FourOpLayo
         do p = DrawAddSubPair(*kind, draw);
         while (history.contains(p.a, p.b));
         history.add(p.a, p.b);
-        DrawDecimalDifference(f, static_cast<long>(p.a), static_cast<long>(p.b), draw);
+        DrawDecimalDifference(scratch.decimals, f.decimalPlaces, static_cast<long>(p.a), static_cast<long>(p.b), draw);
         if (decimal)
-            lines += AddSubDecimalLine(family, i, f.session.decimalOperandA, f.session.decimalOperandB, f.session.decimalResult, style);
+            lines += AddSubDecimalLine(family, i, scratch.decimals.a, scratch.decimals.b, scratch.decimals.result, style);
         else
             lines += AddSubLine(layout, family, i, p.a, p.b, style);
     }
 
-    f.session.drawnPage = {count, layout == AddSubLayout::Inequality, layout == AddSubLayout::Vertical};
+    scratch.count = count;
+    scratch.inequality = layout == AddSubLayout::Inequality;
+    scratch.vertical = layout == AddSubLayout::Vertical;
     const QString hint = family == QLatin1Char('+') ? page::kTabHint : QString();
     return hint + lines + page::kFinishSubmit + page::kBreak2;
 }
 
-QString AddSubPage(MainWindowState& f, QChar family, long code, const FourOpLayout& how) { return AddSubPage(f, family, code, how, DrawFrom(f.rnd)); }
+QString AddSubPage(const PageContext& f, FourOpScratch& scratch, QChar family, long code, const FourOpLayout& how)
+{
+    return AddSubPage(f, scratch, family, code, how, DrawFrom(f.rnd));
+}

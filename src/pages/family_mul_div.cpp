@@ -1,4 +1,4 @@
-#include "common/main_window_state.h"
+#include "common/page_context.h"
 #include "common/page_grammar.h"
 #include "pages/arithmetic_routines.h"
 #include "pages/four_op_pages.h"
@@ -18,41 +18,40 @@ struct Drawn {
 };
 
 template <typename DrawPair>
-QString buildPage(MainWindowState& f, long count, bool decimal, bool division, DrawPair drawPair, const DrawFn& draw)
+QString buildPage(const PageContext& f, FourOpScratch& scratch, long count, bool decimal, bool division, DrawPair drawPair, const DrawFn& draw)
 {
-    const FieldStyle style{f.options.answerFieldHeight, f.options.answerFieldFontSize};
+    const FieldStyle style{f.answerField.height, f.answerField.fontSize};
     QString lines;
     lines.reserve(count * kLineCapacity);
     ExerciseHistory history;
     for (long i = 1; i <= count; ++i) {
-        f.statusBar.setPanel(2, QString::number(i));
         Drawn d;
         do d = drawPair();
         while (history.contains(d.a, d.b));
         history.add(d.a, d.b);
-        DrawDecimalProduct(f, static_cast<long>(d.a), static_cast<long>(d.b), draw);
+        DrawDecimalProduct(scratch.decimals, f.decimalPlaces, static_cast<long>(d.a), static_cast<long>(d.b), draw);
         if (division)
-            lines += decimal ? DivDecimalLine(i, f.session.decimalResult, f.session.decimalOperandB, f.session.decimalOperandA, style)
+            lines += decimal ? DivDecimalLine(i, scratch.decimals.result, scratch.decimals.b, scratch.decimals.a, style)
                              : DivLine(i, d.c, d.b, d.a, style);
         else
-            lines += decimal ? MulDecimalLine(i, f.session.decimalOperandA, f.session.decimalOperandB, f.session.decimalResult, style)
+            lines += decimal ? MulDecimalLine(i, scratch.decimals.a, scratch.decimals.b, scratch.decimals.result, style)
                              : MulLine(i, d.a, d.b, style);
     }
-    f.statusBar.setPanel(2, QString::number(count));
-    f.session.drawnPage = {count, false, false};
+    scratch.count = count;
+    scratch.inequality = scratch.vertical = false;
     return lines + page::kFinishSubmit + page::kBreak2;
 }
 } // namespace
 
-QString MulDivPage(MainWindowState& f, QChar family, long code, bool decimal, const DrawFn& draw)
+QString MulDivPage(const PageContext& f, FourOpScratch& scratch, QChar family, long code, bool decimal, const DrawFn& draw)
 {
-    const long wanted = std::max(0L, f.options.problemCount);
+    const long wanted = std::max(0L, f.problemCount);
     // Never ask for more problems than the kind has distinct pairs.
     if (family == QChar(0x00D7)) {
         const auto kind = MulKindOf(code);
         if (!kind) return QString();
         const long count = static_cast<long>(MulPairCount(*kind, wanted));
-        return buildPage(f, count, decimal, false, [&] {
+        return buildPage(f, scratch, count, decimal, false, [&] {
             const MulPair p = DrawMulPair(*kind, draw);
             return Drawn{p.a, p.b, p.a * p.b};
         }, draw);
@@ -61,7 +60,7 @@ QString MulDivPage(MainWindowState& f, QChar family, long code, bool decimal, co
         const auto kind = DivKindOf(code);
         if (!kind) return QString();
         const long count = static_cast<long>(DivPairCount(*kind, wanted));
-        return buildPage(f, count, decimal, true, [&] {
+        return buildPage(f, scratch, count, decimal, true, [&] {
             const DivPair p = DrawDivPair(*kind, draw);
             return Drawn{p.a, p.b, p.c};
         }, draw);
@@ -69,4 +68,7 @@ QString MulDivPage(MainWindowState& f, QChar family, long code, bool decimal, co
     return QString();
 }
 
-QString MulDivPage(MainWindowState& f, QChar family, long code, bool decimal) { return MulDivPage(f, family, code, decimal, DrawFrom(f.rnd)); }
+QString MulDivPage(const PageContext& f, FourOpScratch& scratch, QChar family, long code, bool decimal)
+{
+    return MulDivPage(f, scratch, family, code, decimal, DrawFrom(f.rnd));
+}

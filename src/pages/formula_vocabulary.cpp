@@ -1,6 +1,6 @@
 #include "pages/formula_vocabulary.h"
 
-#include "common/main_window_state.h"
+#include "common/page_context.h"
 
 QString FormulaSheetPage(long code)
 {
@@ -15,8 +15,4 @@ bool IsVocabularyCode(long code)
     return code == 6008 || (code >= 6010 && code <= 6012) || code == 6014 || code == 6015 || (code >= 6017 && code <= 6022);
 }
 
-void OpenVocabularyPage(MainWindowState& f)
-{
-    f.bringToFront(ScreenPane::Side);
-    f.sidePane.Navigate(f.programPath() + QStringLiteral("/zimu/danci.htm"));
-}
+void OpenVocabularyPage(const PageContext& ctx) { ctx.openLesson(QStringLiteral("/zimu/danci.htm")); }

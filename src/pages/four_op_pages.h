@@ -2,12 +2,14 @@
 // The four-operation page builders. How a page is laid out comes from the caller (the
 // pressed layout button, the decimal tab): the builders read no control.
 #include "pages/add_sub_lines.h"
+#include "pages/arithmetic_routines.h"
 #include "pages/four_op_draw.h"
 
 #include <QChar>
 #include <QString>
 
 class MainWindowState;
+struct PageContext;
 
 struct FourOpLayout {
     bool decimal = false; // decimal operands (the tab 小数计算); always the plain layout
@@ -17,10 +19,21 @@ struct FourOpLayout {
 // What the pressed layout button and the selected tab ask for; the dispatcher hands it on.
 FourOpLayout FourOpLayoutOf(const MainWindowState& w);
 
-QString AddSubPage(MainWindowState& f, QChar family, long code, const FourOpLayout& how, const DrawFn& draw);
-QString AddSubPage(MainWindowState& f, QChar family, long code, const FourOpLayout& how);
-QString MulDivPage(MainWindowState& f, QChar family, long code, bool decimal, const DrawFn& draw);
-QString MulDivPage(MainWindowState& f, QChar family, long code, bool decimal);
+// What a four-operation page leaves for its marking, handed in as the session holds it:
+// the page as drawn (its problem count and layout) and the last decimal operands, which
+// stay as they were while the decimal places are outside 1 to 4. A builder that draws no
+// page (a code of no kind) leaves it alone.
+struct FourOpScratch {
+    long count = 10;
+    bool inequality = false;
+    bool vertical = false;
+    DecimalOperands decimals;
+};
+
+QString AddSubPage(const PageContext& ctx, FourOpScratch& scratch, QChar family, long code, const FourOpLayout& how, const DrawFn& draw);
+QString AddSubPage(const PageContext& ctx, FourOpScratch& scratch, QChar family, long code, const FourOpLayout& how);
+QString MulDivPage(const PageContext& ctx, FourOpScratch& scratch, QChar family, long code, bool decimal, const DrawFn& draw);
+QString MulDivPage(const PageContext& ctx, FourOpScratch& scratch, QChar family, long code, bool decimal);
 
 // The tab whose pages use decimal operands.
 inline const QString kDecimalTabCaption = QStringLiteral("小数计算");

@@ -1,19 +1,20 @@
 #include "pages/fraction_page.h"
 
 #include "common/main_window_state.h"
+#include "common/page_context.h"
 #include "common/page_grammar.h"
 #include "pages/builtin_texts/fraction_row_template.h"
 #include "pages/fraction_kinds.h"
 
 #include <algorithm>
 
-QString FractionPage(MainWindowState& f, long code)
+QString FractionPage(const PageContext& f, TextCaches& texts, long code)
 {
     const std::optional<FractionKind> kind = FractionKindOf(code);
     if (!kind) return QString();
-    FillFractionRowTemplate(f);
+    FillFractionRowTemplate(texts);
     const DrawFn draw = DrawFrom(f.rnd);
-    const long rows = std::min(f.options.problemCount, FractionPairCount(*kind));
+    const long rows = std::min(f.problemCount, FractionPairCount(*kind));
     QString used;
     QString page;
     for (long i = 1; i <= rows; ++i) {
@@ -21,7 +22,7 @@ QString FractionPage(MainWindowState& f, long code)
         while (!(pr = DrawFractionAttempt(*kind, draw, used))) {
         }
         used += FractionPairKey(pr->a2, pr->a4);
-        page += FractionRow(f.texts.fractionRowTemplate, i, *pr, kind->op) + page::kBreak2;
+        page += FractionRow(texts.fractionRowTemplate, i, *pr, kind->op) + page::kBreak2;
     }
     return page + page::kFinishSubmit + page::kBreak2;
 }

@@ -3,8 +3,9 @@
 // then the finish button.
 #include <QString>
 
-class MainWindowState;
+struct PageContext;
+struct TextCaches;
 
 // Codes 5002 to 5025; "" for any other code. A kind with fewer denominator pairs than
-// options.problemCount stops at its last pair rather than drawing for ever.
-QString FractionPage(MainWindowState& f, long code);
+// the problem count stops at its last pair rather than drawing for ever.
+QString FractionPage(const PageContext& f, TextCaches& texts, long code);

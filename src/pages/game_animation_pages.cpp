@@ -1,7 +1,5 @@
 #include "pages/game_animation_pages.h"
 
-#include "common/main_window_state.h"
-
 namespace {
 struct AnimationPage {
     long code;
@@ -37,13 +35,9 @@ bool IsGameAnimationCode(long code)
     return false;
 }
 
-bool OpenGameAnimation(MainWindowState& f, long code)
+QString GameAnimationPath(long code)
 {
-    for (const AnimationPage& p : kPages) {
-        if (p.code != code) continue;
-        f.sidePane.Navigate(f.programPath() + QString::fromUtf16(p.path));
-        f.bringToFront(ScreenPane::Side);
-        return true;
-    }
-    return false;
+    for (const AnimationPage& p : kPages)
+        if (p.code == code) return QString::fromUtf16(p.path);
+    return QString();
 }

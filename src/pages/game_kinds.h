@@ -3,10 +3,3 @@
 #include "pages/game_animation_pages.h"
 #include "pages/game_texts.h"
 #include "pages/twenty_four_page.h"
-
-#include <QString>
-
-class MainWindowState;
-
-// A fresh memory-game page; its countdown starts afresh with it.
-QString StartMemoryGame(MainWindowState& f);

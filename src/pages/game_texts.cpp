@@ -7,19 +7,19 @@ namespace {
 QString asHtml(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("<br>")); }
 } // namespace
 
-QString GameDescriptionsPage(MainWindowState& f)
+QString GameDescriptionsPage(TextCaches& texts)
 {
-    FillGameDescriptions(f);
-    return asHtml(f.texts.gameDescriptions);
+    FillGameDescriptions(texts);
+    return asHtml(texts.gameDescriptions);
 }
 
-QString GameDescriptionPage(MainWindowState& f, int n)
+QString GameDescriptionPage(TextCaches& texts, int n)
 {
-    FillGameDescriptions(f);
+    FillGameDescriptions(texts);
     const QString head = QStringLiteral("【") + QString::number(n) + QStringLiteral("】");
-    qsizetype from = f.texts.gameDescriptions.startsWith(head) ? 0 : f.texts.gameDescriptions.indexOf(QStringLiteral("\r\n") + head);
+    qsizetype from = texts.gameDescriptions.startsWith(head) ? 0 : texts.gameDescriptions.indexOf(QStringLiteral("\r\n") + head);
     if (from < 0) return QString();
     if (from > 0) from += 2;
-    const qsizetype next = f.texts.gameDescriptions.indexOf(QStringLiteral("\r\n【"), from);
-    return asHtml(f.texts.gameDescriptions.mid(from, next < 0 ? -1 : next + 2 - from));
+    const qsizetype next = texts.gameDescriptions.indexOf(QStringLiteral("\r\n【"), from);
+    return asHtml(texts.gameDescriptions.mid(from, next < 0 ? -1 : next + 2 - from));
 }

@@ -2,11 +2,11 @@
 // Pages made from the game descriptions of texts.gameDescriptions.
 #include <QString>
 
-class MainWindowState;
+struct TextCaches;
 
 // All descriptions, each CR LF written as "<br>".
-QString GameDescriptionsPage(MainWindowState& f);
+QString GameDescriptionsPage(TextCaches& texts);
 
 // The description numbered n ("【n】" up to the next description) in the same form;
 // "" when texts.gameDescriptions has no such number.
-QString GameDescriptionPage(MainWindowState& f, int n);
+QString GameDescriptionPage(TextCaches& texts, int n);

@@ -1,17 +1,18 @@
 #include "pages/gcd_pages.h"
 
 #include "common/main_window_state.h"
+#include "common/page_context.h"
 #include "pages/arithmetic_routines.h"
 #include "pages/builtin_texts/number_theory_texts.h"
 #include "pages/number_theory_answer.h"
 
-QString GcdLesson(MainWindowState& f)
+QString GcdLesson(TextCaches& texts)
 {
-    if (f.texts.gcdLessonText.isEmpty()) f.texts.gcdLessonText = GcdLessonSource();
-    return f.texts.gcdLessonText;
+    if (texts.gcdLessonText.isEmpty()) texts.gcdLessonText = GcdLessonSource();
+    return texts.gcdLessonText;
 }
 
-QString GcdDrill(MainWindowState& f, long code)
+QString GcdDrill(const PageContext& f, long code)
 {
     long long k = 0;
     switch (code) {
@@ -21,7 +22,7 @@ QString GcdDrill(MainWindowState& f, long code)
     default: return QString();
     }
     QString page;
-    for (long i = 1; i <= f.options.problemCount; ++i) {
+    for (long i = 1; i <= f.problemCount; ++i) {
         long long a = 0, b = 0, g = 1;
         do {
             a = f.rnd.draw(k, 1);

@@ -14,14 +14,14 @@ struct Glossary {
     bool* loaded;
 };
 
-Glossary glossaryOf(MainWindowState& f, long code)
+Glossary glossaryOf(TextCaches& t, long code)
 {
     switch (code) {
-    case 6002: return {&f.texts.integerGlossaryText, &f.texts.integerGlossary, &f.texts.integerGlossaryLoaded};
-    case 6003: return {&f.texts.decimalGlossaryText, &f.texts.decimalGlossary, &f.texts.decimalGlossaryLoaded};
-    case 6004: return {&f.texts.fractionGlossaryText, &f.texts.fractionGlossary, &f.texts.fractionGlossaryLoaded};
-    case 6005: return {&f.texts.ratioGlossaryText, &f.texts.ratioGlossary, &f.texts.ratioGlossaryLoaded};
-    case 6006: return {&f.texts.geometryGlossaryText, &f.texts.geometryGlossary, &f.texts.geometryGlossaryLoaded};
+    case 6002: return {&t.integerGlossaryText, &t.integerGlossary, &t.integerGlossaryLoaded};
+    case 6003: return {&t.decimalGlossaryText, &t.decimalGlossary, &t.decimalGlossaryLoaded};
+    case 6004: return {&t.fractionGlossaryText, &t.fractionGlossary, &t.fractionGlossaryLoaded};
+    case 6005: return {&t.ratioGlossaryText, &t.ratioGlossary, &t.ratioGlossaryLoaded};
+    case 6006: return {&t.geometryGlossaryText, &t.geometryGlossary, &t.geometryGlossaryLoaded};
     default: return {nullptr, nullptr, nullptr};
     }
 }
@@ -29,7 +29,7 @@ Glossary glossaryOf(MainWindowState& f, long code)
 
 void LoadGlossary(MainWindowState& f, long code)
 {
-    const Glossary g = glossaryOf(f, code);
+    const Glossary g = glossaryOf(f.texts, code);
     if (!g.loaded || *g.loaded) return;
     *g.loaded = true;
     FillGlossaryTexts(f);
@@ -50,16 +50,15 @@ void LoadGlossary(MainWindowState& f, long code)
     }
 }
 
-QString GlossaryEntryPage(MainWindowState& f, long code)
+QString GlossaryEntryPage(TextCaches& texts, long code, const TreeNode* selected)
 {
-    const Glossary g = glossaryOf(f, code / 1000);
+    const Glossary g = glossaryOf(texts, code / 1000);
     if (!g.entries) return QString();
     const long index = code % 1000 - 1;
     if (index < 0 || index >= g.entries->size()) return QString();
     const QString& e = g.entries->at(index);
     const qsizetype close = e.indexOf(QLatin1Char(']'));
     const QString definition = close < 0 ? QString() : e.mid(close + 1);
-    const TreeNode* selected = f.tree.SelectedItem();
     const QString term = selected ? selected->Text : close < 1 ? QString() : e.mid(1, close - 1);
     return QStringLiteral("<h1>") + term + QStringLiteral("</h1><h1><br>&nbsp;&nbsp;&nbsp;&nbsp;") + definition + QStringLiteral("</h1>");
 }

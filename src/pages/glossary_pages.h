@@ -4,6 +4,8 @@
 #include <QString>
 
 class MainWindowState;
+struct TextCaches;
+struct TreeNode;
 
 // Codes 6002 to 6006.
 inline bool IsGlossaryCode(long code) { return code >= 6002 && code <= 6006; }
@@ -17,5 +19,5 @@ inline bool IsGlossaryEntryCode(long code) { return code >= 1000000 && code <= 9
 void LoadGlossary(MainWindowState& f, long code);
 
 // "<h1>" term "</h1><h1><br>&nbsp;&nbsp;&nbsp;&nbsp;" definition "</h1>"; the term is the
-// selected node's text. "" when the code names no entry of the array.
-QString GlossaryEntryPage(MainWindowState& f, long code);
+// text of the selected node (null: the entry's own term). "" when the code names no entry of the array.
+QString GlossaryEntryPage(TextCaches& texts, long code, const TreeNode* selected);

@@ -1,17 +1,18 @@
 #include "pages/lcm_pages.h"
 
 #include "common/main_window_state.h"
+#include "common/page_context.h"
 #include "pages/arithmetic_routines.h"
 #include "pages/builtin_texts/number_theory_texts.h"
 #include "pages/number_theory_answer.h"
 
-QString LcmLesson(MainWindowState& f)
+QString LcmLesson(TextCaches& texts)
 {
-    if (f.texts.lcmLessonText.isEmpty()) f.texts.lcmLessonText = LcmLessonSource();
-    return f.texts.lcmLessonText;
+    if (texts.lcmLessonText.isEmpty()) texts.lcmLessonText = LcmLessonSource();
+    return texts.lcmLessonText;
 }
 
-QString LcmDrill(MainWindowState& f, long code)
+QString LcmDrill(const PageContext& f, long code)
 {
     long long k = 0, c = 0;
     switch (code) {
@@ -21,7 +22,7 @@ QString LcmDrill(MainWindowState& f, long code)
     default: return QString();
     }
     QString page;
-    for (long i = 1; i <= f.options.problemCount; ++i) {
+    for (long i = 1; i <= f.problemCount; ++i) {
         long long a = 0, b = 0;
         do {
             a = f.rnd.draw(k, c);

@@ -2,10 +2,11 @@
 // The lesson and the drills of the group 求最小公倍数.
 #include <QString>
 
-class MainWindowState;
+struct PageContext;
+struct TextCaches;
 
 // The lesson (texts.lcmLessonText, filled with its design text on first use).
-QString LcmLesson(MainWindowState& f);
+QString LcmLesson(TextCaches& texts);
 // Drills 8002 (简单), 8003 (中等) and 8004 (较难): pairs of different numbers; "" for
 // other codes.
-QString LcmDrill(MainWindowState& f, long code);
+QString LcmDrill(const PageContext& f, long code);

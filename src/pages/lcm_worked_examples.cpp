@@ -31,18 +31,17 @@ void LoadLcmWorkedExamples(MainWindowState& f)
     }
 }
 
-QString LcmWorkedExamplePage(const MainWindowState& f, long code)
+QString LcmWorkedExamplePage(const TextCaches& texts, long code, const TreeNode* selected)
 {
     const qsizetype i = code - 8005001;
-    if (!IsLcmWorkedExampleCode(code) || i < 0 || i >= f.texts.lcmWorkedExamples.size()) return QString();
-    QString e = f.texts.lcmWorkedExamples[i];
+    if (!IsLcmWorkedExampleCode(code) || i < 0 || i >= texts.lcmWorkedExamples.size()) return QString();
+    QString e = texts.lcmWorkedExamples[i];
     const qsizetype p = e.indexOf(QStringLiteral("】"));
     if (p >= 0) e = e.mid(p + 1);
     const qsizetype a = e.indexOf(QStringLiteral("答案="));
     if (a >= 0) e = e.left(a);
     e.replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
     e.replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
-    const TreeNode* selected = f.tree.SelectedItem();
     const QString title = selected ? selected->Text : QString();
     return QStringLiteral("<h1>") + title + QStringLiteral("</h1><h2>") + e + QStringLiteral("</h2>") + page::kFinishShowBreak + page::kBreak2;
 }

@@ -4,6 +4,8 @@
 #include <QString>
 
 class MainWindowState;
+struct TextCaches;
+struct TreeNode;
 
 // Once per tab visit: splits texts.lcmExamplesText into texts.lcmWorkedExamples and adds 例1 ... below "q8005".
 void LoadLcmWorkedExamples(MainWindowState& f);
@@ -11,6 +13,6 @@ void LoadLcmWorkedExamples(MainWindowState& f);
 // Codes of the children: seven digits beginning 8005.
 inline bool IsLcmWorkedExampleCode(long code) { return code >= 8005000 && code <= 8005999; }
 
-// The page of a child: the selected node's text as heading, the problem without its
+// The page of a child: the selected node's text as heading (none when null), the problem without its
 // solution, the show-answers button; "" when the entry does not exist.
-QString LcmWorkedExamplePage(const MainWindowState& f, long code);
+QString LcmWorkedExamplePage(const TextCaches& texts, long code, const TreeNode* selected);

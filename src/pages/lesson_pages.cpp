@@ -1,6 +1,7 @@
 #include "pages/lesson_pages.h"
 
-#include "common/main_window_state.h"
+#include "common/page_context.h"
+#include "platform/tree_view.h"
 #include "pages/lesson_match.h"
 #include "pages/lesson_practice.h"
 #include "pages/lesson_summaries.h"
@@ -8,9 +9,9 @@
 namespace {
 
 // The grade node of grade 1 to 6 holds that grade's lessons.
-const TreeNode* gradeNode(const MainWindowState& f, int grade)
+const TreeNode* gradeNode(const TreeView& tree, int grade)
 {
-    return f.tree.Item(QStringLiteral("q%1").arg(533301 + grade));
+    return tree.Item(QStringLiteral("q%1").arg(533301 + grade));
 }
 
 QString listItems(const QStringList& items)
@@ -20,7 +21,7 @@ QString listItems(const QStringList& items)
     return out;
 }
 
-QString whatYouLearn(const MainWindowState& f, const QString& title, int grade)
+QString whatYouLearn(const PageContext& f, const QString& title, int grade)
 {
     QList<KnowledgePoint> points;
     QStringList headings;
@@ -53,23 +54,23 @@ QString whatYouLearn(const MainWindowState& f, const QString& title, int grade)
 
 } // namespace
 
-QString SyncTeachingIntroPage(const MainWindowState& f)
+QString SyncTeachingIntroPage(const TreeView& tree)
 {
     QString page = QStringLiteral("<h2>同步教学</h2>"
                                   "<p>这里按年级列出了小学数学课本里的每一课，和学校的进度同步。点击一课，就能看到这一课学什么、可以到哪里练习。</p><ul>");
     for (int grade = 1; grade <= 6; ++grade) {
         page += QStringLiteral("<li>小学%1年级").arg(grade);
-        if (const TreeNode* n = gradeNode(f, grade)) page += QStringLiteral("：%1课").arg(n->Children.size());
+        if (const TreeNode* n = gradeNode(tree, grade)) page += QStringLiteral("：%1课").arg(n->Children.size());
         page += QStringLiteral("</li>");
     }
     page += QStringLiteral("</ul><p>每个学期的知识点都整理在「小学各年级知识点总结」里；「单位转换」可以练习长度、面积、体积和重量单位的换算。</p>");
     return page;
 }
 
-QString GradeLessonsPage(const MainWindowState& f, int grade)
+QString GradeLessonsPage(const TreeView& tree, int grade)
 {
     QStringList titles;
-    if (const TreeNode* n = gradeNode(f, grade))
+    if (const TreeNode* n = gradeNode(tree, grade))
         for (const TreeNode* c : n->Children) titles.append(c->Text.toHtmlEscaped());
     QString page = QStringLiteral("<h2>小学%1年级 同步教学</h2>").arg(grade);
     if (titles.isEmpty()) {
@@ -89,10 +90,10 @@ bool IsLessonCode(long code)
     return gradeNodeCode >= 533302 && gradeNodeCode <= 533307 && code % 1000 != 0;
 }
 
-QString LessonPage(const MainWindowState& f, long code, const TreeNode* node)
+QString LessonPage(const PageContext& f, const TreeView& tree, long code, const TreeNode* node)
 {
     const int grade = int(code / 1000 - 533301);
-    const TreeNode* own = node ? node : f.tree.Item(QStringLiteral("q%1").arg(code));
+    const TreeNode* own = node ? node : tree.Item(QStringLiteral("q%1").arg(code));
     const QString title = own ? own->Text : QStringLiteral("第%1课").arg(code % 1000);
     QString page = QStringLiteral("<h2>%1</h2><p>年级：小学%2年级</p>").arg(title.toHtmlEscaped()).arg(grade);
     page += whatYouLearn(f, title, grade);

@@ -1,9 +1,9 @@
 #include "pages/lesson_pages.h"
 
-#include "common/main_window_state.h"
+#include "common/page_context.h"
 #include "pages/lesson_summaries.h"
 
-QString SummaryIndexPage(const MainWindowState& f)
+QString SummaryIndexPage(const PageContext& f)
 {
     QString page = QStringLiteral("<h2>小学各年级知识点总结</h2>"
                                   "<p>这里把小学1年级到6年级每一个学期要学的数学知识点整理在一起：数和计算、量和单位、图形、统计，还有数学广角里的好方法。</p>"
@@ -17,7 +17,7 @@ QString SummaryIndexPage(const MainWindowState& f)
     return page;
 }
 
-QString HalfYearPage(const MainWindowState& f, long code)
+QString HalfYearPage(const PageContext& f, long code)
 {
     if (auto summary = ReadHalfYearSummary(f.folder, code)) return *summary;
     return QStringLiteral("<h2>%1</h2><p>这一学期的知识点总结暂时没有找到，先去看看别的学期吧！</p>"

@@ -22,8 +22,7 @@ NumberPatternRow DrawNumberPatternRow(RandomSource& rnd, long code);
 // then "<br><br>".
 QString NumberPatternRowText(const PageContext& ctx, long i, const NumberPatternRow& row);
 
-class MainWindowState;
 // "*" 9: the pointer to the lecture that explains these rows.
 QString NumberPatternExplanation();
 // A page of rows of the pattern kind `code` (91 to 95), then the finish button.
-QString NumberPatternPage(MainWindowState& f, long code);
+QString NumberPatternPage(const PageContext& ctx, long code);

@@ -1,20 +1,21 @@
 #include "pages/time_pages.h"
 
 #include "common/main_window_state.h"
+#include "common/page_context.h"
 #include "common/page_grammar.h"
 #include "pages/time_question_texts.h"
 
 namespace {
 
-QString field(const MainWindowState& f, const QString& name, long i, long long tag)
+QString field(const PageContext& f, const QString& name, long i, long long tag)
 {
-    return page::AnswerInput(page::kOpen2, f.options.answerFieldHeight, f.options.answerFieldFontSize, QStringLiteral("pt'  name=") + name,
+    return page::AnswerInput(page::kOpen2, f.answerField.height, f.answerField.fontSize, QStringLiteral("pt'  name=") + name,
                              QString::number(i), 7, QString::number(tag));
 }
 
 QString N(long long v) { return QString::number(v); }
 
-QString conversionLine(MainWindowState& f, long code, long i)
+QString conversionLine(const PageContext& f, long code, long i)
 {
     const QString open = page::ProblemOpening(i);
     if (code == 71 || code == 72) {
@@ -37,18 +38,18 @@ QString conversionLine(MainWindowState& f, long code, long i)
 
 } // namespace
 
-QString TimeConversionPage(MainWindowState& f, long code)
+QString TimeConversionPage(const PageContext& f, long code)
 {
     if (code < 71 || code > 76) return QString();
     QString page;
-    for (long i = 1; i <= f.options.problemCount; ++i) page += conversionLine(f, code, i) + page::kBreak2;
+    for (long i = 1; i <= f.problemCount; ++i) page += conversionLine(f, code, i) + page::kBreak2;
     return page + page::kFinishSubmit + page::kBreak2;
 }
 
-QString TimeQuestionsPage(MainWindowState& f)
+QString TimeQuestionsPage(TextCaches& texts)
 {
-    FillTimeQuestionTexts(f);
-    QString text = f.texts.timeQuestions;
+    FillTimeQuestionTexts(texts);
+    QString text = texts.timeQuestions;
     text.replace(QStringLiteral("年纪"), QStringLiteral("年级"));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("<br><br>"));
     return text + page::kFinishShow + page::kBreak2;

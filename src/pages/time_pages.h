@@ -2,11 +2,12 @@
 // The pages of the tab 时间转换 that the "$" family builds itself.
 #include <QString>
 
-class MainWindowState;
+struct PageContext;
+struct TextCaches;
 
 // Codes 71 to 76: hours to minutes, hours to seconds, minutes to hours; the problem
 // lines and the page end.
-QString TimeConversionPage(MainWindowState& f, long code);
+QString TimeConversionPage(const PageContext& f, long code);
 
 // Code 78: the time questions for grades 2 to 6, with the show-answers button.
-QString TimeQuestionsPage(MainWindowState& f);
+QString TimeQuestionsPage(TextCaches& texts);

@@ -47,18 +47,19 @@ QString afternoonTag(const QString& name)
 } // namespace
 
 // Clock faces from the time folder; the child reads each one.
-QString ClockReadingPage(MainWindowState& f, long code)
+QString ClockReadingPage(const PageContext& f, long code)
 {
     if (code != 791 && code != 792) return QString();
     QString page = code == 791
         ? QStringLiteral("看表读时间，此时是午夜零点到中午12点的时间，填写格式如“9:25”。<br><br><table border=0 width=100%>")
         : QStringLiteral("看表读时间，此时是中午12点到午夜零点的时间，填写格式如“13:25”。<br><br><table border=0 width=100%>");
-    f.fileList.Pattern = QStringLiteral("*.gif");
-    f.fileList.Path = f.programPath(QStringLiteral("\\time\\"));
-    const QStringList listing = f.fileList.files();
+    FileList pictures;
+    pictures.Pattern = QStringLiteral("*.gif");
+    pictures.Path = f.programPath(QStringLiteral("\\time\\"));
+    const QStringList listing = pictures.files();
     const long drawable = std::min<long>(kDrawablePictures, listing.size());
     // Each picture stands once on a page, so a page has at most as many problems as pictures.
-    const long count = std::min<long>(f.options.problemCount, drawable);
+    const long count = std::min<long>(f.problemCount, drawable);
     QSet<long> used;
     for (long i = 1; i <= count; ++i) {
         long k = -1;

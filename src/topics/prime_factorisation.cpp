@@ -3,7 +3,6 @@
 #include "common/main_window_state.h"
 #include "common/page_grammar.h"
 #include "topics/answer_field.h"
-#include "topics/worked_examples.h"
 
 #include <QSet>
 #include <algorithm>
@@ -44,13 +43,13 @@ qsizetype distinctProducts(const DrillTable& t)
     return products.size();
 }
 
-QString drillPage(MainWindowState& f, long code)
+QString drillPage(const PageContext& f, long code)
 {
     const DrillTable& table = drillTable(code);
     const qsizetype available = distinctProducts(table);
     QString page = QStringLiteral("用键盘上的*号代替乘号，填入的数字请按从小到大的顺序排列，否则按答错处理。<br><br>");
     QSet<long long> used;
-    for (long i = 1; i <= f.options.problemCount && used.size() < available; ++i) {
+    for (long i = 1; i <= f.problemCount && used.size() < available; ++i) {
         std::array<int, 3> factors{};
         long long n = 0;
         do {
@@ -69,14 +68,9 @@ QString drillPage(MainWindowState& f, long code)
 
 } // namespace
 
-QString PrimeFactorisationPage(MainWindowState& f, long code)
+QString PrimeFactorisationPage(const PageContext& f, long code)
 {
     if (code == 8888701) return kLesson1 + kLesson2;
     if (code >= 8888702 && code <= 8888704) return drillPage(f, code);
-    if (code == 8888705) {
-        worked::Load(f);
-        return QString();
-    }
-    if (code >= 888870500 && code <= 888870599) return worked::Page(f, code - 888870501);
     return QString();
 }

@@ -8,7 +8,7 @@
 class MainWindowState;
 
 QString FourNumberChainsPage(const PageContext& ctx, long code);     // four-number chains
-QString PrimeFactorisationPage(MainWindowState& f, long code); // prime factorisation, worked examples
+QString PrimeFactorisationPage(const PageContext& ctx, long code); // prime factorisation: the lesson and the drills
 QString BankInterestPage(const PageContext& ctx, long code);         // bank interest
 QString SquaresAndCubesPage(const PageContext& ctx, long code);       // squares and cubes
 QString ClockIntervalsPage(const PageContext& ctx, long code);            // clock intervals
@@ -24,5 +24,5 @@ QString FigureMeasuresPage(const PageContext& ctx, long code);           // figu
 QString AveragesPage(const PageContext& ctx, long code);   // averages
 QString ProportionsPage(const PageContext& ctx, long code);         // proportions
 QString LinearEquationsPage(const PageContext& ctx, long code);    // linear equations
-QString ClockReadingPage(MainWindowState& f, long code);       // clock pictures
+QString ClockReadingPage(const PageContext& ctx, long code);       // clock pictures
 QString SecondsToMinutesPage(const PageContext& ctx, long code);       // seconds to minutes

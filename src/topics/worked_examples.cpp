@@ -33,17 +33,16 @@ void Load(MainWindowState& f)
     }
 }
 
-QString Page(const MainWindowState& f, long long i)
+QString Page(const TextCaches& texts, long long i, const TreeNode* selected)
 {
-    if (i < 1 || i >= f.texts.workedExamples.size()) return QString();
-    QString text = f.texts.workedExamples[i];
+    if (i < 1 || i >= texts.workedExamples.size()) return QString();
+    QString text = texts.workedExamples[i];
     const qsizetype p = text.indexOf(QStringLiteral("】"));
     if (p >= 0) text = text.mid(p + 1);
     const qsizetype a = text.indexOf(QStringLiteral("答案="));
     if (a >= 0) text = text.left(a);
     text.replace(QStringLiteral(" "), QStringLiteral("&nbsp;"));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
-    const TreeNode* selected = f.tree.SelectedItem();
     const QString title = selected ? selected->Text : QString();
     return QStringLiteral("<h1>") + title + QStringLiteral("</h1><h2>") + text + QStringLiteral("</h2>") + page::kFinishShowBreak + page::kBreak2;
 }

@@ -3,6 +3,8 @@
 #include <QString>
 
 class MainWindowState;
+struct TextCaches;
+struct TreeNode;
 
 namespace worked {
 
@@ -10,12 +12,12 @@ namespace worked {
 // one in two digits.
 constexpr int kMaxRecords = 98;
 
-// Once per tab visit: reads the file into f.texts.workedExamples and adds a child under
+// Code 8888705, once per tab visit: reads the file into f.texts.workedExamples and adds a child under
 // "q8888705" for every record with a title (none when that node is absent).
 void Load(MainWindowState& f);
 
-// The page of record i: the selected node's text as heading, the problem without its
+// Codes 888870500 to 888870599 (i = code - 888870501), the page of record i: the selected node's text as heading (none when null), the problem without its
 // answer, and the show-answers button; "" when there is no such record.
-QString Page(const MainWindowState& f, long long i);
+QString Page(const TextCaches& texts, long long i, const TreeNode* selected);
 
 } // namespace worked

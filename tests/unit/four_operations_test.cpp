@@ -5,6 +5,7 @@
 #include "pages/add_sub_kinds.h"
 #include "pages/add_sub_lines.h"
 #include "pages/arithmetic_routines.h"
+#include "pages/exercise_kind.h"
 #include "pages/four_op_pages.h"
 #include "pages/mul_div_kinds.h"
 #include "pages/mul_div_lines.h"
@@ -123,23 +124,20 @@ private slots:
 
     void decimalDigitsDrawnInOrderWhateverThePlaces()
     {
-        TestProgram p;
-        MainWindowState& f = *p.state;
         for (long places : {1L, 4L, 5L}) {
-            f.options.decimalPlaces = places;
-            f.session.decimalOperandA = f.session.decimalOperandB = f.session.decimalResult = -1;
+            DecimalOperands last{-1, -1, -1};
             Script s;
             s.values = {3, 1, 5, 5, 9, 9, 9, 9};
-            DrawDecimalDifference(f, 5, 2, s.fn());
+            DrawDecimalDifference(last, places, 5, 2, s.fn());
             const QList<QPair<long long, long long>> expected{{9, 0}, {9, 0}, {9, 1}, {9, 1}, {9, 1}, {9, 1}, {9, 1}, {9, 1}};
             QCOMPARE(s.calls, expected);
             if (places == 5) {
                 // Outside 1 to 4 the fields keep what they held.
-                QCOMPARE(f.session.decimalOperandA, -1.0);
-                QCOMPARE(f.session.decimalResult, -1.0);
+                QCOMPARE(last.a, -1.0);
+                QCOMPARE(last.result, -1.0);
             } else {
-                QCOMPARE(numbers::NumText(f.session.decimalOperandA), places == 1 ? QStringLiteral("5.3") : QStringLiteral("5.3599"));
-                QCOMPARE(numbers::NumText(f.session.decimalOperandB), places == 1 ? QStringLiteral("2.1") : QStringLiteral("2.1599"));
+                QCOMPARE(numbers::NumText(last.a), places == 1 ? QStringLiteral("5.3") : QStringLiteral("5.3599"));
+                QCOMPARE(numbers::NumText(last.b), places == 1 ? QStringLiteral("2.1") : QStringLiteral("2.1599"));
             }
         }
     }
@@ -539,8 +537,7 @@ private slots:
         f.options.problemCount = 1;
         Script s;
         s.values.assign(draws.begin(), draws.end());
-        const bool addSub = family == kPlus || family == kMinus;
-        const QString page = addSub ? AddSubPage(f, family, code, FourOpLayoutOf(f), s.fn()) : MulDivPage(f, family, code, FourOpLayoutOf(f).decimal, s.fn());
+        const QString page = exercise::DrawFourOpPage(f, family, code, FourOpLayoutOf(f), s.fn());
         const QString hint = family == kPlus ? QStringLiteral("提示：按tab键光标移动到下一个文本框。<br><br>") : QString();
         QCOMPARE(page, hint + line
                            + QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp; <input class=button "
@@ -557,7 +554,7 @@ private slots:
         Script s;
         // 8 + 1, its digits, 8 + 1 again (drawn anew), then 9 + 1.
         s.values = {9, 1, 0, 0, 1, 1, 1, 1, 1, 1, 9, 1, 9, 8};
-        const QString page = AddSubPage(f, kPlus, 10, FourOpLayoutOf(f), s.fn());
+        const QString page = exercise::DrawFourOpPage(f, kPlus, 10, FourOpLayoutOf(f), s.fn());
         QVERIFY(page.contains(QStringLiteral("第1题：1+8=")));
         QVERIFY(page.contains(QStringLiteral("第2题：8+1=")));
         QCOMPARE(f.session.drawnPage.count, 2L);
@@ -586,7 +583,7 @@ private slots:
         f.rnd.seed(7);
         f.options.problemCount = asked;
         const bool addSub = family == kPlus || family == kMinus;
-        const QString page = addSub ? AddSubPage(f, family, code, FourOpLayoutOf(f)) : MulDivPage(f, family, code, false);
+        const QString page = exercise::DrawFourOpPage(f, family, code, FourOpLayout{}, DrawFrom(f.rnd));
         QCOMPARE(static_cast<int>(page.count(QStringLiteral("题："))), problems);
         QCOMPARE(f.session.drawnPage.count, static_cast<long>(problems));
         if (!addSub) QCOMPARE(f.statusBar.panel(2), QString::number(problems));

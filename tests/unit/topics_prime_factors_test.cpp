@@ -179,7 +179,7 @@ private slots:
         p.f->onNodeClicked(n);
         QVERIFY(p.f->mainPane.Document()->body()->innerHTML().contains(QStringLiteral("<h1>分苹果</h1>")));
         // A code past the records gives nothing.
-        QCOMPARE(PrimeFactorisationPage(*p.f, 888870599), QString());
+        QCOMPARE(exercise::DrawPage(*p.f, u'{', 888870599, nullptr), QString());
     }
 
     void examplesFileShapes()
@@ -193,7 +193,7 @@ private slots:
         {   // No node to hang the children on: the records are still read.
             Program p;
             p.sampleExamples();
-            QCOMPARE(PrimeFactorisationPage(*p.f, 8888705), QString());
+            QCOMPARE(exercise::DrawPage(*p.f, u'{', 8888705, nullptr), QString());
             QCOMPARE(p.f->texts.workedExamples.size(), 5);
             QCOMPARE(p.f->tree.Count(), 0);
         }

@@ -45,7 +45,7 @@ QString FractionRowSource()
     return QString::fromUtf8(kRow);
 }
 
-void FillFractionRowTemplate(MainWindowState& f)
+void FillFractionRowTemplate(TextCaches& texts)
 {
-    if (f.texts.fractionRowTemplate.isEmpty()) f.texts.fractionRowTemplate = FractionRowSource();
+    if (texts.fractionRowTemplate.isEmpty()) texts.fractionRowTemplate = FractionRowSource();
 }

@@ -4,9 +4,9 @@
 // answerdown) the fraction pages replace.
 #include <QString>
 
-class MainWindowState;
+struct TextCaches;
 
 QString FractionRowSource();
 
-// Puts the row into f.texts.fractionRowTemplate while it is still empty.
-void FillFractionRowTemplate(MainWindowState& f);
+// Puts the row into texts.fractionRowTemplate while it is still empty.
+void FillFractionRowTemplate(TextCaches& texts);

@@ -2,10 +2,10 @@
 
 #include "common/main_window_state.h"
 
-void FillGameDescriptions(MainWindowState& f)
+void FillGameDescriptions(TextCaches& texts)
 {
-    if (!f.texts.gameDescriptions.isEmpty()) return;
-    f.texts.gameDescriptions = QStringLiteral(
+    if (!texts.gameDescriptions.isEmpty()) return;
+    texts.gameDescriptions = QStringLiteral(
             "【1】拍24点\r\n"
             "\r\n"
             "电脑发给你四张扑克牌，每张牌的点数是1到10。用加、减、乘、除和括号把四个数算成24，每张牌都要用，而且只能用一次。\r\n"
