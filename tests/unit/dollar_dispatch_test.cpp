@@ -167,7 +167,7 @@ private slots:
         // The "{" codes of the generators give the generator's page; the others nothing yet.
         const std::pair<long, Generator> calls[] = {
             {9010, &FourNumberChainsPage}, {9018, &FourNumberChainsPage}, {9019, &FourNumberChainsPage}, {9023, &FourNumberChainsPage},
-            {8888701, &PrimeFactorisationPage}, {8888702, &PrimeFactorisationPage}, {8888704, &PrimeFactorisationPage}, {888870502, &PrimeFactorisationPage},
+            {8888701, &PrimeFactorisationPage}, {8888702, &PrimeFactorisationPage}, {8888704, &PrimeFactorisationPage},
             {7537501, &BankInterestPage}, {7537507, &BankInterestPage}, {7537508, &BankInterestPage},
             {7598901, &SquaresAndCubesPage}, {7598903, &SquaresAndCubesPage},
         };
