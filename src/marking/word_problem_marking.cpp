@@ -1,3 +1,4 @@
+#include "marking/answer_compare.h"
 #include "marking/marking_rules.h"
 
 namespace marking {
@@ -13,7 +14,7 @@ void MarkWordProblems(Context& c)
         // A tag without "|" is all answer; it then also serves as the explanation.
         const QString expected = bar < 0 ? tag : tag.left(bar);
         const QString explanation = bar < 0 ? tag : tag.mid(bar + 1);
-        if (field->value() != expected) {
+        if (!AnswerIsRight(expected, field->value(), RuleOfField(field))) {
             c.mark(field, QStringLiteral("(×，正确答案：") + explanation + QStringLiteral(")"));
         } else {
             c.mark(field, QStringLiteral("(√，正确答案：") + explanation + QStringLiteral(")"));
