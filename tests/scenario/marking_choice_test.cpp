@@ -51,7 +51,8 @@ private slots:
         QTest::newRow("grade, right radio") << "grade" << "R3" << false << "" << kRight << 5;
         QTest::newRow("grade, wrong radio") << "grade" << "R4" << false << "" << kWrong << 0;
         QTest::newRow("grade, fill-in right") << "grade" << "" << true << "12" << kRight << 5;
-        QTest::newRow("grade, fill-in wrong") << "grade" << "" << true << "12 " << kWrong << 0;
+        QTest::newRow("grade, fill-in wrong") << "grade" << "" << true << "13" << kWrong << 0;
+        QTest::newRow("grade, fill-in full width with a blank") << "grade" << "" << true << "１２ " << kRight << 5;
         QTest::newRow("grade, fill-in empty") << "grade" << "" << true << "" << kAlone << 0;
         QTest::newRow("grade, fill-in after a radio") << "grade" << "R3" << true << "" << kAlone << 0;
         QTest::newRow("olympiad, right radio") << "olympiad" << "R3" << false << "" << kRight << 0;
@@ -125,8 +126,7 @@ private slots:
         marking_pages_test::selectTab(s, QStringLiteral("应用题"));
         marking_pages_test::openChoicePage(s, QStringLiteral("q558501001"),
                                       marking_pages_test::choicePage(QString(), QStringLiteral("12"), QStringLiteral("解释")));
-        s.press(QStringLiteral("finish")); // binds; a fill-in question
-        s.press(QStringLiteral("R3"));     // the release still counts as a choice
+        s.press(QStringLiteral("R3")); // on a fill-in question the release still counts as a choice
         s.keyClick(QStringLiteral("finish"));
         QCOMPARE(notes(s), kRight + QStringLiteral("解释"));
         QVERIFY(s.history().first().contains(QStringLiteral("__四年级__第1题__5__")));

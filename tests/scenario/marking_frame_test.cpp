@@ -29,11 +29,12 @@ private slots:
         QTest::addColumn<QString>("mark");
         QTest::newRow("right") << "12" << "12" << QStringLiteral("(√)");
         QTest::newRow("wrong") << "12" << "13" << QStringLiteral("(×，正确答案：12)");
-        QTest::newRow("12.0") << "12" << "12.0" << QStringLiteral("(×，正确答案：12)");
-        QTest::newRow("leading blank") << "12" << " 12" << QStringLiteral("(×，正确答案：12)");
-        QTest::newRow("trailing blank") << "12" << "12 " << QStringLiteral("(×，正确答案：12)");
+        QTest::newRow("12.0") << "12" << "12.0" << QStringLiteral("(√)");
+        QTest::newRow("leading blank") << "12" << " 12" << QStringLiteral("(√)");
+        QTest::newRow("trailing blank") << "12" << "12 " << QStringLiteral("(√)");
         QTest::newRow("empty") << "12" << "" << QStringLiteral("(×，正确答案：12)");
-        QTest::newRow(".5") << "0.5" << ".5" << QStringLiteral("(×，正确答案：0.5)");
+        QTest::newRow(".5") << "0.5" << ".5" << QStringLiteral("(√)");
+        QTest::newRow("13.0") << "12" << "13.0" << QStringLiteral("(×，正确答案：12)");
         QTest::newRow("markup in tag") << "a<b>&c" << "x" << QStringLiteral("(×，正确答案：a<b>&c)");
     }
     void exactCompare()
@@ -242,8 +243,6 @@ private slots:
         s.answerAll(10);
         for (int t = 0; t < 21; ++t) s.state->stopwatch.fire();
         s.ui.answers.push_back(MsgResult::Yes);
-        s.press(QStringLiteral("finish")); // binds only
-        QVERIFY(s.ui.shown.isEmpty());
         s.press(QStringLiteral("finish"));
         QCOMPARE(s.text().count(QStringLiteral("(√)")), 10);
         QVERIFY(html(s).contains(QStringLiteral("<br>非常不错！你的得分是100分，用时21秒！<br><img src=\"zimu\\jb.gif\">")));

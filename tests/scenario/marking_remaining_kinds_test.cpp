@@ -237,7 +237,9 @@ private slots:
         for (int i = 0; i < 4; ++i) s.state->twentyFour.cards[static_cast<size_t>(i)] = cards[i];
         s.type(QStringLiteral("answer1"), typed);
         handIn(s, QStringLiteral("answer1"));
-        QCOMPARE(after(s.el(QStringLiteral("answer1"))), right ? QStringLiteral("(√)") : QStringLiteral("(×，正确答案：((1+2+3)*4))"));
+        // An empty field is no wrong answer; a wrong one shows the listed way as a pupil writes it.
+        const QString mark = typed.isEmpty() ? QString() : right ? QStringLiteral("(√)") : QStringLiteral("(×，正确答案：(1+2+3)×4)");
+        QCOMPARE(after(s.el(QStringLiteral("answer1"))), mark);
         QVERIFY(!html(s).contains(QStringLiteral("得分")));
         QCOMPARE(s.history().size(), 1);
         QVERIFY(s.history().first().contains(QStringLiteral("__0")));
