@@ -133,15 +133,33 @@ QString pupilText(const Tree& t, int i)
     return side(n.left, false) + shown + side(n.right, true);
 }
 
-// The tree with the operands of every + and × in one order, written with all brackets:
-// equal for two solutions exactly when they differ only by such swaps.
+// The operands of a chain of one operation, a+b+c or a×b×c, wherever its brackets stand.
+void chainOperands(const Tree& t, int i, QChar op, QStringList& out);
+
+// The tree with the operands of every chain of + or × in one order, written with all
+// brackets: equal for two solutions exactly when they differ only by such swaps.
 QString swapFreeKey(const Tree& t, int i)
 {
     const Tree::Node& n = t.nodes[static_cast<size_t>(i)];
     if (n.op.isNull()) return QString::number(n.number);
-    QString a = swapFreeKey(t, n.left), b = swapFreeKey(t, n.right);
-    if ((n.op == QLatin1Char('+') || n.op == QLatin1Char('*')) && b < a) std::swap(a, b);
-    return QLatin1Char('(') + a + n.op + b + QLatin1Char(')');
+    if (n.op == QLatin1Char('+') || n.op == QLatin1Char('*')) {
+        QStringList operands;
+        chainOperands(t, i, n.op, operands);
+        operands.sort();
+        return QLatin1Char('(') + operands.join(n.op) + QLatin1Char(')');
+    }
+    return QLatin1Char('(') + swapFreeKey(t, n.left) + n.op + swapFreeKey(t, n.right) + QLatin1Char(')');
+}
+
+void chainOperands(const Tree& t, int i, QChar op, QStringList& out)
+{
+    const Tree::Node& n = t.nodes[static_cast<size_t>(i)];
+    if (n.op != op) {
+        out << swapFreeKey(t, i);
+        return;
+    }
+    chainOperands(t, n.left, op, out);
+    chainOperands(t, n.right, op, out);
 }
 
 bool read(const QString& text, Tree& t) { return Parser(NormaliseAnswer(text)).parse(t); }
@@ -171,14 +189,17 @@ QString PupilForm(const QString& solution)
 QStringList DistinctPupilSolutions(const QStringList& solutions)
 {
     QStringList out;
-    QSet<QString> keys, shown;
+    QSet<QString> keys;
     for (const QString& s : solutions) {
         Tree t;
         if (!read(s, t)) continue;
+        // Keyed as the pupil reads what is shown: 2×1×(3+9) is (2×1)×(3+9), whatever
+        // brackets the search put.
         const QString text = pupilText(t, t.root);
-        const bool fresh = !keys.contains(swapFreeKey(t, t.root)) && !shown.contains(text);
-        keys.insert(swapFreeKey(t, t.root));
-        shown.insert(text);
+        Tree shownTree;
+        const QString key = read(text, shownTree) ? swapFreeKey(shownTree, shownTree.root) : text;
+        const bool fresh = !keys.contains(key);
+        keys.insert(key);
         if (fresh) out << text;
     }
     return out;

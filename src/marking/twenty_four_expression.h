@@ -16,7 +16,8 @@ bool MakesTwentyFour(const QString& typed, const std::array<QString, 4>& cards);
 QString PupilForm(const QString& solution);
 
 // The solutions in pupil form, in the order given; solutions that differ only by swapping
-// the operands of + or × count as one, and so do solutions written alike.
+// the operands of + or × (of a chain like 2×1×12 too) count as one, and so do solutions
+// written alike.
 QStringList DistinctPupilSolutions(const QStringList& solutions);
 
 } // namespace marking

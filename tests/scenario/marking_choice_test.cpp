@@ -91,6 +91,48 @@ private slots:
                  qPrintable(s.history().first()));
     }
 
+    // A question of two parts has a field per part: each is marked, and the question is
+    // right only when both are.
+    void twoPartQuestion_data()
+    {
+        QTest::addColumn<QString>("first"); // the fields' names
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("cars");
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("marks");
+        QTest::addColumn<QString>("verdict");
+        QTest::addColumn<int>("score");
+        for (const auto& [a, b] : {std::pair{QStringLiteral("answer1"), QStringLiteral("answer2")}, std::pair{QStringLiteral("answer"), QStringLiteral("answer")}}) {
+            const QByteArray names = (a + QLatin1Char('/') + b).toUtf8();
+            QTest::addRow("%s: both right", names.constData()) << a << b << "4" << "20" << "(√)(√)" << kRight << 5;
+            QTest::addRow("%s: units and full width", names.constData()) << a << b << " 4辆" << "２０人" << "(√)(√)" << kRight << 5;
+            QTest::addRow("%s: the second part wrong", names.constData()) << a << b << "4" << "5" << "(√)(×，正确答案：20)" << kWrong << 0;
+            QTest::addRow("%s: the second part empty", names.constData()) << a << b << "4" << "" << "(√)(×，正确答案：20)" << kWrong << 0;
+            QTest::addRow("%s: both empty", names.constData()) << a << b << "" << "" << "" << kAlone << 0;
+        }
+    }
+    void twoPartQuestion()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, cars);
+        QFETCH(QString, left);
+        QFETCH(QString, marks);
+        QFETCH(QString, verdict);
+        QFETCH(int, score);
+        Session s;
+        marking_pages_test::selectTab(s, QStringLiteral("应用题"));
+        marking_pages_test::openChoicePage(s, QStringLiteral("q558502019"), marking_pages_test::twoPartQuestionPage(first, second));
+        s.type(first, cars, 1);
+        s.type(second, left, first == second ? 2 : 1);
+        s.press(QStringLiteral("finish"));
+        const dom::Node* f1 = s.el(first, 1);
+        const dom::Node* f2 = s.el(second, first == second ? 2 : 1);
+        QCOMPARE(marking_pages_test::after(f1) + marking_pages_test::after(f2), marks.isEmpty() ? QStringLiteral("辆车，还剩人。") : marks);
+        QCOMPARE(notes(s), verdict + QStringLiteral("200÷45=4……20"));
+        QVERIFY2(s.history().first().contains(QStringLiteral("__五年级__第19题__%1__").arg(score)), qPrintable(s.history().first()));
+    }
+
     // Each list writes its explanation with its own escapes, replaced in a fixed order.
     void explanationEscapes_data()
     {

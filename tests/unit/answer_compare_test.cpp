@@ -180,6 +180,9 @@ private slots:
         QTest::newRow("brackets that change nothing go")
             << QStringList{"(4*(3+(1+2)))", "(((1+2)+3)*4)", "((1*2)*(3*4))", "(4-(3-(2-1)))"}
             << QStringList{"4×(3+1+2)", "1×2×3×4", "4-(3-(2-1))"};
+        QTest::newRow("a chain of × or + in another order is the same way")
+            << QStringList{"(2*(1*(3+9)))", "((1*2)*(3+9))", "((2*(3+9))/1)", "(3*((1+9)-2))", "(3*((9+1)-2))", "(3*(9-(2-1)))"}
+            << QStringList{"2×1×(3+9)", "2×(3+9)÷1", "3×(1+9-2)", "3×(9-(2-1))"};
         QTest::newRow("a product over a quotient keeps its order") << QStringList{"((6/(1-(3/4))))"} << QStringList{"6÷(1-3÷4)"};
     }
     void pupilSolutions()
