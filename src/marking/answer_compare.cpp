@@ -131,7 +131,7 @@ const QStringList& knownUnits()
                             "平方千米 平方厘米 平方分米 平方毫米 立方厘米 立方分米 平方米 立方米 千米 厘米 分米 毫米 米 "
                             "千克 克 吨 公斤 斤 毫升 升 公顷 亩 元 角 分钟 分 秒 小时 时 天 日 周 星期 月 年 岁 度 "
                             "个 人 只 本 辆 张 支 枝 棵 块 条 页 件 台 瓶 盒 箱 袋 朵 头 匹 名 位 套 双 种 道 题 次 倍 "
-                            "户 层 间 把 根 颗 粒 片 包 筐 行 组 队 份 段 场 节 杯 碗 桶 元钱 % 个数")
+                            "户 层 间 把 根 颗 粒 片 包 筐 行 组 队 份 段 场 节 杯 碗 桶 元钱 % ℃ 个数")
                             .split(QLatin1Char(' '), Qt::SkipEmptyParts);
         std::stable_sort(u.begin(), u.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
         return u;
@@ -147,7 +147,7 @@ QString unitAtStart(const QString& s)
     return QString();
 }
 
-bool isWordChar(QChar c) { return c.isLetter() || c == QLatin1Char('%'); }
+bool isWordChar(QChar c) { return c.isLetter() || c == QLatin1Char('%') || c.category() == QChar::Symbol_Other; }
 
 // The word the page prints right after a field: its letters up to the first blank,
 // sign or punctuation ("平方厘米", "个", "元").
@@ -162,9 +162,11 @@ QString leadingWord(const QString& text)
 // The words of a page around one field, in reading order.
 struct FieldSurroundings {
     const dom::Node* field = nullptr;
-    QString section;  // since the last heading
+    QString instruction; // since the last heading, up to the section's first field
     QString question; // since the last heading or answer field before this one
     QString after;    // right behind the field, up to the next line, field or block end
+    bool sectionAnswered = false; // a field of the section came before this one
+    bool behindOther = false;     // in the rest of the line of an earlier field
     bool found = false;
     bool afterDone = false;
 };
@@ -198,8 +200,8 @@ void walk(const dom::Node& n, FieldSurroundings& s)
         if (n.kind() != dom::Node::Kind::Text) return;
         if (s.found) s.after += n.data();
         else {
-            s.section += n.data();
-            s.question += n.data();
+            if (!s.sectionAnswered) s.instruction += n.data();
+            if (!s.behindOther) s.question += n.data();
         }
         return;
     }
@@ -215,31 +217,39 @@ void walk(const dom::Node& n, FieldSurroundings& s)
     }
     if (name == QLatin1String("br")) {
         s.question += QLatin1Char('\n');
+        s.behindOther = false;
         return;
     }
     if (isAnswerField(n)) {
         s.question.clear();
+        s.sectionAnswered = true;
+        s.behindOther = true;
         return;
     }
+    if (isBlock(name)) s.behindOther = false;
     if (!s.found && isHeading(name)) {
-        s.section.clear();
+        s.instruction.clear();
         s.question.clear();
+        s.sectionAnswered = false;
     }
     for (const auto& c : n.children()) walk(*c, s);
-    if (s.found && isBlock(name)) s.afterDone = true;
+    if (isBlock(name)) {
+        s.afterDone = s.found;
+        s.behindOther = false;
+    }
 }
 
-int placesStated(const QString& section)
+int placesStated(const QString& said)
 {
     static const QRegularExpression places(QStringLiteral("保留\\s*([0-9一二两三四五])\\s*位小数"));
-    const auto all = places.globalMatch(section);
+    const auto all = places.globalMatch(said);
     int n = -1;
     for (auto it = all; it.hasNext();) {
         const QString d = it.next().captured(1);
         static const QString kChinese = QStringLiteral("零一二三四五");
         n = isAsciiDigit(d[0]) ? d[0].digitValue() : (d == QStringLiteral("两") ? 2 : static_cast<int>(kChinese.indexOf(d)));
     }
-    if (n < 0 && section.contains(QStringLiteral("保留整数"))) n = 0;
+    if (n < 0 && said.contains(QStringLiteral("保留整数"))) n = 0;
     return n;
 }
 
@@ -303,8 +313,11 @@ AnswerRule RuleOfField(const dom::Node* field)
     s.field = field;
     walk(*body, s);
     if (!s.found) return rule;
-    rule.simplestFraction = s.section.contains(QStringLiteral("最简分数"));
-    rule.decimalPlaces = placesStated(s.section);
+    // What the section says before its first problem holds for all its problems; what a
+    // problem says around its own field, for that problem.
+    const QString said = s.instruction + s.question + s.after;
+    rule.simplestFraction = said.contains(QStringLiteral("最简分数"));
+    rule.decimalPlaces = placesStated(said);
 
     const QString word = leadingWord(s.after);
     if (!word.isEmpty()) rule.units << word;

@@ -30,6 +30,10 @@ const QString kPercentAfter = QStringLiteral("男生占全班的[]%<br>");
 const QString kLaterSection = QStringLiteral("<b>一、分数化小数</b>除不尽的，四舍五入保留三位小数。<br>1/3=<input name=x><br>"
                                              "<b>二、计算</b>直接写出得数。<br>1/4+1/4=[]<br>");
 
+// A problem's own note after its field holds for that problem, not for the next.
+const QString kSaidAfter = QStringLiteral("<p>1. 1+1= <input name=x>（填整数）</p><p>2. 2/(1×3)+… = []（填最简分数）</p>");
+const QString kSaidAfterAnother = QStringLiteral("<p>1. 1/2+1/4= <input name=x>（填最简分数）</p><p>2. 1/4+1/4 = []</p>");
+
 } // namespace
 
 class AnswerCompareTest : public QObject {
@@ -91,6 +95,12 @@ private slots:
         QTest::newRow("simplest: 1又1/4 for 5/4") << "5/4" << kSimplest << "1又1/4" << right;
         QTest::newRow("simplest: full width") << "1/2" << kSimplest << "１／２" << right;
         QTest::newRow("no rounding beyond its section") << "1/2" << kLaterSection << "0.5" << right;
+        QTest::newRow("said after the field: 20/22") << "10/11" << kSaidAfter << "20/22" << simplest;
+        QTest::newRow("said after the field: 10/11") << "10/11" << kSaidAfter << "１０／１１" << right;
+        QTest::newRow("said after another field only") << "1/2" << kSaidAfterAnother << "2/4" << right;
+        QTest::newRow("unit sign after: 13.5℃") << "13.5" << "<p>[] ℃</p>" << "13.5℃" << right;
+        QTest::newRow("unit sign after: 13.5") << "13.5" << "<p>[] ℃</p>" << "27/2" << right;
+        QTest::newRow("unit sign after: 13℃") << "13.5" << "<p>[] ℃</p>" << "13℃" << wrong;
         // A stated rounding: trailing zeros, never another rounding or form.
         QTest::newRow("2 places: 22.20") << "22.2" << kTwoPlaces << "22.20" << right;
         QTest::newRow("2 places: 24.00") << "24" << kTwoPlaces << "24.00" << right;
