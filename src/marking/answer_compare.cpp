@@ -297,6 +297,12 @@ Verdict CompareAnswer(const QString& expected, const QString& typed, const Answe
     return best;
 }
 
+Verdict JudgeField(const dom::Node* field, const QString& expected, const QString& typed)
+{
+    if (typed == expected && !typed.isEmpty()) return Verdict::Right;
+    return CompareAnswer(expected, typed, RuleOfField(field));
+}
+
 QString WrongMark(Verdict verdict, const QString& expected)
 {
     return (verdict == Verdict::NotSimplest ? QStringLiteral("(×，要化成最简分数：") : QStringLiteral("(×，正确答案："))

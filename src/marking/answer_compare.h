@@ -32,6 +32,10 @@ inline bool AnswerIsRight(const QString& expected, const QString& typed, const A
     return CompareAnswer(expected, typed, rule) == Verdict::Right;
 }
 
+// The verdict on a field of a page; its rule is read from the page only when the texts
+// differ, so a page typed as stored costs no more than before.
+Verdict JudgeField(const dom::Node* field, const QString& expected, const QString& typed);
+
 // The mark behind a wrong answer: "(×，正确答案：E)", or "(×，要化成最简分数：E)".
 QString WrongMark(Verdict verdict, const QString& expected);
 

@@ -94,7 +94,7 @@ void MarkChoicePage(Context& c, MarkingKind markingKind)
     }
     bool right = true;
     for (dom::Node* a : fields) {
-        const Verdict v = CompareAnswer(a->tag(), a->value(), RuleOfField(a));
+        const Verdict v = JudgeField(a, a->tag(), a->value());
         right = right && v == Verdict::Right;
         // A question of several parts shows which part is right.
         if (fields.size() > 1) c.mark(a, v == Verdict::Right ? QStringLiteral("(√)") : WrongMark(v, a->tag()));

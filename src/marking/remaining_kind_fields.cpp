@@ -49,7 +49,7 @@ void markFractionPairs(Context& c)
         const auto& [up, down] = fractions[static_cast<size_t>(i - 1)];
         // The two fields read as one fraction, so 2/4 meets 1/2 wherever the page allows it.
         const QString expected = up->tag() + QStringLiteral("/") + down->tag();
-        const Verdict verdict = CompareAnswer(expected, NormaliseAnswer(up->value()) + QStringLiteral("/") + NormaliseAnswer(down->value()), RuleOfField(up));
+        const Verdict verdict = JudgeField(up, expected, NormaliseAnswer(up->value()) + QStringLiteral("/") + NormaliseAnswer(down->value()));
         const bool right = verdict == Verdict::Right;
         const QString mark = right ? QStringLiteral("(√)") : WrongMark(verdict, expected);
         if (right) c.score += points;

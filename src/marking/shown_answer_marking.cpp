@@ -35,7 +35,7 @@ void MarkMemoryAnswer(Context& c)
     dom::Node* answer = c.element(QStringLiteral("answer"));
     if (!answer) return;
     c.note(QStringLiteral("<br>正确答案:<br>") + answer->tag() + QStringLiteral("，用时") + seconds(c) + QStringLiteral("秒！"));
-    c.mark(answer, !AnswerIsRight(answer->tag(), answer->value(), RuleOfField(answer)) ? QStringLiteral("(×)") : QStringLiteral("(√)"));
+    c.mark(answer, JudgeField(answer, answer->tag(), answer->value()) != Verdict::Right ? QStringLiteral("(×)") : QStringLiteral("(√)"));
 }
 
 // Child "q8888705" + NN shows record NN - 1 of the worked examples.

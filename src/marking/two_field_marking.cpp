@@ -29,8 +29,8 @@ void MarkTwoFieldProblems(Context& c, const TwoFieldKind& kind)
     for (const auto& [left, right] : problems) {
         // One wrong field makes the whole problem wrong; the mark shows both answers.
         const bool answered = kind.accepts ? kind.accepts(left->tag(), right->tag(), left->value(), right->value())
-                                         : AnswerIsRight(left->tag(), left->value(), RuleOfField(left))
-                                             && AnswerIsRight(right->tag(), right->value(), RuleOfField(right));
+                                         : JudgeField(left, left->tag(), left->value()) == Verdict::Right
+                                             && JudgeField(right, right->tag(), right->value()) == Verdict::Right;
         if (answered) {
             c.mark(right, QStringLiteral("(√)"));
             c.score += points;

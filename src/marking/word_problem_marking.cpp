@@ -14,7 +14,7 @@ void MarkWordProblems(Context& c)
         // A tag without "|" is all answer; it then also serves as the explanation.
         const QString expected = bar < 0 ? tag : tag.left(bar);
         const QString explanation = bar < 0 ? tag : tag.mid(bar + 1);
-        if (!AnswerIsRight(expected, field->value(), RuleOfField(field))) {
+        if (JudgeField(field, expected, field->value()) != Verdict::Right) {
             c.mark(field, QStringLiteral("(×，正确答案：") + explanation + QStringLiteral(")"));
         } else {
             c.mark(field, QStringLiteral("(√，正确答案：") + explanation + QStringLiteral(")"));
