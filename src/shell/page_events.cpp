@@ -1,4 +1,5 @@
 #include "common/main_window_state.h"
+#include "marking/choice_keyboard.h"
 #include "shell/labelled_control.h"
 
 // One click in the main pane arrives as: document mouse-down; element, then body
@@ -36,6 +37,7 @@ void MainWindowState::pageMouseUp(dom::Node* target)
 
 void MainWindowState::pageClick(dom::Node* target)
 {
+    TickChoiceRadioClicked(*this, LabelledControl(target));
     // The finish button marks on its first click, also when the answers were typed
     // without a click into the page that would have bound it.
     if (bound.document.doc && bound.document.doc == mainPane.documentPtr() && target && target->inDocument())

@@ -174,6 +174,31 @@ private slots:
         QVERIFY(s.history().first().contains(QStringLiteral("__四年级__第1题__5__")));
     }
 
+    // Answered by keyboard alone: Space on a radio and Enter on the button are clicks
+    // without a press of the mouse.
+    void keyboardOnlyChoice_data()
+    {
+        QTest::addColumn<QString>("radio");
+        QTest::addColumn<QString>("verdict");
+        QTest::newRow("right radio") << "R3" << kRight;
+        QTest::newRow("wrong radio") << "R1" << kWrong;
+    }
+    void keyboardOnlyChoice()
+    {
+        QFETCH(QString, radio);
+        QFETCH(QString, verdict);
+        Session s;
+        marking_pages_test::selectTab(s, QStringLiteral("应用题"));
+        marking_pages_test::openChoicePage(s, QStringLiteral("q558501001"),
+                                      marking_pages_test::choicePage(QStringLiteral("D"), QStringLiteral("12"), QStringLiteral("解释")));
+        s.keyClick(QStringLiteral("R2"));
+        s.keyClick(radio);
+        QVERIFY(s.el(radio)->checked());
+        QVERIFY(!s.el(QStringLiteral("R2"))->checked());
+        s.keyClick(QStringLiteral("finish"));
+        QCOMPARE(notes(s), verdict + QStringLiteral("解释"));
+    }
+
     // Pages that break the contract are handed in without a crash.
     void pagesMissingElements_data()
     {
