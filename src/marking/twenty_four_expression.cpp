@@ -28,9 +28,12 @@ struct Tree {
 // factor := digits | "(" expression ")". Over ASCII text without blanks.
 class Parser {
 public:
+    static constexpr qsizetype kLongest = 200;
     explicit Parser(const QString& text) : s_(text) {}
     bool parse(Tree& t)
     {
+        // Four cards never need a long text; a pasted one would only deepen the recursion.
+        if (s_.size() > kLongest) return false;
         t_ = &t;
         t.root = expression();
         return t.root >= 0 && at_ == s_.size();

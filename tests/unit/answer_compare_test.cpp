@@ -170,6 +170,7 @@ private slots:
         QTest::newRow("blank inside a card") << "(7-1)×(7-3 )" << true;
         QTest::newRow("digits run together") << "(7-1)×(73)" << false;
         QTest::newRow("empty") << "" << false;
+        QTest::newRow("a pasted chain") << "(7-1)×(7-3)" + QStringLiteral("×1").repeated(100000) << false;
     }
     void twentyFour()
     {
