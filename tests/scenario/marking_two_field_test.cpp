@@ -50,6 +50,9 @@ private slots:
         QTest::newRow("blank after hours") << "q76" << "166" << "39" << "166 " << "39" << "(√)" << 100;
         QTest::newRow("factors right") << "q5742903" << "3" << "8" << "3" << "8" << "(√)" << 100;
         QTest::newRow("factors swapped") << "q5742903" << "3" << "8" << "8" << "3" << "(×，正确答案：3×8)" << 90;
+        QTest::newRow("factors in full width") << "q5742903" << "3" << "8" << "３" << " ８" << "(√)" << 100;
+        QTest::newRow("seconds in full width with the unit") << "q751" << "2" << "5" << "２" << "５秒" << "(√)" << 100;
+        QTest::newRow("seconds with another unit") << "q751" << "2" << "5" << "2" << "5分" << "(×，正确答案：2分5秒)" << 90;
         QTest::newRow("other factor pair of the rhyme") << "q5742903" << "3" << "8" << "4" << "6" << "(√)" << 100;
         QTest::newRow("markup in tags") << "q75" << "a<b" << "&c" << "" << "" << "(×，正确答案：a<b小时&c分)" << 90;
     }
