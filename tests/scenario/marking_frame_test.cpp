@@ -209,6 +209,22 @@ private slots:
         QVERIFY(s.text().contains(QStringLiteral("你的得分是90分")));
         QVERIFY(s.history().first().contains(QStringLiteral("__应用题__三年级应用题__90__")));
     }
+    // A question of two parts with a field per part: every field of the page is marked.
+    void wordProblemsWithTwoPartQuestion()
+    {
+        Session s;
+        s.state->tree.Add(QString(), QStringLiteral("q5"), QStringLiteral("应用题"), 4, 4);
+        s.state->tree.Add(QStringLiteral("q5"), QStringLiteral("q55"), QStringLiteral("三年级应用题"), 1, 2).Tag = QStringLiteral("?55");
+        QStringList tags;
+        for (int i = 1; i <= 11; ++i) tags << QStringLiteral("'%1|%1'").arg(i);
+        s.show(QStringLiteral("q55"), marking_test::plainPage(tags));
+        for (int i = 1; i <= 10; ++i) s.type(QStringLiteral("answer%1").arg(i), QString::number(i));
+        s.type(QStringLiteral("answer11"), QStringLiteral("12"));
+        s.handIn();
+        QCOMPARE(after(s.el(QStringLiteral("answer10"))), QStringLiteral("(√，正确答案：10)"));
+        QCOMPARE(after(s.el(QStringLiteral("answer11"))), QStringLiteral("(×，正确答案：11)"));
+        QVERIFY(s.text().contains(QStringLiteral("你的得分是91分")));
+    }
     void pictureComparisonHasNoScoreLine()
     {
         Session s;
