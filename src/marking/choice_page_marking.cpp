@@ -58,8 +58,8 @@ const QString kAlone = QStringLiteral("<br><br>正确答案及解释：<br><br>"
 
 } // namespace
 
-// A choice question is judged by the radio released last, a fill-in question by the
-// field "answer"; the verdict and the explanation go behind "finish".
+// A choice question is judged by the radio released last, a fill-in question by its
+// fields ("answer", or one per part); the verdict and the explanation go behind "finish".
 void MarkChoicePage(Context& c, MarkingKind markingKind)
 {
     MainWindowState& f = c.f;
@@ -82,9 +82,8 @@ void MarkChoicePage(Context& c, MarkingKind markingKind)
     }
 
     // Fill-in question. Geometry pages get the same judgement as the grade pages, so
-    // their fill-in questions are not handed in without a word.
-    // The fields as they are now decide, not the state of the last press into the page:
-    // typing alone, then the finish button, is judged too.
+    // their fill-in questions are not handed in without a word. The fields as they are
+    // now decide, not the last press into the page: typing alone is judged too.
     const std::vector<dom::Node*> fields = answerFields(c);
     const bool empty = std::all_of(fields.begin(), fields.end(), [](const dom::Node* a) { return NormaliseAnswer(a->value()).isEmpty(); });
     f.session.answerEmpty = false;

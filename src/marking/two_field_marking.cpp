@@ -42,7 +42,7 @@ void MarkTwoFieldProblems(Context& c, const TwoFieldKind& kind)
 }
 
 namespace {
-// A factor of the rhyme as typed: one digit 1 to 9, nothing else.
+// A factor of the rhyme as typed: one digit 1 to 9 (full width or with blanks), nothing else.
 int rhymeFactor(const QString& typed)
 {
     const QString s = NormaliseAnswer(typed);
@@ -54,7 +54,7 @@ bool RhymePairAnswers(const QString& leftTag, const QString& rightTag, const QSt
 {
     const int a = rhymeFactor(left), b = rhymeFactor(right);
     const int tagA = rhymeFactor(leftTag), tagB = rhymeFactor(rightTag);
-    // Tags outside the rhyme keep the exact comparison.
+    // Tags outside the rhyme are compared as any answer is.
     if (tagA == 0 || tagB == 0) return AnswerIsRight(leftTag, left) && AnswerIsRight(rightTag, right);
     return a > 0 && b > 0 && a <= b && a * b == tagA * tagB;
 }
