@@ -48,7 +48,9 @@ struct Program {
     HeadlessLoader loader{f.folder};
 };
 
-void MarkDrawnPage(benchmark::State& state)
+// typedAsStored: every answer as the page stores it (one wrong); else every answer with a
+// blank before it, so that each field's rule is read from the page.
+void markDrawnPage(benchmark::State& state, bool typedAsStored)
 {
     Program p;
     TreeNode* node = p.f.tree.Item(QStringLiteral("q13"));
@@ -59,7 +61,7 @@ void MarkDrawnPage(benchmark::State& state)
         p.loader.processPending();
         for (int i = 1; i <= 50; ++i)
             if (dom::Node* field = p.el(QStringLiteral("answer%1").arg(i)))
-                field->setValueFromView(i == 7 ? QStringLiteral("x") : field->tag());
+                field->setValueFromView(i == 7 ? QStringLiteral("x") : typedAsStored ? field->tag() : QLatin1Char(' ') + field->tag());
         p.press(p.el(QStringLiteral("answer1")));
         dom::Node* finish = p.el(QStringLiteral("finish"));
         state.ResumeTiming();
@@ -69,7 +71,10 @@ void MarkDrawnPage(benchmark::State& state)
         state.ResumeTiming();
     }
 }
+void MarkDrawnPage(benchmark::State& state) { markDrawnPage(state, true); }
+void MarkDrawnPageTypedWithBlanks(benchmark::State& state) { markDrawnPage(state, false); }
 BENCHMARK(MarkDrawnPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(MarkDrawnPageTypedWithBlanks)->Unit(benchmark::kMillisecond);
 } // namespace
 
 TAVORIN_QT_BENCHMARK_MAIN()

@@ -1,4 +1,5 @@
 #include "common/number_helpers.h"
+#include "marking/answer_compare.h"
 #include "marking/marking_rules.h"
 
 namespace marking {
@@ -26,8 +27,9 @@ void MarkFieldPerProblem(Context& c)
         dom::Node* typedInto = c.element(QStringLiteral("Qanswer") + QString::number(i));
         const QString typed = (typedInto ? typedInto : field)->value();
         const QString expected = field->tag();
-        if (typed != expected) {
-            c.mark(field, QStringLiteral("(×，正确答案：") + expected + QStringLiteral(")"));
+        const Verdict verdict = JudgeField(typedInto ? typedInto : field, expected, typed);
+        if (verdict != Verdict::Right) {
+            c.mark(field, WrongMark(verdict, expected));
         } else {
             c.mark(field, QStringLiteral("(√)"));
             ++right;

@@ -1,6 +1,8 @@
 #include "common/main_window_state.h"
+#include "marking/answer_compare.h"
 #include "marking/marking_rules.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -41,14 +43,23 @@ QString explanation(ChoiceKind kind, QString text)
     return text;
 }
 
+// The fill-in fields of a question: every "answer", or "answer1", "answer2", ... for a
+// question of several parts.
+std::vector<dom::Node*> answerFields(const Context& c)
+{
+    std::vector<dom::Node*> fields = c.doc ? c.doc->all(QStringLiteral("answer")) : std::vector<dom::Node*>();
+    for (long i = 1; dom::Node* part = c.element(QStringLiteral("answer") + QString::number(i)); ++i) fields.push_back(part);
+    return fields;
+}
+
 const QString kRight = QStringLiteral("<br><br>（√）<br><br>答案解释：<br><br>");
 const QString kWrong = QStringLiteral("<br><br>（×）<br><br>正确答案及解释：<br><br>");
 const QString kAlone = QStringLiteral("<br><br>正确答案及解释：<br><br>");
 
 } // namespace
 
-// A choice question is judged by the radio released last, a fill-in question by the
-// field "answer"; the verdict and the explanation go behind "finish".
+// A choice question is judged by the radio released last, a fill-in question by its
+// fields ("answer", or one per part); the verdict and the explanation go behind "finish".
 void MarkChoicePage(Context& c, MarkingKind markingKind)
 {
     MainWindowState& f = c.f;
@@ -71,14 +82,22 @@ void MarkChoicePage(Context& c, MarkingKind markingKind)
     }
 
     // Fill-in question. Geometry pages get the same judgement as the grade pages, so
-    // their fill-in questions are not handed in without a word.
-    const dom::Node* answer = c.element(QStringLiteral("answer"));
-    if (f.session.answerEmpty || !answer) {
+    // their fill-in questions are not handed in without a word. The fields as they are
+    // now decide, not the last press into the page: typing alone is judged too.
+    const std::vector<dom::Node*> fields = answerFields(c);
+    const bool empty = std::all_of(fields.begin(), fields.end(), [](const dom::Node* a) { return NormaliseAnswer(a->value()).isEmpty(); });
+    f.session.answerEmpty = false;
+    if (empty) {
         c.note(kAlone + text);
-        f.session.answerEmpty = false;
         return;
     }
-    const bool right = answer->value() == answer->tag();
+    bool right = true;
+    for (dom::Node* a : fields) {
+        const Verdict v = JudgeField(a, a->tag(), a->value());
+        right = right && v == Verdict::Right;
+        // A question of several parts shows which part is right.
+        if (fields.size() > 1) c.mark(a, v == Verdict::Right ? QStringLiteral("(√)") : WrongMark(v, a->tag()));
+    }
     c.note((right ? kRight : kWrong) + text);
     if (scored) c.score = right ? 5 : 0;
 }

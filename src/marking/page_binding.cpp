@@ -1,4 +1,5 @@
 #include "common/main_window_state.h"
+#include "marking/choice_keyboard.h"
 #include "marking/marking_rules.h"
 
 namespace {
@@ -61,3 +62,17 @@ void MainWindowState::onChoiceReleased(int index)
 
 // The level game's radios are handled with the game.
 
+void TickChoiceRadioClicked(MainWindowState& f, const dom::Node* control)
+{
+    const TreeNode* sel = selectedNode(f);
+    dom::Document* doc = control ? control->document() : nullptr;
+    if (!doc || !sel || !sel->Parent || !marking::IsChoicePageParent(sel->Parent->Key)) return;
+    if (control->attribute(QStringLiteral("type")).toLower() != QLatin1String("radio")) return;
+    int index = -1;
+    for (int i = 0; i < 4; ++i) {
+        dom::Node* radio = doc->first(QStringLiteral("R%1").arg(i + 1));
+        f.bind(f.bound.choiceRadios[static_cast<size_t>(i)], radio);
+        if (radio == control) index = i;
+    }
+    if (index >= 0) f.onChoiceReleased(index);
+}

@@ -1,3 +1,4 @@
+#include "marking/answer_compare.h"
 #include "marking/marking_rules.h"
 
 namespace marking {
@@ -7,7 +8,7 @@ void MarkPictureComparison(Context& c)
 {
     dom::Node* field = c.element(QStringLiteral("bj"));
     if (!field) return;
-    if (field->value() != field->tag()) c.mark(field, QStringLiteral("(×，正确答案：") + field->tag() + QStringLiteral(")"));
+    if (JudgeField(field, field->tag(), field->value()) != Verdict::Right) c.mark(field, QStringLiteral("(×，正确答案：") + field->tag() + QStringLiteral(")"));
     else c.mark(field, QStringLiteral("(√)"));
 }
 

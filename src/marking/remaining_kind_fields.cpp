@@ -1,4 +1,5 @@
 #include "common/number_helpers.h"
+#include "marking/answer_compare.h"
 #include "marking/marking_rules.h"
 #include "marking/two_field_marking.h"
 
@@ -46,8 +47,11 @@ void markFractionPairs(Context& c)
     const qint32 points = n > 0 ? static_cast<qint32>(numbers::BankersRound(100.0 / static_cast<double>(n))) : 0;
     for (long i = 1; i <= n; ++i) {
         const auto& [up, down] = fractions[static_cast<size_t>(i - 1)];
-        const bool right = up->value() == up->tag() && down->value() == down->tag();
-        const QString mark = right ? QStringLiteral("(√)") : QStringLiteral("(×，正确答案：") + up->tag() + QStringLiteral("/") + down->tag() + QStringLiteral(")");
+        // The two fields read as one fraction, so 2/4 meets 1/2 wherever the page allows it.
+        const QString expected = up->tag() + QStringLiteral("/") + down->tag();
+        const Verdict verdict = JudgeField(up, expected, NormaliseAnswer(up->value()) + QStringLiteral("/") + NormaliseAnswer(down->value()));
+        const bool right = verdict == Verdict::Right;
+        const QString mark = right ? QStringLiteral("(√)") : WrongMark(verdict, expected);
         if (right) c.score += points;
         if (dom::Node* cell = c.element(numbered(QStringLiteral("fenshupl"), i)))
             cell->setInnerHTML(QStringLiteral("&nbsp;&nbsp;") + mark.toHtmlEscaped());

@@ -1,5 +1,6 @@
 #include "common/main_window_state.h"
 #include "common/number_helpers.h"
+#include "marking/answer_compare.h"
 #include "marking/marking_rules.h"
 
 namespace marking {
@@ -34,7 +35,7 @@ void MarkMemoryAnswer(Context& c)
     dom::Node* answer = c.element(QStringLiteral("answer"));
     if (!answer) return;
     c.note(QStringLiteral("<br>正确答案:<br>") + answer->tag() + QStringLiteral("，用时") + seconds(c) + QStringLiteral("秒！"));
-    c.mark(answer, answer->value() != answer->tag() ? QStringLiteral("(×)") : QStringLiteral("(√)"));
+    c.mark(answer, JudgeField(answer, answer->tag(), answer->value()) != Verdict::Right ? QStringLiteral("(×)") : QStringLiteral("(√)"));
 }
 
 // Child "q8888705" + NN shows record NN - 1 of the worked examples.

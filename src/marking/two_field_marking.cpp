@@ -1,6 +1,7 @@
 #include "marking/two_field_marking.h"
 
 #include "common/number_helpers.h"
+#include "marking/answer_compare.h"
 #include "marking/marking_rules.h"
 
 #include <utility>
@@ -28,7 +29,8 @@ void MarkTwoFieldProblems(Context& c, const TwoFieldKind& kind)
     for (const auto& [left, right] : problems) {
         // One wrong field makes the whole problem wrong; the mark shows both answers.
         const bool answered = kind.accepts ? kind.accepts(left->tag(), right->tag(), left->value(), right->value())
-                                         : left->value() == left->tag() && right->value() == right->tag();
+                                         : JudgeField(left, left->tag(), left->value()) == Verdict::Right
+                                             && JudgeField(right, right->tag(), right->value()) == Verdict::Right;
         if (answered) {
             c.mark(right, QStringLiteral("(√)"));
             c.score += points;
@@ -40,9 +42,10 @@ void MarkTwoFieldProblems(Context& c, const TwoFieldKind& kind)
 }
 
 namespace {
-// A factor of the rhyme as typed: one digit 1 to 9, nothing else.
-int rhymeFactor(const QString& s)
+// A factor of the rhyme as typed: one digit 1 to 9 (full width or with blanks), nothing else.
+int rhymeFactor(const QString& typed)
 {
+    const QString s = NormaliseAnswer(typed);
     return s.size() == 1 && s[0] >= QLatin1Char('1') && s[0] <= QLatin1Char('9') ? s[0].digitValue() : 0;
 }
 } // namespace
@@ -51,8 +54,8 @@ bool RhymePairAnswers(const QString& leftTag, const QString& rightTag, const QSt
 {
     const int a = rhymeFactor(left), b = rhymeFactor(right);
     const int tagA = rhymeFactor(leftTag), tagB = rhymeFactor(rightTag);
-    // Tags outside the rhyme keep the exact comparison.
-    if (tagA == 0 || tagB == 0) return left == leftTag && right == rightTag;
+    // Tags outside the rhyme are compared as any answer is.
+    if (tagA == 0 || tagB == 0) return AnswerIsRight(leftTag, left) && AnswerIsRight(rightTag, right);
     return a > 0 && b > 0 && a <= b && a * b == tagA * tagB;
 }
 

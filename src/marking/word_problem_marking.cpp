@@ -1,11 +1,18 @@
+#include "common/number_helpers.h"
+#include "marking/answer_compare.h"
 #include "marking/marking_rules.h"
 
 namespace marking {
 
+// Ten problems of ten points; a page whose questions of two parts hold a field per part
+// has more fields than ten, and each field is marked, a share of the hundred points.
 void MarkWordProblems(Context& c)
 {
-    c.count = 10;
-    for (int i = 1; i <= 10; ++i) {
+    long n = 10;
+    while (c.element(QStringLiteral("answer") + QString::number(n + 1))) ++n;
+    c.count = n;
+    long right = 0;
+    for (long i = 1; i <= n; ++i) {
         dom::Node* field = c.element(QStringLiteral("answer") + QString::number(i));
         if (!field) continue;
         const QString tag = field->tag();
@@ -13,13 +20,15 @@ void MarkWordProblems(Context& c)
         // A tag without "|" is all answer; it then also serves as the explanation.
         const QString expected = bar < 0 ? tag : tag.left(bar);
         const QString explanation = bar < 0 ? tag : tag.mid(bar + 1);
-        if (field->value() != expected) {
+        if (JudgeField(field, expected, field->value()) != Verdict::Right) {
             c.mark(field, QStringLiteral("(×，正确答案：") + explanation + QStringLiteral(")"));
         } else {
             c.mark(field, QStringLiteral("(√，正确答案：") + explanation + QStringLiteral(")"));
-            c.score += 10;
+            ++right;
         }
     }
+    c.score = n == 10 ? static_cast<qint32>(10 * right)
+                      : static_cast<qint32>(numbers::BankersRound(100.0 * static_cast<double>(right) / static_cast<double>(n)));
     ScoreSummary(c);
 }
 

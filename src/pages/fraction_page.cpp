@@ -16,7 +16,8 @@ QString FractionPage(const PageContext& f, TextCaches& texts, long code)
     const DrawFn draw = DrawFrom(f.rnd);
     const long rows = std::min(f.problemCount, FractionPairCount(*kind));
     QString used;
-    QString page;
+    // The reduction is part of the exercise, and the marking holds the child to it.
+    QString page = QStringLiteral("结果要化成最简分数<br><br>");
     for (long i = 1; i <= rows; ++i) {
         std::optional<FractionProblem> pr;
         while (!(pr = DrawFractionAttempt(*kind, draw, used))) {

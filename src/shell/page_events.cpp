@@ -1,4 +1,6 @@
 #include "common/main_window_state.h"
+#include "marking/choice_keyboard.h"
+#include "shell/labelled_control.h"
 
 // One click in the main pane arrives as: document mouse-down; element, then body
 // mouse-up; element, then document click. Only objects still in the shown document fire.
@@ -25,14 +27,22 @@ void MainWindowState::pageMouseUp(dom::Node* target)
         if (bound.levelAnswerRadios[static_cast<size_t>(i)].is(target)) onLevelAnswerReleased(i);
     for (int i = 0; i < 3; ++i)
         if (bound.levelSpeedRadios[static_cast<size_t>(i)].is(target)) onLevelSpeedReleased(i);
+    // An option's text is the label of its radio: a press on it is a press on the radio.
+    const dom::Node* option = LabelledControl(target);
     for (int i = 0; i < 4; ++i)
-        if (bound.choiceRadios[static_cast<size_t>(i)].is(target)) onChoiceReleased(i);
+        if (bound.choiceRadios[static_cast<size_t>(i)].is(option)) onChoiceReleased(i);
     if (bound.body.node && bound.body.node->document() == mainPane.Document() && within(target, bound.body.node))
         onBodyMouseUp(target);
 }
 
 void MainWindowState::pageClick(dom::Node* target)
 {
+    TickChoiceRadioClicked(*this, LabelledControl(target));
+    // The finish button marks on its first click, also when the answers were typed
+    // without a click into the page that would have bound it.
+    if (bound.document.doc && bound.document.doc == mainPane.documentPtr() && target && target->inDocument())
+        if (dom::Node* finish = bound.document.doc->first(QStringLiteral("finish")); finish && within(target, finish) && !bound.finishButton.is(finish))
+            bind(bound.finishButton, finish);
     if (target && target->inDocument() && bound.finishButton.node && bound.finishButton.node->inDocument() && within(target, bound.finishButton.node))
         onFinishClicked();
     if (bound.document.doc && bound.document.doc == mainPane.documentPtr()) onDocumentClick();

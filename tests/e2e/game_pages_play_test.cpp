@@ -70,7 +70,7 @@ class GamePagesPlayTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QFile file(QFINDTESTDATA("game_plays.json"));
+        QFile file(QFINDTESTDATA("e2e/game_plays.json"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         plays_ = QJsonDocument::fromJson(file.readAll()).object();
         QVERIFY(!plays_.isEmpty());

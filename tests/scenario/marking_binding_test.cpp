@@ -27,19 +27,17 @@ void addNode(MainWindowState& f, const QString& parent, const QString& key, cons
 class MarkingBindingTest : public QObject {
     Q_OBJECT
 private slots:
-    void firstClickOnFinishOnlyBindsIt()
+    // However the answers were typed, the first click on the button marks: it binds the
+    // button itself when no earlier click into the page did.
+    void firstClickOnFinishMarks()
     {
         Session s;
         s.show(QStringLiteral("q11"), marking_test::plainPage(marking_test::numbers(3, 10)));
         s.answerAll(10);
-        const QString before = s.state->mainPane.Document()->body()->innerHTML();
-        s.press(QStringLiteral("finish"));
-        QCOMPARE(s.state->mainPane.Document()->body()->innerHTML(), before);
-        QVERIFY(s.state->bound.finishButton.is(s.el(QStringLiteral("finish"))));
-        QVERIFY(s.state->session.exerciseOpen);
         s.press(QStringLiteral("finish"));
         QVERIFY(s.text().contains(QStringLiteral("非常不错！你的得分是100分")));
         QVERIFY(!s.state->session.exerciseOpen);
+        QVERIFY(s.state->bound.finishButton.is(s.el(QStringLiteral("finish"))));
     }
     void aClickIntoAFieldBindsTheNewButton()
     {
@@ -56,12 +54,11 @@ private slots:
         // After marking the same click binds the same button again.
         QVERIFY(s.state->bound.finishButton.is(s.el(QStringLiteral("finish"))));
     }
-    void keyboardActivatedFinishMarksOnceBound()
+    // Enter on the focused button after typing alone.
+    void keyboardActivatedFinishMarksAtOnce()
     {
         Session s;
         s.show(QStringLiteral("q11"), marking_test::plainPage({QStringLiteral("4")}));
-        s.keyClick(QStringLiteral("finish")); // binds only
-        QVERIFY(!s.text().contains(QStringLiteral("得分")));
         s.type(QStringLiteral("answer1"), QStringLiteral("4"));
         s.keyClick(QStringLiteral("finish"));
         QVERIFY(s.text().contains(QStringLiteral("(√)")));
@@ -74,7 +71,6 @@ private slots:
         s.show(QStringLiteral("q52"), marking_test::plainPage({}));
         s.press(QStringLiteral("finish"));
         QVERIFY(s.state->bound.finishButton.node);
-        s.press(QStringLiteral("finish"));
         QVERIFY(!s.text().contains(QStringLiteral("得分")));
         QVERIFY(s.text().contains(QStringLiteral("星期六")));
     }
@@ -125,7 +121,7 @@ private slots:
         s.state->session.choiceMode = true;
         s.state->session.answerEmpty = false;
         s.show(QStringLiteral("q6678801"), choicePage(QString(), false, false));
-        s.press(QStringLiteral("finish"));
+        s.state->pageMouseDown(s.el(QStringLiteral("finish")));
         QVERIFY(!s.state->session.choiceMode);
         QVERIFY(s.state->session.answerEmpty);
         QVERIFY(!s.state->bound.choiceRadios[3].node);

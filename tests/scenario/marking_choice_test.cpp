@@ -51,7 +51,8 @@ private slots:
         QTest::newRow("grade, right radio") << "grade" << "R3" << false << "" << kRight << 5;
         QTest::newRow("grade, wrong radio") << "grade" << "R4" << false << "" << kWrong << 0;
         QTest::newRow("grade, fill-in right") << "grade" << "" << true << "12" << kRight << 5;
-        QTest::newRow("grade, fill-in wrong") << "grade" << "" << true << "12 " << kWrong << 0;
+        QTest::newRow("grade, fill-in wrong") << "grade" << "" << true << "13" << kWrong << 0;
+        QTest::newRow("grade, fill-in full width with a blank") << "grade" << "" << true << "１２ " << kRight << 5;
         QTest::newRow("grade, fill-in empty") << "grade" << "" << true << "" << kAlone << 0;
         QTest::newRow("grade, fill-in after a radio") << "grade" << "R3" << true << "" << kAlone << 0;
         QTest::newRow("olympiad, right radio") << "olympiad" << "R3" << false << "" << kRight << 0;
@@ -90,6 +91,48 @@ private slots:
                  qPrintable(s.history().first()));
     }
 
+    // A question of two parts has a field per part: each is marked, and the question is
+    // right only when both are.
+    void twoPartQuestion_data()
+    {
+        QTest::addColumn<QString>("first"); // the fields' names
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("cars");
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("marks");
+        QTest::addColumn<QString>("verdict");
+        QTest::addColumn<int>("score");
+        for (const auto& [a, b] : {std::pair{QStringLiteral("answer1"), QStringLiteral("answer2")}, std::pair{QStringLiteral("answer"), QStringLiteral("answer")}}) {
+            const QByteArray names = (a + QLatin1Char('/') + b).toUtf8();
+            QTest::addRow("%s: both right", names.constData()) << a << b << "4" << "20" << "(√)(√)" << kRight << 5;
+            QTest::addRow("%s: units and full width", names.constData()) << a << b << " 4辆" << "２０人" << "(√)(√)" << kRight << 5;
+            QTest::addRow("%s: the second part wrong", names.constData()) << a << b << "4" << "5" << "(√)(×，正确答案：20)" << kWrong << 0;
+            QTest::addRow("%s: the second part empty", names.constData()) << a << b << "4" << "" << "(√)(×，正确答案：20)" << kWrong << 0;
+            QTest::addRow("%s: both empty", names.constData()) << a << b << "" << "" << "" << kAlone << 0;
+        }
+    }
+    void twoPartQuestion()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, cars);
+        QFETCH(QString, left);
+        QFETCH(QString, marks);
+        QFETCH(QString, verdict);
+        QFETCH(int, score);
+        Session s;
+        marking_pages_test::selectTab(s, QStringLiteral("应用题"));
+        marking_pages_test::openChoicePage(s, QStringLiteral("q558502019"), marking_pages_test::twoPartQuestionPage(first, second));
+        s.type(first, cars, 1);
+        s.type(second, left, first == second ? 2 : 1);
+        s.press(QStringLiteral("finish"));
+        const dom::Node* f1 = s.el(first, 1);
+        const dom::Node* f2 = s.el(second, first == second ? 2 : 1);
+        QCOMPARE(marking_pages_test::after(f1) + marking_pages_test::after(f2), marks.isEmpty() ? QStringLiteral("辆车，还剩人。") : marks);
+        QCOMPARE(notes(s), verdict + QStringLiteral("200÷45=4……20"));
+        QVERIFY2(s.history().first().contains(QStringLiteral("__五年级__第19题__%1__").arg(score)), qPrintable(s.history().first()));
+    }
+
     // Each list writes its explanation with its own escapes, replaced in a fixed order.
     void explanationEscapes_data()
     {
@@ -125,11 +168,35 @@ private slots:
         marking_pages_test::selectTab(s, QStringLiteral("应用题"));
         marking_pages_test::openChoicePage(s, QStringLiteral("q558501001"),
                                       marking_pages_test::choicePage(QString(), QStringLiteral("12"), QStringLiteral("解释")));
-        s.press(QStringLiteral("finish")); // binds; a fill-in question
-        s.press(QStringLiteral("R3"));     // the release still counts as a choice
+        s.press(QStringLiteral("R3")); // on a fill-in question the release still counts as a choice
         s.keyClick(QStringLiteral("finish"));
         QCOMPARE(notes(s), kRight + QStringLiteral("解释"));
         QVERIFY(s.history().first().contains(QStringLiteral("__四年级__第1题__5__")));
+    }
+
+    // Answered by keyboard alone: Space on a radio and Enter on the button are clicks
+    // without a press of the mouse.
+    void keyboardOnlyChoice_data()
+    {
+        QTest::addColumn<QString>("radio");
+        QTest::addColumn<QString>("verdict");
+        QTest::newRow("right radio") << "R3" << kRight;
+        QTest::newRow("wrong radio") << "R1" << kWrong;
+    }
+    void keyboardOnlyChoice()
+    {
+        QFETCH(QString, radio);
+        QFETCH(QString, verdict);
+        Session s;
+        marking_pages_test::selectTab(s, QStringLiteral("应用题"));
+        marking_pages_test::openChoicePage(s, QStringLiteral("q558501001"),
+                                      marking_pages_test::choicePage(QStringLiteral("D"), QStringLiteral("12"), QStringLiteral("解释")));
+        s.keyClick(QStringLiteral("R2"));
+        s.keyClick(radio);
+        QVERIFY(s.el(radio)->checked());
+        QVERIFY(!s.el(QStringLiteral("R2"))->checked());
+        s.keyClick(QStringLiteral("finish"));
+        QCOMPARE(notes(s), verdict + QStringLiteral("解释"));
     }
 
     // Pages that break the contract are handed in without a crash.

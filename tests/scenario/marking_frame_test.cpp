@@ -29,11 +29,12 @@ private slots:
         QTest::addColumn<QString>("mark");
         QTest::newRow("right") << "12" << "12" << QStringLiteral("(√)");
         QTest::newRow("wrong") << "12" << "13" << QStringLiteral("(×，正确答案：12)");
-        QTest::newRow("12.0") << "12" << "12.0" << QStringLiteral("(×，正确答案：12)");
-        QTest::newRow("leading blank") << "12" << " 12" << QStringLiteral("(×，正确答案：12)");
-        QTest::newRow("trailing blank") << "12" << "12 " << QStringLiteral("(×，正确答案：12)");
+        QTest::newRow("12.0") << "12" << "12.0" << QStringLiteral("(√)");
+        QTest::newRow("leading blank") << "12" << " 12" << QStringLiteral("(√)");
+        QTest::newRow("trailing blank") << "12" << "12 " << QStringLiteral("(√)");
         QTest::newRow("empty") << "12" << "" << QStringLiteral("(×，正确答案：12)");
-        QTest::newRow(".5") << "0.5" << ".5" << QStringLiteral("(×，正确答案：0.5)");
+        QTest::newRow(".5") << "0.5" << ".5" << QStringLiteral("(√)");
+        QTest::newRow("13.0") << "12" << "13.0" << QStringLiteral("(×，正确答案：12)");
         QTest::newRow("markup in tag") << "a<b>&c" << "x" << QStringLiteral("(×，正确答案：a<b>&c)");
     }
     void exactCompare()
@@ -208,6 +209,22 @@ private slots:
         QVERIFY(s.text().contains(QStringLiteral("你的得分是90分")));
         QVERIFY(s.history().first().contains(QStringLiteral("__应用题__三年级应用题__90__")));
     }
+    // A question of two parts with a field per part: every field of the page is marked.
+    void wordProblemsWithTwoPartQuestion()
+    {
+        Session s;
+        s.state->tree.Add(QString(), QStringLiteral("q5"), QStringLiteral("应用题"), 4, 4);
+        s.state->tree.Add(QStringLiteral("q5"), QStringLiteral("q55"), QStringLiteral("三年级应用题"), 1, 2).Tag = QStringLiteral("?55");
+        QStringList tags;
+        for (int i = 1; i <= 11; ++i) tags << QStringLiteral("'%1|%1'").arg(i);
+        s.show(QStringLiteral("q55"), marking_test::plainPage(tags));
+        for (int i = 1; i <= 10; ++i) s.type(QStringLiteral("answer%1").arg(i), QString::number(i));
+        s.type(QStringLiteral("answer11"), QStringLiteral("12"));
+        s.handIn();
+        QCOMPARE(after(s.el(QStringLiteral("answer10"))), QStringLiteral("(√，正确答案：10)"));
+        QCOMPARE(after(s.el(QStringLiteral("answer11"))), QStringLiteral("(×，正确答案：11)"));
+        QVERIFY(s.text().contains(QStringLiteral("你的得分是91分")));
+    }
     void pictureComparisonHasNoScoreLine()
     {
         Session s;
@@ -242,8 +259,6 @@ private slots:
         s.answerAll(10);
         for (int t = 0; t < 21; ++t) s.state->stopwatch.fire();
         s.ui.answers.push_back(MsgResult::Yes);
-        s.press(QStringLiteral("finish")); // binds only
-        QVERIFY(s.ui.shown.isEmpty());
         s.press(QStringLiteral("finish"));
         QCOMPARE(s.text().count(QStringLiteral("(√)")), 10);
         QVERIFY(html(s).contains(QStringLiteral("<br>非常不错！你的得分是100分，用时21秒！<br><img src=\"zimu\\jb.gif\">")));

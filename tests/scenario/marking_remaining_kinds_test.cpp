@@ -237,10 +237,45 @@ private slots:
         for (int i = 0; i < 4; ++i) s.state->twentyFour.cards[static_cast<size_t>(i)] = cards[i];
         s.type(QStringLiteral("answer1"), typed);
         handIn(s, QStringLiteral("answer1"));
-        QCOMPARE(after(s.el(QStringLiteral("answer1"))), right ? QStringLiteral("(√)") : QStringLiteral("(×，正确答案：((1+2+3)*4))"));
+        // An empty field is no wrong answer; a wrong one shows the listed way as a pupil writes it.
+        const QString mark = typed.isEmpty() ? QString() : right ? QStringLiteral("(√)") : QStringLiteral("(×，正确答案：(1+2+3)×4)");
+        QCOMPARE(after(s.el(QStringLiteral("answer1"))), mark);
         QVERIFY(!html(s).contains(QStringLiteral("得分")));
         QCOMPARE(s.history().size(), 1);
         QVERIFY(s.history().first().contains(QStringLiteral("__0")));
+    }
+
+    // Cards 7 1 3 7: four fields for one way with its operands swapped. One field right
+    // and the rest empty is a right page; the way is shown once, as a pupil writes it.
+    void twentyFourOneWayInFourFields_data()
+    {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QStringList>("marks");
+        QTest::addColumn<QString>("verdict");
+        QTest::newRow("one right, three empty") << QStringList{"（7－1）×（7－3）＝24", "", "", ""} << QStringList{"(√)", "", "", ""} << "（√）";
+        QTest::newRow("two right ways written alike") << QStringList{"(7-1)*(7-3)", "", "(7-3)×(7-1)", ""} << QStringList{"(√)", "", "(√)", ""} << "（√）";
+        QTest::newRow("one right, one wrong")
+            << QStringList{"(7-1)×(7-3)", "7×3+1+7", "", ""} << QStringList{"(√)", "(×，正确答案：(7-1)×(7-3))", "", ""} << "（×）";
+        QTest::newRow("all empty") << QStringList{"", "", "", ""} << QStringList{"", "", "", ""} << "（×）";
+    }
+    void twentyFourOneWayInFourFields()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, marks);
+        QFETCH(QString, verdict);
+        Session s;
+        selectTab(s, QStringLiteral("数学游戏"));
+        const QStringList tags{"((7-3)*(7-1))", "((7-1)*(7-3))", "((7-3)*(7-1))", "((7-1)*(7-3))"};
+        QString page;
+        for (int i = 0; i < tags.size(); ++i)
+            page += QStringLiteral("%1：<input class=text name=answer%1 type=text size=27 tag=%2><br>").arg(i + 1).arg(tags[i]);
+        s.show(QStringLiteral("q61"), page + page::kFinishSubmit + page::kBreak2);
+        s.state->twentyFour.cards = {QStringLiteral("7"), QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("7")};
+        for (int i = 0; i < typed.size(); ++i) s.type(QStringLiteral("answer%1").arg(i + 1), typed[i]);
+        s.press(QStringLiteral("finish"));
+        for (int i = 0; i < marks.size(); ++i) QCOMPARE(after(s.el(QStringLiteral("answer%1").arg(i + 1))), marks[i]);
+        QVERIFY2(html(s).contains(QStringLiteral("<br><br>") + verdict + QStringLiteral("<br><br>算出24的方法：<br>(7-3)×(7-1)＝24")), qPrintable(html(s)));
+        QVERIFY(!html(s).contains(QStringLiteral("得分")));
     }
 
     // The 24-point page as drawn: its listed ways are all right.

@@ -43,13 +43,16 @@ private slots:
         QTest::addColumn<int>("score");
         QTest::newRow("120 s right") << "q751" << "2" << "0" << "2" << "0" << "(√)" << 100;
         QTest::newRow("120 s, seconds empty") << "q751" << "2" << "0" << "2" << "" << "(×，正确答案：2分0秒)" << 90;
-        QTest::newRow("120 s, seconds 00") << "q761" << "2" << "0" << "2" << "00" << "(×，正确答案：2分0秒)" << 90;
+        QTest::newRow("120 s, seconds 00") << "q761" << "2" << "0" << "2" << "00" << "(√)" << 100;
         QTest::newRow("minutes wrong only") << "q751" << "16" << "39" << "15" << "39" << "(×，正确答案：16分39秒)" << 90;
         QTest::newRow("61 min") << "q75" << "1" << "1" << "1" << "1" << "(√)" << 100;
         QTest::newRow("9999 min, minutes wrong") << "q76" << "166" << "39" << "166" << "38" << "(×，正确答案：166小时39分)" << 90;
-        QTest::newRow("blank after hours") << "q76" << "166" << "39" << "166 " << "39" << "(×，正确答案：166小时39分)" << 90;
+        QTest::newRow("blank after hours") << "q76" << "166" << "39" << "166 " << "39" << "(√)" << 100;
         QTest::newRow("factors right") << "q5742903" << "3" << "8" << "3" << "8" << "(√)" << 100;
         QTest::newRow("factors swapped") << "q5742903" << "3" << "8" << "8" << "3" << "(×，正确答案：3×8)" << 90;
+        QTest::newRow("factors in full width") << "q5742903" << "3" << "8" << "３" << " ８" << "(√)" << 100;
+        QTest::newRow("seconds in full width with the unit") << "q751" << "2" << "5" << "２" << "５秒" << "(√)" << 100;
+        QTest::newRow("seconds with another unit") << "q751" << "2" << "5" << "2" << "5分" << "(×，正确答案：2分5秒)" << 90;
         QTest::newRow("other factor pair of the rhyme") << "q5742903" << "3" << "8" << "4" << "6" << "(√)" << 100;
         QTest::newRow("markup in tags") << "q75" << "a<b" << "&c" << "" << "" << "(×，正确答案：a<b小时&c分)" << 90;
     }

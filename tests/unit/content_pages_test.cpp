@@ -156,7 +156,14 @@ QString optionText(dom::Node* radio)
     if (!parent) return QString();
     const auto& siblings = parent->children();
     for (size_t i = 0; i + 1 < siblings.size(); ++i)
-        if (siblings[i].get() == radio) return siblings[i + 1]->isElement() ? QString() : siblings[i + 1]->data();
+        if (siblings[i].get() == radio) {
+            // The option's text is the label of its radio.
+            const dom::Node* next = siblings[i + 1].get();
+            if (!next->isElement()) return next->data();
+            return next->localName() == QLatin1String("label") && next->attribute(QStringLiteral("for")) == radio->attribute(QStringLiteral("id"))
+                     ? next->innerText()
+                     : QString();
+        }
     return QString();
 }
 

@@ -14,6 +14,8 @@
 #include <numeric>
 
 namespace {
+// The page says first that the results must be reduced.
+const QString kSimplestNote = QStringLiteral("结果要化成最简分数<br><br>");
 const QString kFinish = QStringLiteral(
     "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp; <input class=button name=finish type=button size=7 value=提交答案 tag=十><br><br>");
 
@@ -269,10 +271,10 @@ private slots:
         const QString keep = f.texts.fractionRowTemplate;
         f.texts.fractionRowTemplate = QStringLiteral("x");
         f.options.problemCount = 3;
-        QCOMPARE(exercise::DrawPage(f, u'{', 5004, nullptr), QStringLiteral("x<br><br>x<br><br>x<br><br>") + kFinish);
+        QCOMPARE(exercise::DrawPage(f, u'{', 5004, nullptr), kSimplestNote + QStringLiteral("x<br><br>x<br><br>x<br><br>") + kFinish);
         f.texts.fractionRowTemplate = keep;
         f.options.problemCount = 0;
-        QCOMPARE(exercise::DrawPage(f, u'{', 5004, nullptr), kFinish);
+        QCOMPARE(exercise::DrawPage(f, u'{', 5004, nullptr), kSimplestNote + kFinish);
         f.options.problemCount = 10;
     }
 

@@ -1,0 +1,46 @@
+#pragma once
+// The one comparison of a typed answer with the page's answer that every kind of marking
+// uses: a right answer is right however a child writes it, unless its form is the exercise.
+#include <QString>
+#include <QStringList>
+
+namespace dom {
+class Node;
+}
+
+namespace marking {
+
+// What the page says about the form of an answer.
+struct AnswerRule {
+    bool simplestFraction = false; // "最简分数": a fraction must be in lowest terms
+    int decimalPlaces = -1;        // "保留N位小数": a decimal of at most N places, no other form
+    QStringList units;             // words a number may carry: printed after the field or asked for
+    QStringList unknowns;          // letters of an equation: "x=6" answers 6
+};
+
+enum class Verdict { Right, Wrong, NotSimplest };
+
+// Every blank out (one between two digits stays, so "1 1/2" is not 11/2), full-width
+// letters, digits and signs to ASCII, the page's × ÷ and Chinese ：／． to their ASCII twins.
+QString NormaliseAnswer(const QString& text);
+
+// Equal numbers (integer, decimal, fraction, mixed number "a又b/c", percent) by exact value;
+// any other text after normalising. An empty answer is wrong.
+Verdict CompareAnswer(const QString& expected, const QString& typed, const AnswerRule& rule = {});
+inline bool AnswerIsRight(const QString& expected, const QString& typed, const AnswerRule& rule = {})
+{
+    return CompareAnswer(expected, typed, rule) == Verdict::Right;
+}
+
+// The verdict on a field of a page; its rule is read from the page only when the texts
+// differ, so a page typed as stored costs no more than before.
+Verdict JudgeField(const dom::Node* field, const QString& expected, const QString& typed);
+
+// The mark behind a wrong answer: "(×，正确答案：E)", or "(×，要化成最简分数：E)".
+QString WrongMark(Verdict verdict, const QString& expected);
+
+// The rule of a field, read from the page around it: its section's instruction (the text
+// since the last heading), the question before it and the word printed right after it.
+AnswerRule RuleOfField(const dom::Node* field);
+
+} // namespace marking
