@@ -43,12 +43,16 @@ QString explanation(ChoiceKind kind, QString text)
     return text;
 }
 
-// The fill-in fields of a question: every "answer", or "answer1", "answer2", ... for a
-// question of several parts.
+// The fill-in fields of a question: every "answer", then "answer1", "answer2", ... for a
+// question of several parts (a first part named "answer" is followed by "answer2").
 std::vector<dom::Node*> answerFields(const Context& c)
 {
     std::vector<dom::Node*> fields = c.doc ? c.doc->all(QStringLiteral("answer")) : std::vector<dom::Node*>();
-    for (long i = 1; dom::Node* part = c.element(QStringLiteral("answer") + QString::number(i)); ++i) fields.push_back(part);
+    for (long i = 1;; ++i) {
+        dom::Node* part = c.element(QStringLiteral("answer") + QString::number(i));
+        if (!part && i > 1) break;
+        if (part) fields.push_back(part);
+    }
     return fields;
 }
 

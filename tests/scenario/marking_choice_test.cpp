@@ -102,7 +102,8 @@ private slots:
         QTest::addColumn<QString>("marks");
         QTest::addColumn<QString>("verdict");
         QTest::addColumn<int>("score");
-        for (const auto& [a, b] : {std::pair{QStringLiteral("answer1"), QStringLiteral("answer2")}, std::pair{QStringLiteral("answer"), QStringLiteral("answer")}}) {
+        for (const auto& [a, b] : {std::pair{QStringLiteral("answer1"), QStringLiteral("answer2")}, std::pair{QStringLiteral("answer"), QStringLiteral("answer")},
+                                 std::pair{QStringLiteral("answer"), QStringLiteral("answer2")}}) {
             const QByteArray names = (a + QLatin1Char('/') + b).toUtf8();
             QTest::addRow("%s: both right", names.constData()) << a << b << "4" << "20" << "(√)(√)" << kRight << 5;
             QTest::addRow("%s: units and full width", names.constData()) << a << b << " 4辆" << "２０人" << "(√)(√)" << kRight << 5;
