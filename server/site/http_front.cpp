@@ -83,11 +83,14 @@ struct FrontCalls {
             // Any body is refused before it is read; the library then closes the connection.
             if (ex->method != MHD_HTTP_METHOD_GET && ex->method != MHD_HTTP_METHOD_HEAD)
                 return queue(connection, *ex, Response{MHD_HTTP_METHOD_NOT_ALLOWED, "text/plain", "only GET"});
-            // The first call only has the headers: answering now would cost the kept-alive connection.
+            // Our pages take no body: one is refused before it is read (the library then closes).
+            const char* length = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_LENGTH);
+            if (MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_TRANSFER_ENCODING) || (length && std::strcmp(length, "0") != 0))
+                return queue(connection, *ex, Response{MHD_HTTP_CONTENT_TOO_LARGE, "text/plain", "no body"});
+            // Otherwise the first call only has the headers: answering now would cost the kept-alive connection.
             return MHD_YES;
         }
-        // Our pages take no body: one is refused, not read.
-        if (*uploadDataSize != 0) return queue(connection, *ex, Response{MHD_HTTP_CONTENT_TOO_LARGE, "text/plain", "no body"});
+        if (*uploadDataSize != 0) return MHD_NO;
         if (front->stopping_) return queue(connection, *ex, Response{MHD_HTTP_SERVICE_UNAVAILABLE, "text/plain", "stopping"});
         Request request;
         const qsizetype q = ex->uri.indexOf('?');

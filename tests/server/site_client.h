@@ -81,19 +81,19 @@ inline QByteArray UploadTarget(const QString& name, const QByteArray& seconds = 
 class Server {
 public:
     ~Server() { stop(); }
-    // Starts the server on a free port; false, with the reason in error, when it did not say it listens.
-    bool start(const QString& db, const QStringList& extra = {}, const QString& wrapper = {})
+    // Starts the server on a free port; false, with the reason in error, when it did not say
+    // it listens. prefix: a program (and its arguments) that runs the server as its last arguments.
+    bool start(const QString& db, const QStringList& extra = {}, const QStringList& prefix = {})
     {
         QStringList args = {QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--db"), db,
                             QStringLiteral("--pages"), QStringLiteral(TAVORIN_PROGRAM_DIR "/site")};
         args += extra;
-        if (wrapper.isEmpty()) {
+        if (prefix.isEmpty()) {
             process.setProgram(QStringLiteral(TAVORIN_SERVER));
             process.setArguments(args);
         } else {
-            // A shell line that ends by running the server: "$@" holds the server and its arguments.
-            process.setProgram(QStringLiteral("sh"));
-            process.setArguments(QStringList{QStringLiteral("-c"), wrapper, QStringLiteral("sh"), QStringLiteral(TAVORIN_SERVER)} + args);
+            process.setProgram(prefix.first());
+            process.setArguments(prefix.mid(1) + QStringList{QStringLiteral(TAVORIN_SERVER)} + args);
         }
         process.start();
         if (!process.waitForStarted()) return false;
