@@ -123,7 +123,7 @@ private slots:
         normalClientIsServed();
         QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
         // One machine holds no more than its share: the last of its 100 are closed at once.
-        QVERIFY(idle.back()->waitForDisconnected(2000));
+        QVERIFY(idle.back()->waitForDisconnected(300));
         // The idle time is 1 second here.
         QTest::qWait(2500);
         int open = 0;

@@ -160,23 +160,27 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("results.sqlite"));
         QStringList prefix;
+        if (how != QLatin1String("folder")) {
+            site::ScoreStore store;
+            QVERIFY(store.open(file));
+            // Enough rows for pages beyond the first few.
+            for (const site::Upload& u : someUploads().mid(0, 300)) QCOMPARE(store.add(u), site::AddResult::Stored);
+        }
         if (how == QLatin1String("read-only")) {
-            {
-                site::ScoreStore store;
-                QVERIFY(store.open(file));
-            }
             if (isRoot()) {
-                // Permissions do not stop root: a read-only mount of the folder, in a namespace of its own.
+                // Permissions do not stop root: a read-only mount of the file, in a namespace of its own.
                 prefix = {QStringLiteral("unshare"), QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
-                          QStringLiteral("mount --bind '%1' '%1' && mount -o remount,ro,bind '%1' && exec \"$@\"").arg(dir.path()), QStringLiteral("sh")};
+                          QStringLiteral("mount --bind '%1' '%1' && mount -o remount,ro,bind '%1' && exec \"$@\"").arg(file), QStringLiteral("sh")};
             } else {
                 QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner));
-                QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
             }
         } else if (how == QLatin1String("damaged")) {
+            // The header and the list of tables whole, a page of rows in the middle not.
             QFile f(file);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(QByteArray("SQLite format 3").append('\0') + QByteArray(8000, '\x5a'));
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.size() > 40 * 4096);
+            f.seek(f.size() / 2 / 4096 * 4096);
+            f.write(QByteArray(4096, '\x5a'));
         } else {
             QVERIFY(QDir().mkpath(file));
         }
@@ -187,7 +191,6 @@ private slots:
         QCOMPARE(server.process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(server.process.exitCode(), 1);
         QVERIFY2(server.error.contains(QStringLiteral("cannot use the results file")), qPrintable(server.error));
-        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 
     // The file deleted while the server runs: uploads are refused, not answered and lost.
