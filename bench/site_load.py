@@ -135,13 +135,18 @@ def load(port, clients, each, target):
 
 
 def fetch_ms(port, target, source="127.0.0.1"):
-    """One request on a connection of its own: ms and status."""
+    """One request on a connection of its own: ms and status (read by its length: an older
+    server may not close)."""
     started = time.monotonic()
     with socket.create_connection(("127.0.0.1", port), source_address=(source, 0)) as s:
         s.sendall(f"GET {target} HTTP/1.1\r\nHost: bench\r\nConnection: close\r\n\r\n".encode())
         data = b""
-        while chunk := s.recv(1 << 16):
+        while b"\r\n\r\n" not in data and (chunk := s.recv(1 << 16)):
             data += chunk
+        head, _, body = data.partition(b"\r\n\r\n")
+        m = re.search(rb"(?i)content-length: *(\d+)", head)
+        while m and len(body) < int(m.group(1)) and (chunk := s.recv(1 << 16)):
+            body += chunk
     return (time.monotonic() - started) * 1000, int(data[9:12]) if len(data) >= 12 else 0
 
 
