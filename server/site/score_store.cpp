@@ -67,8 +67,7 @@ const char* const kSchema[] = {
 const char* const kFillKept[] = {
     "INSERT OR REPLACE INTO totals (id, uploads) SELECT 1, COUNT(*) FROM uploads",
     "INSERT OR REPLACE INTO best SELECT kind, name, location, grade, MIN(seconds), date FROM uploads GROUP BY kind, name, location",
-    "INSERT OR REPLACE INTO best_in_grade SELECT kind, name, location, grade, MIN(seconds), date FROM uploads"
-    " GROUP BY kind, name, location, grade",
+    "INSERT OR REPLACE INTO best_in_grade SELECT kind, name, location, grade, MIN(seconds), date FROM uploads GROUP BY kind, name, location, grade",
     "INSERT OR IGNORE INTO kinds SELECT DISTINCT kind FROM uploads",
     "INSERT OR IGNORE INTO locations SELECT DISTINCT location FROM uploads",
     "INSERT OR IGNORE INTO grades SELECT DISTINCT grade FROM uploads",
