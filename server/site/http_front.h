@@ -16,7 +16,8 @@ namespace site {
 struct FrontLimits {
     // Uploads wait here for their commit: enough workers that they share one.
     int workers = 16;
-    // Connections open at once, in all and from one address (0: no own cap).
+    // Connections open at once, in all (kept below the process's file limit) and from one
+    // address (0: no cap of its own).
     int connections = 1000;
     int connectionsPerAddress = 64;
     // A connection that sends or reads nothing for this long is closed.

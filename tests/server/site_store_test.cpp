@@ -12,7 +12,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <csignal>
+#include <memory>
 #include <unistd.h>
+#include <vector>
 
 using namespace site_client;
 
@@ -205,6 +208,38 @@ private slots:
         const Answer a = Send(server.port, Get(UploadTarget(QStringLiteral("小亮"))));
         QCOMPARE(a.status, 503);
         QVERIFY(QString::fromUtf8(a.body).contains(QStringLiteral("成绩没有保存：服务器的成绩文件不见了")));
+    }
+
+    // Killed while 20 machines hand in at once: every upload it answered is in the file.
+    void killedUnderLoadKeepsWhatItAnswered()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("results.sqlite"));
+        Server server;
+        QVERIFY2(server.start(file, {QStringLiteral("--uploads-per-minute"), QStringLiteral("0")}), qPrintable(server.error));
+        std::vector<std::unique_ptr<QTcpSocket>> sockets;
+        for (int c = 0; c < 20; ++c) {
+            sockets.push_back(std::make_unique<QTcpSocket>());
+            QVERIFY(Connect(*sockets.back(), server.port, QHostAddress(QStringLiteral("127.0.3.%1").arg(c + 1))));
+        }
+        QStringList answered;
+        for (int round = 0; round < 200 && server.process.state() == QProcess::Running; ++round) {
+            for (size_t c = 0; c < sockets.size(); ++c)
+                sockets[c]->write(Get(UploadTarget(QStringLiteral("孩子%1-%2").arg(c).arg(round))));
+            for (size_t c = 0; c < sockets.size(); ++c) {
+                if (Read(*sockets[c], false, 1000).status != 200) continue;
+                answered << QStringLiteral("孩子%1-%2").arg(c).arg(round);
+                // Killed the moment an answer is in, while the others of the round are still being written.
+                if (round == 10) ::kill(static_cast<pid_t>(server.process.processId()), SIGKILL);
+            }
+        }
+        server.process.waitForFinished();
+        QVERIFY(answered.size() >= 200);
+        site::ScoreStore store;
+        QVERIFY(store.open(file));
+        QStringList stored;
+        for (const site::Upload& u : store.latest(1 << 20)) stored << u.name;
+        for (const QString& name : std::as_const(answered)) QVERIFY2(stored.contains(name), qPrintable(name));
     }
 
     // A full disk is named as such, stores nothing, and uploads go on once there is room.
