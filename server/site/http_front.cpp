@@ -91,13 +91,15 @@ struct FrontCalls {
             return MHD_YES;
         }
         if (*uploadDataSize != 0) return MHD_NO;
-        if (front->stopping_) return queue(connection, *ex, Response{MHD_HTTP_SERVICE_UNAVAILABLE, "text/plain", "stopping"});
         Request request;
         const qsizetype q = ex->uri.indexOf('?');
         request.path = q < 0 ? ex->uri : ex->uri.left(q);
         request.rawQuery = q < 0 ? QByteArray() : ex->uri.mid(q + 1);
         request.sender = ex->sender;
         request.received = ex->received;
+        // Checked and handed on at once, so that stop() waits for every connection it let through.
+        QMutexLocker handing(&front->handing_);
+        if (front->stopping_) return queue(connection, *ex, Response{MHD_HTTP_SERVICE_UNAVAILABLE, "text/plain", "stopping"});
         ex->dispatched = true;
         // The connection waits, off the library's thread, until a worker has the answer.
         MHD_suspend_connection(connection);
@@ -139,7 +141,10 @@ void HttpFront::stop()
 {
     if (!daemon_) return;
     MHD_quiesce_daemon(daemon_);
-    stopping_ = true;
+    {
+        QMutexLocker handing(&handing_);
+        stopping_ = true;
+    }
     // No connection may stay suspended when the library stops.
     workers_.waitForDone();
     MHD_stop_daemon(daemon_);

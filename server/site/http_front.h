@@ -5,8 +5,8 @@
 #include "site/site.h"
 
 #include <QHostAddress>
+#include <QMutex>
 #include <QThreadPool>
-#include <atomic>
 #include <cstdio>
 
 struct MHD_Daemon;
@@ -47,7 +47,8 @@ private:
     std::FILE* log_;
     QThreadPool workers_;
     MHD_Daemon* daemon_ = nullptr;
-    std::atomic<bool> stopping_{false};
+    QMutex handing_;
+    bool stopping_ = false; // under handing_
 };
 
 } // namespace site
