@@ -3,7 +3,6 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <algorithm>
-#include <atomic>
 #include <cctype>
 #include <cstring>
 #include <microhttpd.h>
@@ -80,7 +79,6 @@ struct FrontCalls {
         if (ex->method.isEmpty()) {
             ex->method = QByteArray(method).left(16);
             if (!isToken(ex->method)) return queue(connection, *ex, Response{MHD_HTTP_BAD_REQUEST, "text/plain", "bad request"});
-            // Any body is refused before it is read; the library then closes the connection.
             if (ex->method != MHD_HTTP_METHOD_GET && ex->method != MHD_HTTP_METHOD_HEAD)
                 return queue(connection, *ex, Response{MHD_HTTP_METHOD_NOT_ALLOWED, "text/plain", "only GET"});
             // Our pages take no body: one is refused before it is read (the library then closes).
