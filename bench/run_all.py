@@ -164,6 +164,12 @@ for run in gbench_runs("long_session_bench", ".", 1).values():
     row("heap after 1,000 node clicks on one tab vs after 10", "within 10 %",
         f"{run['heap_after_1000'] / 1024:.0f} KB vs {run['heap_after_10'] / 1024:.0f} KB = {ratio:.2f} x", ratio <= 1.1)
 
+# The classroom server under load (its own script: a server process and many clients).
+site_load = subprocess.run([sys.executable, os.path.join(os.path.dirname(os.path.abspath(__file__)), "site_load.py"), build, "--rows"],
+                           capture_output=True, text=True, check=True).stdout
+for line in site_load.splitlines():
+    row(*json.loads(line))
+
 width = max(len(r[0]) for r in rows)
 gw = max(len(r[1]) for r in rows)
 print(f"{'measure':<{width}}  {'goal':<{gw}}  {'figure':<50}  met")

@@ -40,7 +40,7 @@ void EmbeddedSite::start(const QString& pagesDir, const QString& dbFile)
         quint16 port = 0;
         if (r->store.open(dbFile, &error_)) {
             r->site = std::make_unique<Site>(pagesDir, r->store);
-            r->front = std::make_unique<HttpFront>(*r->site);
+            r->front = std::make_unique<HttpFront>(*r->site, FrontLimits{2});
             port = r->front->listen(QHostAddress::LocalHost, 0);
             if (port == 0) error_ = QStringLiteral("no free port");
             else running_ = std::move(r);

@@ -1,8 +1,12 @@
 #pragma once
-// The uploaded results, kept in one SQLite file. Used from one thread: the one that opened it.
+// The uploaded results, kept in one SQLite file. Safe to use from many threads at once:
+// each thread gets its own connection, so reads run beside the one writer (WAL).
 #include <QList>
+#include <QMutex>
 #include <QString>
 #include <QStringList>
+#include <QWaitCondition>
+#include <vector>
 
 namespace site {
 
@@ -20,6 +24,9 @@ struct BestTime {
     QString date;
 };
 
+// Why an upload was not stored, when it was not.
+enum class AddResult { Stored, Busy, DiskFull, FileGone };
+
 class ScoreStore {
 public:
     ScoreStore();
@@ -27,13 +34,17 @@ public:
     ScoreStore(const ScoreStore&) = delete;
     ScoreStore& operator=(const ScoreStore&) = delete;
 
-    // Opens or creates the file; false and a reason when it cannot.
+    // Opens or creates the file and checks that it is whole and writable; false and a
+    // reason when it is not.
     bool open(const QString& file, QString* error = nullptr);
-    bool add(const Upload& upload);
+    AddResult add(const Upload& upload);
     // Newest first.
     QList<Upload> latest(int count) const;
-    // Each child's best time per kind, fastest first within a kind; empty filters match all.
-    QList<BestTime> ranking(const QString& location, const QString& grade, int perKind) const;
+    // Each child's best time per kind, fastest first within a kind, perKind children a
+    // kind; empty filters match all. Only the kinds that have rows count, in order: the
+    // page holds kinds firstKind .. firstKind+kindCount-1; *more says whether any follow.
+    QList<BestTime> ranking(const QString& location, const QString& grade, int perKind, int firstKind = 0, int kindCount = 1 << 30,
+                            bool* more = nullptr) const;
     QList<Upload> resultsOf(const QString& name, const QString& location, int count) const;
     QList<BestTime> bestOf(const QString& name, const QString& location) const;
     qint64 count() const;
@@ -41,7 +52,23 @@ public:
     QStringList distinct(const QString& column) const;
 
 private:
-    QString connection_;
+    struct Pending {
+        const Upload* upload;
+        AddResult result = AddResult::Busy;
+        bool done = false;
+    };
+    QString connectionName() const;
+    bool fileGone() const;
+    void write(const std::vector<Pending*>& batch);
+
+    QString connection_, file_;
+    quint64 fileId_[2] = {0, 0}; // device and inode at open
+    mutable QMutex mutex_;
+    QMutex queueMutex_;
+    QWaitCondition queueDone_;
+    std::vector<Pending*> queue_;
+    bool writing_ = false;
+    mutable QStringList connections_;
 };
 
 } // namespace site

@@ -2,6 +2,7 @@
 
 #include "site/query_values.h"
 #include "site/site_pages.h"
+#include "site/upload_values.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,7 +56,10 @@ const QuestionList kQuestionLists[] = {
 };
 } // namespace
 
-Site::Site(const QString& pagesDir, ScoreStore& store) : pagesDir_(pagesDir), store_(store) {}
+Site::Site(const QString& pagesDir, ScoreStore& store, int uploadsPerMinute)
+    : pagesDir_(pagesDir), store_(store), uploadLimit_(uploadsPerMinute)
+{
+}
 
 Response Site::handle(const Request& request)
 {
@@ -82,23 +86,32 @@ Response Site::upload(const Request& request)
     u.location = q.value(QStringLiteral("location")).trimmed();
     u.grade = q.value(QStringLiteral("age")).trimmed();
     u.sex = q.value(QStringLiteral("xingbie")).trimmed();
-    u.date = q.value(QStringLiteral("date")).trimmed();
     u.code = q.value(QStringLiteral("code")).trimmed();
     bool numeric = !seconds.isEmpty() && seconds.size() <= 6;
     for (const QChar c : seconds) numeric = numeric && c >= QLatin1Char('0') && c <= QLatin1Char('9');
-    if (!acceptable(u.kind, 64)) return error(QStringLiteral("成绩没有保存：练习的名称不对。"));
-    if (!numeric) return error(QStringLiteral("成绩没有保存：用时不对。"));
+    const int problems = UploadKindProblems(u.kind);
+    if (!acceptable(u.kind, 64) || problems == 0) return error(QStringLiteral("成绩没有保存：练习的名称不对。"));
+    // Nobody answers a problem in less than a second.
+    if (!numeric || seconds.toLongLong() < problems) return error(QStringLiteral("成绩没有保存：用时不对。"));
     if (!acceptable(u.name, kMaxNameLength)) return error(QStringLiteral("成绩没有保存：姓名要填，最多32个字。"));
-    if (!acceptable(u.location, 16)) return error(QStringLiteral("成绩没有保存：地区不对。"));
-    if (!acceptable(u.grade, 16)) return error(QStringLiteral("成绩没有保存：年级不对。"));
+    if (!IsUploadProvince(u.location)) return error(QStringLiteral("成绩没有保存：地区不对。"));
+    if (!IsUploadGrade(u.grade)) return error(QStringLiteral("成绩没有保存：年级不对。"));
     if (!u.sex.isEmpty() && u.sex != QStringLiteral("【男】") && u.sex != QStringLiteral("【女】"))
         return error(QStringLiteral("成绩没有保存：性别不对。"));
-    if (!acceptable(u.date, 20)) return error(QStringLiteral("成绩没有保存：日期不对。"));
     if (!acceptable(u.code, 64)) return error(QStringLiteral("成绩没有保存：缺少编号。"));
     u.seconds = seconds.toLongLong();
+    // The day is the server's: a client's clock says nothing.
+    u.date = request.received.date().toString(QStringLiteral("yyyy/M/d"));
     u.received = request.received.toString(Qt::ISODate);
     u.sender = request.sender;
-    if (!store_.add(u)) return error(QStringLiteral("成绩没有保存：服务器忙，请过一会儿再试。"), 503);
+    if (!uploadLimit_.take(request.sender, request.received))
+        return error(QStringLiteral("成绩没有保存：上传得太快了，请过一会儿再试。"), 429);
+    switch (store_.add(u)) {
+    case AddResult::Stored: break;
+    case AddResult::DiskFull: return error(QStringLiteral("成绩没有保存：服务器的磁盘满了。"), 507);
+    case AddResult::FileGone: return error(QStringLiteral("成绩没有保存：服务器的成绩文件不见了，请告诉老师。"), 503);
+    case AddResult::Busy: return error(QStringLiteral("成绩没有保存：服务器忙，请过一会儿再试。"), 503);
+    }
     return html(pages::UploadStored(u));
 }
 
@@ -107,8 +120,12 @@ Response Site::ranking(const Request& request)
     const QMap<QString, QString> q = ParseQuery(request.rawQuery);
     const QString location = q.value(QStringLiteral("location")).trimmed().left(16);
     const QString grade = q.value(QStringLiteral("age")).trimmed().left(16);
-    return html(pages::Ranking(store_.ranking(location, grade, 10), location, grade, store_.distinct(QStringLiteral("location")),
-                               store_.distinct(QStringLiteral("grade"))));
+    const QString pageText = q.value(QStringLiteral("page")).trimmed();
+    const int page = pageText.size() <= 4 && pageText.toInt() > 0 ? pageText.toInt() : 1;
+    bool more = false;
+    const QList<BestTime> rows = store_.ranking(location, grade, 10, (page - 1) * kRankingKindsPerPage, kRankingKindsPerPage, &more);
+    return html(pages::Ranking(rows, location, grade, store_.distinct(QStringLiteral("location")), store_.distinct(QStringLiteral("grade")),
+                               page, more));
 }
 
 Response Site::childResults(const Request& request)

@@ -2,6 +2,7 @@
 // What the maker's site answers: one request in, one response out. No sockets here,
 // so the whole site is testable without a network.
 #include "site/score_store.h"
+#include "site/upload_limit.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -25,11 +26,16 @@ struct Response {
 // The longest query a request may carry, and the longest name a child may have.
 constexpr int kMaxQueryBytes = 2048;
 constexpr int kMaxNameLength = 32;
+// Uploads one address may store a minute (and at once) unless told otherwise.
+constexpr int kUploadsPerMinute = 20;
+// Exercise kinds on one page of the ranking.
+constexpr int kRankingKindsPerPage = 20;
 
 class Site {
 public:
     // pagesDir holds the question pages (jht/, yyt4/, yyt5/, yyt6/), as the program folder's site/ does.
-    Site(const QString& pagesDir, ScoreStore& store);
+    // Safe to call from many threads at once.
+    Site(const QString& pagesDir, ScoreStore& store, int uploadsPerMinute = kUploadsPerMinute);
     Response handle(const Request& request);
 
 private:
@@ -41,6 +47,7 @@ private:
 
     QString pagesDir_;
     ScoreStore& store_;
+    UploadLimit uploadLimit_;
 };
 
 } // namespace site

@@ -75,7 +75,7 @@ QString UploadStored(const Upload& u)
 }
 
 QString Ranking(const QList<BestTime>& rows, const QString& location, const QString& grade, const QStringList& locations,
-                const QStringList& grades)
+                const QStringList& grades, int page, bool more)
 {
     auto select = [](const QString& key, const QStringList& values, const QString& chosen) {
         QString out = QStringLiteral("<select name=\"%1\"><option value=\"\">全部</option>").arg(key);
@@ -90,7 +90,17 @@ QString Ranking(const QList<BestTime>& rows, const QString& location, const QStr
     if (!grade.isEmpty()) filters << esc(grade);
     body += filters.isEmpty() ? QStringLiteral("<p>每种练习用时最少的小朋友（每人只算最好的一次）。</p>")
                               : QStringLiteral("<p>%1：每种练习用时最少的小朋友。<a href=\"/tavrnall.asp\">看全部</a></p>").arg(filters.join(QStringLiteral("，")));
-    if (rows.isEmpty()) return frame(QStringLiteral("排行榜"), body + QStringLiteral("<p>这里还没有成绩。</p>"));
+    auto pageLink = [&](int to, const QString& label) {
+        const QString href = QStringLiteral("/tavrnall.asp?location=") + QString::fromLatin1(QUrl::toPercentEncoding(location))
+                           + QStringLiteral("&age=") + QString::fromLatin1(QUrl::toPercentEncoding(grade)) + QStringLiteral("&page=")
+                           + QString::number(to);
+        return QStringLiteral("<a href=\"%1\">%2</a>").arg(esc(href), label);
+    };
+    QStringList pager;
+    if (page > 1) pager << pageLink(page - 1, QStringLiteral("上一页"));
+    if (more) pager << pageLink(page + 1, QStringLiteral("下一页"));
+    const QString pagerLine = pager.isEmpty() ? QString() : QStringLiteral("<p>%1</p>").arg(pager.join(QStringLiteral("　")));
+    if (rows.isEmpty()) return frame(QStringLiteral("排行榜"), body + QStringLiteral("<p>这里还没有成绩。</p>") + pagerLine);
     QString kind;
     int place = 0;
     for (const BestTime& b : rows) {
@@ -103,7 +113,7 @@ QString Ranking(const QList<BestTime>& rows, const QString& location, const QStr
         body += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td><td>%6</td></tr>")
                     .arg(QString::number(++place), childLink(b.name, b.location), esc(b.location), esc(b.grade), secondsText(b.seconds), esc(b.date));
     }
-    return frame(QStringLiteral("排行榜"), body + QStringLiteral("</table>"));
+    return frame(QStringLiteral("排行榜"), body + QStringLiteral("</table>") + pagerLine);
 }
 
 QString Child(const QString& name, const QString& location, const QList<Upload>& results, const QList<BestTime>& best)

@@ -9,9 +9,10 @@ namespace site::pages {
 
 QString Start(const QList<Upload>& latest, qint64 total);
 QString UploadStored(const Upload& upload);
-// The filter offers the provinces and grades that have results.
+// The filter offers the provinces and grades that have results. page counts from 1; more
+// says a next page has kinds.
 QString Ranking(const QList<BestTime>& rows, const QString& location, const QString& grade, const QStringList& locations,
-                const QStringList& grades);
+                const QStringList& grades, int page = 1, bool more = false);
 QString Child(const QString& name, const QString& location, const QList<Upload>& results, const QList<BestTime>& best);
 QString Error(const QString& message);
 QString NotFound();

@@ -1,6 +1,7 @@
 // The maker's site through real HTTP: a tavorin-server started on a free port.
 #include "site/query_values.h"
 #include "site/score_store.h"
+#include "site_client.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -46,10 +47,12 @@ class SiteTest : public QObject {
         return store.count();
     }
 
+    quint16 port() const { return static_cast<quint16>(QUrl(base_).port()); }
+
     static QString uploadQuery(const QString& name, const QString& seconds = QStringLiteral("37"))
     {
         auto v = [](const QString& s) { return QString::fromLatin1(QUrl::toPercentEncoding(s)); };
-        return QStringLiteral("/bao/tavrn.asp?difsort=") + v(QStringLiteral("10以内加法【10题】")) + QStringLiteral("&fenshutime=") + seconds
+        return QStringLiteral("/bao/tavrn.asp?difsort=") + v(QStringLiteral("加法/10以内加法【10题】")) + QStringLiteral("&fenshutime=") + seconds
              + QStringLiteral("&name=") + v(name) + QStringLiteral("&location=") + v(QStringLiteral("北京")) + QStringLiteral("&age=")
              + v(QStringLiteral("三年级")) + QStringLiteral("&xingbie=") + v(QStringLiteral("【女】")) + QStringLiteral("&date=")
              + v(QStringLiteral("2026/12/12")) + QStringLiteral("&code=") + v(QStringLiteral("A1B2C3"));
@@ -109,7 +112,7 @@ private slots:
         const QString ranking = get(QStringLiteral("/tavrnall.asp")).body;
         for (const QString& page : {board, ranking}) {
             QVERIFY(!page.contains(QStringLiteral("<b>小")));
-            QVERIFY(page.contains(QStringLiteral("10以内加法【10题】")));
+            QVERIFY(page.contains(QStringLiteral("加法/10以内加法【10题】")));
         }
         QCOMPARE(board.count(QStringLiteral("<h2>") + shown), 1);
         QCOMPARE(ranking.count(QStringLiteral(">") + shown + QStringLiteral("</a>")), 1);
@@ -140,6 +143,19 @@ private slots:
         QTest::newRow("control character") << uploadQuery(QStringLiteral("a\nb"));
         QTest::newRow("odd sex") << QString(good).replace(QStringLiteral("xingbie="), QStringLiteral("xingbie=x"));
         QTest::newRow("oversize") << good + QStringLiteral("&pad=") + QString(2100, QLatin1Char('p'));
+        // Only what the program can send: a kind of its catalogue, at least a second a problem.
+        QTest::newRow("0 seconds") << uploadQuery(QStringLiteral("小红"), QStringLiteral("0"));
+        QTest::newRow("9 seconds for 10 problems") << uploadQuery(QStringLiteral("小红"), QStringLiteral("9"));
+        const QString kind = QStringLiteral("%E5%8A%A0%E6%B3%95%2F10%E4%BB%A5%E5%86%85%E5%8A%A0%E6%B3%95%E3%80%9010%E9%A2%98%E3%80%91");
+        QVERIFY(good.contains(kind));
+        auto withKind = [&](const QString& k) { return QString(good).replace(kind, QString::fromLatin1(QUrl::toPercentEncoding(k))); };
+        QTest::newRow("made-up kind") << withKind(QStringLiteral("加法/快速加法【10题】"));
+        QTest::newRow("kind without count") << withKind(QStringLiteral("加法/10以内加法"));
+        QTest::newRow("count of 0") << withKind(QStringLiteral("加法/10以内加法【0题】"));
+        QTest::newRow("count of 999") << withKind(QStringLiteral("加法/10以内加法【999题】"));
+        QTest::newRow("node under another parent") << withKind(QStringLiteral("减法/10以内加法【10题】"));
+        QTest::newRow("province not offered") << QString(good).replace(QStringLiteral("location=%E5%8C%97%E4%BA%AC"), QStringLiteral("location=Mars"));
+        QTest::newRow("grade not offered") << QString(good).replace(QStringLiteral("age=%E4%B8%89%E5%B9%B4%E7%BA%A7"), QStringLiteral("age=99"));
     }
     void badUploadStoresNothing()
     {
@@ -165,30 +181,108 @@ private slots:
         QCOMPARE(get(path).status, 404);
     }
 
-    // Many programs hand in at once: every upload is stored and answered.
+    // The date shown is the server's, whatever the client says.
+    void dateIsTheServers()
+    {
+        const QString query = uploadQuery(QStringLiteral("小时")).replace(QStringLiteral("date=2026%2F12%2F12"), QStringLiteral("date=1999%2F1%2F1"));
+        QCOMPARE(get(query).status, 200);
+        const QString board = get(QStringLiteral("/tavrnn.asp?name=%E5%B0%8F%E6%97%B6")).body;
+        QVERIFY(!board.contains(QStringLiteral("1999")));
+        QVERIFY(board.contains(QDate::currentDate().toString(QStringLiteral("yyyy/M/d"))));
+    }
+
+    // Query bytes as sent, percent-encoded or not: UTF-8, else GBK.
+    void queryBytesAreDecodedAsSent_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("raw gbk") << QByteArray("\xb0\xa2\xc0\xf6") << QStringLiteral("阿丽");
+        QTest::newRow("raw utf-8") << QByteArray("\xe9\x98\xbf\xe5\xbc\xba") << QStringLiteral("阿强");
+        QTest::newRow("percent gbk") << QByteArray("%B0%A2%C3%F7") << QStringLiteral("阿明");
+    }
+    void queryBytesAreDecodedAsSent()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QString, shown);
+        QByteArray target = site_client::UploadTarget(QStringLiteral("NAME"));
+        target.replace("name=NAME", "name=" + name);
+        const site_client::Answer a = site_client::Send(port(), site_client::Get(target), QHostAddress(QStringLiteral("127.0.0.50")));
+        QCOMPARE(a.status, 200);
+        QVERIFY(QString::fromUtf8(a.body).contains(shown + QStringLiteral("，你的成绩")));
+        QVERIFY(get(QStringLiteral("/tavrnn.asp?name=") + QString::fromLatin1(QUrl::toPercentEncoding(shown))).body.contains(QStringLiteral("<h2>") + shown));
+    }
+
+    // One address sending as fast as it can stores what its bucket holds, no more.
+    void floodFromOneAddressIsCut()
+    {
+        const qint64 before = storedRows();
+        QTcpSocket s;
+        QVERIFY(site_client::Connect(s, port(), QHostAddress(QStringLiteral("127.0.0.99"))));
+        int stored = 0, refused = 0;
+        for (int i = 0; i < 60; ++i) {
+            s.write(site_client::Get(site_client::UploadTarget(QStringLiteral("快手%1").arg(i))));
+            const site_client::Answer a = site_client::Read(s);
+            if (a.status == 200) ++stored;
+            else if (a.status == 429 && QString::fromUtf8(a.body).contains(QStringLiteral("成绩没有保存：上传得太快了"))) ++refused;
+        }
+        QCOMPARE(stored + refused, 60);
+        // A minute's worth at once, and at most one more for the time the test took.
+        QVERIFY2(stored >= 20 && stored <= 21, qPrintable(QString::number(stored)));
+        QCOMPARE(storedRows(), before + stored);
+        // Another machine is not held back by it.
+        QCOMPARE(site_client::Send(port(), site_client::Get(site_client::UploadTarget(QStringLiteral("慢手"))), QHostAddress(QStringLiteral("127.0.0.98"))).status, 200);
+    }
+
+    // More kinds than a page holds: the ranking goes on on a next page, each kind once.
+    void longRankingIsPaged()
+    {
+        const QStringList kinds = {QStringLiteral("加法/10以内加法"), QStringLiteral("加法/20以内加法"), QStringLiteral("减法/10以内减法"), QStringLiteral("减法/20以内减法")};
+        const QByteArray seconds = "200";
+        int sent = 0;
+        for (int count = 11; count <= 18; ++count) {
+            for (const QString& kind : kinds) {
+                const QHostAddress from(QStringLiteral("127.0.1.%1").arg(1 + sent / 15));
+                const QString full = kind + QStringLiteral("【%1题】").arg(count);
+                QCOMPARE(site_client::Send(port(), site_client::Get(site_client::UploadTarget(QStringLiteral("页"), seconds, full)), from).status, 200);
+                ++sent;
+            }
+        }
+        const QString first = get(QStringLiteral("/tavrnall.asp")).body;
+        QCOMPARE(first.count(QStringLiteral("<h3>")), 20);
+        QVERIFY(first.contains(QStringLiteral("page=2\">下一页")));
+        QVERIFY(!first.contains(QStringLiteral("上一页")));
+        int seen = 0;
+        QStringList headings;
+        for (int page = 1; page < 10; ++page) {
+            const QString body = get(QStringLiteral("/tavrnall.asp?page=%1").arg(page)).body;
+            const auto matches = QRegularExpression(QStringLiteral("<h3>([^<]*)</h3>")).globalMatch(body);
+            for (auto it = matches; it.hasNext();) headings << it.next().captured(1);
+            ++seen;
+            if (!body.contains(QStringLiteral("下一页"))) break;
+        }
+        QCOMPARE(headings.removeDuplicates(), 0);
+        for (const QString& kind : kinds) QVERIFY(headings.contains(kind + QStringLiteral("【18题】")));
+        QVERIFY(seen >= 2);
+    }
+
+    // Many programs hand in at once, each from its own machine: every upload is stored and answered.
     void concurrentUploadsLoseNothing()
     {
         const int clients = 50, each = 20;
         const qint64 before = storedRows();
-        std::vector<std::unique_ptr<QNetworkAccessManager>> managers;
-        int pending = clients * each, failed = 0;
-        QEventLoop loop;
+        std::vector<std::unique_ptr<QTcpSocket>> sockets;
         for (int c = 0; c < clients; ++c) {
-            managers.push_back(std::make_unique<QNetworkAccessManager>());
-            for (int i = 0; i < each; ++i) {
-                const QString name = QStringLiteral("学生%1-%2").arg(c).arg(i);
-                QNetworkReply* r = managers.back()->get(QNetworkRequest(QUrl::fromEncoded((base_ + uploadQuery(name)).toLatin1())));
-                connect(r, &QNetworkReply::finished, &loop, [&, r] {
-                    if (r->error() != QNetworkReply::NoError) ++failed;
-                    r->deleteLater();
-                    if (--pending == 0) loop.quit();
-                });
-            }
+            sockets.push_back(std::make_unique<QTcpSocket>());
+            QVERIFY(site_client::Connect(*sockets.back(), port(), QHostAddress(QStringLiteral("127.0.2.%1").arg(c + 1))));
         }
-        QTimer::singleShot(60000, &loop, &QEventLoop::quit);
-        loop.exec();
-        QCOMPARE(pending, 0);
-        QCOMPARE(failed, 0);
+        int answered = 0;
+        // Each round, every client has one upload in flight at once.
+        for (int i = 0; i < each; ++i) {
+            for (int c = 0; c < clients; ++c)
+                sockets[static_cast<size_t>(c)]->write(site_client::Get(site_client::UploadTarget(QStringLiteral("学生%1-%2").arg(c).arg(i))));
+            for (int c = 0; c < clients; ++c) answered += site_client::Read(*sockets[static_cast<size_t>(c)]).status == 200;
+        }
+        QCOMPARE(answered, clients * each);
         QCOMPARE(storedRows(), before + clients * each);
     }
 };
