@@ -11,7 +11,7 @@
 namespace {
 struct Question {
     QString key;
-    QString right;  // a radio name, or the text to type
+    QString right;  // a radio name, or the commands that fill every field
     QString wrong;
     bool choice = true;
 };
@@ -33,7 +33,7 @@ private slots:
         struct List { const char* folder; const char* keyStem; int last; };
         const List lists[] = {{"jht", "q5800", 34}, {"yyt4", "q558501", 37}, {"yyt5", "q558502", 34}, {"yyt6", "q558503", 46}};
         const QRegularExpression good(QStringLiteral("<input[^>]*name=R([1-4])[^>]*tag=good"));
-        const QRegularExpression field(QStringLiteral("<input[^>]*name=answer[^>]*tag=\"([^\"]*)\""));
+        const QRegularExpression field(QStringLiteral("<input[^>]*name=(answer\\d*)[^>]*tag=\"([^\"]*)\""));
         QList<Question> questions;
         for (const List& l : lists) {
             for (int n = 1; n <= l.last; ++n) {
@@ -45,11 +45,15 @@ private slots:
                     q.right = QStringLiteral("R") + m.captured(1);
                     q.wrong = QStringLiteral("R") + QString::number(m.captured(1).toInt() % 4 + 1);
                 } else {
-                    const auto f = field.match(page);
-                    QVERIFY2(f.hasMatch(), qPrintable(q.key));
+                    // Every part's field gets its answer; the wrong try spoils the first part only.
                     q.choice = false;
-                    q.right = f.captured(1);
-                    q.wrong = q.right + QLatin1Char('9');
+                    for (auto it = field.globalMatch(page); it.hasNext();) {
+                        const auto f = it.next();
+                        const QString typed = QStringLiteral("click %1\ntype %1 %2\n").arg(f.captured(1));
+                        q.right += typed.arg(f.captured(2));
+                        q.wrong += typed.arg(q.wrong.isEmpty() ? f.captured(2) + QLatin1Char('9') : f.captured(2));
+                    }
+                    QVERIFY2(!q.right.isEmpty(), qPrintable(q.key));
                 }
                 questions.append(q);
             }
@@ -59,7 +63,7 @@ private slots:
         for (const Question& q : questions) {
             for (const QString& answer : {q.right, q.wrong}) {
                 script += QStringLiteral("node %1\nprint pane\n").arg(q.key);
-                script += q.choice ? QStringLiteral("click %1\n").arg(answer) : QStringLiteral("click answer\ntype answer %1\n").arg(answer);
+                script += q.choice ? QStringLiteral("click %1\n").arg(answer) : answer;
                 script += QStringLiteral("click finish\nprint text\n");
             }
         }
