@@ -2,6 +2,7 @@
 // and every answer field's tag checked against its problem, worked out here afresh.
 #include "common/text_file.h"
 #include "fixtures/marking/marking_support.h"
+#include "support/exact_arithmetic.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -9,89 +10,12 @@
 #include <optional>
 
 using marking_test::Session;
+using exact::Q;
+using exact::eval;
+using exact::number;
 
 namespace {
 
-// An exact fraction, enough for the arithmetic of a primary-school paper.
-struct Q {
-    long long n = 0, d = 1;
-    static Q of(long long n, long long d = 1)
-    {
-        if (d < 0) n = -n, d = -d;
-        const long long g = std::gcd(n < 0 ? -n : n, d);
-        return {n / (g ? g : 1), d / (g ? g : 1)};
-    }
-    Q operator+(Q o) const { return of(n * o.d + o.n * d, d * o.d); }
-    Q operator-(Q o) const { return of(n * o.d - o.n * d, d * o.d); }
-    Q operator*(Q o) const { return of(n * o.n, d * o.d); }
-    Q operator/(Q o) const { return of(n * o.d, d * o.n); }
-    bool operator==(const Q& o) const { return n == o.n && d == o.d; }
-    bool operator<(const Q& o) const { return n * o.d < o.n * d; }
-};
-
-// "12", "3.75", "7/4" as exact fractions; nothing for any other text.
-std::optional<Q> number(const QString& t)
-{
-    static const QRegularExpression dec(QStringLiteral("^(\\d+)(?:\\.(\\d+))?$")), frac(QStringLiteral("^(\\d+)/(\\d+)$"));
-    if (const auto m = frac.match(t); m.hasMatch()) return Q::of(m.captured(1).toLongLong(), m.captured(2).toLongLong());
-    const auto m = dec.match(t);
-    if (!m.hasMatch()) return std::nullopt;
-    long long scale = 1;
-    for (qsizetype i = 0; i < m.captured(2).size(); ++i) scale *= 10;
-    return Q::of(m.captured(1).toLongLong() * scale + m.captured(2).toLongLong(), scale);
-}
-
-// + - × ÷ and brackets over whole numbers, decimals and fractions written "p/q".
-class Expression {
-public:
-    explicit Expression(QString t) : s(std::move(t)) {}
-    std::optional<Q> value()
-    {
-        auto v = sum();
-        return pos == s.size() ? v : std::nullopt;
-    }
-
-private:
-    std::optional<Q> sum()
-    {
-        auto v = product();
-        while (v && pos < s.size() && (s[pos] == u'+' || s[pos] == u'-')) {
-            const QChar op = s[pos++];
-            const auto r = product();
-            if (!r) return std::nullopt;
-            v = op == u'+' ? *v + *r : *v - *r;
-        }
-        return v;
-    }
-    std::optional<Q> product()
-    {
-        auto v = atom();
-        while (v && pos < s.size() && (s[pos] == QChar(0x00D7) || s[pos] == QChar(0x00F7))) {
-            const QChar op = s[pos++];
-            const auto r = atom();
-            if (!r || (op == QChar(0x00F7) && r->n == 0)) return std::nullopt;
-            v = op == QChar(0x00D7) ? *v * *r : *v / *r;
-        }
-        return v;
-    }
-    std::optional<Q> atom()
-    {
-        if (pos < s.size() && s[pos] == u'(') {
-            ++pos;
-            auto v = sum();
-            if (pos >= s.size() || s[pos] != u')') return std::nullopt;
-            ++pos;
-            return v;
-        }
-        const qsizetype from = pos;
-        while (pos < s.size() && (s[pos].isDigit() || s[pos] == u'.' || s[pos] == u'/')) ++pos;
-        return number(s.mid(from, pos - from));
-    }
-    QString s;
-    qsizetype pos = 0;
-};
-
-std::optional<Q> eval(const QString& t) { return Expression(t).value(); }
 
 // Rounded half up to `places` decimals.
 Q rounded(Q v, int places)
