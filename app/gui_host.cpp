@@ -10,6 +10,12 @@
 #include "printing/worksheet_printer.h"
 
 #include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineView>
+#include <optional>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -140,4 +146,46 @@ bool GuiHost::shot(const QString& file)
     waited.start();
     while (waited.elapsed() < 400) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     return window_->grab().save(file, "PNG");
+}
+
+QVariant GuiHost::evaluate(QWebEngineView* view, const QString& code)
+{
+    auto result = std::make_shared<std::optional<QVariant>>();
+    view->page()->runJavaScript(code, QWebEngineScript::MainWorld, [result](const QVariant& v) { *result = v; });
+    waitFor([&] { return result->has_value(); }, kEventMs);
+    return result->value_or(QVariant());
+}
+
+std::vector<DriverHost::Picture> GuiHost::images()
+{
+    settle();
+    QWebEngineView* view = window_->mainPane().view();
+    // Pictures still on their way are waited for: "not loaded" must mean broken.
+    const QString code = QStringLiteral(
+        "(function(){var l=[],done=true;for(var i of document.images){if(!i.complete)done=false;"
+        "l.push([i.src,i.complete&&i.naturalWidth>0]);}return JSON.stringify({done:done,list:l});})()");
+    QJsonArray list;
+    waitFor([&] {
+        const QJsonDocument doc = QJsonDocument::fromJson(evaluate(view, code).toString().toUtf8());
+        list = doc[QStringLiteral("list")].toArray();
+        return doc[QStringLiteral("done")].toBool();
+    }, kEventMs);
+    std::vector<Picture> out;
+    for (const QJsonValue& v : list) out.push_back({v[0].toString(), v[1].toBool()});
+    return out;
+}
+
+std::optional<std::array<int, 4>> GuiHost::extent()
+{
+    settle();
+    QWidget* front = window_->frontPane();
+    if (!front) return std::nullopt;
+    auto* view = qobject_cast<QWebEngineView*>(front);
+    if (!view) return std::array<int, 4>{front->width(), front->height(), front->width(), front->height()};
+    const QString code = QStringLiteral(
+        "(function(){var e=document.scrollingElement||document.documentElement;"
+        "return [innerWidth,innerHeight,e?e.scrollWidth:0,e?e.scrollHeight:0];})()");
+    const QVariantList v = evaluate(view, code).toList();
+    if (v.size() != 4) return std::nullopt;
+    return std::array<int, 4>{v[0].toInt(), v[1].toInt(), v[2].toInt(), v[3].toInt()};
 }

@@ -280,6 +280,14 @@ void ScriptRunner::print(const QString& what, const QString& arg)
         out_ << "== pane\n" << paneName(f.zOrder.value(0)) << '\n'
              << "WebBrowser1\t" << withoutRoot(f, f.mainPane.LocationURL()) << '\n'
              << "WebBrowser2\t" << withoutRoot(f, f.sidePane.LocationURL()) << '\n';
+    } else if (what == QLatin1String("images")) {
+        const std::vector<DriverHost::Picture> pictures = host_.images();
+        out_ << "== images\n";
+        for (const DriverHost::Picture& p : pictures) out_ << withoutRoot(f, p.address) << '\t' << (p.loaded ? 1 : 0) << '\n';
+    } else if (what == QLatin1String("extent")) {
+        const auto e = host_.extent();
+        if (!e) fail(QStringLiteral("no page layout headless"));
+        out_ << "== extent\n" << (*e)[0] << ' ' << (*e)[1] << ' ' << (*e)[2] << ' ' << (*e)[3] << '\n';
     } else {
         fail(QStringLiteral("unknown print ") + what);
     }

@@ -204,6 +204,17 @@ void MainWindow::raisePanes()
     }
 }
 
+QWidget* MainWindow::frontPane() const
+{
+    if (state_.zOrder.isEmpty()) return mainView_;
+    switch (state_.zOrder.first()) {
+    case ScreenPane::Main: return mainView_;
+    case ScreenPane::Side: return sideView_;
+    case ScreenPane::ClockPanel: return clockPanel_;
+    }
+    return mainView_;
+}
+
 void MainWindow::syncStatus()
 {
     statusPanel1_->setText(state_.statusBar.panel(1));

@@ -41,6 +41,8 @@ public:
     // The second browser pane, created when first used: most sessions never show it.
     PaneBridge& secondPane();
     CatalogueTree* tree() const { return tree_; }
+    // The pane the model has in front (a web view or the clock panel).
+    QWidget* frontPane() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

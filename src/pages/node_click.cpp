@@ -1,6 +1,7 @@
 #include "common/main_window_state.h"
 #include "pages/families.h"
 #include "pages/grade_paper.h"
+#include "pages/written_page_document.h"
 #include "printing/two_columns.h"
 
 #include <limits>
@@ -59,9 +60,13 @@ void MainWindowState::onNodeClicked(TreeNode* node)
     if (tag.code == 0 || LeavesPageAsItWas(tag)) {
         bind(bound.body, mainPane.Document()->body());
         const QString text = explanation(tag.family);
-        if (!text.isEmpty() && bound.body.node) bound.body.node->setInnerHTML(text);
+        if (text.isEmpty()) return;
+        ShowWritablePage(*this);
+        bind(bound.body, mainPane.Document()->body());
+        if (bound.body.node) bound.body.node->setInnerHTML(text);
         return;
     }
+    ShowWritablePage(*this);
 
     QString page;
     const QChar c = tag.family;

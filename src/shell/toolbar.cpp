@@ -2,6 +2,7 @@
 #include "marking/history_list.h"
 #include "marking/history_record.h"
 #include "printing/two_columns.h"
+#include "pages/written_page_document.h"
 #include "printing/worksheet.h"
 #include "shell/dialogs/user_details_file.h"
 #include "shell/dialogs/web_address.h"
@@ -27,6 +28,7 @@ ToolbarButton separator(const char* key) { return {QString::fromLatin1(key), {},
 // The page body after a hint or list replaced whatever the pane showed; bound.body follows it.
 void writeBody(MainWindowState& f, const QString& html, dom::Node::MarkupSize size = dom::Node::MarkupSize::Bounded)
 {
+    ShowWritablePage(f);
     dom::Node* body = f.mainPane.Document()->body();
     f.bind(f.bound.body, body);
     if (body) body->setInnerHTML(html, size);
@@ -134,6 +136,7 @@ void MainWindowState::onToolbarButton(const QString& key)
     } else if (key == QLatin1String("w13")) {
         toggleTwoColumns(*this);
     } else if (key == QLatin1String("w14")) {
+        ShowWritablePage(*this);
         dom::Node* body = mainPane.Document()->body();
         bind(bound.body, body);
         if (body) marking::ShowHistoryList(*body, *this);
