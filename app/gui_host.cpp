@@ -61,7 +61,7 @@ GuiHost::GuiHost(const QString& programDir, UiPort& ui)
     auto settings = std::make_unique<SettingsStore>(QDir(programDir).filePath(QStringLiteral("settings.ini")));
     state_ = std::make_unique<MainWindowState>(programDir, ui, std::move(settings));
     window_ = std::make_unique<MainWindow>(*state_, MainWindow::Options{false});
-    window_->placeAtDesignSize();
+    window_->placeAsBefore(false);
 }
 
 GuiHost::~GuiHost()

@@ -23,7 +23,7 @@ int main(int argc, char** argv)
     StartOwnSiteIfNoHost(state, ownSite, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/results.sqlite"));
     MainWindow window(state);
     ui.setParentWidget(&window);
-    window.placeAtDesignSize();
+    window.placeAsBefore(true);
     window.handlers().post([&state] { state.load(); });
     window.show();
     return app.exec();
