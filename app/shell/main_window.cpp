@@ -220,7 +220,7 @@ void MainWindow::layoutControls()
     if (!splitPlaced_ && split_->width() > 0) {
         splitPlaced_ = true;
         if (!RestoreSplitter(*split_, *state_.settings))
-            split_->setSizes({treeRect.width(), std::max(0, split_->width() - treeRect.width() - split_->handleWidth())});
+            split_->setSizes({std::max(0, paneRect.left() - treeRect.left() - split_->handleWidth()), paneRect.width()});
     }
 }
 
