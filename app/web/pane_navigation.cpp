@@ -94,7 +94,7 @@ void PaneNavigation::goBack()
 {
     if (!canGoBack()) return;
     lastType_ = QWebEnginePage::NavigationTypeBackForward;
-    view_->page()->triggerAction(QWebEnginePage::Back);
+    view_->history()->back();
 }
 
 QMenu* PaneNavigation::buildMenu()
