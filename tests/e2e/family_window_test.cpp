@@ -20,6 +20,7 @@
 #include "web/pane_navigation.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -250,6 +251,7 @@ private slots:
         MainWindowState state(dir.path(), ui, std::make_unique<SettingsStore>(QDir(dir.path()).filePath(QStringLiteral("settings.ini"))));
         QStringList messages;
         QString focused;
+        QElapsedTimer typed;
         QTimer typist;
         typist.setInterval(20);
         connect(&typist, &QTimer::timeout, [&] {
@@ -259,12 +261,22 @@ private slots:
                 return;
             }
             QWidget* dialog = QApplication::activeModalWidget();
-            if (!dialog || !focused.isEmpty() || !dialog->isVisible()) return;
+            if (!dialog || !dialog->isVisible()) return;
+            if (!focused.isEmpty()) {
+                // Enter did not confirm: the window is closed, so the test ends.
+                if (typed.elapsed() > 2000) dialog->close();
+                return;
+            }
+            typed.start();
             QWidget* focus = dialog->focusWidget();
             focused = focus ? focus->objectName() : QStringLiteral("(none)");
-            // A parent types the password and presses Enter, whatever has the keyboard.
-            QTest::keyClicks(focus ? focus : dialog, QStringLiteral("2468"));
-            QTest::keyClick(focus ? focus : dialog, Qt::Key_Return);
+            // A parent types the password and presses Enter, whatever has the keyboard (after
+            // this turn of the timer, which must stay free to answer a message box).
+            QWidget* target = focus ? focus : dialog;
+            QTimer::singleShot(0, target, [target] {
+                QTest::keyClicks(target, QStringLiteral("2468"));
+                QTest::keyClick(target, Qt::Key_Return);
+            });
         });
         typist.start();
         state.showWindow(QStringLiteral("Form2"));
