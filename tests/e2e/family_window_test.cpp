@@ -239,6 +239,12 @@ private slots:
         QCOMPARE(extent.value(0).toInt(), 525 + 120 - 80);
         QCOMPARE(extent.value(1).toInt(), 382 + 60);
         QCOMPARE(again.window().tree()->width(), again.window().splitter()->sizes().value(0));
+        again.window().showMaximized();
+        QTRY_VERIFY(again.window().isMaximized());
+        again.host.reset();
+        Program maximised(dir.path());
+        maximised.run(QStringLiteral("seed 1\nstart"));
+        QVERIFY(maximised.window().isMaximized());
     }
 
     // With the advanced account chosen the password box has the keyboard and Enter confirms.
