@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -290,6 +291,45 @@ private slots:
         QCOMPARE(focused, QStringLiteral("Text2"));
         QCOMPARE(messages, QStringList{});
         QCOMPARE(state.account.loginPassword, QStringLiteral("2468"));
+    }
+
+    // The options window's colours are swatches with a Chinese tip; a click still keeps the colour's code.
+    void coloursAreSwatches()
+    {
+        QTemporaryDir dir;
+        CopyProgramFolder(QStringLiteral(TAVORIN_PROGRAM_DIR), dir.path());
+        AppUiPort ui;
+        MainWindowState state(dir.path(), ui, std::make_unique<SettingsStore>(QDir(dir.path()).filePath(QStringLiteral("settings.ini"))));
+        QStringList problems;
+        QTimer chooser;
+        chooser.setInterval(20);
+        connect(&chooser, &QTimer::timeout, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog || !dialog->isVisible()) return;
+            chooser.stop();
+            QTimer::singleShot(0, dialog, [&, dialog] {
+                for (int i = 0; i < 16; ++i) {
+                    auto* swatch = dialog->findChild<QPushButton*>(QStringLiteral("Label1_%1").arg(i));
+                    if (!swatch) {
+                        problems << QStringLiteral("no swatch %1").arg(i);
+                        continue;
+                    }
+                    const QImage look = swatch->grab().toImage();
+                    const QColor middle = look.pixelColor(look.width() / 2, look.height() / 2);
+                    if (!swatch->text().isEmpty()) problems << swatch->text();
+                    if (!swatch->toolTip().contains(QStringLiteral("背景色"))) problems << QStringLiteral("tip %1").arg(i);
+                    if (i == 3 && middle != QColor(QStringLiteral("#dccb18"))) problems << middle.name();
+                }
+                dialog->findChild<QPushButton*>(QStringLiteral("Label1_3"))->click();
+                dialog->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+            });
+        });
+        chooser.start();
+        state.showWindow(QStringLiteral("frmOption"));
+        QCOMPARE(problems, QStringList{});
+        QFile help(QDir(dir.path()).filePath(QStringLiteral("help.htm")));
+        QVERIFY(help.open(QIODevice::ReadOnly));
+        QVERIFY(help.readAll().contains("#dccb18"));
     }
 
     // Each game's document is no larger than the pane at the design size, before and during
