@@ -399,6 +399,17 @@ private slots:
             QVERIFY(GuiHost::waitFor([&] { p.host->settle(); return shown() == list; }, 10000));
             QVERIFY(!navigation->canGoBack());
         }
+        // And with the right-click menu's 后退.
+        js(view, QStringLiteral("document.querySelector('a[href]').click()"));
+        QVERIFY(GuiHost::waitFor([&] { p.host->settle(); return shown() != list; }, 10000));
+        QMenu* menu = nullptr;
+        QTest::mouseClick(view->focusProxy(), Qt::RightButton, {}, QPoint(60, 60));
+        QVERIFY(GuiHost::waitFor([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; }, 5000));
+        QAction* back = menu->actions().value(0);
+        QVERIFY(back && back->text() == QStringLiteral("后退") && back->isEnabled());
+        back->trigger();
+        menu->close();
+        QVERIFY(GuiHost::waitFor([&] { p.host->settle(); return shown() == list; }, 10000));
     }
 
     // On the start page the ranking and a child's name are followed, and Alt+Left comes back.
@@ -419,6 +430,9 @@ private slots:
         QVERIFY(p.state().mainPane.Document()->body()->innerText().contains(QStringLiteral("小明的成绩")));
         QTest::keyClick(p.mainView()->focusProxy(), Qt::Key_Left, Qt::AltModifier);
         QVERIFY(GuiHost::waitFor([&] { p.host->settle(); return p.state().mainPane.LocationURL().endsWith(QStringLiteral("/tavrnall.asp")); }, 10000));
+        // The ranking's form is sent too.
+        js(p.mainView(), QStringLiteral("document.querySelector('input[type=submit]').click()"));
+        QVERIFY(GuiHost::waitFor([&] { p.host->settle(); return p.state().mainPane.LocationURL().contains(QStringLiteral("/tavrnall.asp?")); }, 10000));
         // The ranking the upload hands to the browser shows in the program's own pane.
         p.run(QStringLiteral("node q12"));
         QVERIFY(ShowOwnSiteAddress(p.state(), QStringLiteral("http://") + p.state().ownSiteHost() + QStringLiteral("/tavrnall.asp")));
