@@ -3,6 +3,7 @@
 #include "common/main_window_state.h"
 #include "platform/headless_loader.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -31,20 +32,39 @@ QString styleOfText(const QString& html)
                                           QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     return style.match(html).captured(1).simplified();
 }
+
+// The help page document last found equal to the file, and the file's date and size then:
+// most clicks find both unchanged and read nothing.
+struct Compared {
+    std::weak_ptr<dom::Document> doc;
+    QDateTime modified;
+    qint64 size = -1;
+};
+Compared lastCompared;
 } // namespace
 
 void ShowWritablePage(MainWindowState& f)
 {
     const QString help = f.startPage();
     const QString file = f.folder.resolve(help);
-    const bool exists = QFileInfo::exists(file);
+    const QFileInfo info(file);
+    const bool exists = info.exists();
+    const bool helpShown = writtenPageKey(f.mainPane.LocationURL()) == writtenPageKey(file);
+    if (helpShown && exists && lastCompared.doc.lock() == f.mainPane.documentPtr() && lastCompared.modified == info.lastModified()
+        && lastCompared.size == info.size())
+        return;
     const QString html = exists ? HeadlessLoader(f.folder).fetch(help) : QStringLiteral("<html><head></head><body></body></html>");
-    if (writtenPageKey(f.mainPane.LocationURL()) == writtenPageKey(file)) {
+    if (helpShown) {
         // Shown already, unless a colour was chosen since it was loaded.
         const dom::Node* root = f.mainPane.Document()->documentElement();
         const dom::Node* style = root ? firstStyle(root) : nullptr;
-        if (!exists || (style ? style->innerHTML().simplified() : QString()) == styleOfText(html)) return;
+        if (!exists) return;
+        if ((style ? style->innerHTML().simplified() : QString()) == styleOfText(html)) {
+            lastCompared = {f.mainPane.documentPtr(), info.lastModified(), info.size()};
+            return;
+        }
     }
     // Without the file the page is still written into a document of the program folder.
     f.mainPane.completeLoad(help, html);
+    if (exists) lastCompared = {f.mainPane.documentPtr(), info.lastModified(), info.size()};
 }
