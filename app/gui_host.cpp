@@ -116,9 +116,28 @@ void GuiHost::typeInto(dom::Node* field, const QString& text)
     settle();
 }
 
+namespace {
+// A click the view follows on a web page (a link or a form's button) loads another page
+// after the click's own events have been handled.
+bool followedInView(const MainWindowState& state, const dom::Node* element)
+{
+    const QString address = state.mainPane.LocationURL();
+    if (!address.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) && !address.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
+        return false;
+    for (const dom::Node* n = element; n; n = n->parent()) {
+        if (!n->isElement()) continue;
+        if (n->localName() == QLatin1String("a") && n->hasAttribute(QStringLiteral("href"))) return true;
+        if (n->localName() == QLatin1String("input") && n->attribute(QStringLiteral("type")).toLower() == QLatin1String("submit")) return true;
+    }
+    return false;
+}
+} // namespace
+
 void GuiHost::clickOn(dom::Node* element)
 {
     settle();
+    const bool follows = followedInView(*state_, element);
+    const QString shown = state_->mainPane.LocationURL();
     PaneBridge& pane = window_->mainPane();
     const long long before = pane.eventsHandled();
     auto reply = std::make_shared<Reply>();
@@ -130,6 +149,7 @@ void GuiHost::clickOn(dom::Node* element)
         throw std::runtime_error("the web view has no such element");
     }
     settle();
+    if (follows && waitFor([&] { return state_->mainPane.LocationURL() != shown; }, kEventMs)) settle();
 }
 
 void GuiHost::resize(int widthTwips, int heightTwips)
