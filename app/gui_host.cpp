@@ -10,17 +10,17 @@
 #include "printing/worksheet_printer.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 #include <QWebEngineView>
-#include <optional>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QPixmap>
 #include <QTimer>
+#include <optional>
 #include <stdexcept>
 
 namespace {

@@ -103,8 +103,13 @@ std::vector<DriverHost::Picture> HeadlessHost::images()
         QString src = img->attribute(QStringLiteral("src")).trimmed();
         // Browsers read a backslash in an address as a slash.
         src.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        // A picture without an address names nothing, as in the view.
+        if (src.isEmpty()) {
+            out.push_back({QString(), false});
+            continue;
+        }
         const QUrl url = base.resolved(QUrl(src));
-        const bool loaded = !src.isEmpty() && (url.isLocalFile() ? QFileInfo(url.toLocalFile()).isFile() : pageExists(url));
+        const bool loaded = url.isLocalFile() ? QFileInfo(url.toLocalFile()).isFile() : pageExists(url);
         out.push_back({url.toString(QUrl::FullyEncoded), loaded});
     }
     return out;

@@ -10,10 +10,10 @@
 #include "web/pane_navigation.h"
 #include "windows/window_views.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
-#include <QCloseEvent>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>

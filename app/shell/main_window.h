@@ -1,7 +1,8 @@
 #pragma once
 // The main window's view: toolbar, tab strip, catalogue tree, the three panes that
 // share one place (two web views and the clock panel) and the status bar, all laid
-// out by MainWindowState's resize handler.
+// out by MainWindowState's resize handler; the boundary between the tree and the panes
+// is a splitter the user may drag.
 #include "shell/twips.h"
 #include "web/handler_queue.h"
 

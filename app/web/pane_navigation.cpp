@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QChildEvent>
-#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
