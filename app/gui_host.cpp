@@ -13,8 +13,14 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineView>
 #include <QPixmap>
 #include <QTimer>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -55,7 +61,7 @@ GuiHost::GuiHost(const QString& programDir, UiPort& ui)
     auto settings = std::make_unique<SettingsStore>(QDir(programDir).filePath(QStringLiteral("settings.ini")));
     state_ = std::make_unique<MainWindowState>(programDir, ui, std::move(settings));
     window_ = std::make_unique<MainWindow>(*state_, MainWindow::Options{false});
-    window_->placeAtDesignSize();
+    window_->placeAsBefore(false);
 }
 
 GuiHost::~GuiHost()
@@ -110,9 +116,28 @@ void GuiHost::typeInto(dom::Node* field, const QString& text)
     settle();
 }
 
+namespace {
+// A click the view follows on a web page (a link or a form's button) loads another page
+// after the click's own events have been handled.
+bool followedInView(const MainWindowState& state, const dom::Node* element)
+{
+    const QString address = state.mainPane.LocationURL();
+    if (!address.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) && !address.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
+        return false;
+    for (const dom::Node* n = element; n; n = n->parent()) {
+        if (!n->isElement()) continue;
+        if (n->localName() == QLatin1String("a") && n->hasAttribute(QStringLiteral("href"))) return true;
+        if (n->localName() == QLatin1String("input") && n->attribute(QStringLiteral("type")).toLower() == QLatin1String("submit")) return true;
+    }
+    return false;
+}
+} // namespace
+
 void GuiHost::clickOn(dom::Node* element)
 {
     settle();
+    const bool follows = followedInView(*state_, element);
+    const QString shown = state_->mainPane.LocationURL();
     PaneBridge& pane = window_->mainPane();
     const long long before = pane.eventsHandled();
     auto reply = std::make_shared<Reply>();
@@ -124,6 +149,7 @@ void GuiHost::clickOn(dom::Node* element)
         throw std::runtime_error("the web view has no such element");
     }
     settle();
+    if (follows && waitFor([&] { return state_->mainPane.LocationURL() != shown; }, kEventMs)) settle();
 }
 
 void GuiHost::resize(int widthTwips, int heightTwips)
@@ -140,4 +166,46 @@ bool GuiHost::shot(const QString& file)
     waited.start();
     while (waited.elapsed() < 400) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     return window_->grab().save(file, "PNG");
+}
+
+QVariant GuiHost::evaluate(QWebEngineView* view, const QString& code)
+{
+    auto result = std::make_shared<std::optional<QVariant>>();
+    view->page()->runJavaScript(code, QWebEngineScript::MainWorld, [result](const QVariant& v) { *result = v; });
+    waitFor([&] { return result->has_value(); }, kEventMs);
+    return result->value_or(QVariant());
+}
+
+std::vector<DriverHost::Picture> GuiHost::images()
+{
+    settle();
+    QWebEngineView* view = window_->mainPane().view();
+    // Pictures still on their way are waited for: "not loaded" must mean broken.
+    const QString code = QStringLiteral(
+        "(function(){var l=[],done=true;for(var i of document.images){if(!i.complete)done=false;"
+        "l.push([i.src,i.complete&&i.naturalWidth>0]);}return JSON.stringify({done:done,list:l});})()");
+    QJsonArray list;
+    waitFor([&] {
+        const QJsonDocument doc = QJsonDocument::fromJson(evaluate(view, code).toString().toUtf8());
+        list = doc[QStringLiteral("list")].toArray();
+        return doc[QStringLiteral("done")].toBool();
+    }, kEventMs);
+    std::vector<Picture> out;
+    for (const QJsonValue& v : list) out.push_back({v[0].toString(), v[1].toBool()});
+    return out;
+}
+
+std::optional<std::array<int, 4>> GuiHost::extent()
+{
+    settle();
+    QWidget* front = window_->frontPane();
+    if (!front) return std::nullopt;
+    auto* view = qobject_cast<QWebEngineView*>(front);
+    if (!view) return std::array<int, 4>{front->width(), front->height(), front->width(), front->height()};
+    const QString code = QStringLiteral(
+        "(function(){var e=document.scrollingElement||document.documentElement;"
+        "return [innerWidth,innerHeight,e?e.scrollWidth:0,e?e.scrollHeight:0];})()");
+    const QVariantList v = evaluate(view, code).toList();
+    if (v.size() != 4) return std::nullopt;
+    return std::array<int, 4>{v[0].toInt(), v[1].toInt(), v[2].toInt(), v[3].toInt()};
 }

@@ -4,6 +4,7 @@
 #include "driver_host.h"
 
 #include <QString>
+#include <QVariant>
 #include <functional>
 #include <memory>
 
@@ -22,10 +23,14 @@ public:
     void clickOn(dom::Node* element) override;
     void resize(int widthTwips, int heightTwips) override;
     bool shot(const QString& file) override;
+    std::vector<Picture> images() override;
+    std::optional<std::array<int, 4>> extent() override;
 
     MainWindow& window() { return *window_; }
     // Runs the event loop until done() holds or timeoutMs has passed; false on time-out.
     static bool waitFor(const std::function<bool()>& done, int timeoutMs);
+    // Runs code in the page of view and returns its result (invalid on time-out).
+    static QVariant evaluate(class QWebEngineView* view, const QString& code);
 
 private:
     std::unique_ptr<MainWindowState> state_;

@@ -3,6 +3,7 @@
 #include "shell/app_environment.h"
 #include "shell/app_ui_port.h"
 #include "shell/main_window.h"
+#include "shell/open_address.h"
 #include "shell/own_site.h"
 #include "site/embedded_site.h"
 
@@ -21,9 +22,10 @@ int main(int argc, char** argv)
     site::EmbeddedSite ownSite; // outlives the state that uses it
     MainWindowState state(QCoreApplication::applicationDirPath(), ui, std::make_unique<SettingsStore>());
     StartOwnSiteIfNoHost(state, ownSite, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/results.sqlite"));
+    ui.showInProgram = [&state](const QString& url) { return ShowOwnSiteAddress(state, url); };
     MainWindow window(state);
     ui.setParentWidget(&window);
-    window.placeAtDesignSize();
+    window.placeAsBefore(true);
     window.handlers().post([&state] { state.load(); });
     window.show();
     return app.exec();

@@ -19,6 +19,8 @@ public:
     void clickOn(dom::Node* element) override;
     void resize(int widthTwips, int heightTwips) override;
     bool shot(const QString&) override { return false; }
+    std::vector<Picture> images() override;
+    std::optional<std::array<int, 4>> extent() override { return std::nullopt; }
 
 private:
     std::unique_ptr<MainWindowState> state_;

@@ -3,6 +3,7 @@
 #include "common/main_window_state.h"
 #include "platform/medal_settings.h"
 #include "marking/marking_clock.h"
+#include "site/site_clock.h"
 #include "driver_host.h"
 #include "print_marks.h"
 #include "script_ui.h"
@@ -153,10 +154,11 @@ bool ScriptRunner::run(const QString& rawLine)
             if (w.size() < 2) fail(QStringLiteral("seed needs a number"));
             f.rnd.seed(w[1].toULongLong());
         } else if (cmd == QLatin1String("clock")) {
-            // Fixes the date and time that records and medals carry, so outputs repeat.
+            // Fixes the date and time that records, medals and the own site's uploads carry, so outputs repeat.
             const QDateTime at = QDateTime::fromString(restAfter(line, 1), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
             if (!at.isValid()) fail(QStringLiteral("clock needs yyyy-MM-dd HH:mm:ss"));
             marking::SetClock([at] { return at; });
+            site::SetClock([at] { return at; });
         } else if (cmd == QLatin1String("host")) {
             f.settings->SaveSetting(QStringLiteral("net"), QStringLiteral("host"), w.value(1));
         } else if (cmd == QLatin1String("window")) {
@@ -281,6 +283,14 @@ void ScriptRunner::print(const QString& what, const QString& arg)
         out_ << "== pane\n" << paneName(f.zOrder.value(0)) << '\n'
              << "WebBrowser1\t" << withoutRoot(f, f.mainPane.LocationURL()) << '\n'
              << "WebBrowser2\t" << withoutRoot(f, f.sidePane.LocationURL()) << '\n';
+    } else if (what == QLatin1String("images")) {
+        const std::vector<DriverHost::Picture> pictures = host_.images();
+        out_ << "== images\n";
+        for (const DriverHost::Picture& p : pictures) out_ << withoutRoot(f, p.address) << '\t' << (p.loaded ? 1 : 0) << '\n';
+    } else if (what == QLatin1String("extent")) {
+        const auto e = host_.extent();
+        if (!e) fail(QStringLiteral("no page layout headless"));
+        out_ << "== extent\n" << (*e)[0] << ' ' << (*e)[1] << ' ' << (*e)[2] << ' ' << (*e)[3] << '\n';
     } else {
         fail(QStringLiteral("unknown print ") + what);
     }

@@ -40,7 +40,10 @@ void AppUiPort::showModal(ModalWindow& window)
 
 void AppUiPort::shellOpen(const QString& url)
 {
-    QDesktopServices::openUrl(QUrl::fromUserInput(url));
+    if (showInProgram && showInProgram(url)) return;
+    // No browser could be started: the address is still there to be copied.
+    if (!QDesktopServices::openUrl(QUrl::fromUserInput(url)))
+        showMessage(QStringLiteral("没有找到可以打开网页的浏览器。请在浏览器里打开这个网址：\n") + url, MsgButtons::OKOnly, QStringLiteral("提示"));
 }
 
 void AppUiPort::printDocument(const QString& title, const QString& html, const QString& baseUrl)

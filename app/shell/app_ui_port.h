@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 class AppUiPort : public UiPort {
 public:
@@ -12,6 +13,9 @@ public:
     void showModal(ModalWindow& window) override;
     void shellOpen(const QString& url) override;
     void printDocument(const QString& title, const QString& html, const QString& baseUrl) override;
+
+    // Shows an address inside the program instead; false leaves it to the user's browser.
+    std::function<bool(const QString& url)> showInProgram;
 
 private:
     QPointer<QWidget> parent_;

@@ -4,14 +4,18 @@
 #include "shell/catalogue_tree.h"
 #include "shell/timer_binding.h"
 #include "shell/toolbar_view.h"
+#include "shell/window_place.h"
 #include "web/app_page_loader.h"
 #include "web/pane_bridge.h"
+#include "web/pane_navigation.h"
 #include "windows/window_views.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QScreen>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QWebEngineView>
@@ -67,15 +71,27 @@ MainWindow::MainWindow(MainWindowState& state, Options options)
         tabBar_->setCurrentIndex(state_.tabs.selectedIndex());
     };
 
-    tree_ = new CatalogueTree(state_, handlers_, central);
+    split_ = new QSplitter(Qt::Horizontal, central);
+    split_->setObjectName(QStringLiteral("treeSplitter"));
+    split_->setChildrenCollapsible(false);
+    split_->setHandleWidth(4);
+    tree_ = new CatalogueTree(state_, handlers_, split_);
     tree_->setObjectName(QStringLiteral("tree"));
+    split_->addWidget(tree_);
+    paneArea_ = new QWidget(split_);
+    split_->addWidget(paneArea_);
+    // A wider window widens the page, not the tree.
+    split_->setStretchFactor(0, 0);
+    split_->setStretchFactor(1, 1);
+    paneArea_->installEventFilter(this);
 
-    mainView_ = new QWebEngineView(central);
+    mainView_ = new QWebEngineView(paneArea_);
     mainView_->setObjectName(QStringLiteral("mainPane"));
-    clockPanel_ = CreateClockPanelView(state_, central);
+    clockPanel_ = CreateClockPanelView(state_, paneArea_);
     if (clockPanel_) clockPanel_->setObjectName(QStringLiteral("clockPanel"));
     mainBridge_ = new PaneBridge(state_, state_.mainPane, mainView_, handlers_, true, state_.startPage());
     loader_->attach(state_.mainPane, mainBridge_);
+    mainNavigation_ = new PaneNavigation(mainView_, true);
     loader_->attachLater(state_.sidePane, [this] { return &secondPane(); });
     state_.mainPane.setLoader(loader_.get());
     state_.sidePane.setLoader(loader_.get());
@@ -92,6 +108,7 @@ MainWindow::MainWindow(MainWindowState& state, Options options)
 
 MainWindow::~MainWindow()
 {
+    savePlace();
     // The state outlives its view: leave it without dangling observers.
     state_.statusBar.onChanged = nullptr;
     state_.tabs.onChanged = nullptr;
@@ -124,6 +141,36 @@ void MainWindow::placeAtDesignSize()
     }
 }
 
+void MainWindow::placeAsBefore(bool fitScreen)
+{
+    if (RestoreWindowPlace(*this, *state_.settings)) return;
+    if (!fitScreen) {
+        placeAtDesignSize();
+        return;
+    }
+    const TwipScale sc = scale();
+    resize(FirstWindowSize(screen(), QSize(sc.px(kDesignWidth), sc.px(kDesignHeight))));
+    if (const QScreen* s = screen()) {
+        QRect r = frameGeometry();
+        r.moveCenter(s->availableGeometry().center());
+        move(r.topLeft());
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    savePlace();
+    QMainWindow::closeEvent(event);
+}
+
+void MainWindow::savePlace()
+{
+    // A window that never showed has no place of its own to keep.
+    if (!testAttribute(Qt::WA_WState_ExplicitShowHide)) return;
+    SaveWindowPlace(*this, *state_.settings);
+    if (splitPlaced_) SaveSplitter(*split_, *state_.settings);
+}
+
 void MainWindow::resizeTwips(int widthTwips, int heightTwips)
 {
     const TwipScale sc = scale();
@@ -142,6 +189,7 @@ bool MainWindow::idle() const
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == centralWidget() && event->type() == QEvent::Resize) layoutControls();
+    if (watched == paneArea_ && event->type() == QEvent::Resize) placePanes();
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -164,33 +212,38 @@ void MainWindow::layoutControls()
     tabBar_->setGeometry(stripRect.x(), stripRect.y(), stripRect.width(), std::min(rowPx, stripRect.height()));
     tabFrame_->setGeometry(stripRect.x(), stripRect.y() + rowPx, stripRect.width(), std::max(0, stripRect.height() - rowPx));
     const TwipRect& t = state_.treeRect;
-    tree_->setGeometry(sc.rect(t.Left, t.Top, t.Width, t.Height).translated(offset));
+    const QRect treeRect = sc.rect(t.Left, t.Top, t.Width, t.Height).translated(offset);
     const TwipRect& p1 = state_.mainPaneRect;
-    mainView_->setGeometry(sc.rect(p1.Left, p1.Top, p1.Width, p1.Height).translated(offset));
-    placeSidePane();
-    const TwipRect& pc = state_.clockPanelRect;
-    if (clockPanel_) clockPanel_->setGeometry(sc.rect(pc.Left, pc.Top, pc.Width, pc.Height).translated(offset));
+    const QRect paneRect = sc.rect(p1.Left, p1.Top, p1.Width, p1.Height).translated(offset);
+    // The tree and the panes share the splitter; the layout gives the tree its first width.
+    split_->setGeometry(QRect(treeRect.topLeft(), QPoint(paneRect.right(), treeRect.bottom())));
+    if (!splitPlaced_ && split_->width() > 0) {
+        splitPlaced_ = true;
+        if (!RestoreSplitter(*split_, *state_.settings))
+            split_->setSizes({std::max(0, paneRect.left() - treeRect.left() - split_->handleWidth()), paneRect.width()});
+    }
+}
+
+void MainWindow::placePanes()
+{
+    const QRect all = paneArea_->rect();
+    mainView_->setGeometry(all);
+    if (sideView_) sideView_->setGeometry(all);
+    if (clockPanel_) clockPanel_->setGeometry(all);
 }
 
 PaneBridge& MainWindow::secondPane()
 {
     if (!sideBridge_) {
-        sideView_ = new QWebEngineView(centralWidget());
+        sideView_ = new QWebEngineView(paneArea_);
         sideView_->setObjectName(QStringLiteral("sidePane"));
         sideBridge_ = new PaneBridge(state_, state_.sidePane, sideView_, handlers_, false);
-        placeSidePane();
+        sideNavigation_ = new PaneNavigation(sideView_, false);
+        placePanes();
         sideView_->show();
         raisePanes();
     }
     return *sideBridge_;
-}
-
-void MainWindow::placeSidePane()
-{
-    if (!sideView_) return;
-    const TwipScale sc = scale();
-    const TwipRect& p2 = state_.sidePaneRect;
-    sideView_->setGeometry(sc.rect(p2.Left, p2.Top, p2.Width, p2.Height).translated(-centralWidget()->pos()));
 }
 
 void MainWindow::raisePanes()
@@ -202,6 +255,17 @@ void MainWindow::raisePanes()
         QWidget* w = *it == ScreenPane::Main ? mainView_ : *it == ScreenPane::Side ? sideView_ : clockPanel_;
         if (w) w->raise();
     }
+}
+
+QWidget* MainWindow::frontPane() const
+{
+    if (state_.zOrder.isEmpty()) return mainView_;
+    switch (state_.zOrder.first()) {
+    case ScreenPane::Main: return mainView_;
+    case ScreenPane::Side: return sideView_;
+    case ScreenPane::ClockPanel: return clockPanel_;
+    }
+    return mainView_;
 }
 
 void MainWindow::syncStatus()

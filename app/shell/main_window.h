@@ -1,7 +1,8 @@
 #pragma once
 // The main window's view: toolbar, tab strip, catalogue tree, the three panes that
 // share one place (two web views and the clock panel) and the status bar, all laid
-// out by MainWindowState's resize handler.
+// out by MainWindowState's resize handler; the boundary between the tree and the panes
+// is a splitter the user may drag.
 #include "shell/twips.h"
 #include "web/handler_queue.h"
 
@@ -12,6 +13,8 @@ class AppPageLoader;
 class CatalogueTree;
 class MainWindowState;
 class PaneBridge;
+class PaneNavigation;
+class QSplitter;
 class QFrame;
 class QLabel;
 class QTabBar;
@@ -30,6 +33,9 @@ public:
 
     // Gives the window its design client size and centres it on the screen.
     void placeAtDesignSize();
+    // Where the window was when it last closed; the first time, centred at the design
+    // size or, with fitScreen, at a size made for the screen.
+    void placeAsBefore(bool fitScreen);
     // The client area becomes widthTwips x heightTwips.
     void resizeTwips(int widthTwips, int heightTwips);
     TwipScale scale() const;
@@ -41,15 +47,23 @@ public:
     // The second browser pane, created when first used: most sessions never show it.
     PaneBridge& secondPane();
     CatalogueTree* tree() const { return tree_; }
+    // The pane the model has in front (a web view or the clock panel).
+    QWidget* frontPane() const;
+
+    PaneNavigation* mainNavigation() const { return mainNavigation_; }
+    PaneNavigation* sideNavigation() const { return sideNavigation_; }
+    QSplitter* splitter() const { return split_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void layoutControls();
-    void placeSidePane();
     void raisePanes();
     void syncStatus();
+    void placePanes();
+    void savePlace();
 
     MainWindowState& state_;
     HandlerQueue handlers_;
@@ -66,4 +80,10 @@ private:
     QLabel* statusPanel1_ = nullptr;
     QLabel* statusPanel2_ = nullptr;
     TimerBinding* timers_ = nullptr;
+    // The tree and the panes' area, their boundary dragged by the user.
+    QSplitter* split_ = nullptr;
+    QWidget* paneArea_ = nullptr;
+    bool splitPlaced_ = false;
+    PaneNavigation* mainNavigation_ = nullptr;
+    PaneNavigation* sideNavigation_ = nullptr;
 };

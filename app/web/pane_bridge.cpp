@@ -97,7 +97,11 @@ PaneBridge::PaneBridge(MainWindowState& state, BrowserPane& pane, QWebEngineView
         QTimer::singleShot(0, this, [this] { restoreFromMirror(); });
     });
 
-    pane_.onNewDocument = [this](dom::Document& doc) { hookDocument(doc); };
+    pane_.onNewDocument = [this](dom::Document& doc) {
+        hookDocument(doc);
+        // A document the program put in place itself: the view shows it as the mirror holds it.
+        if (!completing_) restoreFromMirror();
+    };
     hookDocument(*pane_.Document());
     if (!firstAddress.isEmpty()) {
         ahead_ = firstAddress;
@@ -250,7 +254,9 @@ void PaneBridge::mirrorLoaded(const Load& load)
         handlers_.post([this, gen, load, html] {
             if (viewGen_ != gen) return; // the view moved on meanwhile
             const auto before = pane_.documentPtr();
+            completing_ = true;
             pane_.completeLoad(load.address, html);
+            completing_ = false;
             if (pane_.documentPtr() == before) {
                 // The program refused the page: show its document again.
                 restoreFromMirror();

@@ -84,6 +84,7 @@ private:
     bool aheadLoaded_ = false;
     int nextToken_ = 0;
     bool expectingOwnNavigation_ = false;
+    bool completing_ = false; // the mirror takes a document the view loaded
 
     int nextGen_ = 0;
     int viewGen_ = 0;      // script generation of the document the view shows

@@ -33,14 +33,29 @@ public:
         layout->addWidget(new QLabel(QStringLiteral("点击选项按钮修改文字大小"), this));
         auto* ok = new QPushButton(QStringLiteral("确定"), this);
         ok->setObjectName(QStringLiteral("confirmButton"));
+        // Enter anywhere in the window confirms, as the password is typed.
+        ok->setDefault(true);
         layout->addWidget(ok);
-        connect(list_, &QListWidget::currentRowChanged, this, [this](int row) { w_.chooseAccount(row); });
+        connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
+            w_.chooseAccount(row);
+            // The advanced account chosen: what comes next is its password.
+            if (w_.passwordFieldEnabled) passwordEdit_->setFocus(Qt::OtherFocusReason);
+        });
         connect(passwordEdit_, &QLineEdit::textEdited, this, [this](const QString& t) { w_.setPassword(t); });
         connect(ok, &QPushButton::clicked, this, [this] { w_.confirm(); });
         refresh();
     }
 
 protected:
+    void showEvent(QShowEvent* event) override
+    {
+        ModelDialog::showEvent(event);
+        // A parent types the password first; a child just presses Enter.
+        if (w_.passwordFieldEnabled) {
+            passwordEdit_->setFocus(Qt::OtherFocusReason);
+            passwordEdit_->selectAll();
+        }
+    }
     void refresh() override
     {
         const QSignalBlocker b1(list_), b2(passwordEdit_);

@@ -51,8 +51,12 @@ public:
         auto* colours = new QGroupBox(QStringLiteral("背景色设置"), this);
         auto* grid = new QGridLayout(colours);
         for (int i = 0; i < 16; ++i) {
-            auto* swatch = new QPushButton(OptionsWindow::SwatchCaptions()[static_cast<size_t>(i)], colours);
+            // Shown as the colour itself; the stored value stays the caption.
+            auto* swatch = new QPushButton(colours);
             swatch->setObjectName(QStringLiteral("swatch_%1").arg(i));
+            swatch->setMinimumSize(40, 24);
+            swatch->setToolTip(QStringLiteral("点这里选这种背景色"));
+            swatch->setAccessibleName(QStringLiteral("背景色") + QString::number(i + 1));
             swatches_[static_cast<size_t>(i)] = swatch;
             grid->addWidget(swatch, i / 4, i % 4);
             connect(swatch, &QPushButton::clicked, this, [this, i] { w_.chooseColour(i); });

@@ -1,4 +1,5 @@
 #include "site/http_front.h"
+#include "site/site_clock.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -15,7 +16,7 @@ namespace site {
 struct HttpFront::Exchange {
     QByteArray uri;    // as sent, before any decoding
     QString sender;
-    QDateTime received = QDateTime::currentDateTime();
+    QDateTime received = site::Now();
     QElapsedTimer clock;
     QByteArray method; // set once the headers are in
     bool dispatched = false;

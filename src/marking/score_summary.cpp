@@ -21,9 +21,9 @@ void ScoreSummary(Context& c)
     StoreMedal(f, AwardRecordText(c.PT, c.NT, f.session.exerciseSeconds, DateText(Now().date())));
     const MsgResult answer = f.showMessage(QStringLiteral("你是否想把你的100分成绩提交到网站和其他同学比比看看谁的速度更快？"), MsgButtons::YesNo);
     if (answer != MsgResult::Yes) return;
-    // Read again: the stopwatch went on while the question stood.
+    // The page's own time: the stopwatch goes on while the question stands.
     f.upload.pageName = c.PT + QStringLiteral("/") + c.NT;
-    f.upload.seconds = QString::number(f.session.exerciseSeconds);
+    f.upload.seconds = seconds;
     f.upload.date = DateText(Now().date());
     f.upload.problemCount = c.count > 0 ? c.count : f.options.problemCount;
     f.showWindow(WindowKind::Upload);

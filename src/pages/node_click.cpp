@@ -2,6 +2,7 @@
 #include "pages/exercise_kind.h"
 #include "pages/node_tag.h"
 #include "pages/grade_paper.h"
+#include "pages/written_page_document.h"
 #include "printing/two_columns.h"
 
 #include <limits>
@@ -60,9 +61,13 @@ void MainWindowState::onNodeClicked(TreeNode* node)
     if (tag.code == 0 || LeavesPageAsItWas(tag)) {
         bind(bound.body, mainPane.Document()->body());
         const QString text = explanation(tag.family);
-        if (!text.isEmpty() && bound.body.node) bound.body.node->setInnerHTML(text);
+        if (text.isEmpty()) return;
+        ShowWritablePage(*this);
+        bind(bound.body, mainPane.Document()->body());
+        if (bound.body.node) bound.body.node->setInnerHTML(text);
         return;
     }
+    ShowWritablePage(*this);
 
     renderPage(exercise::DrawPage(*this, tag.family, tag.code, node));
 }

@@ -4,6 +4,7 @@
 #include "platform/modal_window.h"
 #include "platform/toolbar_buttons.h"
 #include "printing/two_columns.h"
+#include "pages/written_page_document.h"
 #include "printing/worksheet.h"
 #include "shell/dialogs/user_details_file.h"
 #include "common/web_address.h"
@@ -30,6 +31,7 @@ ToolbarButton separator(QLatin1String key) { return {QString(key), {}, {}, {}, f
 // The page body after a hint or list replaced whatever the pane showed; bound.body follows it.
 void writeBody(MainWindowState& f, const QString& html, dom::Node::MarkupSize size = dom::Node::MarkupSize::Bounded)
 {
+    ShowWritablePage(f);
     dom::Node* body = f.mainPane.Document()->body();
     f.bind(f.bound.body, body);
     if (body) body->setInnerHTML(html, size);
@@ -137,6 +139,7 @@ void MainWindowState::onToolbarButton(const QString& key)
     } else if (key == toolbarkey::TwoColumns) {
         toggleTwoColumns(*this);
     } else if (key == toolbarkey::Records) {
+        ShowWritablePage(*this);
         dom::Node* body = mainPane.Document()->body();
         bind(bound.body, body);
         if (body) marking::ShowHistoryList(*body, *this);

@@ -110,6 +110,19 @@ private slots:
         // The marking goes on after the window: the record is written.
         QCOMPARE(s.history().size(), 1);
     }
+    // The seconds sent are the page's, not the page's plus the time the question stood.
+    void uploadSendsThePagesTime()
+    {
+        Session s;
+        s.show(QStringLiteral("q11"), marking_test::plainPage(marking_test::numbers(2, 10)));
+        s.answerAll(10);
+        for (int t = 0; t < 7; ++t) s.state->stopwatch.fire();
+        s.ui.answers.push_back(MsgResult::Yes);
+        s.ui.whileShown = [&s] { for (int t = 0; t < 66; ++t) s.state->stopwatch.fire(); };
+        s.handIn();
+        QVERIFY(s.text().contains(QStringLiteral("用时7秒")));
+        QCOMPARE(s.state->upload.seconds, QStringLiteral("7"));
+    }
     void studentIsRefusedUntilLoggedIn()
     {
         Session s;

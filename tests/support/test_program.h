@@ -18,9 +18,12 @@ public:
     QStringList shown;     // text of every box
     QList<WindowKind> windows; // the windows shown
     QStringList opened;
+    // Runs while a box stands, as the program's timers do behind a modal box.
+    std::function<void()> whileShown;
     MsgResult showMessage(const QString& text, MsgButtons buttons, const QString&) override
     {
         shown.append(text);
+        if (whileShown) whileShown();
         if (answers.empty()) return buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::OK;
         const MsgResult r = answers.front();
         answers.pop_front();

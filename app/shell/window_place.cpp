@@ -1,0 +1,49 @@
+#include "shell/window_place.h"
+
+#include "platform/settings_store.h"
+
+#include <QMainWindow>
+#include <QScreen>
+#include <QSplitter>
+
+namespace {
+const QString kSection = QStringLiteral("window");
+
+QByteArray stored(const SettingsStore& settings, const QString& key)
+{
+    return QByteArray::fromBase64(settings.GetSetting(kSection, key).toLatin1());
+}
+} // namespace
+
+QSize FirstWindowSize(const QScreen* screen, QSize designSize)
+{
+    if (!screen) return designSize;
+    const QSize room = screen->availableGeometry().size();
+    // Nine tenths of the screen shows every tab at 1366x768; wider than 1280 only spreads
+    // the page's lines.
+    const QSize wanted(std::min(room.width() * 9 / 10, 1280), std::min(room.height() * 9 / 10, 860));
+    return wanted.expandedTo(designSize).boundedTo(room);
+}
+
+bool RestoreWindowPlace(QMainWindow& window, const SettingsStore& settings)
+{
+    const QByteArray geometry = stored(settings, QStringLiteral("geometry"));
+    // restoreGeometry keeps the window on a screen that is there now.
+    return !geometry.isEmpty() && window.restoreGeometry(geometry);
+}
+
+void SaveWindowPlace(const QMainWindow& window, SettingsStore& settings)
+{
+    settings.SaveSetting(kSection, QStringLiteral("geometry"), QString::fromLatin1(window.saveGeometry().toBase64()));
+}
+
+bool RestoreSplitter(QSplitter& splitter, const SettingsStore& settings)
+{
+    const QByteArray state = stored(settings, QStringLiteral("tree"));
+    return !state.isEmpty() && splitter.restoreState(state);
+}
+
+void SaveSplitter(const QSplitter& splitter, SettingsStore& settings)
+{
+    settings.SaveSetting(kSection, QStringLiteral("tree"), QString::fromLatin1(splitter.saveState().toBase64()));
+}
