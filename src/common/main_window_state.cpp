@@ -1,5 +1,6 @@
 #include "common/main_window_state.h"
 
+#include "common/save_notice.h"
 #include "platform/modal_window.h"
 #include "shell/dialogs/window_factory.h"
 
@@ -40,7 +41,7 @@ MainWindowState::MainWindowState(const QString& programDir, UiPort& port, std::u
     };
 }
 
-MainWindowState::~MainWindowState() = default;
+MainWindowState::~MainWindowState() { savenotice::forgetSink(this); }
 
 QString MainWindowState::webHost() const
 {

@@ -21,6 +21,15 @@ static QString matchComponent(const QString& dir, const QString& name)
     return name;
 }
 
+const QStringList& ProgramFolder::userFileNames()
+{
+    static const QStringList names{QStringLiteral("history"),      QStringLiteral("tvnlogin.ini"),
+                                   QStringLiteral("help.htm"),     QStringLiteral("install.id"),
+                                   QStringLiteral("上传用户名.txt"), QStringLiteral("settings.ini"),
+                                   QStringLiteral("results.sqlite")};
+    return names;
+}
+
 QString ProgramFolder::resolve(const QString& relative) const
 {
     QString rel = relative;
@@ -29,6 +38,8 @@ QString ProgramFolder::resolve(const QString& relative) const
     else if (rel == root_) rel.clear();
     const QStringList parts = rel.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     QString path = root_;
+    if (!userFolder_.isEmpty() && !parts.isEmpty() && userFileNames().contains(parts.first(), Qt::CaseInsensitive))
+        path = userFolder_;
     bool exists = true;
     for (const QString& part : parts) {
         if (part == QLatin1String(".")) continue;

@@ -4,6 +4,10 @@
 #include "marking/history_record.h"
 #include "platform/dom/fragment.h"
 
+#include <QFile>
+
+#include <sys/stat.h>
+
 
 namespace marking {
 
@@ -12,7 +16,14 @@ QStringList HistoryFiles(MainWindowState& f)
     f.fileList.Path = f.programPath();
     f.fileList.Pattern = QStringLiteral("*.htm");
     f.fileList.Path = HistoryFolder(f, true);
-    return f.fileList.files();
+    QStringList names = f.fileList.files();
+    // A record is a file of the folder: a link may point anywhere at all.
+    const QByteArray folder = QFile::encodeName(f.fileList.Path) + '/';
+    names.removeIf([&folder](const QString& name) {
+        struct stat st{};
+        return ::lstat((folder + QFile::encodeName(name)).constData(), &st) != 0 || !S_ISREG(st.st_mode);
+    });
+    return names;
 }
 
 QString HistoryLabel(const QString& fileName)

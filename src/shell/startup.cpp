@@ -1,6 +1,8 @@
 #include "common/main_window_state.h"
 #include "catalogue/tabs.h"
 #include "common/number_helpers.h"
+#include "common/user_folder.h"
+#include "marking/awards.h"
 
 #include <cmath>
 #include <limits>
@@ -17,6 +19,7 @@ long AwardCountFromSetting(const QString& text)
 void MainWindowState::load()
 {
     // Each step stands alone: a failing one is skipped.
+    try { PrepareUserFiles(*this); } catch (...) {}
     try { showWindow(QStringLiteral("Form2")); } catch (...) {}
     options.problemCount = 10;
     options.memoryGameSeconds = 5;
@@ -25,7 +28,7 @@ void MainWindowState::load()
     options.answerFieldHeight = QStringLiteral("21");
     options.answerFieldFontSize = QStringLiteral("12");
     levelGame.questionMs = 9000;
-    try { session.awardCount = AwardCountFromSetting(settings->GetSetting(QStringLiteral("jb"), QStringLiteral("num"))); } catch (...) {}
+    try { session.awardCount = marking::StoredMedalCount(*settings); } catch (...) {}
     try {
         mainPane.Navigate(startPage());
         bindDocument(bound.document, mainPane);
@@ -43,7 +46,7 @@ void MainWindowState::load()
 
 QString MainWindowState::startPage() const
 {
-    return programPath() + QStringLiteral("\\help.htm");
+    return programPath(QStringLiteral("help.htm"));
 }
 
 void MainWindowState::unload(int& cancel)
