@@ -82,7 +82,10 @@ safefile::Failure SettingsStore::Update(const QString& section, const std::funct
     // What other copies of the program saved meanwhile is kept.
     reread();
     for (const auto& [key, value] : change(*this)) ini_->setValue(section, key, value);
-    return safefile::replace(path_, ini_->text());
+    const safefile::Failure failure = safefile::replace(path_, ini_->text());
+    // What is held is what the file holds: a value that was not saved is not shown either.
+    if (failure != safefile::Failure::None) reread();
+    return failure;
 }
 
 QStringList SettingsStore::keys(const QString& section) const
