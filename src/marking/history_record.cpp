@@ -12,6 +12,9 @@
 #include <QHash>
 #include <QStringEncoder>
 
+#include <cerrno>
+#include <sys/stat.h>
+
 namespace marking {
 
 QString HistoryFolder(MainWindowState& f, bool create)
@@ -122,6 +125,11 @@ QString WriteHistoryRecord(MainWindowState& f, const QString& parentText, const 
     // Each name is taken by creating it: a name another copy of the program took in the
     // meantime gets other random digits, and no record replaces another.
     safefile::Failure failure = safefile::Failure::Other;
+    // A folder that could not be made says why.
+    if (!dir.exists() && ::mkdir(QFile::encodeName(dir.path()).constData(), 0777) != 0) {
+        failure = safefile::failureOf(errno);
+        bytes.clear();
+    }
     for (int attempt = 0; attempt < 1000 && !bytes.isEmpty(); ++attempt) {
         const long r1 = static_cast<long>(f.rnd.draw(999, 1));
         const long r2 = static_cast<long>(f.rnd.draw(999, 1));

@@ -65,6 +65,17 @@ int faultyRenameNoReplace(const char* a, const char* b)
     return safefile::systemCalls().renameNoReplace(a, b);
 }
 
+// Another copy of the program takes the name first, between the check and the write.
+int g_raced = 0;
+int racedRenameNoReplace(const char* a, const char* b)
+{
+    if (g_raced++ == 0) {
+        QFile other(QFile::decodeName(b));
+        if (other.open(QIODevice::WriteOnly)) other.write("the other copy's record");
+    }
+    return safefile::systemCalls().renameNoReplace(a, b);
+}
+
 struct Faulty {
     explicit Faulty(Fault f)
     {
@@ -262,6 +273,27 @@ private slots:
         QVERIFY(!isLink(path));
         QVERIFY(QFileInfo(path).isFile());
         QVERIFY(snapshot(path) != before || kind == Kind::InstallId);
+        QCOMPARE(s.ui.shown, QStringList());
+    }
+
+    // A record name another copy takes while this one writes is not replaced: the record
+    // goes under another name.
+    void recordNameTakenMeanwhileIsKept()
+    {
+        Session s;
+        prepare(s);
+        g_raced = 0;
+        safefile::calls().renameNoReplace = racedRenameNoReplace;
+        const QString name = marking::WriteHistoryRecord(*s.state, QStringLiteral("加法"), QStringLiteral("10以内加法"), 100);
+        safefile::calls() = safefile::systemCalls();
+        const QStringList records = s.history();
+        int others = 0;
+        for (const QString& r : records) others += snapshot(s.dir.filePath(QStringLiteral("history/") + r)) == "the other copy's record";
+        QCOMPARE(others, 1);
+        QCOMPARE(records.size(), 3);
+        QCOMPARE(g_raced, 2);
+        QVERIFY(!name.isEmpty());
+        QVERIFY(snapshot(s.dir.filePath(QStringLiteral("history/") + name)) != "the other copy's record");
         QCOMPARE(s.ui.shown, QStringList());
     }
 
