@@ -115,13 +115,14 @@ QString WriteHistoryRecord(MainWindowState& f, const QString& parentText, const 
     const QString text = HistoryRecordText(f) + QStringLiteral("\r\n");
     const QDir dir(HistoryFolder(f, true));
     const QDate today = Now().date();
-    QByteArray bytes;
-    for (const QString& t : {text, encodableText(text)}) {
+    // Characters the code page lacks are written as references only when there are any.
+    const auto encoded = [](const QString& t) {
         QStringEncoder gbk("GBK");
-        bytes = gbk.encode(t);
-        if (!gbk.hasError()) break;
-        bytes.clear();
-    }
+        QByteArray b = gbk.encode(t);
+        return gbk.hasError() ? QByteArray() : b;
+    };
+    QByteArray bytes = encoded(text);
+    if (bytes.isEmpty()) bytes = encoded(encodableText(text));
     // Each name is taken by creating it: a name another copy of the program took in the
     // meantime gets other random digits, and no record replaces another.
     safefile::Failure failure = safefile::Failure::Other;

@@ -1,6 +1,7 @@
 // Every file the program saves is replaced whole or kept as it was, and the user is told
 // why; links are replaced, never written through; only regular files of a bounded size are read.
 #include "common/safe_file.h"
+#include "common/user_folder.h"
 #include "common/text_file.h"
 #include "fixtures/marking/marking_support.h"
 #include "marking/awards.h"
@@ -14,6 +15,7 @@
 
 #include <QElapsedTimer>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include <cerrno>
@@ -295,6 +297,26 @@ private slots:
         QVERIFY(!name.isEmpty());
         QVERIFY(snapshot(s.dir.filePath(QStringLiteral("history/") + name)) != "the other copy's record");
         QCOMPARE(s.ui.shown, QStringList());
+    }
+
+    // "history" beside the program that is a file: the records go to the user's data folder
+    // and the list shows them from there.
+    void historyThatIsAFileKeepsRecordsInTheDataFolder()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QDir(UserDataFolder()).removeRecursively();
+        Session s;
+        QFile file(s.dir.filePath(QStringLiteral("history")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a folder");
+        file.close();
+        const QString name = marking::WriteHistoryRecord(*s.state, QStringLiteral("加法"), QStringLiteral("10以内加法"), 100);
+        QVERIFY(!name.isEmpty());
+        QCOMPARE(s.ui.shown, QStringList());
+        QVERIFY(QFileInfo(UserDataFolder() + QStringLiteral("/history/") + name).isFile());
+        QCOMPARE(marking::HistoryFiles(*s.state), QStringList{name});
+        QCOMPARE(snapshot(file.fileName()), QByteArray("not a folder"));
+        QDir(UserDataFolder()).removeRecursively();
     }
 
     // Records that are links (to a file anywhere) or are not files are not listed.
