@@ -23,10 +23,8 @@ static QString matchComponent(const QString& dir, const QString& name)
 
 const QStringList& ProgramFolder::userFileNames()
 {
-    static const QStringList names{QStringLiteral("history"),      QStringLiteral("tvnlogin.ini"),
-                                   QStringLiteral("help.htm"),     QStringLiteral("install.id"),
-                                   QStringLiteral("上传用户名.txt"), QStringLiteral("settings.ini"),
-                                   QStringLiteral("results.sqlite")};
+    static const QStringList names{QStringLiteral("history"),    QStringLiteral("tvnlogin.ini"), QStringLiteral("install.id"),
+                                   QStringLiteral("上传用户名.txt"), QStringLiteral("settings.ini"), QStringLiteral("results.sqlite")};
     return names;
 }
 
@@ -34,6 +32,8 @@ QString ProgramFolder::resolve(const QString& relative) const
 {
     QString rel = relative;
     rel.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    // A path already in the user's folder stays there.
+    if (!userFolder_.isEmpty() && rel.startsWith(userFolder_ + QLatin1Char('/'))) return QDir::cleanPath(rel);
     if (rel.startsWith(root_ + QLatin1Char('/'))) rel = rel.mid(root_.size() + 1);
     else if (rel == root_) rel.clear();
     const QStringList parts = rel.split(QLatin1Char('/'), Qt::SkipEmptyParts);

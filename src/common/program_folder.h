@@ -18,9 +18,10 @@ public:
     // The program folder: the root without a trailing separator.
     QString rootPath() const { return root_; }
 
-    // Where the user's own files (records, password, start page colour, upload details,
-    // install.id, settings, the site's results) live when the program folder cannot be
-    // written; empty keeps them beside the program. resolve() maps them there.
+    // Where the user's own files (records, password, upload details, install.id, settings,
+    // the site's results) live when the program folder cannot be written; empty keeps them
+    // beside the program. resolve() maps them there. The start page stays beside the
+    // program: every page is drawn into its document, whose pictures resolve against it.
     void setUserFolder(const QString& folder) { userFolder_ = folder; }
     const QString& userFolder() const { return userFolder_; }
     // The names, below the program folder, of the user's own files.

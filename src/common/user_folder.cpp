@@ -14,8 +14,8 @@ namespace {
 // The user's files that start from a shipped or earlier copy beside the program.
 const QStringList& carriedOver()
 {
-    static const QStringList names{QStringLiteral("tvnlogin.ini"), QStringLiteral("help.htm"), QStringLiteral("install.id"),
-                                   QStringLiteral("上传用户名.txt"), QStringLiteral("settings.ini")};
+    static const QStringList names{QStringLiteral("tvnlogin.ini"), QStringLiteral("install.id"), QStringLiteral("上传用户名.txt"),
+                                   QStringLiteral("settings.ini")};
     return names;
 }
 
@@ -24,7 +24,8 @@ constexpr qint64 kCarryCap = 16 * 1024 * 1024;
 void removeStaleTemporaries(const QString& folder)
 {
     if (folder.isEmpty()) return;
-    safefile::removeStaleTemporaries(folder, ProgramFolder::userFileNames(), kStaleTemporarySeconds);
+    safefile::removeStaleTemporaries(folder, ProgramFolder::userFileNames() + QStringList{QStringLiteral("help.htm")},
+                                     kStaleTemporarySeconds);
     safefile::removeStaleRecordTemporaries(QDir(folder).filePath(QStringLiteral("history")), kStaleTemporarySeconds);
 }
 } // namespace

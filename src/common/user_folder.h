@@ -1,6 +1,6 @@
 #pragma once
 // Where the user's own files are kept: beside the program when its folder can be written,
-// else in the user's data folder, with the shipped password and start page copied there.
+// else in the user's data folder, with the shipped password copied there.
 #include <QString>
 
 class MainWindowState;

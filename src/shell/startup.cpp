@@ -46,7 +46,7 @@ void MainWindowState::load()
 
 QString MainWindowState::startPage() const
 {
-    return programPath(QStringLiteral("help.htm"));
+    return programPath() + QStringLiteral("\\help.htm");
 }
 
 void MainWindowState::unload(int& cancel)

@@ -212,15 +212,16 @@ private slots:
         const QString data = base.filePath(QStringLiteral("data"));
         const Run r = drive(prog, kEverySave.arg(QStringLiteral("answer Yes")), data);
         QVERIFY(r.finished);
+        // The start page stays beside the program, so its colour cannot be changed.
         QCOMPARE(section(r.out, QStringLiteral("messages")),
-                 QStringList{QStringLiteral("提示\t你是否想把你的100分成绩提交到网站和其他同学比比看看谁的速度更快？\tYesNo\tYes")});
+                 (QStringList{QStringLiteral("提示\t你是否想把你的100分成绩提交到网站和其他同学比比看看谁的速度更快？\tYesNo\tYes"),
+                              QStringLiteral("提示\t没有写入权限，首页的背景颜色没有保存。\tOK\tOK")}));
         QCOMPARE(section(r.out, QStringLiteral("state AwardCount")), QStringList{QStringLiteral("1")});
         QCOMPARE(section(r.out, QStringLiteral("files history")).size(), 1);
         const QString own = data + QStringLiteral("/tavorin-driver");
         for (const QString& n : kUserFiles + QStringList{QStringLiteral("results.sqlite")})
-            QVERIFY2(QFileInfo(own + u'/' + n).isFile(), qPrintable(n));
+            QVERIFY2(QFileInfo(own + u'/' + n).isFile() == (n != QLatin1String("help.htm")), qPrintable(n));
         QCOMPARE(QDir(own + QStringLiteral("/history")).entryList(QDir::Files).size(), 1);
-        QVERIFY(bytesOf(own + QStringLiteral("/help.htm")).contains("#00FF00"));
 
         // The next start: the new password, the medal and the record are there.
         const Run again = drive(prog, QStringLiteral("window Form2 set Text2=123 click Command2\nstart\nprint messages\nprint state AwardCount\n"
