@@ -1,5 +1,7 @@
 #include "platform/ini_text.h"
 
+#include <QStringDecoder>
+
 namespace {
 
 bool iniKeyPlain(char16_t c)
@@ -22,6 +24,13 @@ QByteArray hexOf(uint v, int width)
 
 QString trimmedSpaces(const QString& s) { return s.trimmed(); }
 
+// UTF-8 with a leading byte-order mark kept: it belongs to the value.
+QString fromUtf8(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return utf8.decode(bytes);
+}
+
 } // namespace
 
 QByteArray IniText::escapedKey(const QString& key)
@@ -39,7 +48,7 @@ QByteArray IniText::escapedKey(const QString& key)
 
 QString IniText::unescapedKey(const QByteArray& key)
 {
-    const QString s = QString::fromUtf8(key);
+    const QString s = fromUtf8(key);
     QString out;
     for (qsizetype i = 0; i < s.size(); ++i) {
         const QChar c = s[i];
@@ -95,7 +104,8 @@ QByteArray IniText::escapedValue(const QString& value)
         case u'"':
         case u'\\': out += '\\'; out += char(c); break;
         default:
-            if (c <= 0x1F) {
+            // A byte-order mark would be dropped as the text is decoded.
+            if (c <= 0x1F || c == 0xFEFF) {
                 out += "\\x" + hexOf(c, 1).toLower();
                 escapeNextIfHex = true;
             } else if (QChar::isHighSurrogate(c) && i + 1 < s.size() && s[i + 1].isLowSurrogate()) {
@@ -112,7 +122,7 @@ QByteArray IniText::escapedValue(const QString& value)
 
 QString IniText::unescapedValue(const QByteArray& raw)
 {
-    const QString s = QString::fromUtf8(raw);
+    const QString s = fromUtf8(raw);
     QStringList parts;
     QString current;
     qsizetype keep = 0; // length of current up to its last character that is not a trailing blank
@@ -162,7 +172,7 @@ QString IniText::unescapedValue(const QByteArray& raw)
             }
             continue;
         }
-        append(c, inQuotes || !c.isSpace());
+        append(c, inQuotes || (c != u' ' && c != u'\t'));
     }
     parts << current.left(keep);
     // A list of several values has no one text.

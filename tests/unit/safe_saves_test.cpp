@@ -491,6 +491,7 @@ private slots:
         QTest::newRow("control characters") << "tab\there\nline\x01" "a";
         QTest::newRow("outside the BMP") << "星\U0001F600星";
         QTest::newRow("empty") << "";
+        QTest::newRow("byte-order mark and next-line") << QStringLiteral("\uFEFF\u0085a\u0085");
         QTest::newRow("host") << "127.0.0.1:8080";
     }
     void settingsFileReadsAndWritesAsBefore()
