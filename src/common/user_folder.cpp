@@ -39,8 +39,8 @@ void PrepareUserFiles(MainWindowState& f)
 {
     savenotice::setSink(&f, [&f](const QString& text) { f.showMessage(text); });
     const QString program = f.folder.rootPath();
+    f.folder.setUserFolder(QString());
     if (safefile::folderWritable(program)) {
-        f.folder.setUserFolder(QString());
         removeStaleTemporaries(program);
     } else {
         const QString user = UserDataFolder();
