@@ -212,10 +212,7 @@ void IniText::parse(const QByteArray& bytes)
         if (key.isEmpty()) continue;
         if (!current) current = sectionNamed(QString());
         const QByteArray raw = t.mid(eq + 1).trimmed();
-        Entry e{key, unescapedValue(raw), raw};
-        auto it = std::find_if(current->entries.begin(), current->entries.end(), [&](const Entry& x) { return x.key == key; });
-        if (it != current->entries.end()) *it = std::move(e);
-        else current->entries.push_back(std::move(e));
+        current->put(Entry{key, unescapedValue(raw), raw});
     }
 }
 
@@ -239,8 +236,7 @@ QByteArray IniText::text() const
 std::optional<QString> IniText::value(const QString& sectionName, const QString& key) const
 {
     if (const Section* s = section(sectionName))
-        for (const Entry& e : s->entries)
-            if (e.key == key) return e.value;
+        if (const Entry* e = s->find(key)) return e->value;
     return std::nullopt;
 }
 
@@ -251,13 +247,7 @@ void IniText::setValue(const QString& sectionName, const QString& key, const QSt
         sections_.push_back(Section{sectionName, {}});
         s = &sections_.back();
     }
-    for (Entry& e : s->entries) {
-        if (e.key != key) continue;
-        e.value = value;
-        e.raw = escapedValue(value);
-        return;
-    }
-    s->entries.push_back(Entry{key, value, escapedValue(value)});
+    s->put(Entry{key, value, escapedValue(value)});
 }
 
 QStringList IniText::keys(const QString& sectionName) const
@@ -266,6 +256,29 @@ QStringList IniText::keys(const QString& sectionName) const
     if (const Section* s = section(sectionName))
         for (const Entry& e : s->entries) out << e.key;
     return out;
+}
+
+IniText::Entry* IniText::Section::find(const QString& key)
+{
+    const auto it = at.constFind(key);
+    return it == at.constEnd() ? nullptr : &entries[*it];
+}
+
+const IniText::Entry* IniText::Section::find(const QString& key) const
+{
+    const auto it = at.constFind(key);
+    return it == at.constEnd() ? nullptr : &entries[*it];
+}
+
+// A key read or set again replaces its value in place.
+void IniText::Section::put(Entry e)
+{
+    if (Entry* old = find(e.key)) {
+        *old = std::move(e);
+        return;
+    }
+    at.insert(e.key, entries.size());
+    entries.push_back(std::move(e));
 }
 
 IniText::Section* IniText::section(const QString& name)

@@ -4,6 +4,7 @@
 // with backslash escapes and quotes. Lines of keys that are not changed are written back
 // as they were read.
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -32,6 +33,10 @@ private:
     struct Section {
         QString name;
         std::vector<Entry> entries;
+        QHash<QString, size_t> at; // key -> index in entries
+        Entry* find(const QString& key);
+        const Entry* find(const QString& key) const;
+        void put(Entry e);
     };
     Section* section(const QString& name);
     const Section* section(const QString& name) const;
