@@ -4,7 +4,11 @@
 #include "site/score_store.h"
 #include "site/site.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QHostAddress>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 
 namespace site {
 
@@ -13,6 +17,27 @@ struct EmbeddedSite::Running {
     std::unique_ptr<Site> site;
     std::unique_ptr<HttpFront> front;
 };
+
+namespace {
+bool folderTakesFiles(const QString& folder)
+{
+    if (!QDir().mkpath(folder)) return false;
+    QTemporaryFile probe(folder + QStringLiteral("/.results-probe-XXXXXX"));
+    return probe.open();
+}
+
+// Where the results are kept: a folder that cannot be written keeps them in the user's
+// data folder instead. Empty when the file there cannot be written.
+QString writableDatabaseFile(const QString& file)
+{
+    QFileInfo fi(file);
+    if (!folderTakesFiles(fi.absolutePath())) {
+        fi = QFileInfo(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/results.sqlite"));
+        if (!folderTakesFiles(fi.absolutePath())) return QString();
+    }
+    return !fi.exists() || (fi.isFile() && fi.isWritable()) ? fi.absoluteFilePath() : QString();
+}
+} // namespace
 
 EmbeddedSite::EmbeddedSite() = default;
 
@@ -38,7 +63,9 @@ void EmbeddedSite::start(const QString& pagesDir, const QString& dbFile)
     QMetaObject::invokeMethod(context_, [this, pagesDir, dbFile, ready] {
         auto r = std::make_unique<Running>();
         quint16 port = 0;
-        if (r->store.open(dbFile, &error_)) {
+        const QString file = writableDatabaseFile(dbFile);
+        if (file.isEmpty()) error_ = QStringLiteral("the results file cannot be written: ") + dbFile;
+        else if (r->store.open(file, &error_)) {
             r->site = std::make_unique<Site>(pagesDir, r->store);
             r->front = std::make_unique<HttpFront>(*r->site, FrontLimits{2});
             port = r->front->listen(QHostAddress::LocalHost, 0);

@@ -1,5 +1,6 @@
 #include "common/main_window_state.h"
 
+#include "common/save_notice.h"
 #include "platform/modal_window.h"
 
 QStringList TabCaptions()
@@ -10,7 +11,7 @@ QStringList TabCaptions()
             QStringLiteral("讲座和故事"), QStringLiteral("各年级试卷"), QStringLiteral("学习奥数"), QStringLiteral("奥数试卷")};
 }
 
-MainWindowState::~MainWindowState() = default;
+MainWindowState::~MainWindowState() { savenotice::forgetSink(this); }
 
 QString MainWindowState::webHost() const
 {

@@ -21,14 +21,25 @@ static QString matchComponent(const QString& dir, const QString& name)
     return name;
 }
 
+const QStringList& ProgramFolder::userFileNames()
+{
+    static const QStringList names{QStringLiteral("history"),    QStringLiteral("tvnlogin.ini"), QStringLiteral("install.id"),
+                                   QStringLiteral("上传用户名.txt"), QStringLiteral("settings.ini"), QStringLiteral("results.sqlite")};
+    return names;
+}
+
 QString ProgramFolder::resolve(const QString& relative) const
 {
     QString rel = relative;
     rel.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    // A path already in the user's folder stays there.
+    if (!userFolder_.isEmpty() && rel.startsWith(userFolder_ + QLatin1Char('/'))) return QDir::cleanPath(rel);
     if (rel.startsWith(root_ + QLatin1Char('/'))) rel = rel.mid(root_.size() + 1);
     else if (rel == root_) rel.clear();
     const QStringList parts = rel.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     QString path = root_;
+    if (!userFolder_.isEmpty() && !parts.isEmpty() && userFileNames().contains(parts.first(), Qt::CaseInsensitive))
+        path = userFolder_;
     bool exists = true;
     for (const QString& part : parts) {
         if (part == QLatin1String(".")) continue;

@@ -2,6 +2,7 @@
 // The folder beside the executable where the data and records live. Paths may use
 // "\" or "/" and any letter case; they are matched to the real names on disk.
 #include <QString>
+#include <QStringList>
 
 class ProgramFolder {
 public:
@@ -17,6 +18,16 @@ public:
     // The program folder: the root without a trailing separator.
     QString rootPath() const { return root_; }
 
+    // Where the user's own files (records, password, upload details, install.id, settings,
+    // the site's results) live when the program folder cannot be written; empty keeps them
+    // beside the program. resolve() maps them there. The start page stays beside the
+    // program: every page is drawn into its document, whose pictures resolve against it.
+    void setUserFolder(const QString& folder) { userFolder_ = folder; }
+    const QString& userFolder() const { return userFolder_; }
+    // The names, below the program folder, of the user's own files.
+    static const QStringList& userFileNames();
+
 private:
     QString root_;
+    QString userFolder_;
 };

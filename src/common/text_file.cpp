@@ -1,34 +1,26 @@
 #include "common/text_file.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QStringList>
 
 namespace textfile {
 
-std::optional<QString> readGbk(const QString& path)
+std::optional<QString> readGbk(const QString& path, qint64 cap)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray bytes = f.readAll();
+    const std::optional<QByteArray> bytes = safefile::read(path, cap);
+    if (!bytes) return std::nullopt;
     QStringDecoder gbk("GBK");
-    return QString(gbk.decode(bytes));
+    return QString(gbk.decode(*bytes));
 }
 
-bool writeGbk(const QString& path, const QString& text)
+bool writeGbk(const QString& path, const QString& text, safefile::Failure* why)
 {
     QStringEncoder gbk("GBK");
     const QByteArray bytes = gbk.encode(text);
-    if (gbk.hasError()) return false;
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    const safefile::Failure failure = gbk.hasError() ? safefile::Failure::Other : safefile::replace(path, bytes);
+    if (why) *why = failure;
+    return failure == safefile::Failure::None;
 }
 
 QStringList splitCrLf(const QString& text)

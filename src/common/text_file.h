@@ -1,16 +1,25 @@
 #pragma once
 // Whole-file text I/O in the program's code page (GBK) with CR LF lines.
+#include "common/safe_file.h"
+
 #include <QString>
 #include <optional>
 
 namespace textfile {
 
-// Reads a whole GBK file; nullopt when it is missing or unreadable.
-std::optional<QString> readGbk(const QString& path);
+// Largest file of each kind that is read; a larger one counts as damaged.
+inline constexpr qint64 kDataCap = 4 * 1024 * 1024;   // lesson lists, word problems, pages, records
+inline constexpr qint64 kSmallCap = 64 * 1024;        // password, upload details
+inline constexpr qint64 kIdCap = 256;                 // install.id
+inline constexpr qint64 kHelpCap = 1024 * 1024;       // help.htm
 
-// Writes text as GBK, atomically replacing the file. False when it could not be written
-// or holds characters that GBK cannot encode.
-bool writeGbk(const QString& path, const QString& text);
+// Reads a whole GBK regular file of at most cap bytes; nullopt when it is missing,
+// unreadable, not a regular file or larger.
+std::optional<QString> readGbk(const QString& path, qint64 cap = kDataCap);
+
+// Writes text as GBK, replacing the file whole or leaving it as it was. False when it
+// could not be written or holds characters that GBK cannot encode; why says which.
+bool writeGbk(const QString& path, const QString& text, safefile::Failure* why = nullptr);
 
 // Splits at CR LF only: a lone CR or LF stays inside its line; a text ending in
 // CR LF has an empty last line.

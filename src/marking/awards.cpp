@@ -1,6 +1,7 @@
 #include "marking/awards.h"
 
 #include "common/main_window_state.h"
+#include "common/save_notice.h"
 #include "marking/history_list.h"
 #include "platform/medal_settings.h"
 
@@ -33,7 +34,46 @@ QStringList storedMedalTexts(const SettingsStore& store)
     for (auto& m : medals) texts.append(std::move(m.second));
     return texts;
 }
+
+// The numbers of the medal texts the store holds.
+std::vector<qlonglong> storedMedalNumbers(const SettingsStore& store)
+{
+    static const QRegularExpression medalKeyPattern(QStringLiteral("^第([1-9][0-9]{0,17})个$"));
+    std::vector<qlonglong> numbers;
+    for (const QString& key : store.keys(kSection)) {
+        const QRegularExpressionMatch m = medalKeyPattern.match(key);
+        if (m.hasMatch() && !store.GetSetting(kSection, key).isEmpty()) numbers.push_back(m.captured(1).toLongLong());
+    }
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
 } // namespace
+
+long StoredMedalCount(const SettingsStore& store)
+{
+    const QString num = store.GetSetting(kSection, QStringLiteral("num")).trimmed();
+    bool ok = false;
+    const qlonglong n = num.toLongLong(&ok);
+    const std::vector<qlonglong> numbers = storedMedalNumbers(store);
+    const qlonglong highest = numbers.empty() ? 0 : numbers.back();
+    // Never more than the texts that exist, never below 0, never past what a start reads back.
+    const qlonglong count = std::clamp<qlonglong>(ok ? n : 0, 0, std::min<qlonglong>(highest, kMaxMedalNumber));
+    return long(count);
+}
+
+long NextMedalNumber(const SettingsStore& store)
+{
+    const std::vector<qlonglong> numbers = storedMedalNumbers(store);
+    const qlonglong highest = numbers.empty() ? 0 : numbers.back();
+    if (highest < kMaxMedalNumber) return long(highest + 1);
+    // A hand-edited store up at the top: the lowest free number.
+    qlonglong candidate = 1;
+    for (const qlonglong n : numbers) {
+        if (n > candidate) break;
+        if (n == candidate) ++candidate;
+    }
+    return candidate <= kMaxMedalNumber ? long(candidate) : 0;
+}
 
 QString AwardRecordText(const QString& parentText, const QString& nodeText, long seconds, const QString& date)
 {
@@ -43,11 +83,17 @@ QString AwardRecordText(const QString& parentText, const QString& nodeText, long
 
 void StoreMedal(MainWindowState& f, const QString& recordText)
 {
-    f.session.awardCount += 1;
-    // The text before the count, in one save: a run killed half-way never leaves a
-    // count that names a missing text.
-    f.settings->SaveSettings(kSection, {{medalKey(f.session.awardCount), recordText},
-                                        {medalsettings::countKey(), QString::number(f.session.awardCount)}});
+    long stored = 0;
+    // Read again under the lock: another copy of the program may have added medals since.
+    const safefile::Failure failure = f.settings->Update(kSection, [&](const SettingsStore& store) -> SettingsStore::Values {
+        stored = NextMedalNumber(store);
+        if (stored <= 0) return {};
+        // The text before the count, in one save: a run killed half-way never leaves a
+        // count that names a missing text.
+        return {{medalKey(stored), recordText}, {medalsettings::countKey(), QString::number(stored)}};
+    });
+    if (failure == safefile::Failure::None && stored > 0) f.session.awardCount = stored;
+    else savenotice::tell(savenotice::Saved::Medal, stored > 0 ? failure : safefile::Failure::Other);
 }
 
 QString MedalSentence()

@@ -1,7 +1,9 @@
 #include "marking/history_record.h"
 
 #include "common/main_window_state.h"
-#include "common/text_file.h"
+#include "common/safe_file.h"
+#include "common/save_notice.h"
+#include "common/user_folder.h"
 #include "marking/marking_clock.h"
 #include "printing/two_columns.h"
 
@@ -10,11 +12,18 @@
 #include <QHash>
 #include <QStringEncoder>
 
+#include <cerrno>
+#include <sys/stat.h>
+
 namespace marking {
 
 QString HistoryFolder(MainWindowState& f, bool create)
 {
-    const QString dir = f.programPath(QStringLiteral("history"));
+    QString dir = f.programPath(QStringLiteral("history"));
+    // "history" beside the program that is a file, not a folder: the records go to the
+    // user's data folder instead.
+    const QFileInfo fi(dir);
+    if (fi.exists() && !fi.isDir() && f.folder.userFolder().isEmpty()) dir = QDir(UserDataFolder()).filePath(QStringLiteral("history"));
     if (create) QDir().mkpath(dir);
     return dir;
 }
@@ -106,22 +115,33 @@ QString WriteHistoryRecord(MainWindowState& f, const QString& parentText, const 
     const QString text = HistoryRecordText(f) + QStringLiteral("\r\n");
     const QDir dir(HistoryFolder(f, true));
     const QDate today = Now().date();
-    // A name already taken gets other random digits: no record replaces another.
-    QString name;
-    for (int attempt = 0; attempt < 1000; ++attempt) {
+    // Characters the code page lacks are written as references only when there are any.
+    const auto encoded = [](const QString& t) {
+        QStringEncoder gbk("GBK");
+        QByteArray b = gbk.encode(t);
+        return gbk.hasError() ? QByteArray() : b;
+    };
+    QByteArray bytes = encoded(text);
+    if (bytes.isEmpty()) bytes = encoded(encodableText(text));
+    // Each name is taken by creating it: a name another copy of the program took in the
+    // meantime gets other random digits, and no record replaces another.
+    safefile::Failure failure = safefile::Failure::Other;
+    // A folder that could not be made says why.
+    if (!dir.exists() && ::mkdir(QFile::encodeName(dir.path()).constData(), 0777) != 0) {
+        failure = safefile::failureOf(errno);
+        bytes.clear();
+    }
+    for (int attempt = 0; attempt < 1000 && !bytes.isEmpty(); ++attempt) {
         const long r1 = static_cast<long>(f.rnd.draw(999, 1));
         const long r2 = static_cast<long>(f.rnd.draw(999, 1));
-        name = HistoryRecordName(today, parentText, nodeText, score, r1, r2);
-        if (!QFileInfo::exists(dir.filePath(name))) break;
-        name.clear();
+        const QString name = attempt < 900 ? HistoryRecordName(today, parentText, nodeText, score, r1, r2)
+                                           : HistoryRecordName(today, parentText, nodeText, score, 0, 0).chopped(4) + QLatin1Char('_')
+                + QString::number(attempt) + QString::number(r1) + QStringLiteral(".htm");
+        failure = safefile::createNew(dir.filePath(name), bytes);
+        if (failure == safefile::Failure::None) return name;
+        if (failure != safefile::Failure::Exists) break;
     }
-    if (name.isEmpty()) {
-        const QString base = HistoryRecordName(today, parentText, nodeText, score, 0, 0).chopped(4);
-        for (int k = 1; name.isEmpty() || QFileInfo::exists(dir.filePath(name)); ++k)
-            name = base + QLatin1Char('_') + QString::number(k) + QStringLiteral(".htm");
-    }
-    const QString path = dir.filePath(name);
-    if (textfile::writeGbk(path, text) || textfile::writeGbk(path, encodableText(text))) return name;
+    savenotice::tell(savenotice::Saved::Record, failure);
     return QString();
 }
 

@@ -3,6 +3,8 @@
 #include "common/program_folder.h"
 
 #include <QEventLoop>
+#include "common/safe_file.h"
+
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -79,9 +81,7 @@ QString HeadlessLoader::fetchWeb(const QString& url) const
 
 QString HeadlessLoader::fetchFile(const QString& url, const QString& path) const
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return UnreachablePage(url);
-    // Read at most one byte past the cap: a device may never end.
-    const QByteArray bytes = f.read(limits_.maxBytes + 1);
-    return bytes.size() > limits_.maxBytes ? UnreachablePage(url) : DecodePage(bytes);
+    // Only a regular file within the cap: a pipe or device may never answer or never end.
+    const std::optional<QByteArray> bytes = safefile::read(path, limits_.maxBytes);
+    return bytes ? DecodePage(*bytes) : UnreachablePage(url);
 }

@@ -1,16 +1,21 @@
 #include "platform/settings_store.h"
 
+#include "platform/ini_text.h"
+
+#include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSettings>
+#include <QStandardPaths>
 
 namespace {
-// QSettings waits until a lock it cannot read is 30 seconds old. A lock with no
-// owner written in it (a run killed while taking it) or one whose owner is gone
-// is taken over at once; a live writer's lock is left alone.
-void takeOverStaleLock(const QString& iniPath)
+// A settings file larger than this is damaged: no run ever writes one.
+constexpr qint64 kSettingsCap = 16 * 1024 * 1024;
+constexpr int kLockWaitMs = 10000;
+
+// A lock with no owner written in it (a run killed while taking it) or one whose owner
+// is gone is taken over at once; a live writer's lock is left alone.
+void takeOverStaleLock(const QString& lockPath)
 {
-    const QString lockPath = iniPath + QStringLiteral(".lock");
     if (!QFileInfo::exists(lockPath)) return;
     QLockFile lock(lockPath);
     qint64 pid = 0;
@@ -22,42 +27,68 @@ void takeOverStaleLock(const QString& iniPath)
     // A dead owner on this machine: tryLock judges that and clears the lock.
     if (lock.tryLock(0)) lock.unlock();
 }
+
+QString userSettingsPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/tavrn/tavrn.ini");
+}
 } // namespace
 
 SettingsStore::SettingsStore(const QString& iniPath)
-    : s_(iniPath.isEmpty() ? std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("tavrn"), QStringLiteral("tavrn"))
-                           : std::make_unique<QSettings>(iniPath, QSettings::IniFormat))
+    : path_(iniPath.isEmpty() ? userSettingsPath() : iniPath), ini_(std::make_unique<IniText>())
 {
+    reread();
 }
 
 SettingsStore::~SettingsStore() = default;
 
+void SettingsStore::reread()
+{
+    // Only a regular file is read: a pipe or device in its place counts as no settings.
+    ini_->parse(safefile::read(path_, kSettingsCap).value_or(QByteArray()));
+}
+
+void SettingsStore::setFileName(const QString& path)
+{
+    path_ = path;
+    reread();
+}
+
 QString SettingsStore::GetSetting(const QString& section, const QString& key, const QString& fallback) const
 {
-    return s_->value(section + QLatin1Char('/') + key, fallback).toString();
+    return ini_->value(section, key).value_or(fallback);
 }
 
-void SettingsStore::SaveSetting(const QString& section, const QString& key, const QString& value)
+safefile::Failure SettingsStore::SaveSetting(const QString& section, const QString& key, const QString& value)
 {
-    SaveSettings(section, {{key, value}});
+    return SaveSettings(section, {{key, value}});
 }
 
-void SettingsStore::SaveSettings(const QString& section, const std::vector<std::pair<QString, QString>>& values)
+safefile::Failure SettingsStore::SaveSettings(const QString& section, const Values& values)
 {
-    for (const auto& [key, value] : values) s_->setValue(section + QLatin1Char('/') + key, value);
-    write();
+    return Update(section, [&values](const SettingsStore&) { return values; });
+}
+
+safefile::Failure SettingsStore::Update(const QString& section, const std::function<Values(const SettingsStore&)>& change)
+{
+    QDir().mkpath(QFileInfo(path_).absolutePath());
+    const QString lockPath = path_ + QStringLiteral(".lock");
+    takeOverStaleLock(lockPath);
+    QLockFile lock(lockPath);
+    // A lock that cannot even be made (no room, no permission) is no reason to skip the
+    // save: the save itself finds out and says why.
+    const bool locked = lock.tryLock(kLockWaitMs);
+    if (!locked && lock.error() == QLockFile::LockFailedError) return safefile::Failure::Other;
+    // What other copies of the program saved meanwhile is kept.
+    reread();
+    for (const auto& [key, value] : change(*this)) ini_->setValue(section, key, value);
+    const safefile::Failure failure = safefile::replace(path_, ini_->text());
+    // What is held is what the file holds: a value that was not saved is not shown either.
+    if (failure != safefile::Failure::None) reread();
+    return failure;
 }
 
 QStringList SettingsStore::keys(const QString& section) const
 {
-    s_->beginGroup(section);
-    QStringList k = s_->childKeys();
-    s_->endGroup();
-    return k;
-}
-
-void SettingsStore::write()
-{
-    takeOverStaleLock(s_->fileName());
-    s_->sync();
+    return ini_->keys(section);
 }

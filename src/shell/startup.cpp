@@ -1,6 +1,8 @@
 #include "common/main_window_state.h"
 #include "catalogue/tabs.h"
 #include "common/number_helpers.h"
+#include "common/user_folder.h"
+#include "marking/awards.h"
 #include "platform/medal_settings.h"
 #include "platform/modal_window.h"
 #include "shell/shell_log.h"
@@ -20,6 +22,7 @@ long AwardCountFromSetting(const QString& text)
 void MainWindowState::load()
 {
     // Each step stands alone: a failing one is logged and skipped.
+    shell::RunLogged("preparing the user's files", [&] { PrepareUserFiles(*this); });
     shell::RunLogged("showing the log-in window", [&] { showWindow(WindowKind::Login); });
     options.problemCount = 10;
     options.memoryGameSeconds = 5;
@@ -28,9 +31,7 @@ void MainWindowState::load()
     options.answerFieldHeight = QStringLiteral("21");
     options.answerFieldFontSize = QStringLiteral("12");
     levelGame.questionMs = 9000;
-    shell::RunLogged("reading the medal count", [&] {
-        session.awardCount = AwardCountFromSetting(settings->GetSetting(medalsettings::section(), medalsettings::countKey()));
-    });
+    shell::RunLogged("reading the medal count", [&] { session.awardCount = marking::StoredMedalCount(*settings); });
     shell::RunLogged("opening the start page", [&] {
         mainPane.Navigate(startPage());
         bindDocument(bound.document, mainPane);

@@ -85,10 +85,12 @@ private slots:
             QVERIFY(html(s).contains(QStringLiteral("tag=\"十\"><br>非常不错！你的得分是100分，用时") + QString::number(5 * page)
                                      + QStringLiteral("秒！<br><img src=\"zimu\\jb.gif\"><br><br></font>")));
         }
-        QCOMPARE(s.state->session.awardCount, 4L);
-        QCOMPARE(s.setting(QStringLiteral("num")), QStringLiteral("4"));
-        QCOMPARE(s.setting(QStringLiteral("第3个")), QStringLiteral("加法/10以内加法-->用时5秒！-->2026/5/3"));
-        QCOMPARE(s.setting(QStringLiteral("第4个")), QStringLiteral("加法/10以内加法-->用时10秒！-->2026/5/3"));
+        // The numbers follow the texts the store holds, not the session's count: the old medal stays.
+        QCOMPARE(s.state->session.awardCount, 5L);
+        QCOMPARE(s.setting(QStringLiteral("num")), QStringLiteral("5"));
+        QCOMPARE(s.setting(QStringLiteral("第3个")), QStringLiteral("旧的奖牌"));
+        QCOMPARE(s.setting(QStringLiteral("第4个")), QStringLiteral("加法/10以内加法-->用时5秒！-->2026/5/3"));
+        QCOMPARE(s.setting(QStringLiteral("第5个")), QStringLiteral("加法/10以内加法-->用时10秒！-->2026/5/3"));
         QCOMPARE(s.ui.shown, QStringList(2, QStringLiteral("你是否想把你的100分成绩提交到网站和其他同学比比看看谁的速度更快？")));
         // Answered No (the queue's default): no upload window.
         QVERIFY(!s.ui.windows.contains(WindowKind::Upload));

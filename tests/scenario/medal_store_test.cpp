@@ -80,16 +80,58 @@ private slots:
         QCOMPARE(s.doc()->body()->innerHTML().count(QStringLiteral("<tr>")), shown.size());
         QCOMPARE(marking::AwardTable(*s.state), table(shown));
     }
-    // A medal after a gap takes the next number and never replaces a text.
-    void medalAfterAGapKeepsEveryText()
+    // A medal takes the number after the highest text held, whatever "num" and the
+    // session say, and never replaces a text; "num" follows it.
+    void medalTakesTheNumberAfterTheTexts_data()
     {
+        QTest::addColumn<Values>("stored");
+        QTest::addColumn<long>("session");
+        QTest::addColumn<QString>("key");
+        const QString a = QStringLiteral("a/b-->用时1秒！-->2026/1/1"), b = QStringLiteral("a/b-->用时2秒！-->2026/1/1");
+        QTest::newRow("count ahead of the texts") << Values{{"num", "3"}, {"第1个", a}, {"第2个", b}} << 3L << "第3个";
+        QTest::newRow("session behind the texts") << Values{{"num", "1"}, {"第1个", a}, {"第2个", b}} << 0L << "第3个";
+        QTest::newRow("count at the top") << Values{{"num", "2147483647"}, {"第1个", a}} << 2147483647L << "第2个";
+        QTest::newRow("negative count") << Values{{"num", "-3"}} << -3L << "第1个";
+        QTest::newRow("text at the top") << Values{{"num", "2147483647"}, {"第1个", a}, {"第2147483647个", b}} << 2147483647L << "第2个";
+    }
+    void medalTakesTheNumberAfterTheTexts()
+    {
+        QFETCH(Values, stored);
+        QFETCH(long, session);
+        QFETCH(QString, key);
         Session s;
-        store(s, {{"num", "3"}, {"第1个", "a/b-->用时1秒！-->2026/1/1"}, {"第2个", "a/b-->用时2秒！-->2026/1/1"}});
+        store(s, stored);
+        s.state->session.awardCount = session;
+        const QStringList before = s.state->settings->keys(QStringLiteral("jb"));
         marking::StoreMedal(*s.state, QStringLiteral("a/b-->用时3秒！-->2026/1/1"));
         SettingsStore reread(s.dir.filePath(QStringLiteral("settings.ini")));
-        QCOMPARE(reread.GetSetting(QStringLiteral("jb"), QStringLiteral("num")), QStringLiteral("4"));
-        QCOMPARE(reread.GetSetting(QStringLiteral("jb"), QStringLiteral("第4个")), QStringLiteral("a/b-->用时3秒！-->2026/1/1"));
-        QCOMPARE(marking::AwardTable(*s.state).count(QStringLiteral("<tr>")), 3);
+        const QString number = key.mid(1, key.size() - 2);
+        QCOMPARE(reread.GetSetting(QStringLiteral("jb"), QStringLiteral("num")), number);
+        QCOMPARE(reread.GetSetting(QStringLiteral("jb"), key), QStringLiteral("a/b-->用时3秒！-->2026/1/1"));
+        QCOMPARE(s.state->session.awardCount, number.toLong());
+        for (const auto& [k, v] : stored)
+            if (k != QLatin1String("num")) QCOMPARE(reread.GetSetting(QStringLiteral("jb"), k), v);
+        // What the next start reads back.
+        QCOMPARE(marking::StoredMedalCount(reread), number.toLong());
+    }
+    // The count a start reads is within 0 and the highest text held.
+    void startCountIsClamped_data()
+    {
+        QTest::addColumn<Values>("stored");
+        QTest::addColumn<long>("count");
+        QTest::newRow("texts for the count") << Values{{"num", " 2"}, {"第1个", "x"}, {"第2个", "y"}} << 2L;
+        QTest::newRow("count past the texts") << Values{{"num", "2147483647"}, {"第1个", "x"}} << 1L;
+        QTest::newRow("count past 2^31-1") << Values{{"num", "2147483648"}, {"第1个", "x"}} << 1L;
+        QTest::newRow("negative") << Values{{"num", "-3"}, {"第1个", "x"}} << 0L;
+        QTest::newRow("no texts") << Values{{"num", "12"}} << 0L;
+    }
+    void startCountIsClamped()
+    {
+        QFETCH(Values, stored);
+        QFETCH(long, count);
+        Session s;
+        store(s, stored);
+        QCOMPARE(marking::StoredMedalCount(*s.state->settings), count);
     }
     // Runs that are killed while saving medals never leave the count naming a missing text.
     void killedSavesNeverRunTheCountAhead()

@@ -32,6 +32,8 @@ private slots:
     void storedMedalCountIsRead()
     {
         TestProgram p;
+        for (int k = 1; k <= 12; ++k)
+            p.state->settings->SaveSetting(QStringLiteral("jb"), QStringLiteral("第%1个").arg(k), QStringLiteral("加法/10以内加法-->用时5秒！-->2026/5/3"));
         p.state->settings->SaveSetting(QStringLiteral("jb"), QStringLiteral("num"), QStringLiteral(" 12"));
         p.start();
         QCOMPARE(p.state->session.awardCount, 12L);

@@ -1,5 +1,6 @@
 #include "shell/dialogs/help_colour.h"
 
+#include "common/save_notice.h"
 #include "common/text_file.h"
 
 #include <QRegularExpression>
@@ -44,7 +45,10 @@ bool RewriteBackgroundText(QString& text, const QString& colourText)
 
 bool RewriteHelpBackground(const QString& path, const QString& colourText)
 {
-    std::optional<QString> text = textfile::readGbk(path);
+    std::optional<QString> text = textfile::readGbk(path, textfile::kHelpCap);
     if (!text || !RewriteBackgroundText(*text, colourText)) return false;
-    return textfile::writeGbk(path, *text);
+    safefile::Failure why = safefile::Failure::None;
+    if (textfile::writeGbk(path, *text, &why)) return true;
+    savenotice::tell(savenotice::Saved::HelpColour, why);
+    return false;
 }

@@ -1,6 +1,7 @@
 #include "shell/dialogs/installation_id.h"
 
 #include "common/program_folder.h"
+#include "common/save_notice.h"
 #include "common/text_file.h"
 
 #include <QUuid>
@@ -8,10 +9,11 @@
 QString InstallationId(const ProgramFolder& folder)
 {
     const QString path = folder.resolve(QStringLiteral("install.id"));
-    const QString kept = textfile::readGbk(path).value_or(QString()).trimmed();
+    const QString kept = textfile::readGbk(path, textfile::kIdCap).value_or(QString()).trimmed();
     if (!kept.isEmpty()) return kept;
     const QString made = QUuid::createUuid().toString(QUuid::WithoutBraces);
     // A folder that cannot be written still gets an identifier for this run.
-    textfile::writeGbk(path, made + QStringLiteral("\r\n"));
+    safefile::Failure why = safefile::Failure::None;
+    if (!textfile::writeGbk(path, made + QStringLiteral("\r\n"), &why)) savenotice::tell(savenotice::Saved::InstallId, why);
     return made;
 }

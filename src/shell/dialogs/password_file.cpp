@@ -1,5 +1,6 @@
 #include "shell/dialogs/password_file.h"
 
+#include "common/save_notice.h"
 #include "common/text_file.h"
 
 #include <QByteArray>
@@ -82,7 +83,7 @@ std::optional<QString> encode(const QString& password)
 
 QString readStored(const QString& path)
 {
-    const std::optional<QString> text = textfile::readGbk(path);
+    const std::optional<QString> text = textfile::readGbk(path, textfile::kSmallCap);
     if (!text) return kInitialPassword;
     // The program never saves an empty password: a file that gives one is damaged
     // (empty, or cut off before its first line end).
@@ -93,7 +94,11 @@ QString readStored(const QString& path)
 bool write(const QString& path, const QString& password)
 {
     const std::optional<QString> text = encode(password);
-    return text && textfile::writeGbk(path, *text);
+    if (!text) return false;
+    safefile::Failure why = safefile::Failure::None;
+    if (textfile::writeGbk(path, *text, &why)) return true;
+    savenotice::tell(savenotice::Saved::Password, why);
+    return false;
 }
 
 } // namespace passwordfile

@@ -1,6 +1,7 @@
 #include "shell/dialogs/user_details_file.h"
 
 #include "common/main_window_state.h"
+#include "common/save_notice.h"
 #include "common/text_file.h"
 
 QString UserDetailsPath(const MainWindowState& f)
@@ -10,7 +11,7 @@ QString UserDetailsPath(const MainWindowState& f)
 
 QStringList ReadUserDetails(const QString& path)
 {
-    const QString text = textfile::readGbk(path).value_or(QString());
+    const QString text = textfile::readGbk(path, textfile::kSmallCap).value_or(QString());
     const QString line = text.left(text.indexOf(QStringLiteral("\r\n")));
     if (line.isEmpty()) return {};
     return line.split(QLatin1Char('|'));
@@ -19,5 +20,8 @@ QStringList ReadUserDetails(const QString& path)
 bool WriteUserDetails(const QString& path, const QString& name, const QString& province, const QString& grade)
 {
     const auto field = [](QString s) { return s.replace(QLatin1Char('|'), QChar(0xFF5C)) + QLatin1Char('|'); };
-    return textfile::writeGbk(path, field(name) + field(province) + field(grade) + QStringLiteral("\r\n"));
+    safefile::Failure why = safefile::Failure::None;
+    if (textfile::writeGbk(path, field(name) + field(province) + field(grade) + QStringLiteral("\r\n"), &why)) return true;
+    savenotice::tell(savenotice::Saved::UserDetails, why);
+    return false;
 }

@@ -1,0 +1,19 @@
+#pragma once
+// Where the user's own files are kept: beside the program when its folder can be written,
+// else in the user's data folder, with the shipped password copied there.
+#include <QString>
+
+class MainWindowState;
+
+// Chooses the place (once, first thing at start-up), moves the settings file there if it
+// was beside the program, removes temporary files of saves that never finished and says
+// once when neither place can be written. Also makes the state the receiver of the
+// messages of saves that fail.
+void PrepareUserFiles(MainWindowState& f);
+
+// The user's data folder (QStandardPaths::AppDataLocation).
+QString UserDataFolder();
+
+// Temporary files of unfinished saves older than this are removed at start-up; younger
+// ones may belong to another copy of the program saving right now.
+inline constexpr int kStaleTemporarySeconds = 60;
