@@ -191,7 +191,6 @@ private slots:
                               QStringLiteral("提示\t还没有设置网站地址，成绩没有上传。\tOK\tOK"),
                               QStringLiteral("提示\t磁盘已满，这次的做题记录没有保存。\tOK\tOK"),
                               QStringLiteral("提示\t磁盘已满，新密码没有保存。\tOK\tOK"),
-                              QStringLiteral("提示\t新密码没有保存成功，密码还是原来的。\tOK\tOK"),
                               QStringLiteral("提示\t磁盘已满，首页的背景颜色没有保存。\tOK\tOK")}));
         QCOMPARE(section(r.out, QStringLiteral("state AwardCount")), QStringList{QStringLiteral("1")});
         QCOMPARE(section(r.out, QStringLiteral("files history")), QStringList());

@@ -19,8 +19,8 @@ void PasswordWindow::confirm()
         f_.showMessage(QStringLiteral("新密码里有不能保存的字，请换一个密码！"));
         return;
     }
-    if (!passwordfile::write(f_.programPath(QStringLiteral("tvnlogin.ini")), newPasswordField))
-        f_.showMessage(QStringLiteral("新密码没有保存成功，密码还是原来的。"));
+    // A failed save tells the user why itself; the old password stays.
+    passwordfile::write(f_.programPath(QStringLiteral("tvnlogin.ini")), newPasswordField);
     unload();
 }
 
