@@ -14,6 +14,9 @@ QString frame(const QString& title, const QString& body)
                "body{background:#f5f9ff;font-family:sans-serif;font-size:15px;line-height:1.7;margin:12px 18px;color:#223}"
                "h2{color:#1f4e79;margin:4px 0 10px}h3{color:#2e6da4;margin:14px 0 6px}"
                "table{border-collapse:collapse;margin:6px 0}td,th{border:1px solid #c8d6e5;padding:2px 8px;text-align:left}"
+               // Names, places, times and dates stay on one line in a narrow pane; only the
+               // exercise (third column from the end) wraps.
+               "td,th{white-space:nowrap}td:nth-last-child(3){white-space:normal;min-width:7em}"
                "th{background:#e3eefa}.note{color:#666;font-size:13px}"
                "</style></head><body>%2</body></html>")
         .arg(esc(title), body);
