@@ -147,6 +147,8 @@ public:
     QString webHost() const;
     // The program's own site, used when no host is set ("127.0.0.1:PORT"; empty when it is not running).
     std::function<QString()> ownSiteHost;
+    // Why the program's own site could not start (its results file cannot be written); empty while it runs.
+    QString ownSiteError;
     // The program folder followed by a relative path, resolved on disk without regard to case.
     QString programPath(const QString& relative = QString()) const { return folder.resolve(relative); }
     MsgResult showMessage(const QString& text, MsgButtons buttons = MsgButtons::OKOnly, const QString& title = QStringLiteral("提示"))

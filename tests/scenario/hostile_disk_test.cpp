@@ -188,7 +188,7 @@ private slots:
                  (QStringList{QStringLiteral("提示\t磁盘已满，这次得到的奖牌没有保存。\tOK\tOK"),
                               QStringLiteral("提示\t你是否想把你的100分成绩提交到网站和其他同学比比看看谁的速度更快？\tYesNo\tYes"),
                               QStringLiteral("提示\t磁盘已满，姓名、省份和年级没有保存。\tOK\tOK"),
-                              QStringLiteral("提示\t还没有设置网站地址，成绩没有上传。\tOK\tOK"),
+                              QStringLiteral("提示\t程序自带的成绩网站没能打开成绩文件（磁盘可能满了，或者文件夹不能写入），成绩没有上传。\tOK\tOK"),
                               QStringLiteral("提示\t磁盘已满，这次的做题记录没有保存。\tOK\tOK"),
                               QStringLiteral("提示\t磁盘已满，新密码没有保存。\tOK\tOK"),
                               QStringLiteral("提示\t磁盘已满，首页的背景颜色没有保存。\tOK\tOK")}));

@@ -90,7 +90,9 @@ void UploadWindow::send()
     WriteUserDetails(UserDetailsPath(f_), nameField, provinceField, gradeField);
     const QString address = ServerAddress(f_, QStringLiteral("/bao/tavrn.asp?") + query_);
     QString failure;
-    if (address.isEmpty()) {
+    if (address.isEmpty() && !f_.ownSiteError.isEmpty()) {
+        failure = QStringLiteral("程序自带的成绩网站没能打开成绩文件（磁盘可能满了，或者文件夹不能写入），成绩没有上传。");
+    } else if (address.isEmpty()) {
         failure = QStringLiteral("还没有设置网站地址，成绩没有上传。");
     } else if (!request(address).ok) {
         failure = QStringLiteral("成绩没有上传成功，请检查网络以后再点一次按钮。");
