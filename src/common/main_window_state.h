@@ -70,20 +70,33 @@ struct ExerciseSession {
     long awardCount = 0;
     bool exerciseOpen = false;
     QString topicCode;
-    bool choiceRight = false, choiceMode = false, answerEmpty = false;
     double decimalOperandA = 0, decimalOperandB = 0, decimalResult = 0;
-    long memoryElapsed = 0;
     // The page on screen has earned its medal and upload offer (a page earns one at most).
     bool medalEarned = false;
-    // Node clicks so far, and the count when the start page was requested.
-    long nodeClicks = 0;
-    long startPageClicks = -1;
     // The page as drawn, remembered for its marking (count and layout of the page on screen).
     struct DrawnPage {
         long count = 10;
         bool inequality = false;
         bool vertical = false;
     } drawnPage;
+};
+
+// What a choice page's answer is, as the page's events leave it for the marking.
+struct ChoiceAnswer {
+    bool right = false;      // the radio released last is the right one
+    bool byRadio = false;    // the question is answered by its radios
+    bool fieldEmpty = false; // its answer field was empty
+};
+
+// The memory game's seconds since its cards were shown.
+struct MemoryGameState {
+    long elapsed = 0;
+};
+
+// The start page, requested a moment after start-up, never replaces a page opened since.
+struct StartPageRequest {
+    long nodeClicks = 0;    // node clicks so far
+    long requestedAt = -1;  // the count when the start page was requested; -1: none pending
 };
 
 struct LevelGameState {
@@ -182,6 +195,9 @@ public:
     Account account;
     UploadDetails upload;
     ExerciseSession session;
+    ChoiceAnswer choice;
+    MemoryGameState memoryGame;
+    StartPageRequest startPageRequest;
     LevelGameState levelGame;
     ClockFace clock;
     TwentyFourState twentyFour;

@@ -72,16 +72,16 @@ void MarkChoicePage(Context& c, MarkingKind markingKind)
     const dom::Node* finish = c.element(QStringLiteral("finish"));
     const QString text = explanation(kind, finish ? finish->tag() : QString());
 
-    if (f.session.choiceMode) {
-        if (f.session.choiceRight) {
+    if (f.choice.byRadio) {
+        if (f.choice.right) {
             c.note(kRight + text);
-            f.session.choiceRight = false;
+            f.choice.right = false;
             if (scored) c.score = 5;
         } else {
             c.note(kWrong + text);
             if (scored) c.score = 0;
         }
-        f.session.choiceMode = false;
+        f.choice.byRadio = false;
         return;
     }
 
@@ -90,7 +90,7 @@ void MarkChoicePage(Context& c, MarkingKind markingKind)
     // now decide, not the last press into the page: typing alone is judged too.
     const std::vector<dom::Node*> fields = answerFields(c);
     const bool empty = std::all_of(fields.begin(), fields.end(), [](const dom::Node* a) { return NormaliseAnswer(a->value()).isEmpty(); });
-    f.session.answerEmpty = false;
+    f.choice.fieldEmpty = false;
     if (empty) {
         c.note(kAlone + text);
         return;

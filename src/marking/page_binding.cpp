@@ -38,10 +38,10 @@ void MainWindowState::onDocumentMouseDown()
         const dom::Node* answer = element(QStringLiteral("answer"));
         const dom::Node* r4 = bound.choiceRadios[3].node;
         if (!r4 || r4->value().isEmpty()) {
-            session.choiceMode = false;
-            session.answerEmpty = !answer || answer->value().isEmpty();
+            choice.byRadio = false;
+            choice.fieldEmpty = !answer || answer->value().isEmpty();
         } else {
-            session.choiceMode = true;
+            choice.byRadio = true;
         }
     }
 }
@@ -52,12 +52,12 @@ void MainWindowState::onChoiceReleased(int index)
     if (index < 0 || index > 3) return;
     dom::Node* released = bound.choiceRadios[static_cast<size_t>(index)].node;
     if (!released) return;
-    session.choiceRight = released->tag() == QStringLiteral("good");
+    choice.right = released->tag() == QStringLiteral("good");
     released->setChecked(true);
     for (int i = 0; i < 4; ++i)
         if (i != index)
             if (dom::Node* other = bound.choiceRadios[static_cast<size_t>(i)].node) other->setChecked(false);
-    session.choiceMode = true;
+    choice.byRadio = true;
 }
 
 // The level game's radios are handled with the game.

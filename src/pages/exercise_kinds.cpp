@@ -69,7 +69,7 @@ const Kind kKinds[] = {
     {"memory game", u"!", is<codes::kMemoryGame>, [](R& r) {
          // A fresh page; its countdown starts afresh with it.
          const QString page = MemoryGamePage(r.window, r.window.options.memoryGameSeconds);
-         r.window.session.memoryElapsed = 0;
+         r.window.memoryGame.elapsed = 0;
          r.window.memoryCountdown.setEnabled(true);
          return page; }},
     {"game pages beside the program", u"!", IsGameAnimationCode, [](R& r) {

@@ -44,12 +44,12 @@ void MainWindowState::onNodeClicked(TreeNode* node)
 {
     if (!node) return;
     dropReplacedContent();
-    ++session.nodeClicks;
+    ++startPageRequest.nodeClicks;
     session.historyListShown = false;
     stopwatch.setEnabled(true);
     memoryCountdown.setEnabled(false);
-    session.choiceMode = false;
-    session.choiceRight = false;
+    choice.byRadio = false;
+    choice.right = false;
     levelSecondsTimer.setEnabled(false);
     session.exerciseOpen = true;
     session.exerciseSeconds = 0;

@@ -18,9 +18,9 @@ MainWindowState::MainWindowState(const QString& programDir, UiPort& port, std::u
     mainPane.beforeNavigate = [this](const QString& url) { return onBeforeNavigate(url); };
     // The start page never replaces a page opened after it was requested.
     mainPane.acceptLoad = [this](const QString& url) {
-        if (session.startPageClicks < 0 || !url.endsWith(QStringLiteral("/daili/49.htm"))) return true;
-        const bool stillWanted = session.nodeClicks == session.startPageClicks;
-        session.startPageClicks = -1;
+        if (startPageRequest.requestedAt < 0 || !url.endsWith(QStringLiteral("/daili/49.htm"))) return true;
+        const bool stillWanted = startPageRequest.nodeClicks == startPageRequest.requestedAt;
+        startPageRequest.requestedAt = -1;
         return stillWanted;
     };
     // The document binding follows the document the pane actually shows.

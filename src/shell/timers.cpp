@@ -11,10 +11,10 @@ void MainWindowState::onStopwatchTick()
 
 void MainWindowState::onMemoryCountdownTick()
 {
-    session.memoryElapsed = session.memoryElapsed + 1;
+    memoryGame.elapsed = memoryGame.elapsed + 1;
     // A countdown resumed after the time was shortened would pass 0 and never end;
     // it ends at 0 instead.
-    const long left = std::max(0L, options.memoryGameSeconds - session.memoryElapsed);
+    const long left = std::max(0L, options.memoryGameSeconds - memoryGame.elapsed);
     bindDocument(bound.document, mainPane);
     dom::Document* doc = mainPane.Document();
     // No page of the program holds the memory game's fields; without them the tick only counts.
@@ -24,7 +24,7 @@ void MainWindowState::onMemoryCountdownTick()
     if (left == 0) {
         if (dom::Node* img8 = doc->first(QStringLiteral("img8"))) img8->setInnerHTML(backs);
         memoryCountdown.setEnabled(false);
-        session.memoryElapsed = 0;
+        memoryGame.elapsed = 0;
     }
 }
 
@@ -35,8 +35,8 @@ void MainWindowState::onStartPageDelayTick()
     // Without a server there is no start page; the pane keeps what it shows.
     if (host.isEmpty()) return;
     // The start page must not replace a page the child has already opened.
-    if (session.nodeClicks > 0 || session.historyListShown) return;
-    session.startPageClicks = session.nodeClicks;
+    if (startPageRequest.nodeClicks > 0 || session.historyListShown) return;
+    startPageRequest.requestedAt = startPageRequest.nodeClicks;
     shell::RunLogged("opening the web start page", [&] { mainPane.Navigate(QStringLiteral("http://") + host + QStringLiteral("/daili/49.htm")); });
 }
 

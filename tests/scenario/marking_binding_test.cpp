@@ -81,13 +81,13 @@ private slots:
         addNode(*s.state, QStringLiteral("q58"), QStringLiteral("q5801"), QStringLiteral("第1题"));
         s.show(QStringLiteral("q5801"), choicePage(QStringLiteral("d")));
         s.press(QStringLiteral("R2"));
-        QVERIFY(s.state->session.choiceRight);
-        QVERIFY(s.state->session.choiceMode);
+        QVERIFY(s.state->choice.right);
+        QVERIFY(s.state->choice.byRadio);
         QCOMPARE(QList<bool>({s.el("R1")->checked(), s.el("R2")->checked(), s.el("R3")->checked(), s.el("R4")->checked()}),
                  QList<bool>({false, true, false, false}));
         // "Good" is not "good": the radio released last decides.
         s.press(QStringLiteral("R3"));
-        QVERIFY(!s.state->session.choiceRight);
+        QVERIFY(!s.state->choice.right);
         QCOMPARE(QList<bool>({s.el("R1")->checked(), s.el("R2")->checked(), s.el("R3")->checked(), s.el("R4")->checked()}),
                  QList<bool>({false, false, true, false}));
         // The tick is a write of the page, sent to the view like any other.
@@ -100,30 +100,30 @@ private slots:
         addNode(*s.state, QStringLiteral("q558501"), QStringLiteral("q55850101"), QStringLiteral("第1题"));
         s.show(QStringLiteral("q55850101"), choicePage(QString()));
         s.press(QStringLiteral("R1"));
-        QVERIFY(s.state->session.choiceMode); // the release
+        QVERIFY(s.state->choice.byRadio); // the release
         s.state->pageMouseDown(s.el(QStringLiteral("finish")));
-        QVERIFY(!s.state->session.choiceMode);
-        QVERIFY(s.state->session.answerEmpty);
+        QVERIFY(!s.state->choice.byRadio);
+        QVERIFY(s.state->choice.fieldEmpty);
         s.type(QStringLiteral("answer"), QStringLiteral("5"));
         s.press(QStringLiteral("answer"));
-        QVERIFY(!s.state->session.answerEmpty);
+        QVERIFY(!s.state->choice.fieldEmpty);
         // Enter on the button: no mouse-down, the flags stay as they were.
         s.type(QStringLiteral("answer"), QString());
         s.keyClick(QStringLiteral("finish"));
-        QVERIFY(!s.state->session.answerEmpty);
-        QVERIFY(!s.state->session.choiceMode);
+        QVERIFY(!s.state->choice.fieldEmpty);
+        QVERIFY(!s.state->choice.byRadio);
     }
     void choicePageWithoutR4OrAnswer()
     {
         Session s;
         addNode(*s.state, QString(), QStringLiteral("q66788"), QStringLiteral("奥数题详解"));
         addNode(*s.state, QStringLiteral("q66788"), QStringLiteral("q6678801"), QStringLiteral("第1题"));
-        s.state->session.choiceMode = true;
-        s.state->session.answerEmpty = false;
+        s.state->choice.byRadio = true;
+        s.state->choice.fieldEmpty = false;
         s.show(QStringLiteral("q6678801"), choicePage(QString(), false, false));
         s.state->pageMouseDown(s.el(QStringLiteral("finish")));
-        QVERIFY(!s.state->session.choiceMode);
-        QVERIFY(s.state->session.answerEmpty);
+        QVERIFY(!s.state->choice.byRadio);
+        QVERIFY(s.state->choice.fieldEmpty);
         QVERIFY(!s.state->bound.choiceRadios[3].node);
     }
     void mouseDownWithoutSelectedNodeRunsEveryStep()
@@ -139,7 +139,7 @@ private slots:
             QVERIFY(s.state->bound.choiceRadios[static_cast<size_t>(i)].is(s.el(QStringLiteral("R%1").arg(i + 1))));
         }
         for (int i = 0; i < 3; ++i) QVERIFY(s.state->bound.levelSpeedRadios[static_cast<size_t>(i)].is(s.el(QStringLiteral("n%1").arg(i + 1))));
-        QVERIFY(s.state->session.choiceMode);
+        QVERIFY(s.state->choice.byRadio);
         // A page without them leaves the references empty, and nothing fails.
         s.state->renderPage(QStringLiteral("空白"));
         s.state->pageMouseDown(s.doc()->body());

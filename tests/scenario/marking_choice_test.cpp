@@ -70,7 +70,7 @@ private slots:
         QFETCH(int, score);
         const ChoiceList list = listOf(kind);
         Session s;
-        s.state->session.answerEmpty = true; // left over from an earlier page
+        s.state->choice.fieldEmpty = true; // left over from an earlier page
         marking_pages_test::selectTab(s, list.tab);
         marking_pages_test::openChoicePage(s, list.key,
                                       marking_pages_test::choicePage(fillIn ? QString() : QStringLiteral("D"), QStringLiteral("12"),
@@ -82,9 +82,9 @@ private slots:
         s.press(QStringLiteral("finish"));
         QCOMPARE(notes(s), verdict + QStringLiteral("长×宽=面积"));
         QVERIFY(!s.text().contains(QStringLiteral("得分")));
-        QVERIFY(!s.state->session.choiceMode);
+        QVERIFY(!s.state->choice.byRadio);
         // A fill-in question judged by its field leaves the radio's flag for the node click to clear.
-        QCOMPARE(s.state->session.choiceRight, fillIn && radio == QLatin1String("R3"));
+        QCOMPARE(s.state->choice.right, fillIn && radio == QLatin1String("R3"));
         QVERIFY(!s.state->session.exerciseOpen);
         QCOMPARE(s.history().size(), 1);
         QVERIFY2(s.history().first().contains(QStringLiteral("__%1__第1题__%2__").arg(list.parentText).arg(score)),

@@ -76,7 +76,7 @@ private slots:
         MainWindowState& f = *p.state;
         // Leftovers of a record list, a choice page, a memory game and a level game.
         f.session.exerciseSeconds = 40;
-        f.session.historyListShown = f.session.choiceMode = f.session.choiceRight = f.session.answerEmpty = true;
+        f.session.historyListShown = f.choice.byRadio = f.choice.right = f.choice.fieldEmpty = true;
         f.memoryCountdown.setEnabled(true);
         f.levelQuestionTimer.setEnabled(true);
         f.levelSecondsTimer.setEnabled(true);
@@ -88,11 +88,11 @@ private slots:
         QCOMPARE(f.session.exerciseSeconds, 0L);
         QVERIFY(f.session.exerciseOpen);
         QCOMPARE(f.session.topicCode, QStringLiteral("000"));
-        QVERIFY(!f.session.historyListShown && !f.session.choiceMode && !f.session.choiceRight);
+        QVERIFY(!f.session.historyListShown && !f.choice.byRadio && !f.choice.right);
         QVERIFY(!f.memoryCountdown.Enabled() && !f.levelSecondsTimer.Enabled());
         QCOMPARE(f.zOrder.first(), ScreenPane::Main);
         // Nothing else is reset: the level game's question timer stops itself later.
-        QVERIFY(f.session.answerEmpty);
+        QVERIFY(f.choice.fieldEmpty);
         QVERIFY(f.levelQuestionTimer.Enabled());
     }
     void otherFamiliesWithCodeZeroLeaveThePane()
@@ -201,7 +201,7 @@ private slots:
         }
         QCOMPARE(seen, shown);
         QVERIFY(!f.memoryCountdown.Enabled());
-        QCOMPARE(f.session.memoryElapsed, 0L);
+        QCOMPARE(f.memoryGame.elapsed, 0L);
         QCOMPARE(f.mainPane.Document()->first(QStringLiteral("img8"))->innerHTML(), backs);
         QCOMPARE(f.bound.document.doc, f.mainPane.documentPtr());
     }

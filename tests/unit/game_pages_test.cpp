@@ -177,7 +177,7 @@ private slots:
         for (const long seconds : {3L, 5L, 8L})
             for (int seed = 1; seed <= 60; ++seed) {
                 f.options.memoryGameSeconds = seconds;
-                f.session.memoryElapsed = 2;  // left from a countdown cut short
+                f.memoryGame.elapsed = 2;  // left from a countdown cut short
                 f.rnd.seed(static_cast<std::uint64_t>(seed));
                 p.click(QStringLiteral("q62"));
                 QVERIFY(f.memoryCountdown.Enabled());
