@@ -1,10 +1,10 @@
 // tavorin: the program itself.
 #include "common/main_window_state.h"
-#include "shell/app_environment.h"
-#include "shell/app_ui_port.h"
-#include "shell/main_window.h"
-#include "shell/open_address.h"
-#include "shell/own_site.h"
+#include "app/shell/app_environment.h"
+#include "app/shell/app_ui_port.h"
+#include "app/shell/main_window.h"
+#include "app/shell/open_address.h"
+#include "app/shell/own_site.h"
 #include "site/embedded_site.h"
 
 #include <QApplication>

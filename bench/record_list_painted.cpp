@@ -7,9 +7,9 @@
 #include "gui_host_window.h"
 #include "script_runner.h"
 #include "script_ui.h"
-#include "shell/main_window.h"
+#include "app/shell/main_window.h"
 #include "support/program_copy.h"
-#include "web/pane_bridge.h"
+#include "app/web/pane_bridge.h"
 
 #include <QApplication>
 #include <QFile>

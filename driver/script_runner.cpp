@@ -7,7 +7,7 @@
 #include "driver_host.h"
 #include "print_marks.h"
 #include "script_ui.h"
-#include "shell/own_site.h"
+#include "app/shell/own_site.h"
 
 #include <QDir>
 #include <QRegularExpression>

@@ -2,7 +2,7 @@
 
 #include "platform/modal_window.h"
 #include "window_controls.h"
-#include "printing/text_document_pdf.h"
+#include "app/printing/text_document_pdf.h"
 
 MsgResult ScriptUi::showMessage(const QString& text, MsgButtons buttons, const QString& title)
 {

@@ -2,7 +2,7 @@
 // The person at the screen, played by a script: queued answers for message boxes and
 // queued actions for modal windows, and a record of every box shown.
 #include "platform/ui_port.h"
-#include "windows/dialog_action.h"
+#include "app/windows/dialog_action.h"
 
 #include <QMap>
 #include <QString>

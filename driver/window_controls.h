@@ -4,7 +4,7 @@
 // one place those names live. Each becomes the window's typed call and, for the real dialog,
 // the view's widget.
 #include "platform/modal_window.h"
-#include "windows/dialog_action.h"
+#include "app/windows/dialog_action.h"
 
 #include <QStringList>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "printing/text_document_pdf.h"
+#include "app/printing/text_document_pdf.h"
 
-#include "printing/worksheet_printer.h"
+#include "app/printing/worksheet_printer.h"
 
 #include <QFile>
 #include <QFileInfo>

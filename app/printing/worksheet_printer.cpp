@@ -1,4 +1,4 @@
-#include "printing/worksheet_printer.h"
+#include "app/printing/worksheet_printer.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

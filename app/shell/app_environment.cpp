@@ -1,4 +1,4 @@
-#include "shell/app_environment.h"
+#include "app/shell/app_environment.h"
 
 #include <QApplication>
 #include <QFont>

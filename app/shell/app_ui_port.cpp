@@ -1,8 +1,8 @@
-#include "shell/app_ui_port.h"
+#include "app/shell/app_ui_port.h"
 
 #include "platform/modal_window.h"
-#include "printing/worksheet_printer.h"
-#include "windows/window_views.h"
+#include "app/printing/worksheet_printer.h"
+#include "app/windows/window_views.h"
 
 #include <QDesktopServices>
 #include <QDialog>

@@ -1,7 +1,7 @@
-#include "shell/catalogue_tree.h"
+#include "app/shell/catalogue_tree.h"
 
 #include "common/main_window_state.h"
-#include "web/handler_queue.h"
+#include "app/web/handler_queue.h"
 
 #include <QFileInfo>
 #include <QHeaderView>

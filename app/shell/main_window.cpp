@@ -1,14 +1,14 @@
-#include "shell/main_window.h"
+#include "app/shell/main_window.h"
 
 #include "common/main_window_state.h"
-#include "shell/catalogue_tree.h"
-#include "shell/timer_binding.h"
-#include "shell/toolbar_view.h"
-#include "shell/window_place.h"
-#include "web/app_page_loader.h"
-#include "web/pane_bridge.h"
-#include "web/pane_navigation.h"
-#include "windows/window_views.h"
+#include "app/shell/catalogue_tree.h"
+#include "app/shell/timer_binding.h"
+#include "app/shell/toolbar_view.h"
+#include "app/shell/window_place.h"
+#include "app/web/app_page_loader.h"
+#include "app/web/pane_bridge.h"
+#include "app/web/pane_navigation.h"
+#include "app/windows/window_views.h"
 
 #include <QCloseEvent>
 #include <QEvent>

@@ -3,8 +3,8 @@
 // share one place (two web views and the clock panel) and the status bar, all laid
 // out by MainWindowState's resize handler; the boundary between the tree and the panes
 // is a splitter the user may drag.
-#include "shell/twips.h"
-#include "web/handler_queue.h"
+#include "app/shell/twips.h"
+#include "app/web/handler_queue.h"
 
 #include <QMainWindow>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "shell/open_address.h"
+#include "app/shell/open_address.h"
 
 #include "common/main_window_state.h"
 

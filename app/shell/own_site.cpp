@@ -1,4 +1,4 @@
-#include "shell/own_site.h"
+#include "app/shell/own_site.h"
 
 #include "common/main_window_state.h"
 #include "site/embedded_site.h"

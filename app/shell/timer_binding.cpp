@@ -1,4 +1,4 @@
-#include "shell/timer_binding.h"
+#include "app/shell/timer_binding.h"
 
 #include "platform/controls.h"
 

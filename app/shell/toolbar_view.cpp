@@ -1,7 +1,7 @@
-#include "shell/toolbar_view.h"
+#include "app/shell/toolbar_view.h"
 
 #include "common/main_window_state.h"
-#include "web/handler_queue.h"
+#include "app/web/handler_queue.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -1,4 +1,4 @@
-#include "shell/window_place.h"
+#include "app/shell/window_place.h"
 
 #include "platform/settings_store.h"
 

@@ -1,6 +1,6 @@
-#include "web/app_page_loader.h"
+#include "app/web/app_page_loader.h"
 
-#include "web/pane_bridge.h"
+#include "app/web/pane_bridge.h"
 
 #include <QTimer>
 

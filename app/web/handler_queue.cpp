@@ -1,4 +1,4 @@
-#include "web/handler_queue.h"
+#include "app/web/handler_queue.h"
 
 #include <QLoggingCategory>
 #include <exception>

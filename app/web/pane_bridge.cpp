@@ -1,10 +1,10 @@
-#include "web/pane_bridge.h"
+#include "app/web/pane_bridge.h"
 
 #include "common/main_window_state.h"
 #include "platform/headless_loader.h"
-#include "web/bridge_endpoint.h"
-#include "web/guarded_page.h"
-#include "web/handler_queue.h"
+#include "app/web/bridge_endpoint.h"
+#include "app/web/guarded_page.h"
+#include "app/web/handler_queue.h"
 
 #include <QFile>
 #include <algorithm>

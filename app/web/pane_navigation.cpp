@@ -1,6 +1,6 @@
-#include "web/pane_navigation.h"
+#include "app/web/pane_navigation.h"
 
-#include "web/guarded_page.h"
+#include "app/web/guarded_page.h"
 
 #include <QAction>
 #include <QChildEvent>

@@ -1,4 +1,4 @@
-#include "windows/window_views.h"
+#include "app/windows/window_views.h"
 
 #include "common/main_window_state.h"
 #include "shell/clock_panel.h"

@@ -1,7 +1,7 @@
-#include "windows/dialog_player.h"
+#include "app/windows/dialog_player.h"
 
 #include "platform/modal_window.h"
-#include "windows/window_views.h"
+#include "app/windows/window_views.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

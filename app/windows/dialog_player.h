@@ -3,7 +3,7 @@
 // modally, each action goes to its widget (typing into a field, clicking a button, ticking
 // a radio, choosing a list row), and the dialog closes at the end if the actions left it
 // open. An action without an enabled widget is handed to the model.
-#include "windows/dialog_action.h"
+#include "app/windows/dialog_action.h"
 
 #include <QStringList>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "windows/dialog_views.h"
+#include "app/windows/dialog_views.h"
 
 #include "shell/dialogs/login_window.h"
-#include "windows/model_dialog.h"
+#include "app/windows/model_dialog.h"
 
 #include <QLabel>
 #include <QLineEdit>

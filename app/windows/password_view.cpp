@@ -1,7 +1,7 @@
-#include "windows/dialog_views.h"
+#include "app/windows/dialog_views.h"
 
 #include "shell/dialogs/password_window.h"
-#include "windows/model_dialog.h"
+#include "app/windows/model_dialog.h"
 
 #include <QFormLayout>
 #include <QLineEdit>

@@ -1,10 +1,10 @@
-#include "windows/window_views.h"
+#include "app/windows/window_views.h"
 
 #include "shell/dialogs/login_window.h"
 #include "shell/dialogs/options_window.h"
 #include "shell/dialogs/password_window.h"
 #include "shell/dialogs/upload_window.h"
-#include "windows/dialog_views.h"
+#include "app/windows/dialog_views.h"
 
 #include <QDialog>
 

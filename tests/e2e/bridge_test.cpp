@@ -7,8 +7,8 @@
 #include "gui_host_window.h"
 #include "platform/headless_loader.h"
 #include "platform/modal_window.h"
-#include "shell/main_window.h"
-#include "web/pane_bridge.h"
+#include "app/shell/main_window.h"
+#include "app/web/pane_bridge.h"
 
 #include <QApplication>
 #include <QDir>

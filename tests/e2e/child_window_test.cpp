@@ -11,13 +11,13 @@
 #include "gui_host_window.h"
 #include "script_runner.h"
 #include "script_ui.h"
-#include "shell/app_ui_port.h"
-#include "shell/catalogue_tree.h"
-#include "shell/main_window.h"
-#include "web/pane_bridge.h"
+#include "app/shell/app_ui_port.h"
+#include "app/shell/catalogue_tree.h"
+#include "app/shell/main_window.h"
+#include "app/web/pane_bridge.h"
 #include "shell/dialogs/window_factory.h"
 #include "window_controls.h"
-#include "windows/window_views.h"
+#include "app/windows/window_views.h"
 
 #include <QAbstractButton>
 #include <QApplication>

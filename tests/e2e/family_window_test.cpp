@@ -9,16 +9,16 @@
 #include "platform/modal_window.h"
 #include "script_runner.h"
 #include "script_ui.h"
-#include "shell/app_ui_port.h"
-#include "shell/catalogue_tree.h"
+#include "app/shell/app_ui_port.h"
+#include "app/shell/catalogue_tree.h"
 #include "shell/dialogs/password_file.h"
 #include "shell/dialogs/upload_window.h"
-#include "shell/main_window.h"
-#include "shell/open_address.h"
+#include "app/shell/main_window.h"
+#include "app/shell/open_address.h"
 #include "support/gui_test_main.h"
 #include "support/program_copy.h"
-#include "web/pane_bridge.h"
-#include "web/pane_navigation.h"
+#include "app/web/pane_bridge.h"
+#include "app/web/pane_navigation.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

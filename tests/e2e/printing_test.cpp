@@ -9,11 +9,11 @@
 #include "support/program_copy.h"
 #include "gui_host_window.h"
 #include "printing/worksheet.h"
-#include "printing/worksheet_printer.h"
+#include "app/printing/worksheet_printer.h"
 #include "script_runner.h"
 #include "script_ui.h"
-#include "shell/main_window.h"
-#include "web/pane_bridge.h"
+#include "app/shell/main_window.h"
+#include "app/web/pane_bridge.h"
 
 #include <QApplication>
 #include <QDirIterator>

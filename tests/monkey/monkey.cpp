@@ -5,7 +5,7 @@
 #include "headless_host.h"
 #include "monkey_ui.h"
 #include "odd_texts.h"
-#include "shell/own_site.h"
+#include "app/shell/own_site.h"
 #include "site/embedded_site.h"
 #include "support/program_copy.h"
 

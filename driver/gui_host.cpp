@@ -3,11 +3,11 @@
 #include "common/main_window_state.h"
 #include "gui_host_window.h"
 #include "script_ui.h"
-#include "shell/app_environment.h"
-#include "shell/main_window.h"
-#include "web/pane_bridge.h"
-#include "windows/dialog_player.h"
-#include "printing/worksheet_printer.h"
+#include "app/shell/app_environment.h"
+#include "app/shell/main_window.h"
+#include "app/web/pane_bridge.h"
+#include "app/windows/dialog_player.h"
+#include "app/printing/worksheet_printer.h"
 
 #include <QApplication>
 #include <QDir>
