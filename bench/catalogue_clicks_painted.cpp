@@ -51,7 +51,7 @@ int main(int argc, char** argv)
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     PrepareGuiHost();
     QApplication app(argc, argv);
-    const QString onlyTab = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const QString onlyTab = argc > 1 ? QString::fromUtf8(argv[1]) : QString();
     QTemporaryDir dir;
     CopyProgramFolder(QStringLiteral(TAVORIN_PROGRAM_DIR), dir.path());
     ScriptUi ui;

@@ -1,6 +1,9 @@
 // Memory of the real window over a long session on one tab: the resident memory of the
 // program and all its web processes summed, after 10, 100 and 1,000 pages of 100以内加法
-// (q13, 50 problems). Prints one line per point: "pages N rss_mb M renderer_mb R".
+// (q13, 10 problems a page as the program starts, or as many as the third argument says).
+// Prints one line per point: "pages N rss_mb M renderer_mb R rested_rss_mb M2
+// rested_renderer_mb R2", the rested figures after the second argument's milliseconds
+// (10 s) without a click. The first argument is the last page (1,000).
 #include "common/main_window_state.h"
 #include "gui_host.h"
 #include "gui_host_window.h"
@@ -23,7 +26,7 @@ int main(int argc, char** argv)
     PrepareGuiHost();
     QApplication app(argc, argv);
     const int last = argc > 1 ? std::max(10, atoi(argv[1])) : 1000;
-    const int restMs = argc > 2 ? atoi(argv[2]) : 0;
+    const int restMs = argc > 2 ? atoi(argv[2]) : 10000;
     QTemporaryDir dir;
     CopyProgramFolder(QStringLiteral(TAVORIN_PROGRAM_DIR), dir.path());
     ScriptUi ui;
@@ -50,13 +53,13 @@ int main(int argc, char** argv)
         }
         // What a user would see a moment later: the view has painted the last page.
         WaitForPaint(static_cast<GuiHost&>(*host).window());
-        if (restMs > 0) GuiHost::waitFor([] { return false; }, restMs);
-        if (qEnvironmentVariableIsSet("TV_GC")) {
-            static_cast<GuiHost&>(*host).window().mainPane().view()->page()->runJavaScript(QStringLiteral("gc()"));
-            GuiHost::waitFor([] { return false; }, 500);
-        }
         const ProcessMemory m = MemoryOfProcessTree(QCoreApplication::applicationPid());
-        std::printf("pages %d rss_mb %.1f renderer_mb %.1f\n", point, m.totalMb, m.largestChildMb);
+        // And after a rest such as a child takes over a page, in which the engine collects
+        // what the pages left behind.
+        GuiHost::waitFor([] { return false; }, restMs);
+        const ProcessMemory rested = MemoryOfProcessTree(QCoreApplication::applicationPid());
+        std::printf("pages %d rss_mb %.1f renderer_mb %.1f rested_rss_mb %.1f rested_renderer_mb %.1f\n", point, m.totalMb,
+                    m.largestChildMb, rested.totalMb, rested.largestChildMb);
         std::fflush(stdout);
     }
     return 0;

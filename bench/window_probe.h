@@ -25,16 +25,20 @@ inline double NowMs()
 inline double WaitForPaint(MainWindow& window, int timeoutMs = 20000)
 {
     GuiHost::waitFor([&] { return window.idle(); }, timeoutMs);
+    QWebEnginePage* page = window.mainPane().view()->page();
+    // The probe notes the frame's time in the page; reading it later costs the figure nothing.
+    page->runJavaScript(QStringLiteral("window.__tvPainted = 0; requestAnimationFrame(function () { setTimeout(function () {"
+                                       " window.__tvPainted = performance.timeOrigin + performance.now(); }, 0); })"));
     double paintedAt = 0;
-    bool answered = false;
-    window.mainPane().view()->page()->runJavaScript(
-        QStringLiteral("new Promise(function (ok) { requestAnimationFrame(function () { setTimeout(function () {"
-                       " ok(performance.timeOrigin + performance.now()); }, 0); }); })"),
-        [&](const QVariant& v) {
+    GuiHost::waitFor([&] {
+        bool answered = false;
+        page->runJavaScript(QStringLiteral("window.__tvPainted"), [&](const QVariant& v) {
             paintedAt = v.toDouble();
             answered = true;
         });
-    GuiHost::waitFor([&] { return answered; }, timeoutMs);
+        GuiHost::waitFor([&] { return answered; }, timeoutMs);
+        return paintedAt > 0;
+    }, timeoutMs);
     return paintedAt;
 }
 
