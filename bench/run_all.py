@@ -172,10 +172,13 @@ def startup_rows(platform, env_extra):
 
 startup_rows("offscreen", {})
 if shutil.which("Xvfb"):
-    display = ":" + str(90 + os.getpid() % 500)
-    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1600x1200x24", "-nolisten", "tcp"], stdout=subprocess.DEVNULL,
-                            stderr=subprocess.DEVNULL)
-    time.sleep(1)
+    # Xvfb picks a free display itself and names it once it is ready.
+    ready_r, ready_w = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(ready_w), "-screen", "0", "1600x1200x24", "-nolisten", "tcp"],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(ready_w,))
+    os.close(ready_w)
+    with os.fdopen(ready_r) as ready:
+        display = ":" + ready.readline().strip()
     try:
         startup_rows("Xvfb", {"QT_QPA_PLATFORM": "xcb", "DISPLAY": display})
     finally:
