@@ -1,6 +1,8 @@
 // The baseline for start-up: a bare web view showing one small local page (the file given,
-// else a line of Latin text). Prints "shown" once the page is loaded and drawn, then waits
-// for standard input to close, so that the memory of its processes can be read meanwhile.
+// else a line of Latin text). Prints "shown" once the page is loaded, and "painted MS" once
+// it has been painted (as the program does when asked), then waits for standard input to
+// close, so that the memory of its processes can be read meanwhile.
+#include "app/web/first_paint_probe.h"
 #include <QApplication>
 #include <QFile>
 #include <QSocketNotifier>
@@ -35,6 +37,7 @@ int main(int argc, char** argv)
             std::fflush(stdout);
         });
     });
+    ReportFirstPaint(&view);
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, [&input] {
         char buf[256];

@@ -1,20 +1,25 @@
 #!/usr/bin/env python3
-"""Runs the benchmarks and prints each figure beside its goal.
+"""Runs the benchmarks and prints each figure beside its goal, where it can be as a ratio
+to its baseline measured in the same run.
 
 Usage: bench/run_all.py [BUILD_DIR] [--runs N]
 
-Start-up is timed from launching the process to the first page shown: the program's real
-window (through the driver, on the offscreen platform) with its log-in window, and a bare
-web view showing one small local page as the baseline. Memory is the sum over the
-process and all its children (the browser's helper processes too) at that moment.
+Start-up is timed from launching the process to the first page painted (the page's own
+clock, read by a probe after its first frame): the program's real window through the
+driver, with its log-in window, against a bare web view painting one small local page.
+The two launch in turns and each pair gives a ratio; the figure is the median ratio, on
+the offscreen platform and, when Xvfb is installed, under Xvfb. Memory is the resident
+memory of the program and all its web processes summed, after 10, 100 and 1,000 pages.
 """
 import json
 import os
 import shutil
+import signal
 import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 args = [a for a in sys.argv[1:]]
@@ -79,16 +84,6 @@ def launch(cmd, script, marker):
     return seconds, len(pids), mb
 
 
-def medians_of(*launches):
-    """Each launch's median seconds, most processes and median memory; the launches take
-    turns, so a busy moment of the machine falls on all of them alike."""
-    samples = [[] for _ in launches]
-    for _ in range(runs):
-        for i, (cmd, script, marker) in enumerate(launches):
-            samples[i].append(launch(cmd, script, marker))
-    return [(statistics.median(s[0] for s in ss), max(s[1] for s in ss), statistics.median(s[2] for s in ss)) for ss in samples]
-
-
 def gbench(name, filt, repetitions=10):
     """Median real times in ms of a Google Benchmark program, by benchmark name (with its label)."""
     return {(k + " " + v.get("label", "")).strip(): v["real_time"] for k, v in gbench_runs(name, filt, repetitions).items()}
@@ -115,24 +110,109 @@ def row(measure, goal, figure, ok):
     rows.append((measure, goal, figure, "yes" if ok else "NO"))
 
 
-# Start-up, against the bare web view.
-program = tempfile.mkdtemp(prefix="tavorin-bench-")
-shutil.rmtree(program)
-shutil.copytree(os.path.join(build, "program"), program)
-# The bare web view shows the program's own first page, so the ratio is the program's own
-# cost; the same view showing a line of Latin text is reported beside it.
-login = "window Form2 set Text2=947 click Command2\nstart\nprint pane\n"
-(base_s, base_n, base_mb), (latin_s, _, _), (app_s, app_n, app_mb) = medians_of(
-    ([os.path.join(bench, "bare_web_view"), os.path.join(program, "help.htm")], "", "shown"),
-    ([os.path.join(bench, "bare_web_view")], "", "shown"),
-    ([os.path.join(build, "program", "tavorin-driver"), "--gui", "--dir", program], login, "== pane"))
-shutil.rmtree(program, ignore_errors=True)
-row("start-up to help.htm shown (window, web view, log-in window)", "<= 1.2 x bare web view showing help.htm",
-    f"{app_s * 1000:.0f} ms vs {base_s * 1000:.0f} ms = {app_s / base_s:.2f} x", app_s <= 1.2 * base_s)
-row("  bare web view showing a line of Latin text instead", "report",
-    f"{latin_s * 1000:.0f} ms; the program takes {app_s / latin_s:.2f} x that", True)
-row("memory at start-up, all processes", "report",
-    f"{app_mb:.0f} MB in {app_n} processes vs {base_mb:.0f} MB in {base_n} = {app_mb / base_mb:.2f} x", True)
+# Start-up to the first page painted, against the bare web view painting a small page.
+def launch_painted(cmd, script, env_extra):
+    """Milliseconds from launch to the first page painted, with the processes then alive
+    and their memory; None when nothing was painted within 30 seconds."""
+    start = time.time()
+    p = subprocess.Popen(cmd, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
+                         env=dict(env, TAVORIN_REPORT_FIRST_PAINT="1", **env_extra), start_new_session=True)
+    killer = threading.Timer(30, lambda: os.killpg(p.pid, signal.SIGKILL))
+    killer.start()
+    if script:
+        p.stdin.write(script)
+        p.stdin.flush()
+    ms = None
+    for line in p.stdout:
+        if line.startswith("painted "):
+            ms = float(line.split()[1]) - start * 1000
+            break
+    killer.cancel()
+    pids = tree_pids(p.pid)
+    mb = pss_mb(pids)
+    try:
+        os.killpg(p.pid, signal.SIGKILL)
+    except OSError:
+        pass
+    p.wait()
+    return ms, len(pids), mb
+
+
+def startup_pairs(env_extra):
+    """Per pair: (bare ms, program ms); the two take turns."""
+    program = tempfile.mkdtemp(prefix="tavorin-bench-")
+    shutil.rmtree(program)
+    shutil.copytree(os.path.join(build, "program"), program)
+    # The shot keeps the driver's event loop turning until the page has been painted.
+    script = f"window Form2 set Text2=947 click Command2\nstart\nshot {os.path.join(program, 'shot.png')}\n"
+    pairs = []
+    for _ in range(runs):
+        bare = launch_painted([os.path.join(bench, "bare_web_view")], "", env_extra)
+        app = launch_painted([os.path.join(build, "program", "tavorin-driver"), "--gui", "--dir", program], script, env_extra)
+        if bare[0] and app[0]:
+            pairs.append((bare, app))
+    shutil.rmtree(program, ignore_errors=True)
+    return pairs
+
+
+def startup_rows(platform, env_extra):
+    pairs = startup_pairs(env_extra)
+    if not pairs:
+        row(f"start-up to the first page painted ({platform})", "<= 1.2 x bare web view", "nothing painted", False)
+        return
+    ratio = statistics.median(a[0] / b[0] for b, a in pairs)
+    row(f"start-up to the first page painted ({platform})", "<= 1.2 x bare web view painting a small page",
+        f"{statistics.median(a[0] for _, a in pairs):.0f} ms vs {statistics.median(b[0] for b, _ in pairs):.0f} ms: "
+        f"{ratio:.2f} x (median of {len(pairs)} pairs)", ratio <= 1.2)
+    if platform == "offscreen":
+        mb = statistics.median(a[2] / b[2] for b, a in pairs)
+        row("  memory at the first paint, all processes (PSS)", "report",
+            f"{statistics.median(a[2] for _, a in pairs):.0f} MB vs {statistics.median(b[2] for b, _ in pairs):.0f} MB: {mb:.2f} x", True)
+
+
+startup_rows("offscreen", {})
+if shutil.which("Xvfb"):
+    # Xvfb picks a free display itself and names it once it is ready.
+    ready_r, ready_w = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(ready_w), "-screen", "0", "1600x1200x24", "-nolisten", "tcp"],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(ready_w,))
+    os.close(ready_w)
+    with os.fdopen(ready_r) as ready:
+        display = ":" + ready.readline().strip()
+    try:
+        startup_rows("Xvfb", {"QT_QPA_PLATFORM": "xcb", "DISPLAY": display})
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+
+# Memory over a long session in the real window, all processes summed.
+mem = {}
+for line in subprocess.run([os.path.join(bench, "window_memory"), "1000"], capture_output=True, text=True, env=env,
+                           check=True).stdout.splitlines():
+    w = line.split()
+    mem[int(w[1])] = {w[i]: float(w[i + 1]) for i in range(2, len(w) - 1, 2)}
+for pages in (100, 1000):
+    now, base = mem[pages], mem[10]
+    r = now["rested_rss_mb"] / base["rested_rss_mb"]
+    row(f"memory after {pages:,} pages vs after 10, all processes, after a rest", "<= 1.1" if pages == 1000 else "report",
+        f"{now['rested_rss_mb']:.0f} MB vs {base['rested_rss_mb']:.0f} MB: {r:.2f} x (renderer {base['rested_renderer_mb']:.0f} "
+        f"-> {now['rested_renderer_mb']:.0f} MB)", r <= 1.1 if pages == 1000 else True)
+    r = now["rss_mb"] / base["rss_mb"]
+    row(f"  the same right after the page", "report",
+        f"{now['rss_mb']:.0f} MB vs {base['rss_mb']:.0f} MB: {r:.2f} x (renderer {base['renderer_mb']:.0f} -> {now['renderer_mb']:.0f} MB)",
+        True)
+
+# A catalogue click in the real window until the page is settled and painted, every leaf.
+clicks = subprocess.run([os.path.join(bench, "catalogue_clicks_painted")], capture_output=True, text=True, env=env,
+                        check=True).stdout.splitlines()
+for line in clicks:
+    w = line.split()
+    median_ms, worst_ms = float(w[5]), float(w[7])
+    if w[0] == "all":
+        row(f"catalogue click until painted, all {w[3]} leaves, median", "<= 15 ms", f"{median_ms:.1f} ms", median_ms <= 15)
+        row("  slowest leaf", "<= 30 ms", f"{worst_ms:.1f} ms ({' '.join(w[9:])})", worst_ms <= 30)
+    else:
+        row(f"  tab {w[1]}: median, slowest", "report", f"{median_ms:.1f} ms, {worst_ms:.1f} ms ({' '.join(w[9:])})", True)
 
 # Core figures.
 click = gbench("startup_bench", "NodeClick")
@@ -147,21 +227,39 @@ for name, ms in sorted(mark.items()):
     row(f"marking with its record: {name}", "< 5 ms", f"{ms:.3f} ms", ms < 5)
 tf = gbench("twenty_four_bench", "SolveEveryHand")
 row("24-point search, all 1,820 hands of 1 to 13", "< 20 ms", f"{tf['SolveEveryHand']:.1f} ms", tf["SolveEveryHand"] < 20)
-hist = gbench("history_list_bench", "HistoryListShown$|HistoryListShown/")
-for n in (1000, 10000, 50000):
-    ms = hist[f"HistoryListShown/{n}"]
-    row(f"record list in the core, {n} records", "< 20 ms at 10,000" if n == 10000 else "report", f"{ms:.1f} ms",
-        ms < 20 if n == 10000 else True)
+# The record list: the core's click against a headless start of the driver, in turns.
+def headless_start_ms():
+    program = tempfile.mkdtemp(prefix="tavorin-bench-")
+    shutil.rmtree(program)
+    shutil.copytree(os.path.join(build, "program"), program)
+    login = "window Form2 set Text2=947 click Command2\nstart\nprint pane\n"
+    seconds = launch([os.path.join(build, "program", "tavorin-driver"), "--dir", program], login, "== pane")[0]
+    shutil.rmtree(program, ignore_errors=True)
+    return seconds * 1000
+
+
+starts, cores = [], []
+for _ in range(runs):
+    starts.append(headless_start_ms())
+    cores.append(gbench("history_list_bench", "HistoryListShown/10000$", 3)["HistoryListShown/10000"])
+ratio = statistics.median(c / s for c, s in zip(cores, starts))
+row("record list in the core, 10,000 records, per click", "<= 0.4 x a headless start",
+    f"{statistics.median(cores):.1f} ms vs {statistics.median(starts):.0f} ms: {ratio:.2f} x", ratio <= 0.4)
+hist = gbench("history_list_bench", "HistoryListShown/")
+for n in (1000, 50000):
+    row(f"  record list in the core, {n:,} records", "report", f"{hist[f'HistoryListShown/{n}']:.1f} ms", True)
 painted = subprocess.run([os.path.join(bench, "record_list_painted"), str(runs)], capture_output=True, text=True, env=env,
                          check=True).stdout
+goals = {10000: 100, 50000: 400}
 for line in painted.splitlines():
     _, n, _, ms = line.split()
     n, ms = int(n), float(ms)
-    row(f"record list in the real window until painted, {n} records", "< 100 ms at 10,000" if n == 10000 else "report",
-        f"{ms:.0f} ms", ms < 100 if n == 10000 else True)
+    goal = goals.get(n)
+    row(f"record list in the real window until painted, {n:,} records", f"<= {goal} ms" if goal else "report", f"{ms:.0f} ms",
+        ms <= goal if goal else True)
 for run in gbench_runs("long_session_bench", ".", 1).values():
     ratio = run["ratio"]
-    row("heap after 1,000 node clicks on one tab vs after 10", "within 10 %",
+    row("heap of the headless core after 1,000 node clicks vs after 10", "<= 1.1",
         f"{run['heap_after_1000'] / 1024:.0f} KB vs {run['heap_after_10'] / 1024:.0f} KB = {ratio:.2f} x", ratio <= 1.1)
 
 # The classroom server under load (its own script: a server process and many clients).
@@ -172,6 +270,7 @@ for line in site_load.splitlines():
 
 width = max(len(r[0]) for r in rows)
 gw = max(len(r[1]) for r in rows)
-print(f"{'measure':<{width}}  {'goal':<{gw}}  {'figure':<50}  met")
+fw = max(len(r[2]) for r in rows)
+print(f"{'measure':<{width}}  {'goal':<{gw}}  {'figure':<{fw}}  met")
 for m, g, f, ok in rows:
-    print(f"{m:<{width}}  {g:<{gw}}  {f:<50}  {ok}")
+    print(f"{m:<{width}}  {g:<{gw}}  {f:<{fw}}  {ok}")

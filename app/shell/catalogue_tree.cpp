@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTimer>
+#include <algorithm>
 
 CatalogueTree::CatalogueTree(MainWindowState& state, HandlerQueue& handlers, QWidget* parent)
     : QTreeWidget(parent), state_(state), handlers_(handlers)
@@ -21,7 +22,9 @@ CatalogueTree::CatalogueTree(MainWindowState& state, HandlerQueue& handlers, QWi
     // and the tree scrolls sideways; the whole text also shows as the item's tool tip.
     setTextElideMode(Qt::ElideNone);
     header()->setStretchLastSection(false);
-    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    // Sized as the widest label that shows (as ResizeToContents would), but from widths
+    // measured once per label instead of measuring every label on every change.
+    header()->setSectionResizeMode(0, QHeaderView::Fixed);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
 
@@ -35,7 +38,9 @@ CatalogueTree::CatalogueTree(MainWindowState& state, HandlerQueue& handlers, QWi
         });
     });
     auto expand = [this](QTreeWidgetItem* item, bool expanded) {
+        // Other labels show or hide, whoever opened the branch (a sync fits at its end).
         if (syncing_) return;
+        fitColumn();
         if (TreeNode* node = state_.tree.Item(item->data(0, Qt::UserRole).toString()))
             state_.tree.SetExpanded(node, expanded);
     };
@@ -75,15 +80,62 @@ void CatalogueTree::rebuild(const std::vector<const TreeNode*>& order)
     clear();
     items_.clear();
     shape_.clear();
-    QHash<const TreeNode*, QTreeWidgetItem*> byNode;
+    shown_.clear();
+    QHash<const TreeNode*, int> byNode;
     for (const TreeNode* n : order) {
-        QTreeWidgetItem* parentItem = n->Parent ? byNode.value(n->Parent) : nullptr;
-        auto* item = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(this);
+        const int parent = n->Parent ? byNode.value(n->Parent, -1) : -1;
+        auto* item = parent >= 0 ? new QTreeWidgetItem(items_[parent]) : new QTreeWidgetItem(this);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         item->setData(0, Qt::UserRole, n->Key);
-        byNode.insert(n, item);
+        byNode.insert(n, static_cast<int>(items_.size()));
         items_.push_back(item);
         shape_.emplace_back(n, n->Parent);
+        shown_.push_back(Shown{parent});
+    }
+}
+
+int CatalogueTree::labelWidth(QTreeWidgetItem* item) const
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QModelIndex index = indexFromItem(item, 0);
+    return itemDelegateForIndex(index)->sizeHint(option, index).width();
+}
+
+void CatalogueTree::fitColumn()
+{
+    // The widest label among the items that show (all ancestors expanded), indented
+    // by its depth, as the view's own size hint for the column counts it.
+    std::vector<int> level(items_.size(), 0);
+    std::vector<char> showing(items_.size(), 1);
+    const int rootLevel = rootIsDecorated() ? 1 : 0;
+    int widest = 0;
+    for (size_t i = 0; i < items_.size(); ++i) {
+        Shown& s = shown_[i];
+        if (s.parent >= 0) {
+            showing[i] = showing[s.parent] && items_[s.parent]->isExpanded();
+            level[i] = level[s.parent] + 1;
+        }
+        if (!showing[i] || items_[i]->isHidden()) continue;
+        if (s.width < 0) s.width = labelWidth(items_[i]);
+        widest = std::max(widest, s.width + (level[i] + rootLevel) * indentation());
+    }
+    const int width = std::clamp(std::max(widest, header()->sectionSizeHint(0)), header()->minimumSectionSize(),
+                                 header()->maximumSectionSize());
+    if (width != columnWidth_) {
+        columnWidth_ = width;
+        header()->resizeSection(0, width);
+    }
+}
+
+void CatalogueTree::changeEvent(QEvent* event)
+{
+    QTreeWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        // Every label measures anew.
+        for (Shown& s : shown_) s.width = -1;
+        columnWidth_ = -1;
+        if (!syncing_) fitColumn();
     }
 }
 
@@ -101,11 +153,22 @@ void CatalogueTree::sync()
     for (size_t i = 0; i < order.size(); ++i) {
         const TreeNode* n = order[i];
         QTreeWidgetItem* item = items_[i];
-        item->setText(0, n->Text);
-        item->setToolTip(0, n->Text);
-        item->setData(0, Qt::UserRole, n->Key);
-        item->setIcon(0, icon(n == selected ? n->SelectedImage : n->Image));
-        item->setExpanded(n->Expanded);
+        Shown& s = shown_[i];
+        // Only what changed is set: every setter repaints and may re-lay out the view.
+        if (item->text(0) != n->Text) {
+            item->setText(0, n->Text);
+            item->setToolTip(0, n->Text);
+            s.width = -1;
+        }
+        if (item->data(0, Qt::UserRole).toString() != n->Key) item->setData(0, Qt::UserRole, n->Key);
+        const int image = n == selected ? n->SelectedImage : n->Image;
+        if (s.image != image) {
+            item->setIcon(0, icon(image));
+            s.image = image;
+            // Icons may differ in size: this label alone is measured again.
+            s.width = -1;
+        }
+        if (item->isExpanded() != n->Expanded) item->setExpanded(n->Expanded);
         if (n == selected) current = item;
     }
     if (current) {
@@ -120,5 +183,7 @@ void CatalogueTree::sync()
     } else if (current) {
         scrollToItem(current);
     }
+    // Last: scrolling to the item may have opened its ancestors.
+    fitColumn();
     syncing_ = false;
 }

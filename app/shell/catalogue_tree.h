@@ -21,6 +21,9 @@ private:
     void sync();
     void rebuild(const std::vector<const TreeNode*>& order);
     QIcon icon(int image) const;
+    int labelWidth(QTreeWidgetItem* item) const;
+    void fitColumn();
+    void changeEvent(QEvent* event) override;
 
     MainWindowState& state_;
     HandlerQueue& handlers_;
@@ -29,5 +32,14 @@ private:
     // Node and parent of every item as last built; a different list means a rebuild.
     std::vector<std::pair<const TreeNode*, const TreeNode*>> shape_;
     std::vector<QTreeWidgetItem*> items_;
+    // What sync last gave each item (by position in items_), so that a click touches only
+    // the items whose state changed and measures only labels that changed.
+    struct Shown {
+        int parent = -1; // position of the parent item, -1 for a root
+        int image = -1;  // icon image number
+        int width = -1;  // the label's width with its icon, -1 until measured
+    };
+    std::vector<Shown> shown_;
+    int columnWidth_ = -1;
     mutable QHash<int, QIcon> icons_;
 };

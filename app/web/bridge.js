@@ -33,6 +33,16 @@
         }
     };
 
+    // Content about to be replaced leaves the id map: the map must not keep a page that
+    // is gone alive in the renderer.
+    function forget(root) {
+        var list = root.getElementsByTagName('*');
+        for (var i = 0; i < list.length; ++i) {
+            var id = list[i].__tvid;
+            if (id && tv.byId.get(id) === list[i]) tv.byId.delete(id);
+        }
+    }
+
     // A long list comes in two: its first screenful, which shows at once, and once that
     // has been painted the rest, which goes in blocks that the browser lays out only when
     // they scroll into view, so thousands of lines do not hold up the first paint.
@@ -57,6 +67,7 @@
     }
 
     function writeFirstPart(el, html) {
+        forget(el);
         el.innerHTML = html;
         tv.adopt(el);
         var p = tv.pending = { el: el, html: null, ends: [], at: 0, first: html.length, heightPerChar: 0 };
@@ -156,6 +167,7 @@
                 case 0:
                     if (op[5]) writeFirstPart(el, op[3]);
                     else {
+                        forget(el);
                         el.innerHTML = op[3];
                         tv.adopt(el);
                     }

@@ -3,6 +3,7 @@
 #include "common/main_window_state.h"
 #include "platform/headless_loader.h"
 #include "app/web/bridge_endpoint.h"
+#include "app/web/first_paint_probe.h"
 #include "app/web/guarded_page.h"
 #include "app/web/handler_queue.h"
 
@@ -96,6 +97,9 @@ PaneBridge::PaneBridge(MainWindowState& state, BrowserPane& pane, QWebEngineView
     connect(page_, &QWebEnginePage::renderProcessTerminated, this, [this] {
         QTimer::singleShot(0, this, [this] { restoreFromMirror(); });
     });
+
+    // The start-up benchmark asks to hear when the first page shows.
+    if (isMain_ && qEnvironmentVariableIsSet("TAVORIN_REPORT_FIRST_PAINT")) ReportFirstPaint(view_);
 
     pane_.onNewDocument = [this](dom::Document& doc) {
         hookDocument(doc);

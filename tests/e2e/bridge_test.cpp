@@ -264,6 +264,31 @@ private slots:
         QCOMPARE(viewBody(), state().mainPane.Document()->body()->innerHTML());
     }
 
+    // The bridge's id map must let go of replaced elements, or every page stays in the
+    // renderer's memory for the rest of the session.
+    void idMapHoldsOnlyConnectedElements()
+    {
+        TreeNode* leaf = state().tree.Item(QStringLiteral("q13"));
+        QVERIFY(leaf);
+        state().tree.Select(leaf);
+        for (int page = 0; page < 20; ++page) {
+            state().onNodeClicked(leaf);
+            host_->settle();
+        }
+        QVariant r;
+        bool done = false;
+        host_->window().mainPane().view()->page()->runJavaScript(
+            QStringLiteral("(function () { var gone = 0, held = 0;"
+                           "  __tv.byId.forEach(function (el) { ++held; if (!el.isConnected) ++gone; });"
+                           "  return [held, gone]; })()"),
+            QWebEngineScript::ApplicationWorld, [&](const QVariant& v) { r = v; done = true; });
+        QVERIFY(GuiHost::waitFor([&] { return done; }, 5000));
+        const QVariantList counts = r.toList();
+        QCOMPARE(counts.size(), 2);
+        QVERIFY(counts[0].toInt() > 0);
+        QCOMPARE(counts[1].toInt(), 0);
+    }
+
     void cleanupTestCase() { host_.reset(); }
 };
 

@@ -1,0 +1,106 @@
+// A catalogue click in the real window, from the mouse click on a leaf until the window
+// is settled (the tree shows the new selection, the page's writes are in the view) and
+// the view has painted after it. Every leaf of every tab once per run.
+// Prints "tab CAPTION leaves N median_ms M worst_ms W worst LABEL" per tab, then
+// "all leaves N median_ms M worst_ms W worst LABEL".
+#include "common/main_window_state.h"
+#include "gui_host.h"
+#include "gui_host_window.h"
+#include "script_runner.h"
+#include "script_ui.h"
+#include "app/shell/catalogue_tree.h"
+#include "app/shell/main_window.h"
+#include "support/program_copy.h"
+#include "window_probe.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+#include <QTreeWidgetItemIterator>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+struct Sample {
+    double ms;
+    QString label;
+};
+
+void report(const char* what, const QString& name, std::vector<Sample> s)
+{
+    if (s.empty()) return;
+    std::sort(s.begin(), s.end(), [](const Sample& a, const Sample& b) { return a.ms < b.ms; });
+    std::printf("%s %s leaves %zu median_ms %.1f worst_ms %.1f worst %s\n", what, qPrintable(name), s.size(), s[s.size() / 2].ms,
+                s.back().ms, qPrintable(s.back().label));
+    std::fflush(stdout);
+}
+
+QTreeWidgetItem* itemOf(CatalogueTree* tree, const QString& key)
+{
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        if ((*it)->data(0, Qt::UserRole).toString() == key) return *it;
+    return nullptr;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    PrepareGuiHost();
+    QApplication app(argc, argv);
+    const QString onlyTab = argc > 1 ? QString::fromUtf8(argv[1]) : QString();
+    QTemporaryDir dir;
+    CopyProgramFolder(QStringLiteral(TAVORIN_PROGRAM_DIR), dir.path());
+    ScriptUi ui;
+    QString output;
+    QTextStream out(&output);
+    auto host = MakeGuiHost(dir.path(), ui);
+    ScriptRunner runner(*host, ui, out);
+    runner.run(QStringLiteral("window Form2 set Text2=947 click Command2"));
+    runner.run(QStringLiteral("start"));
+    MainWindowState& state = host->state();
+    MainWindow& window = static_cast<GuiHost&>(*host).window();
+    CatalogueTree* tree = window.tree();
+    std::vector<Sample> all;
+    const QStringList captions = state.tabs.captions();
+    for (int t = 0; t < captions.size(); ++t) {
+        if (!onlyTab.isEmpty() && captions[t] != onlyTab) continue;
+        window.handlers().post([&state, t] {
+            state.tabs.select(t);
+            state.onTabClicked();
+        });
+        host->settle();
+        std::vector<QString> leaves;
+        for (const auto& n : state.tree.nodes())
+            if (n->Children.empty()) leaves.push_back(n->Key);
+        std::vector<Sample> tab;
+        for (const QString& key : leaves) {
+            TreeNode* node = state.tree.Item(key);
+            ui.errors.clear();
+            if (!node) continue;
+            // The leaf in sight, as a child sees it before clicking.
+            QTreeWidgetItem* item = itemOf(tree, key);
+            if (!item) continue;
+            for (QTreeWidgetItem* p = item->parent(); p; p = p->parent()) p->setExpanded(true);
+            tree->scrollToItem(item);
+            host->settle();
+            WaitForPaint(window);
+            const QRect r = tree->visualItemRect(item);
+            if (!r.isValid()) continue;
+            const double clickedAt = NowMs();
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, r.center());
+            const double paintedAt = WaitForPaint(window);
+            if (paintedAt <= 0) continue;
+            tab.push_back({paintedAt - clickedAt, captions[t] + QLatin1Char('/') + node->Text});
+            // Whatever the page opened (a second pane, a clock) is left as it is.
+            host->settle();
+        }
+        report("tab", captions[t], tab);
+        all.insert(all.end(), tab.begin(), tab.end());
+    }
+    report("all", QStringLiteral("tabs"), all);
+    return 0;
+}

@@ -1,0 +1,66 @@
+// Memory of the real window over a long session on one tab: the resident memory of the
+// program and all its web processes summed, after 10, 100 and 1,000 pages of 100以内加法
+// (q13, 10 problems a page as the program starts, or as many as the third argument says).
+// Prints one line per point: "pages N rss_mb M renderer_mb R rested_rss_mb M2
+// rested_renderer_mb R2", the rested figures after the second argument's milliseconds
+// (10 s) without a click. The first argument is the last page (1,000).
+#include "common/main_window_state.h"
+#include "gui_host.h"
+#include "gui_host_window.h"
+#include "script_runner.h"
+#include "script_ui.h"
+#include "app/shell/main_window.h"
+#include "support/program_copy.h"
+#include "window_probe.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <cstdio>
+#include <vector>
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    PrepareGuiHost();
+    QApplication app(argc, argv);
+    const int last = argc > 1 ? std::max(10, atoi(argv[1])) : 1000;
+    const int restMs = argc > 2 ? atoi(argv[2]) : 10000;
+    QTemporaryDir dir;
+    CopyProgramFolder(QStringLiteral(TAVORIN_PROGRAM_DIR), dir.path());
+    ScriptUi ui;
+    QString output;
+    QTextStream out(&output);
+    auto host = MakeGuiHost(dir.path(), ui);
+    ScriptRunner runner(*host, ui, out);
+    runner.run(QStringLiteral("window Form2 set Text2=947 click Command2"));
+    runner.run(QStringLiteral("start"));
+    MainWindowState& state = host->state();
+    TreeNode* leaf = state.tree.Item(QStringLiteral("q13"));
+    if (argc > 3) state.options.problemCount = atoi(argv[3]);
+    state.tree.Select(leaf);
+    host->settle();
+    int pages = 0;
+    std::vector<int> points;
+    for (const int point : {10, 100, 1000})
+        if (point <= last) points.push_back(point);
+    if (points.back() != last) points.push_back(last);
+    for (const int point : points) {
+        for (; pages < point; ++pages) {
+            state.onNodeClicked(leaf);
+            host->settle();
+        }
+        // What a user would see a moment later: the view has painted the last page.
+        WaitForPaint(static_cast<GuiHost&>(*host).window());
+        const ProcessMemory m = MemoryOfProcessTree(QCoreApplication::applicationPid());
+        // And after a rest such as a child takes over a page, in which the engine collects
+        // what the pages left behind.
+        GuiHost::waitFor([] { return false; }, restMs);
+        const ProcessMemory rested = MemoryOfProcessTree(QCoreApplication::applicationPid());
+        std::printf("pages %d rss_mb %.1f renderer_mb %.1f rested_rss_mb %.1f rested_renderer_mb %.1f\n", point, m.totalMb,
+                    m.largestChildMb, rested.totalMb, rested.largestChildMb);
+        std::fflush(stdout);
+    }
+    return 0;
+}

@@ -1,0 +1,85 @@
+#pragma once
+// What the real-window benchmarks read: when the main web view has painted, and the
+// resident memory of the program with all its web processes.
+#include "gui_host_window.h"
+#include "app/shell/main_window.h"
+#include "app/web/pane_bridge.h"
+
+#include <QDir>
+#include <QFile>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <chrono>
+#include <map>
+#include <vector>
+
+// Wall-clock milliseconds, as the page's performance clock gives them.
+inline double NowMs()
+{
+    using namespace std::chrono;
+    return duration<double, std::milli>(system_clock::now().time_since_epoch()).count();
+}
+
+// Runs the event loop until the window is idle, then until the main view has painted a
+// frame after that; returns the wall-clock time of that frame (0 on time-out).
+inline double WaitForPaint(MainWindow& window, int timeoutMs = 20000)
+{
+    GuiHost::waitFor([&] { return window.idle(); }, timeoutMs);
+    QWebEnginePage* page = window.mainPane().view()->page();
+    // The probe notes the frame's time in the page; reading it later costs the figure nothing.
+    page->runJavaScript(QStringLiteral("window.__tvPainted = 0; requestAnimationFrame(function () { setTimeout(function () {"
+                                       " window.__tvPainted = performance.timeOrigin + performance.now(); }, 0); })"));
+    double paintedAt = 0;
+    GuiHost::waitFor([&] {
+        bool answered = false;
+        page->runJavaScript(QStringLiteral("window.__tvPainted"), [&](const QVariant& v) {
+            paintedAt = v.toDouble();
+            answered = true;
+        });
+        GuiHost::waitFor([&] { return answered; }, timeoutMs);
+        return paintedAt > 0;
+    }, timeoutMs);
+    return paintedAt;
+}
+
+struct ProcessMemory {
+    double totalMb = 0;        // the process and all its descendants
+    double largestChildMb = 0; // the biggest descendant (the page's renderer)
+    int processes = 0;
+};
+
+inline double RssMb(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    return 0;
+}
+
+inline ProcessMemory MemoryOfProcessTree(qint64 root)
+{
+    std::map<qint64, std::vector<qint64>> children;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool ok = false;
+        const qint64 pid = entry.toLongLong(&ok);
+        if (!ok) continue;
+        QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        const QByteArray stat = f.readAll();
+        const QList<QByteArray> rest = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+        if (rest.size() > 1) children[rest[1].toLongLong()].push_back(pid);
+    }
+    ProcessMemory m;
+    std::vector<qint64> todo{root};
+    while (!todo.empty()) {
+        const qint64 pid = todo.back();
+        todo.pop_back();
+        const double mb = RssMb(pid);
+        m.totalMb += mb;
+        ++m.processes;
+        if (pid != root) m.largestChildMb = std::max(m.largestChildMb, mb);
+        for (qint64 c : children[pid]) todo.push_back(c);
+    }
+    return m;
+}

@@ -1,0 +1,110 @@
+// The catalogue tree in the real window keeps its column exactly as wide as the view
+// itself measures the labels that show, through clicks, a child's expanding and
+// collapsing and tab changes, although it measures each label only once.
+#include "common/main_window_state.h"
+#include "driver_host.h"
+#include "support/gui_test_main.h"
+#include "support/program_copy.h"
+#include "gui_host_window.h"
+#include "script_runner.h"
+#include "script_ui.h"
+#include "app/shell/catalogue_tree.h"
+#include "app/shell/main_window.h"
+
+#include <QHeaderView>
+#include <QTemporaryDir>
+#include <QTreeWidgetItemIterator>
+#include <QtTest>
+
+class CatalogueTreeTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    ScriptUi ui_;
+    std::unique_ptr<DriverHost> host_;
+    QString output_;
+    QTextStream out_{&output_};
+    std::unique_ptr<ScriptRunner> runner_;
+
+    GuiHost& gui() { return static_cast<GuiHost&>(*host_); }
+    CatalogueTree* tree() { return gui().window().tree(); }
+
+    void run(const QString& lines)
+    {
+        for (const QString& line : lines.split(QLatin1Char('\n'))) {
+            output_.clear();
+            runner_->run(line);
+            QVERIFY2(!output_.contains(QStringLiteral("error:")), qPrintable(line + QStringLiteral(": ") + output_));
+        }
+    }
+
+    // What ResizeToContents would make of the column: the view's own measure of every
+    // label that shows.
+    void columnFits(const QString& when)
+    {
+        QHeaderView* h = tree()->header();
+        const int expected = std::clamp(std::max(static_cast<QAbstractItemView*>(tree())->sizeHintForColumn(0), h->sectionSizeHint(0)), h->minimumSectionSize(),
+                                        h->maximumSectionSize());
+        QVERIFY2(h->sectionSize(0) == expected,
+                 qPrintable(QStringLiteral("%1: column %2, labels %3").arg(when).arg(h->sectionSize(0)).arg(expected)));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir_.isValid());
+        CopyProgramFolder(QStringLiteral(TAVORIN_PROGRAM_DIR), dir_.path());
+        host_ = MakeGuiHost(dir_.path(), ui_);
+        QVERIFY(host_);
+        runner_ = std::make_unique<ScriptRunner>(*host_, ui_, out_);
+        run(QStringLiteral("window Form2 set Text2=947 click Command2\nstart"));
+    }
+
+    void columnFitsTheLabelsThatShow_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::newRow("four operations") << "四则运算";
+        QTest::newRow("word problems") << "应用题";
+        QTest::newRow("olympiad study") << "学习奥数";
+    }
+    void columnFitsTheLabelsThatShow()
+    {
+        QFETCH(QString, tab);
+        run(QStringLiteral("tab %1").arg(tab));
+        columnFits(QStringLiteral("tab shown"));
+        // A child closes and opens every branch in sight, and clicks a leaf in each.
+        std::vector<QTreeWidgetItem*> branches;
+        for (QTreeWidgetItemIterator it(tree()); *it; ++it)
+            if ((*it)->childCount() > 0) branches.push_back(*it);
+        int turned = 0;
+        const auto turn = [&](QTreeWidgetItem* branch) {
+            branch->setExpanded(!branch->isExpanded());
+            host_->settle();
+            columnFits(branch->text(0) + (branch->isExpanded() ? QStringLiteral(" opened") : QStringLiteral(" closed")));
+        };
+        for (QTreeWidgetItem* branch : branches) {
+            bool inSight = true;
+            for (QTreeWidgetItem* p = branch->parent(); p; p = p->parent()) inSight = inSight && p->isExpanded();
+            if (!inSight) continue;
+            turn(branch);
+            if (!branch->isExpanded()) turn(branch);
+            QTreeWidgetItem* leaf = branch->child(0);
+            while (leaf->childCount() > 0) leaf = leaf->child(0);
+            run(QStringLiteral("node %1").arg(leaf->data(0, Qt::UserRole).toString()));
+            columnFits(leaf->text(0) + QStringLiteral(" clicked"));
+            if (branch->isExpanded()) turn(branch);
+            ++turned;
+        }
+        QVERIFY(turned > 0);
+    }
+
+    void cleanupTestCase()
+    {
+        runner_.reset();
+        host_.reset();
+    }
+};
+
+TAVORIN_GUI_TEST_MAIN(CatalogueTreeTest)
+
+#include "catalogue_tree_test.moc"
