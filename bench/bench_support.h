@@ -34,7 +34,7 @@ struct StartedOnFiftyProblems {
         f.load();
         loader.processPending();
         f.options.problemCount = 50;
-        node = f.tree.Item(QStringLiteral("q13"));
-        f.tree.Select(node);
+        node = f.tree.item(QStringLiteral("q13"));
+        f.tree.select(node);
     }
 };

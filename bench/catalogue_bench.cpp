@@ -15,9 +15,9 @@ void RebuildTab(benchmark::State& state, const QString& caption)
     f.tabs.select(static_cast<int>(f.tabs.captions().indexOf(caption)));
     for (auto _ : state) {
         f.onTabClicked();
-        benchmark::DoNotOptimize(f.tree.Count());
+        benchmark::DoNotOptimize(f.tree.count());
     }
-    state.counters["nodes"] = f.tree.Count();
+    state.counters["nodes"] = f.tree.count();
 }
 
 void WordProblemTab(benchmark::State& state) { RebuildTab(state, QStringLiteral("应用题")); }

@@ -75,10 +75,10 @@ int main(int argc, char** argv)
         host->settle();
         std::vector<QString> leaves;
         for (const auto& n : state.tree.nodes())
-            if (n->Children.empty()) leaves.push_back(n->Key);
+            if (n->children.empty()) leaves.push_back(n->key);
         std::vector<Sample> tab;
         for (const QString& key : leaves) {
-            TreeNode* node = state.tree.Item(key);
+            TreeNode* node = state.tree.item(key);
             ui.errors.clear();
             if (!node) continue;
             // The leaf in sight, as a child sees it before clicking.
@@ -94,7 +94,7 @@ int main(int argc, char** argv)
             QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, r.center());
             const double paintedAt = WaitForPaint(window);
             if (paintedAt <= 0) continue;
-            tab.push_back({paintedAt - clickedAt, captions[t] + QLatin1Char('/') + node->Text});
+            tab.push_back({paintedAt - clickedAt, captions[t] + QLatin1Char('/') + node->text});
             // Whatever the page opened (a second pane, a clock) is left as it is.
             host->settle();
         }

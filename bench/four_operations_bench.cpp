@@ -47,8 +47,8 @@ struct Program {
         f.toolbar.press(QString::fromLatin1(c.button));
         f.options.problemCount = 50;
         f.options.decimalPlaces = 4;
-        node = f.tree.Item(QString::fromLatin1(c.key));
-        f.tree.Select(node);
+        node = f.tree.item(QString::fromLatin1(c.key));
+        f.tree.select(node);
     }
     QTemporaryDir tmp;
     SilentUi ui;
@@ -57,7 +57,7 @@ struct Program {
     TreeNode* node = nullptr;
 };
 
-std::string label(const Case& c, const TreeNode* node) { return std::string(c.tab) + " " + c.button + " " + node->Text.toStdString(); }
+std::string label(const Case& c, const TreeNode* node) { return std::string(c.tab) + " " + c.button + " " + node->text.toStdString(); }
 
 // The node click: drawing, the page text and writing it into the pane.
 void FiftyProblemPage(benchmark::State& state)
@@ -78,7 +78,7 @@ void FiftyProblemDraw(benchmark::State& state)
     const Case& c = kCases[state.range(0)];
     Program p(c);
     state.SetLabel(label(c, p.node));
-    const TagParts tag = SplitTag(p.node->Tag);
+    const TagParts tag = SplitTag(p.node->tag);
     const bool addSub = tag.family == QLatin1Char('+') || tag.family == QLatin1Char('-');
     const PageContext ctx(p.f);
     const FourOpLayout how = FourOpLayoutOf(p.f);

@@ -53,8 +53,8 @@ struct Program {
 void markDrawnPage(benchmark::State& state, bool typedAsStored)
 {
     Program p;
-    TreeNode* node = p.f.tree.Item(QStringLiteral("q13"));
-    p.f.tree.Select(node);
+    TreeNode* node = p.f.tree.item(QStringLiteral("q13"));
+    p.f.tree.select(node);
     for (auto _ : state) {
         state.PauseTiming();
         p.f.onNodeClicked(node);

@@ -20,7 +20,7 @@ void StartUp(benchmark::State& state)
         f.mainPane.setLoader(&loader);
         f.load();
         loader.processPending();
-        benchmark::DoNotOptimize(f.tree.Count());
+        benchmark::DoNotOptimize(f.tree.count());
     }
 }
 BENCHMARK(StartUp)->Unit(benchmark::kMicrosecond);

@@ -37,9 +37,9 @@ int main(int argc, char** argv)
     runner.run(QStringLiteral("window Form2 set Text2=947 click Command2"));
     runner.run(QStringLiteral("start"));
     MainWindowState& state = host->state();
-    TreeNode* leaf = state.tree.Item(QStringLiteral("q13"));
+    TreeNode* leaf = state.tree.item(QStringLiteral("q13"));
     if (argc > 3) state.options.problemCount = atoi(argv[3]);
-    state.tree.Select(leaf);
+    state.tree.select(leaf);
     host->settle();
     int pages = 0;
     std::vector<int> points;

@@ -13,7 +13,7 @@ void NodeClick(benchmark::State& state)
 {
     StartedOnFiftyProblems p;
     p.f.options.problemCount = 10;
-    TreeNode* node = p.f.tree.Item(QStringLiteral("q11"));
+    TreeNode* node = p.f.tree.item(QStringLiteral("q11"));
     for (auto _ : state) {
         p.f.onNodeClicked(node);
         benchmark::DoNotOptimize(p.f.mainPane.Document()->body());

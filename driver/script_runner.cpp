@@ -185,9 +185,9 @@ bool ScriptRunner::run(const QString& rawLine)
             f.tabs.select(i);
             f.onTabClicked();
         } else if (cmd == QLatin1String("node")) {
-            TreeNode* n = f.tree.Item(w.value(1));
+            TreeNode* n = f.tree.item(w.value(1));
             if (!n) fail(QStringLiteral("no node ") + w.value(1));
-            f.tree.Select(n);
+            f.tree.select(n);
             f.onNodeClicked(n);
         } else if (cmd == QLatin1String("type")) {
             if (w.size() < 2) fail(QStringLiteral("type needs a name"));
@@ -251,9 +251,9 @@ void ScriptRunner::print(const QString& what, const QString& arg)
         out_ << "== tree\n";
         for (const TreeNode* n : f.tree.displayOrder()) {
             int depth = 0;
-            for (const TreeNode* p = n->Parent; p; p = p->Parent) ++depth;
-            out_ << QString(depth * 2, QLatin1Char(' ')) << n->Key << '\t' << n->Text << '\t' << n->Tag << '\t' << n->Image
-                 << '\t' << n->SelectedImage << '\t' << (n->Expanded ? 1 : 0) << '\t' << (f.tree.SelectedItem() == n ? 1 : 0) << '\n';
+            for (const TreeNode* p = n->parent; p; p = p->parent) ++depth;
+            out_ << QString(depth * 2, QLatin1Char(' ')) << n->key << '\t' << n->text << '\t' << n->tag << '\t' << n->image
+                 << '\t' << n->selectedImage << '\t' << (n->expanded ? 1 : 0) << '\t' << (f.tree.selectedItem() == n ? 1 : 0) << '\n';
         }
     } else if (what == QLatin1String("status")) {
         out_ << "== status\n" << f.statusBar.panel(1) << '\n' << f.statusBar.panel(2) << '\n';

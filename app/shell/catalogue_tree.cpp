@@ -31,9 +31,9 @@ CatalogueTree::CatalogueTree(MainWindowState& state, HandlerQueue& handlers, QWi
     connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
         const QString key = item->data(0, Qt::UserRole).toString();
         handlers_.post([this, key] {
-            TreeNode* node = state_.tree.Item(key);
+            TreeNode* node = state_.tree.item(key);
             if (!node) return;
-            state_.tree.Select(node);
+            state_.tree.select(node);
             state_.onNodeClicked(node);
         });
     });
@@ -41,8 +41,8 @@ CatalogueTree::CatalogueTree(MainWindowState& state, HandlerQueue& handlers, QWi
         // Other labels show or hide, whoever opened the branch (a sync fits at its end).
         if (syncing_) return;
         fitColumn();
-        if (TreeNode* node = state_.tree.Item(item->data(0, Qt::UserRole).toString()))
-            state_.tree.SetExpanded(node, expanded);
+        if (TreeNode* node = state_.tree.item(item->data(0, Qt::UserRole).toString()))
+            state_.tree.setExpanded(node, expanded);
     };
     connect(this, &QTreeWidget::itemExpanded, this, [expand](QTreeWidgetItem* i) { expand(i, true); });
     connect(this, &QTreeWidget::itemCollapsed, this, [expand](QTreeWidgetItem* i) { expand(i, false); });
@@ -83,13 +83,13 @@ void CatalogueTree::rebuild(const std::vector<const TreeNode*>& order)
     shown_.clear();
     QHash<const TreeNode*, int> byNode;
     for (const TreeNode* n : order) {
-        const int parent = n->Parent ? byNode.value(n->Parent, -1) : -1;
+        const int parent = n->parent ? byNode.value(n->parent, -1) : -1;
         auto* item = parent >= 0 ? new QTreeWidgetItem(items_[parent]) : new QTreeWidgetItem(this);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        item->setData(0, Qt::UserRole, n->Key);
+        item->setData(0, Qt::UserRole, n->key);
         byNode.insert(n, static_cast<int>(items_.size()));
         items_.push_back(item);
-        shape_.emplace_back(n, n->Parent);
+        shape_.emplace_back(n, n->parent);
         shown_.push_back(Shown{parent});
     }
 }
@@ -146,29 +146,29 @@ void CatalogueTree::sync()
     const std::vector<const TreeNode*> order = state_.tree.displayOrder();
     bool same = order.size() == shape_.size();
     for (size_t i = 0; same && i < order.size(); ++i)
-        same = shape_[i].first == order[i] && shape_[i].second == order[i]->Parent;
+        same = shape_[i].first == order[i] && shape_[i].second == order[i]->parent;
     if (!same) rebuild(order);
-    const TreeNode* selected = state_.tree.SelectedItem();
+    const TreeNode* selected = state_.tree.selectedItem();
     QTreeWidgetItem* current = nullptr;
     for (size_t i = 0; i < order.size(); ++i) {
         const TreeNode* n = order[i];
         QTreeWidgetItem* item = items_[i];
         Shown& s = shown_[i];
         // Only what changed is set: every setter repaints and may re-lay out the view.
-        if (item->text(0) != n->Text) {
-            item->setText(0, n->Text);
-            item->setToolTip(0, n->Text);
+        if (item->text(0) != n->text) {
+            item->setText(0, n->text);
+            item->setToolTip(0, n->text);
             s.width = -1;
         }
-        if (item->data(0, Qt::UserRole).toString() != n->Key) item->setData(0, Qt::UserRole, n->Key);
-        const int image = n == selected ? n->SelectedImage : n->Image;
+        if (item->data(0, Qt::UserRole).toString() != n->key) item->setData(0, Qt::UserRole, n->key);
+        const int image = n == selected ? n->selectedImage : n->image;
         if (s.image != image) {
             item->setIcon(0, icon(image));
             s.image = image;
             // Icons may differ in size: this label alone is measured again.
             s.width = -1;
         }
-        if (item->isExpanded() != n->Expanded) item->setExpanded(n->Expanded);
+        if (item->isExpanded() != n->expanded) item->setExpanded(n->expanded);
         if (n == selected) current = item;
     }
     if (current) {

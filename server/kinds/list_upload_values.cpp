@@ -47,7 +47,7 @@ int main(int argc, char** argv)
         f.tabs.select(i);
         f.onTabClicked();
         for (const auto& node : f.tree.nodes())
-            kinds.insert((node->Parent ? node->Parent->Text : QString()) + QLatin1Char('/') + node->Text);
+            kinds.insert((node->parent ? node->parent->text : QString()) + QLatin1Char('/') + node->text);
     }
     if (kinds.size() < 100) {
         std::fprintf(stderr, "list_upload_values: only %lld exercise names found in %s\n", static_cast<long long>(kinds.size()), argv[1]);

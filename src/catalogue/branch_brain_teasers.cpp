@@ -31,6 +31,6 @@ void AddBrainTeasers(MainWindowState& f)
     const QString parent = QStringLiteral("q51");
     for (int i = 0; i < static_cast<int>(std::size(kTitles)); ++i) {
         const QString code = QString::number(kFirstCode + i);
-        t.Add(parent, QStringLiteral("q5") + code, QString::fromUtf16(kTitles[i]), 1, 2).Tag = QLatin1Char('?') + code;
+        t.add(parent, QStringLiteral("q5") + code, QString::fromUtf16(kTitles[i]), 1, 2).tag = QLatin1Char('?') + code;
     }
 }

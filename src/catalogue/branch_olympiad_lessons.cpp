@@ -14,11 +14,11 @@ void AddOlympiadGradeLessons(MainWindowState& f)
 {
     TreeView& t = f.tree;
     const QString root = QStringLiteral("q86789");
-    t.Add({}, root, QStringLiteral("按年级分类学习奥数"), 4, 4).Tag = QStringLiteral("#86789");
+    t.add({}, root, QStringLiteral("按年级分类学习奥数"), 4, 4).tag = QStringLiteral("#86789");
     for (int g = 3; g <= 6; ++g) {
         const QString digits = QStringLiteral("867890") + QString::number(g);
         const QString group = QLatin1Char('q') + digits;
-        t.Add(root, group, QString::fromUtf16(kGradeTexts[g - 3]), 4, 4).Tag = QLatin1Char('#') + digits;
+        t.add(root, group, QString::fromUtf16(kGradeTexts[g - 3]), 4, 4).tag = QLatin1Char('#') + digits;
         // A missing file leaves the grade without lessons; a broken entry is skipped but keeps its number.
         f.texts.lessonLines = lessonlist::ReadEntries(f, QStringLiteral("\\zimu\\%1aoshulesson.txt").arg(g));
         const int last = std::min<int>(static_cast<int>(f.texts.lessonLines.size()), kMaxEntries);
@@ -26,8 +26,8 @@ void AddOlympiadGradeLessons(MainWindowState& f)
             const std::optional<QString> title = lessonlist::Title(f.texts.lessonLines[j]);
             if (!title) continue;
             const QString s = NodeNumberSuffix(j, 2);
-            t.Add(group, group + s, *title, 1, 2).Tag = QLatin1Char('#') + digits + s;
+            t.add(group, group + s, *title, 1, 2).tag = QLatin1Char('#') + digits + s;
         }
     }
-    t.SetExpanded(t.Item(root), true);
+    t.setExpanded(t.item(root), true);
 }

@@ -31,16 +31,16 @@ void AddOlympiadTopics(MainWindowState& f)
 {
     TreeView& t = f.tree;
     const QString root = QStringLiteral("q299");
-    t.Add({}, root, QStringLiteral("学习奥数"), 4, 4).Tag = QStringLiteral("#299");
+    t.add({}, root, QStringLiteral("学习奥数"), 4, 4).tag = QStringLiteral("#299");
     for (const TopicGroup& g : kGroups) {
         const QString stem = QString::number(g.number) + QStringLiteral("299");
         const QString groupKey = QLatin1Char('q') + stem + QStringLiteral("00");
-        t.Add(root, groupKey, QString::fromUtf16(g.text), 4, 4).Tag = QLatin1Char('#') + groupKey.mid(1);
+        t.add(root, groupKey, QString::fromUtf16(g.text), 4, 4).tag = QLatin1Char('#') + groupKey.mid(1);
         int place = 0;
         for (const char16_t* topic : g.topics) {
             const QString digits = stem + NodeNumberSuffix(++place, 2);
-            t.Add(groupKey, QLatin1Char('q') + digits, QString::fromUtf16(topic), 1, 2).Tag = QLatin1Char('#') + digits;
+            t.add(groupKey, QLatin1Char('q') + digits, QString::fromUtf16(topic), 1, 2).tag = QLatin1Char('#') + digits;
         }
     }
-    t.SetExpanded(t.Item(root), true);
+    t.setExpanded(t.item(root), true);
 }

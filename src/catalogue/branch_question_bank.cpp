@@ -13,7 +13,7 @@ void AddOlympiadQuestionBank(MainWindowState& f)
 {
     TreeView& t = f.tree;
     const QString root = QStringLiteral("q86389");
-    t.Add({}, root, QStringLiteral("小学奥数专题练习题库"), 4, 4).Tag = QStringLiteral("#86389");
+    t.add({}, root, QStringLiteral("小学奥数专题练习题库"), 4, 4).tag = QStringLiteral("#86389");
     f.texts.lessonLines = lessonlist::ReadEntries(f, QStringLiteral("\\zimu\\tk.txt"));
     const int last = std::min<int>(static_cast<int>(f.texts.lessonLines.size()), kMaxEntries);
     QString group; // none until the first heading; question sets before it are skipped
@@ -24,11 +24,11 @@ void AddOlympiadQuestionBank(MainWindowState& f)
         const QString key = root + s;
         const QString tag = QStringLiteral("#86389") + s;
         if (title->contains(QChar(0x3001))) {
-            t.Add(root, key, *title, 4, 4).Tag = tag;
+            t.add(root, key, *title, 4, 4).tag = tag;
             group = key;
         } else if (!group.isEmpty()) {
-            t.Add(group, key, *title, 1, 2).Tag = tag;
+            t.add(group, key, *title, 1, 2).tag = tag;
         }
     }
-    t.SetExpanded(t.Item(root), true);
+    t.setExpanded(t.item(root), true);
 }

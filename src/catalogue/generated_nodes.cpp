@@ -11,9 +11,9 @@ QString NodeNumberSuffix(long long n, int width)
 TreeNode* AddNodeIfFree(TreeView& tree, const QString& parent, const QString& key, const QString& text, int image,
                         int selectedImage, const QString& tag)
 {
-    if (tree.Item(key) || (!parent.isEmpty() && !tree.Item(parent))) return nullptr;
-    TreeNode& n = tree.Add(parent, key, text, image, selectedImage);
-    n.Tag = tag;
+    if (tree.item(key) || (!parent.isEmpty() && !tree.item(parent))) return nullptr;
+    TreeNode& n = tree.add(parent, key, text, image, selectedImage);
+    n.tag = tag;
     return &n;
 }
 
@@ -22,7 +22,7 @@ void AddCountedList(TreeView& tree, const QString& parent, const QString& keySte
 {
     for (int i = 1; i <= count; ++i) {
         const QString s = NodeNumberSuffix(i, width);
-        TreeNode& n = tree.Add(parent, keyStem + s, QStringLiteral("第%1题").arg(i), 1, 2);
-        n.Tag = tagStem + s;
+        TreeNode& n = tree.add(parent, keyStem + s, QStringLiteral("第%1题").arg(i), 1, 2);
+        n.tag = tagStem + s;
     }
 }

@@ -6,13 +6,13 @@ void AddRows(TreeView& tree, const NodeRow* rows, size_t count)
 {
     for (size_t i = 0; i < count; ++i) {
         const NodeRow& r = rows[i];
-        TreeNode& n = tree.Add(QString::fromUtf16(r.parent), QString::fromUtf16(r.key), QString::fromUtf16(r.text),
+        TreeNode& n = tree.add(QString::fromUtf16(r.parent), QString::fromUtf16(r.key), QString::fromUtf16(r.text),
                                r.image, r.selectedImage);
-        n.Tag = QString::fromUtf16(r.tag);
+        n.tag = QString::fromUtf16(r.tag);
     }
 }
 
 void ExpandKeys(TreeView& tree, std::initializer_list<const char16_t*> keys)
 {
-    for (const char16_t* k : keys) tree.SetExpanded(tree.Item(QString::fromUtf16(k)), true);
+    for (const char16_t* k : keys) tree.setExpanded(tree.item(QString::fromUtf16(k)), true);
 }

@@ -20,7 +20,7 @@ void BuildDecimalTab(MainWindowState& f)
     for (const Group& g : groups) {
         AddRows(t, &g.root, 1);
         AddRows(t, g.leaves, g.count);
-        t.SetExpanded(t.Item(QString::fromUtf16(g.root.key)), true);
+        t.setExpanded(t.item(QString::fromUtf16(g.root.key)), true);
     }
-    t.Select(t.Item(QStringLiteral("q1")));
+    t.select(t.item(QStringLiteral("q1")));
 }

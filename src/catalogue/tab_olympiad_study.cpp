@@ -14,7 +14,7 @@ void BuildOlympiadStudyTab(MainWindowState& f)
     AddOlympiadGradeLessons(f);
     TreeView& t = f.tree;
     const QString root = QStringLiteral("q66788");
-    t.Add({}, root, QStringLiteral("奥数题详解"), 4, 4).Tag = QStringLiteral("#66788");
+    t.add({}, root, QStringLiteral("奥数题详解"), 4, 4).tag = QStringLiteral("#66788");
     AddCountedList(t, root, root, QStringLiteral("#66788"), kWorkedProblems, 3);
-    t.SetExpanded(t.Item(root), true);
+    t.setExpanded(t.item(root), true);
 }

@@ -29,8 +29,8 @@ void BuildPuzzleTab(MainWindowState& f)
     for (int i = 1; i <= kFunProblems; ++i) {
         const QString s = NodeNumberSuffix(i, 2);
         const QString tag = QStringLiteral("#53565") + s;
-        t.Add(root, root + s, QStringLiteral("第%1题").arg(i), 1, 2).Tag = tag;
-        t.Add(root, QStringLiteral("qa53565") + s, QStringLiteral("第%1题答案").arg(i), 1, 2).Tag = tag;
+        t.add(root, root + s, QStringLiteral("第%1题").arg(i), 1, 2).tag = tag;
+        t.add(root, QStringLiteral("qa53565") + s, QStringLiteral("第%1题答案").arg(i), 1, 2).tag = tag;
     }
     ExpandKeys(t, {u"q53565"});
     AddBrainTeasers(f);

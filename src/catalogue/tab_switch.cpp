@@ -10,7 +10,7 @@ void buildBasic(MainWindowState& f)
 {
     BuildBasicOperationsTab(f);
     ExpandKeys(f.tree, {u"q5111", u"q4", u"q3", u"q2", u"q1"});
-    f.tree.Select(f.tree.Item(QStringLiteral("q1")));
+    f.tree.select(f.tree.item(QStringLiteral("q1")));
 }
 } // namespace
 
@@ -35,7 +35,7 @@ bool BuildTabByCaption(MainWindowState& f, const QString& caption)
 void MainWindowState::onTabClicked()
 {
     dropReplacedContent();
-    tree.Clear();
+    tree.clear();
     texts.integerGlossaryLoaded = texts.decimalGlossaryLoaded = texts.fractionGlossaryLoaded = texts.ratioGlossaryLoaded = texts.geometryGlossaryLoaded = false;
     texts.lcmWorkedExamplesLoaded = false;
     texts.brainGymLoaded = false;

@@ -56,8 +56,8 @@ void addLessons(MainWindowState& f, const NodeRow& grade, int g)
     const QStringList lines = lessonlist::ReadEntries(f, QStringLiteral("\\%1.txt").arg(g));
     for (const auto& [k, title] : lessonlist::NumberedLines(lines, kLastLessonLine)) {
         const QString key = parent + NodeNumberSuffix(k, 3);
-        TreeNode& n = f.tree.Add(parent, key, title, 1, 2);
-        n.Tag = QLatin1Char('{') + key.mid(1);
+        TreeNode& n = f.tree.add(parent, key, title, 1, 2);
+        n.tag = QLatin1Char('{') + key.mid(1);
     }
 }
 } // namespace

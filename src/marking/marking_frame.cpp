@@ -5,17 +5,17 @@
 void MainWindowState::onFinishClicked()
 {
     if (!session.exerciseOpen) return;
-    const TreeNode* node = tree.SelectedItem();
+    const TreeNode* node = tree.selectedItem();
     if (account.storedPassword != account.loginPassword) {
         // 标准智力测试题 only shows answers: the student gets the refusal of the fun-problem answers.
-        if (node && marking::IsStandardTestKey(node->Key)) showMessage(QStringLiteral("你的密码不对，不能查看答案！请向高级用户咨询密码！"));
+        if (node && marking::IsStandardTestKey(node->key)) showMessage(QStringLiteral("你的密码不对，不能查看答案！请向高级用户咨询密码！"));
         else showMessage(QStringLiteral("你的密码不对，不能查看答案！初始密码947，点击登录按钮选择高级，输入密码947！"));
         return;
     }
-    const TreeNode* parent = node ? node->Parent : nullptr;
+    const TreeNode* parent = node ? node->parent : nullptr;
     marking::Context c{*this, bound.document.doc ? bound.document.doc.get() : mainPane.Document(),
-                       node ? node->Key : QString(), parent ? parent->Key : QString(),
-                       parent ? parent->Text : QString(), node ? node->Text : QString()};
+                       node ? node->key : QString(), parent ? parent->key : QString(),
+                       parent ? parent->text : QString(), node ? node->text : QString()};
 
     using namespace marking;
     for (const MarkingKind kind : kMarkingKinds) {

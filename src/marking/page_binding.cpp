@@ -3,7 +3,7 @@
 #include "marking/marking_rules.h"
 
 namespace {
-const TreeNode* selectedNode(const MainWindowState& f) { return f.tree.SelectedItem(); }
+const TreeNode* selectedNode(const MainWindowState& f) { return f.tree.selectedItem(); }
 } // namespace
 
 bool MainWindowState::onDocumentClick()
@@ -21,7 +21,7 @@ void MainWindowState::onDocumentMouseDown()
     if (!doc) return;
     auto element = [doc](const QString& name) { return doc->first(name); };
     const TreeNode* sel = selectedNode(*this);
-    const QString key = sel ? sel->Key : QString();
+    const QString key = sel ? sel->key : QString();
 
     if (session.historyListShown) bind(bound.body, doc->body());
 
@@ -32,8 +32,8 @@ void MainWindowState::onDocumentMouseDown()
         for (int i = 0; i < 3; ++i) bind(bound.levelSpeedRadios[static_cast<size_t>(i)], element(QStringLiteral("n%1").arg(i + 1)));
 
     // Steps 4 to 6 share one block; with no node or no parent all three run it alike.
-    const bool parentUnknown = !sel || !sel->Parent;
-    if (parentUnknown || marking::IsChoicePageParent(sel->Parent->Key)) {
+    const bool parentUnknown = !sel || !sel->parent;
+    if (parentUnknown || marking::IsChoicePageParent(sel->parent->key)) {
         for (int i = 0; i < 4; ++i) bind(bound.choiceRadios[static_cast<size_t>(i)], element(QStringLiteral("R%1").arg(i + 1)));
         const dom::Node* answer = element(QStringLiteral("answer"));
         const dom::Node* r4 = bound.choiceRadios[3].node;
@@ -66,7 +66,7 @@ void TickChoiceRadioClicked(MainWindowState& f, const dom::Node* control)
 {
     const TreeNode* sel = selectedNode(f);
     dom::Document* doc = control ? control->document() : nullptr;
-    if (!doc || !sel || !sel->Parent || !marking::IsChoicePageParent(sel->Parent->Key)) return;
+    if (!doc || !sel || !sel->parent || !marking::IsChoicePageParent(sel->parent->key)) return;
     if (control->attribute(QStringLiteral("type")).toLower() != QLatin1String("radio")) return;
     int index = -1;
     for (int i = 0; i < 4; ++i) {

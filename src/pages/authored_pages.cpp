@@ -23,7 +23,7 @@ QString practiceFile(long code, const TreeNode& node)
     const bool topic = within(code, 100000, 499999) && (code / 100) % 1000 == 299 && place != 0;
     const bool lesson = within(code / 100, 8678903, 8678906);
     // The bank's headings are groups: they keep the empty page.
-    const bool bankSet = within(code, 86389000, 86389999) && node.Children.empty();
+    const bool bankSet = within(code, 86389000, 86389999) && node.children.empty();
     const bool kind = within(code, 68301, 68310);
     const long entry = middleSchoolEntry(code);
     const bool paper = (entry >= 1 && entry <= 17 && entry % 2 == 1) || (entry >= 20 && entry <= 23);

@@ -20,7 +20,7 @@ void LoadBrainGym(MainWindowState& f)
         if (p < 0) continue; // no title: no node, its number stays used
         const QString nnn = numbers::ZeroPad(i + 1, 3);
         try {
-            f.tree.Add(codes::KeyOf(codes::kBrainGymStories), codes::KeyOf(codes::kBrainGymStories) + nnn, e.left(p), 1, 2).Tag = QLatin1Char('?') + QString::number(codes::kBrainGymStories) + nnn;
+            f.tree.add(codes::KeyOf(codes::kBrainGymStories), codes::KeyOf(codes::kBrainGymStories) + nnn, e.left(p), 1, 2).tag = QLatin1Char('?') + QString::number(codes::kBrainGymStories) + nnn;
         } catch (const TreeError&) {
             // Without the 智力体操 node (or with the key taken) the story has no place.
         }

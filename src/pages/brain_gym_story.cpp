@@ -22,7 +22,7 @@ QString BrainGymStoryPage(const TextCaches& texts, long code, const TreeNode* sh
     // Blanks keep their width in the page; full-width blanks need no help.
     story.replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
     story.replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
-    const QString title = shown ? shown->Text : QString();
+    const QString title = shown ? shown->text : QString();
     return QStringLiteral("<h1>") + title + QStringLiteral("</h1><h2>") + story + QStringLiteral("</h2>");
 }
 

@@ -93,7 +93,7 @@ const Kind kKinds[] = {
     {"least common multiple drills", u"{", range<8002, 8004>, [](R& r) { return LcmDrill(r.window, r.code); }},
     {"least common multiple worked examples (group)", u"{", is<codes::kLcmWorkedExamples>,
      [](R& r) { LoadLcmWorkedExamples(r.window); return QString(); }},
-    {"least common multiple worked example", u"{", IsLcmWorkedExampleCode, [](R& r) { return LcmWorkedExamplePage(r.window.texts, r.code, r.window.tree.SelectedItem()); }},
+    {"least common multiple worked example", u"{", IsLcmWorkedExampleCode, [](R& r) { return LcmWorkedExamplePage(r.window.texts, r.code, r.window.tree.selectedItem()); }},
     {"remainders", u"{", range<7597501, 7597503>, [](R& r) { return RemainderDrill(r.window, r.code); }},
     {"fractions to decimals", u"{", range<7697601, 7697603>, [](R& r) { return FractionToDecimalDrill(r.window, r.code); }},
     // The worked-example children carry nine-digit codes that begin with 8888705.
@@ -105,7 +105,7 @@ const Kind kKinds[] = {
              worked::Load(r.window);
              return QString();
          }
-         if (r.code >= 888870500 && r.code <= 888870599) return worked::Page(r.window.texts, r.code - 888870501, r.window.tree.SelectedItem());
+         if (r.code >= 888870500 && r.code <= 888870599) return worked::Page(r.window.texts, r.code - 888870501, r.window.tree.selectedItem());
          return PrimeFactorisationPage(r.window, r.code); }},
     {"bank interest", u"{", range<7537501, 7537508>, [](R& r) { return BankInterestPage(r.window, r.code); }},
     {"squares and cubes", u"{", range<7598901, 7598903>, [](R& r) { return SquaresAndCubesPage(r.window, r.code); }},
@@ -118,7 +118,7 @@ const Kind kKinds[] = {
     {"complex fraction examples", u"{", is<5026>, [](R&) { return ComplexFractionExamples(); }},
     {"complex fraction paper", u"{", is<5027>, [](R& r) { return ComplexFractionPaper(r.window); }},
     {"glossary (group)", u"{", IsGlossaryCode, [](R& r) { LoadGlossary(r.window, r.code); return QString(); }},
-    {"glossary entry", u"{", IsGlossaryEntryCode, [](R& r) { return GlossaryEntryPage(r.window.texts, r.code, r.window.tree.SelectedItem()); }},
+    {"glossary entry", u"{", IsGlossaryEntryCode, [](R& r) { return GlossaryEntryPage(r.window.texts, r.code, r.window.tree.selectedItem()); }},
     {"formula sheet", u"{", IsFormulaSheetCode, [](R& r) { return FormulaSheetPage(r.code); }},
     {"English vocabulary", u"{", IsVocabularyCode, [](R& r) { OpenVocabularyPage(r.window); return QString(); }},
     {"English sentences", u"{", is<6007>, [](R&) { return EnglishSentencesPage(); }},
@@ -169,7 +169,7 @@ const Kind kKinds[] = {
     {"word problems", u"?", isWordProblemCode, [](R& r) { return WordProblemPage(r.window, r.code); }},
     {"brain gym (group)", u"?", is<5>, [](R& r) { if (!r.window.texts.brainGymLoaded) LoadBrainGym(r.window); return QString(); }},
     {"brain gym story", u"?", IsBrainGymStoryCode, [](R& r) {
-         const TreeNode* selected = r.window.tree.SelectedItem();
+         const TreeNode* selected = r.window.tree.selectedItem();
          return withShowButton(BrainGymStoryPage(r.window.texts, r.code, selected ? selected : r.node)); }},
     {"puzzle", u"?", isPuzzleCode, [](R& r) { return withShowButton(PuzzleText(r.code)); }},
     {"geometry fill-in", u"?", isGeometryTextCode, [](R& r) { return withShowButton(GeometryText(r.code)); }},

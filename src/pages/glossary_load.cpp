@@ -43,7 +43,7 @@ void LoadGlossary(MainWindowState& f, long code)
         if (close < 1) continue;
         const QString nnn = numbers::ZeroPad(i + 1, 3);
         try {
-            f.tree.Add(parent, parent + nnn, e.mid(1, close - 1), 3, 3).Tag = QLatin1Char('{') + k + nnn;
+            f.tree.add(parent, parent + nnn, e.mid(1, close - 1), 3, 3).tag = QLatin1Char('{') + k + nnn;
         } catch (const TreeError&) {
             // Without its glossary node (or with the key taken) the entry has no place.
         }
@@ -59,6 +59,6 @@ QString GlossaryEntryPage(TextCaches& texts, long code, const TreeNode* selected
     const QString& e = g.entries->at(index);
     const qsizetype close = e.indexOf(QLatin1Char(']'));
     const QString definition = close < 0 ? QString() : e.mid(close + 1);
-    const QString term = selected ? selected->Text : close < 1 ? QString() : e.mid(1, close - 1);
+    const QString term = selected ? selected->text : close < 1 ? QString() : e.mid(1, close - 1);
     return QStringLiteral("<h1>") + term + QStringLiteral("</h1><h1><br>&nbsp;&nbsp;&nbsp;&nbsp;") + definition + QStringLiteral("</h1>");
 }

@@ -15,8 +15,8 @@ const char16_t* const kSectionNumbers[] = {u"一", u"二", u"三", u"四", u"五
 // The paper's title as the catalogue names it.
 QString titleOf(const MainWindowState& f, long code)
 {
-    const TreeNode* node = f.tree.SelectedItem();
-    if (node && node->Tag == QStringLiteral("#") + QString::number(code)) return node->Text;
+    const TreeNode* node = f.tree.selectedItem();
+    if (node && node->tag == QStringLiteral("#") + QString::number(code)) return node->text;
     return QStringLiteral("考试题");
 }
 

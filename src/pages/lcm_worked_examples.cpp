@@ -24,7 +24,7 @@ void LoadLcmWorkedExamples(MainWindowState& f)
         if (p < 0) continue; // no title: no node, later entries keep their numbers
         const QString nnn = numbers::ZeroPad(i + 1, 3);
         try {
-            f.tree.Add(kParent, kParent + nnn, e.left(p), 1, 2).Tag = QStringLiteral("{8005") + nnn;
+            f.tree.add(kParent, kParent + nnn, e.left(p), 1, 2).tag = QStringLiteral("{8005") + nnn;
         } catch (const TreeError&) {
             // Without the node 应用题 (or with the key taken) the example has no place.
         }
@@ -42,6 +42,6 @@ QString LcmWorkedExamplePage(const TextCaches& texts, long code, const TreeNode*
     if (a >= 0) e = e.left(a);
     e.replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
     e.replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
-    const QString title = selected ? selected->Text : QString();
+    const QString title = selected ? selected->text : QString();
     return QStringLiteral("<h1>") + title + QStringLiteral("</h1><h2>") + e + QStringLiteral("</h2>") + page::kFinishShowBreak + page::kBreak2;
 }

@@ -11,7 +11,7 @@ namespace {
 // The grade node of grade 1 to 6 holds that grade's lessons.
 const TreeNode* gradeNode(const TreeView& tree, int grade)
 {
-    return tree.Item(QStringLiteral("q%1").arg(533301 + grade));
+    return tree.item(QStringLiteral("q%1").arg(533301 + grade));
 }
 
 QString listItems(const QStringList& items)
@@ -60,7 +60,7 @@ QString SyncTeachingIntroPage(const TreeView& tree)
                                   "<p>这里按年级列出了小学数学课本里的每一课，和学校的进度同步。点击一课，就能看到这一课学什么、可以到哪里练习。</p><ul>");
     for (int grade = 1; grade <= 6; ++grade) {
         page += QStringLiteral("<li>小学%1年级").arg(grade);
-        if (const TreeNode* n = gradeNode(tree, grade)) page += QStringLiteral("：%1课").arg(n->Children.size());
+        if (const TreeNode* n = gradeNode(tree, grade)) page += QStringLiteral("：%1课").arg(n->children.size());
         page += QStringLiteral("</li>");
     }
     page += QStringLiteral("</ul><p>每个学期的知识点都整理在「小学各年级知识点总结」里；「单位转换」可以练习长度、面积、体积和重量单位的换算。</p>");
@@ -71,7 +71,7 @@ QString GradeLessonsPage(const TreeView& tree, int grade)
 {
     QStringList titles;
     if (const TreeNode* n = gradeNode(tree, grade))
-        for (const TreeNode* c : n->Children) titles.append(c->Text.toHtmlEscaped());
+        for (const TreeNode* c : n->children) titles.append(c->text.toHtmlEscaped());
     QString page = QStringLiteral("<h2>小学%1年级 同步教学</h2>").arg(grade);
     if (titles.isEmpty()) {
         page += QStringLiteral("<p>这个年级的课程表还是空的。</p><p>给家长的话：课程表是程序文件夹里的 %1.txt，每行写一课的名称。</p>").arg(grade);
@@ -93,8 +93,8 @@ bool IsLessonCode(long code)
 QString LessonPage(const PageContext& f, const TreeView& tree, long code, const TreeNode* node)
 {
     const int grade = int(code / 1000 - 533301);
-    const TreeNode* own = node ? node : tree.Item(QStringLiteral("q%1").arg(code));
-    const QString title = own ? own->Text : QStringLiteral("第%1课").arg(code % 1000);
+    const TreeNode* own = node ? node : tree.item(QStringLiteral("q%1").arg(code));
+    const QString title = own ? own->text : QStringLiteral("第%1课").arg(code % 1000);
     QString page = QStringLiteral("<h2>%1</h2><p>年级：小学%2年级</p>").arg(title.toHtmlEscaped()).arg(grade);
     page += whatYouLearn(f, title, grade);
     page += QStringLiteral("<h3>到哪里练习</h3><ul>") + listItems(PracticePointers(title, grade)) + QStringLiteral("</ul>");

@@ -20,8 +20,8 @@ QString& History(MainWindowState& f, int op)
 // the tree without a node click) nobody can answer, so the game ends.
 bool GameNodeSelected(const MainWindowState& f)
 {
-    const TreeNode* sel = f.tree.SelectedItem();
-    return sel && sel->Key == QStringLiteral("q") + f.session.topicCode;
+    const TreeNode* sel = f.tree.selectedItem();
+    return sel && sel->key == QStringLiteral("q") + f.session.topicCode;
 }
 
 dom::Node* MainBody(MainWindowState& f)

@@ -9,8 +9,8 @@ void OpenFunProblemPage(MainWindowState& f, long code)
     const QString s = QString::number(n);
     const QString p = s.size() == 1 ? QStringLiteral("0") + s : s;
     f.bringToFront(ScreenPane::Main);
-    const TreeNode* selected = f.tree.SelectedItem();
-    if (selected && selected->Key == QStringLiteral("qa53565") + p) {
+    const TreeNode* selected = f.tree.selectedItem();
+    if (selected && selected->key == QStringLiteral("qa53565") + p) {
         if (!nav::AdvancedUserOrRefuse(f)) return;
         f.mainPane.Navigate(f.programPath() + QStringLiteral("/zimu/sxqt/") + s + QStringLiteral("/indexa.htm"));
         return;

@@ -28,19 +28,19 @@ void OpenNumberedPage(MainWindowState& f, long code, const TreeNode& node)
     const QChar setMark(0x4EFD);  // 份
     if (within(code, 5356501, 5356586)) OpenFunProblemPage(f, code);
     if (within(code, 66788001, 66788196)) {
-        const QString n = nav::EntryNumber(node.Text, problemMark);
+        const QString n = nav::EntryNumber(node.text, problemMark);
         if (!n.isEmpty()) nav::Open(f, kMain, f.programPath() + QStringLiteral("/zimu/aoshu") + n + QStringLiteral(".htm"));
     }
     if (within(code, 5800001, 5800034))
-        openOnline(f, QStringLiteral("/tavrn/jht/jht.asp?ID="), nav::EntryNumber(node.Text, problemMark));
+        openOnline(f, QStringLiteral("/tavrn/jht/jht.asp?ID="), nav::EntryNumber(node.text, problemMark));
     if (within(code, 558501001, 558501037))
-        openOnline(f, QStringLiteral("/tavrn/yyts/yyt4.asp?ID="), nav::EntryNumber(node.Text, problemMark));
+        openOnline(f, QStringLiteral("/tavrn/yyts/yyt4.asp?ID="), nav::EntryNumber(node.text, problemMark));
     if (within(code, 558502001, 558502034))
-        openOnline(f, QStringLiteral("/tavrn/yyts/yyt5.asp?ID="), nav::EntryNumber(node.Text, problemMark));
+        openOnline(f, QStringLiteral("/tavrn/yyts/yyt5.asp?ID="), nav::EntryNumber(node.text, problemMark));
     if (within(code, 558503001, 558503046))
-        openOnline(f, QStringLiteral("/tavrn/yyts/yyt6.asp?ID="), nav::EntryNumber(node.Text, problemMark));
+        openOnline(f, QStringLiteral("/tavrn/yyts/yyt6.asp?ID="), nav::EntryNumber(node.text, problemMark));
     if (within(code, 668781, 668785)) {
-        const QString n = nav::EntryNumber(node.Text, setMark);
+        const QString n = nav::EntryNumber(node.text, setMark);
         if (!n.isEmpty()) nav::Open(f, kMain, f.programPath() + QStringLiteral("/zimu/") + n + QStringLiteral(".html"));
     }
     if (code == 1001) nav::Open(f, kSecond, f.programPath() + QStringLiteral("\\flash\\j1.htm"));

@@ -6,7 +6,7 @@ void OpenReadingPage(MainWindowState& f, QChar family, const TreeNode& node)
 {
     const ScreenPane pane = ScreenPane::Side;
     // Book and story pages are named by the node's text, life stories by the tag's base name.
-    const QString base = family == QLatin1Char('j') || family == QLatin1Char('g') ? node.Text : node.Tag.mid(1);
+    const QString base = family == QLatin1Char('j') || family == QLatin1Char('g') ? node.text : node.tag.mid(1);
     QString relative;
     if (family == QLatin1Char('j')) relative = QStringLiteral("\\book\\");
     else if (family == QLatin1Char('g')) relative = QStringLiteral("\\story\\");

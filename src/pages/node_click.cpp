@@ -57,7 +57,7 @@ void MainWindowState::onNodeClicked(TreeNode* node)
     bringToFront(ScreenPane::Main);
     session.topicCode = QStringLiteral("000");
 
-    const TagParts tag = SplitTag(node->Tag);
+    const TagParts tag = SplitTag(node->tag);
     if (tag.code == 0 || LeavesPageAsItWas(tag)) {
         bind(bound.body, mainPane.Document()->body());
         const QString text = explanation(tag.family);

@@ -1,28 +1,28 @@
 #include "platform/tree_view.h"
 
-TreeNode& TreeView::Add(const QString& relative, const QString& key, const QString& text, int image, int selectedImage)
+TreeNode& TreeView::add(const QString& relative, const QString& key, const QString& text, int image, int selectedImage)
 {
     if (byKey_.contains(key)) throw TreeError("key is not unique: " + key.toStdString());
     TreeNode* parent = nullptr;
     if (!relative.isEmpty()) {
-        parent = Item(relative);
+        parent = item(relative);
         if (!parent) throw TreeError("no node with key " + relative.toStdString());
     }
     auto node = std::make_unique<TreeNode>();
-    node->Key = key;
-    node->Text = text;
-    node->Image = image;
-    node->SelectedImage = selectedImage;
-    node->Parent = parent;
+    node->key = key;
+    node->text = text;
+    node->image = image;
+    node->selectedImage = selectedImage;
+    node->parent = parent;
     TreeNode* raw = node.get();
-    if (parent) parent->Children.push_back(raw);
+    if (parent) parent->children.push_back(raw);
     byKey_.insert(key, raw);
     order_.push_back(std::move(node));
     changed();
     return *raw;
 }
 
-void TreeView::Clear()
+void TreeView::clear()
 {
     selected_ = nullptr;
     byKey_.clear();
@@ -30,14 +30,14 @@ void TreeView::Clear()
     changed();
 }
 
-TreeNode* TreeView::Item(const QString& key) const
+TreeNode* TreeView::item(const QString& key) const
 {
     return byKey_.value(key, nullptr);
 }
 
-TreeNode* TreeView::Item(int index) const
+TreeNode* TreeView::item(int index) const
 {
-    if (index < 1 || index > Count()) return nullptr;
+    if (index < 1 || index > count()) return nullptr;
     return order_[static_cast<size_t>(index - 1)].get();
 }
 
@@ -47,23 +47,23 @@ std::vector<const TreeNode*> TreeView::displayOrder() const
     out.reserve(order_.size());
     std::function<void(const TreeNode*)> walk = [&](const TreeNode* n) {
         out.push_back(n);
-        for (const TreeNode* c : n->Children) walk(c);
+        for (const TreeNode* c : n->children) walk(c);
     };
     for (const auto& n : order_) {
-        if (!n->Parent) walk(n.get());
+        if (!n->parent) walk(n.get());
     }
     return out;
 }
 
-void TreeView::Select(TreeNode* node)
+void TreeView::select(TreeNode* node)
 {
     selected_ = node;
     changed();
 }
 
-void TreeView::SetExpanded(TreeNode* node, bool expanded)
+void TreeView::setExpanded(TreeNode* node, bool expanded)
 {
     if (!node) return;
-    node->Expanded = expanded;
+    node->expanded = expanded;
     changed();
 }

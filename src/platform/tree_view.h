@@ -12,33 +12,33 @@ struct TreeError : std::runtime_error {
 };
 
 struct TreeNode {
-    QString Key;
-    QString Text;
-    QString Tag;
-    int Image = 0;
-    int SelectedImage = 0;
-    bool Expanded = false;
-    TreeNode* Parent = nullptr;
-    std::vector<TreeNode*> Children;
+    QString key;
+    QString text;
+    QString tag;
+    int image = 0;
+    int selectedImage = 0;
+    bool expanded = false;
+    TreeNode* parent = nullptr;
+    std::vector<TreeNode*> children;
 };
 
 class TreeView {
 public:
     // Adds a root (relative empty) or the last child of relative. A key already in
     // the tree or a missing parent throws TreeError and adds nothing.
-    TreeNode& Add(const QString& relative, const QString& key, const QString& text, int image, int selectedImage);
-    void Clear();
-    int Count() const { return static_cast<int>(order_.size()); }
+    TreeNode& add(const QString& relative, const QString& key, const QString& text, int image, int selectedImage);
+    void clear();
+    int count() const { return static_cast<int>(order_.size()); }
     // By key (null when absent) or by 1-based index in collection (insertion) order.
-    TreeNode* Item(const QString& key) const;
-    TreeNode* Item(int index) const;
+    TreeNode* item(const QString& key) const;
+    TreeNode* item(int index) const;
     const std::vector<std::unique_ptr<TreeNode>>& nodes() const { return order_; }
     // Nodes in display order: each root, then its subtree.
     std::vector<const TreeNode*> displayOrder() const;
 
-    TreeNode* SelectedItem() const { return selected_; }
-    void Select(TreeNode* node);
-    void SetExpanded(TreeNode* node, bool expanded);
+    TreeNode* selectedItem() const { return selected_; }
+    void select(TreeNode* node);
+    void setExpanded(TreeNode* node, bool expanded);
 
     // Views observe changes (structure, selection, expansion).
     std::function<void()> onChanged;

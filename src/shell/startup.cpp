@@ -38,11 +38,11 @@ void MainWindowState::load()
     });
     shell::RunLogged("building the first tab", [&] {
         BuildBasicOperationsTab(*this);
-        for (int i = 1; i <= tree.Count(); ++i) {
-            TreeNode* n = tree.Item(i);
-            if (!n->Children.empty()) tree.SetExpanded(n, true);
+        for (int i = 1; i <= tree.count(); ++i) {
+            TreeNode* n = tree.item(i);
+            if (!n->children.empty()) tree.setExpanded(n, true);
         }
-        tree.Select(tree.Item(QStringLiteral("q1")));
+        tree.select(tree.item(QStringLiteral("q1")));
     });
     startPageDelay.setEnabled(true);
 }

@@ -53,9 +53,9 @@ printing::WorksheetTitle worksheetTitle(const MainWindowState& f, const dom::Nod
 {
     if (f.session.historyListShown || (body && body->innerText().startsWith(marking::kRecordOpening)))
         return {QStringLiteral("做题纪录"), {}};
-    const TreeNode* node = f.tree.SelectedItem();
+    const TreeNode* node = f.tree.selectedItem();
     if (!node) return {};
-    return {node->Text, node->Parent ? node->Parent->Text : QString()};
+    return {node->text, node->parent ? node->parent->text : QString()};
 }
 
 // 打印: the page in front as a worksheet; typed answers only once it has been handed in.

@@ -17,7 +17,7 @@ void Load(MainWindowState& f)
     // A missing file leaves an empty list: no nodes, and no record to show.
     const QString text = textfile::readGbk(f.programPath(QStringLiteral("\\zimu\\fenjiezhiyinshu.txt"))).value_or(QString());
     f.texts.workedExamples = text.split(QStringLiteral("【"));
-    if (!f.tree.Item(codes::KeyOf(codes::kPrimeFactorWorkedExamples))) return;
+    if (!f.tree.item(codes::KeyOf(codes::kPrimeFactorWorkedExamples))) return;
     const qsizetype last = std::min<qsizetype>(f.texts.workedExamples.size() - 1, kMaxRecords);
     for (qsizetype i = 1; i <= last; ++i) {
         const QString& record = f.texts.workedExamples[i];
@@ -25,8 +25,8 @@ void Load(MainWindowState& f)
         if (p < 0) continue;
         const QString nn = numbers::ZeroPad(i + 1, 2);
         try {
-            TreeNode& node = f.tree.Add(codes::KeyOf(codes::kPrimeFactorWorkedExamples), codes::KeyOf(codes::kPrimeFactorWorkedExamples) + nn, record.left(p), 1, 2);
-            node.Tag = QStringLiteral("{8888705") + nn;
+            TreeNode& node = f.tree.add(codes::KeyOf(codes::kPrimeFactorWorkedExamples), codes::KeyOf(codes::kPrimeFactorWorkedExamples) + nn, record.left(p), 1, 2);
+            node.tag = QStringLiteral("{8888705") + nn;
         } catch (const TreeError&) {
             // Already there from an earlier load in this tab visit.
         }
@@ -43,7 +43,7 @@ QString Page(const TextCaches& texts, long long i, const TreeNode* selected)
     if (a >= 0) text = text.left(a);
     text.replace(QStringLiteral(" "), QStringLiteral("&nbsp;"));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
-    const QString title = selected ? selected->Text : QString();
+    const QString title = selected ? selected->text : QString();
     return QStringLiteral("<h1>") + title + QStringLiteral("</h1><h2>") + text + QStringLiteral("</h2>") + page::kFinishShowBreak + page::kBreak2;
 }
 

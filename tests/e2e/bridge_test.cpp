@@ -179,7 +179,7 @@ private slots:
     void mainPaneCancelsClickDefaults()
     {
         // With an exercise leaf selected no page handler ticks radios: nothing may tick them.
-        state().tree.Select(state().tree.Item(QStringLiteral("q11")));
+        state().tree.select(state().tree.item(QStringLiteral("q11")));
         showFixture();
         const QString address = state().mainPane.LocationURL();
         const QString body = state().mainPane.Document()->body()->innerHTML();
@@ -199,7 +199,7 @@ private slots:
     {
         showFixture();
         // A selected root counts as a choice page: the program ticks the released radio itself.
-        state().tree.Select(state().tree.Item(QStringLiteral("q1")));
+        state().tree.select(state().tree.item(QStringLiteral("q1")));
         host_->clickOn(named(QStringLiteral("R1")));
         host_->settle();
         QVERIFY(named(QStringLiteral("R1"))->checked());
@@ -268,9 +268,9 @@ private slots:
     // renderer's memory for the rest of the session.
     void idMapHoldsOnlyConnectedElements()
     {
-        TreeNode* leaf = state().tree.Item(QStringLiteral("q13"));
+        TreeNode* leaf = state().tree.item(QStringLiteral("q13"));
         QVERIFY(leaf);
-        state().tree.Select(leaf);
+        state().tree.select(leaf);
         for (int page = 0; page < 20; ++page) {
             state().onNodeClicked(leaf);
             host_->settle();

@@ -96,9 +96,9 @@ private slots:
         f.tabs.select(int(f.tabs.captions().indexOf(QStringLiteral("数学游戏"))));
         f.onTabClicked();
         host_->settle();
-        TreeNode* node = f.tree.Item(QStringLiteral("q62"));
+        TreeNode* node = f.tree.item(QStringLiteral("q62"));
         QVERIFY(node);
-        f.tree.Select(node);
+        f.tree.select(node);
         f.onNodeClicked(node);
         host_->settle();
         const QString question = QStringLiteral("getComputedStyle(document.getElementById('memoryQuestion')).visibility");

@@ -98,8 +98,8 @@ public:
             const auto& nodes = f.tree.nodes();
             if (nodes.empty()) return QStringLiteral("(no node)");
             TreeNode* n = nodes[rng_() % nodes.size()].get();
-            say(QStringLiteral("node ") + n->Key);
-            f.tree.Select(n);
+            say(QStringLiteral("node ") + n->key);
+            f.tree.select(n);
             f.onNodeClicked(n);
         } else if (r < 52 && !fields.empty()) {
             dom::Node* field = pick(rng_, fields);

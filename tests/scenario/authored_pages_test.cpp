@@ -69,7 +69,7 @@ private slots:
         f.tabs.select(TabCaptions().indexOf(tab));
         f.onTabClicked();
         p.loader->processPending();
-        QVERIFY(f.tree.Item(key));
+        QVERIFY(f.tree.item(key));
         p.click(key);
         QCOMPARE(f.mainPane.Document()->body()->innerText().trimmed(), QString());
         QVERIFY(p.ui.shown.isEmpty());

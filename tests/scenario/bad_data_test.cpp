@@ -114,11 +114,11 @@ private slots:
             f.onTabClicked();
             p.loader->processPending();
             QStringList keys;
-            for (const auto& n : f.tree.nodes()) keys << n->Key;
+            for (const auto& n : f.tree.nodes()) keys << n->key;
             // Each tab has entries of its own, whatever its list files hold.
             QVERIFY2(!keys.isEmpty(), qPrintable(f.tabs.captions()[t]));
             for (const QString& key : keys) {
-                if (!f.tree.Item(key)) continue; // a child list rebuilt by an earlier click
+                if (!f.tree.item(key)) continue; // a child list rebuilt by an earlier click
                 p.click(key);
                 dom::Document* doc = f.mainPane.Document();
                 QVERIFY2(doc && doc->body(), qPrintable(f.tabs.captions()[t] + QLatin1Char(' ') + key));

@@ -56,17 +56,17 @@ private slots:
             loader.processPending();
             QStringList keys;
             for (const auto& n : f.tree.nodes())
-                if (n->Children.empty()) keys << n->Key;
+                if (n->children.empty()) keys << n->key;
             QVERIFY2(!keys.isEmpty(), qPrintable(captions[t]));
             for (const QString& key : keys) {
-                TreeNode* node = f.tree.Item(key);
-                if (!node || !node->Children.empty()) continue;
+                TreeNode* node = f.tree.item(key);
+                if (!node || !node->children.empty()) continue;
                 loader.urls.clear();
                 const auto shown = p.ui.shown.size(), windows = p.ui.windows.size(), opened = p.ui.opened.size();
-                f.tree.Select(node);
+                f.tree.select(node);
                 f.onNodeClicked(node);
                 loader.processPending();
-                const QString what = captions[t] + QLatin1Char(' ') + key + QLatin1Char(' ') + node->Text + QStringLiteral(": ");
+                const QString what = captions[t] + QLatin1Char(' ') + key + QLatin1Char(' ') + node->text + QStringLiteral(": ");
                 if (!loader.urls.isEmpty()) {
                     for (const QString& url : loader.urls) {
                         if (url.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)) {
@@ -80,7 +80,7 @@ private slots:
                 }
                 if (p.ui.shown.size() > shown || p.ui.windows.size() > windows || p.ui.opened.size() > opened) continue;
                 // A list opened below the entry (the worked examples, the glossary entries).
-                if (f.tree.Item(key) == node && !node->Children.empty()) continue;
+                if (f.tree.item(key) == node && !node->children.empty()) continue;
                 if (!f.zOrder.isEmpty() && f.zOrder.front() == ScreenPane::ClockPanel) continue;
                 const dom::Node* body = f.mainPane.Document()->body();
                 const QString text = body->innerText().trimmed();

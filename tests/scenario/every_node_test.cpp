@@ -30,10 +30,10 @@ private slots:
         f.onTabClicked();
         p.loader->processPending();
         QStringList keys;
-        for (const auto& n : f.tree.nodes()) keys << n->Key;
+        for (const auto& n : f.tree.nodes()) keys << n->key;
         QVERIFY(!keys.isEmpty());
         for (const QString& key : keys) {
-            TreeNode* node = f.tree.Item(key);
+            TreeNode* node = f.tree.item(key);
             if (!node) continue; // a child list rebuilt by an earlier click
             p.click(key);
             dom::Document* doc = f.mainPane.Document();
@@ -49,7 +49,7 @@ private slots:
                     p.loader->processPending();
                 }
             }
-            if (f.tree.Count() == 0) break;
+            if (f.tree.count() == 0) break;
         }
     }
 };

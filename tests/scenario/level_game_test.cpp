@@ -400,8 +400,8 @@ private slots:
         Game g;
         g.p.click(QStringLiteral("q511102"));
         g.tick();
-        TreeNode& other = g.f.tree.Add(QString(), QStringLiteral("qz1"), QStringLiteral("空"), 4, 4);
-        other.Tag = QStringLiteral("?0");
+        TreeNode& other = g.f.tree.add(QString(), QStringLiteral("qz1"), QStringLiteral("空"), 4, 4);
+        other.tag = QStringLiteral("?0");
         g.p.click(QStringLiteral("qz1"));
         const QString page = g.body();
         g.press(g.radio(true));

@@ -19,8 +19,8 @@ QString choicePage(const QString& r4Value, bool withR4 = true, bool withAnswer =
 
 void addNode(MainWindowState& f, const QString& parent, const QString& key, const QString& text)
 {
-    TreeNode& n = f.tree.Add(parent, key, text, parent.isEmpty() ? 4 : 1, parent.isEmpty() ? 4 : 2);
-    n.Tag = QStringLiteral("#1");
+    TreeNode& n = f.tree.add(parent, key, text, parent.isEmpty() ? 4 : 1, parent.isEmpty() ? 4 : 2);
+    n.tag = QStringLiteral("#1");
 }
 } // namespace
 
@@ -132,7 +132,7 @@ private slots:
         s.show(QStringLiteral("q11"), QStringLiteral("<input type=radio name=R1 tag=x><input type=radio name=R2><input type=radio name=R3>"
                                                      "<input type=radio name=R4 value=v><input type=radio name=n1><input type=radio name=n2>"
                                                      "<input type=radio name=n3><input class=button name=finish type=button>"));
-        s.state->tree.Select(nullptr);
+        s.state->tree.select(nullptr);
         s.state->pageMouseDown(s.el(QStringLiteral("R1")));
         for (int i = 0; i < 4; ++i) {
             QVERIFY(s.state->bound.levelAnswerRadios[static_cast<size_t>(i)].is(s.el(QStringLiteral("R%1").arg(i + 1))));

@@ -210,8 +210,8 @@ private slots:
     void wordProblems()
     {
         Session s;
-        s.state->tree.Add(QString(), QStringLiteral("q5"), QStringLiteral("应用题"), 4, 4);
-        s.state->tree.Add(QStringLiteral("q5"), QStringLiteral("q55"), QStringLiteral("三年级应用题"), 1, 2).Tag = QStringLiteral("?55");
+        s.state->tree.add(QString(), QStringLiteral("q5"), QStringLiteral("应用题"), 4, 4);
+        s.state->tree.add(QStringLiteral("q5"), QStringLiteral("q55"), QStringLiteral("三年级应用题"), 1, 2).tag = QStringLiteral("?55");
         QStringList tags;
         for (int i = 1; i <= 10; ++i) tags << QStringLiteral("'%1个|%1=1+%2|另一解'").arg(i + 1).arg(i);
         s.show(QStringLiteral("q55"), marking_test::plainPage(tags));
@@ -228,8 +228,8 @@ private slots:
     void wordProblemsWithTwoPartQuestion()
     {
         Session s;
-        s.state->tree.Add(QString(), QStringLiteral("q5"), QStringLiteral("应用题"), 4, 4);
-        s.state->tree.Add(QStringLiteral("q5"), QStringLiteral("q55"), QStringLiteral("三年级应用题"), 1, 2).Tag = QStringLiteral("?55");
+        s.state->tree.add(QString(), QStringLiteral("q5"), QStringLiteral("应用题"), 4, 4);
+        s.state->tree.add(QStringLiteral("q5"), QStringLiteral("q55"), QStringLiteral("三年级应用题"), 1, 2).tag = QStringLiteral("?55");
         QStringList tags;
         for (int i = 1; i <= 11; ++i) tags << QStringLiteral("'%1|%1'").arg(i);
         s.show(QStringLiteral("q55"), marking_test::plainPage(tags));
@@ -243,8 +243,8 @@ private slots:
     void pictureComparisonHasNoScoreLine()
     {
         Session s;
-        s.state->tree.Add(QString(), QStringLiteral("q8"), QStringLiteral("比较多少"), 4, 4);
-        s.state->tree.Add(QStringLiteral("q8"), QStringLiteral("q81"), QStringLiteral("比较多少1"), 1, 2).Tag = QStringLiteral("&81");
+        s.state->tree.add(QString(), QStringLiteral("q8"), QStringLiteral("比较多少"), 4, 4);
+        s.state->tree.add(QStringLiteral("q8"), QStringLiteral("q81"), QStringLiteral("比较多少1"), 1, 2).tag = QStringLiteral("&81");
         s.show(QStringLiteral("q81"), QStringLiteral("多几个？<input type=text name=bj tag=3> <input class=button name=finish type=button value=提交答案>"));
         s.type(QStringLiteral("bj"), QStringLiteral("3"));
         s.press(QStringLiteral("bj"));
@@ -256,8 +256,8 @@ private slots:
     void twoFieldTimeKindsLeaveThePageOpen()
     {
         Session s;
-        s.state->tree.Add(QString(), QStringLiteral("q7"), QStringLiteral("时间"), 4, 4);
-        s.state->tree.Add(QStringLiteral("q7"), QStringLiteral("q751"), QStringLiteral("秒化分"), 1, 2).Tag = QStringLiteral("$751");
+        s.state->tree.add(QString(), QStringLiteral("q7"), QStringLiteral("时间"), 4, 4);
+        s.state->tree.add(QStringLiteral("q7"), QStringLiteral("q751"), QStringLiteral("秒化分"), 1, 2).tag = QStringLiteral("$751");
         s.show(QStringLiteral("q751"), marking_test::plainPage({QStringLiteral("1")}));
         s.type(QStringLiteral("answer1"), QStringLiteral("1"));
         s.handIn();

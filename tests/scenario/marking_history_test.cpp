@@ -234,8 +234,8 @@ private slots:
     void oddNodeNamesSurviveTheRoad()
     {
         Session s;
-        s.state->tree.Add(QString(), QStringLiteral("q9"), QStringLiteral("x&y <1>"), 4, 4);
-        s.state->tree.Add(QStringLiteral("q9"), QStringLiteral("q91"), QStringLiteral("a b/c"), 1, 2).Tag = QStringLiteral("*91");
+        s.state->tree.add(QString(), QStringLiteral("q9"), QStringLiteral("x&y <1>"), 4, 4);
+        s.state->tree.add(QStringLiteral("q9"), QStringLiteral("q91"), QStringLiteral("a b/c"), 1, 2).tag = QStringLiteral("*91");
         s.show(QStringLiteral("q91"), marking_test::plainPage({QStringLiteral("1")}));
         s.handIn();
         QCOMPARE(s.history().size(), 1);

@@ -46,7 +46,7 @@ QString markOf(const Session& s, const Problem& p)
 void open(Session& s, const QString& tab, const QString& key)
 {
     selectTab(s, tab);
-    QVERIFY2(s.state->tree.Item(key), qPrintable(key));
+    QVERIFY2(s.state->tree.item(key), qPrintable(key));
     s.click(key);
 }
 
@@ -167,7 +167,7 @@ private slots:
         Session s;
         selectTab(s, tab);
         for (const QString& k : clicks) {
-            QVERIFY2(s.state->tree.Item(k), qPrintable(k));
+            QVERIFY2(s.state->tree.item(k), qPrintable(k));
             s.click(k);
         }
         if (answerStart.isEmpty()) { // a worked example: the part after its "答案="
@@ -191,7 +191,7 @@ private slots:
     void geometryTextAnswer()
     {
         Session s;
-        s.state->tree.Add(QString(), QStringLiteral("q5803"), QStringLiteral("几何填空"), 1, 2).Tag = QStringLiteral("?803");
+        s.state->tree.add(QString(), QStringLiteral("q5803"), QStringLiteral("几何填空"), 1, 2).tag = QStringLiteral("?803");
         s.click(QStringLiteral("q5803"));
         QVERIFY(s.el(QStringLiteral("finish")));
         handIn(s, QStringLiteral("finish"));

@@ -352,7 +352,7 @@ private slots:
     void memoryKeyWithoutField()
     {
         Session s;
-        s.state->tree.Add(QString(), QStringLiteral("q62345"), QStringLiteral("世界的尺度"), 4, 4);
+        s.state->tree.add(QString(), QStringLiteral("q62345"), QStringLiteral("世界的尺度"), 4, 4);
         s.show(QStringLiteral("q62345"), page::kFinishShow);
         const QString before = html(s);
         s.press(QStringLiteral("finish"));

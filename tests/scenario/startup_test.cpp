@@ -10,12 +10,12 @@ private slots:
         TestProgram p;
         p.start();
         MainWindowState& f = *p.state;
-        QCOMPARE(f.tree.Count(), 66);
+        QCOMPARE(f.tree.count(), 66);
         QStringList expanded;
         for (const auto& n : f.tree.nodes())
-            if (n->Expanded) expanded << n->Key;
+            if (n->expanded) expanded << n->key;
         QCOMPARE(expanded, QStringList({"q1", "q2", "q3", "q4", "q5111"}));
-        QCOMPARE(f.tree.SelectedItem()->Key, QStringLiteral("q1"));
+        QCOMPARE(f.tree.selectedItem()->key, QStringLiteral("q1"));
         QCOMPARE(f.statusBar.panel(1), QString());
         QCOMPARE(f.statusBar.panel(2), QString());
         QVERIFY(!f.stopwatch.Enabled());
@@ -45,8 +45,8 @@ private slots:
         auto snapshot = [&] {
             QStringList rows;
             for (const TreeNode* n : p.state->tree.displayOrder())
-                rows << QStringList{n->Key, n->Text, n->Tag, QString::number(n->Image), QString::number(n->SelectedImage),
-                                    QString::number(n->Expanded), n->Parent ? n->Parent->Key : QString()}.join('|');
+                rows << QStringList{n->key, n->text, n->tag, QString::number(n->image), QString::number(n->selectedImage),
+                                    QString::number(n->expanded), n->parent ? n->parent->key : QString()}.join('|');
             return rows;
         };
         const QStringList before = snapshot();
@@ -56,7 +56,7 @@ private slots:
         p.state->onTabClicked();
         p.loader->processPending();
         QCOMPARE(snapshot(), before);
-        QCOMPARE(p.state->tree.SelectedItem()->Key, QStringLiteral("q1"));
+        QCOMPARE(p.state->tree.selectedItem()->key, QStringLiteral("q1"));
     }
     void familyExplanations_data()
     {
@@ -100,8 +100,8 @@ private slots:
         TestProgram p;
         p.start();
         const QString help = p.body();
-        TreeNode& n = p.state->tree.Add(QString(), QStringLiteral("q8888700"), QStringLiteral("分解质因数"), 4, 4);
-        n.Tag = QStringLiteral("{q8888700");
+        TreeNode& n = p.state->tree.add(QString(), QStringLiteral("q8888700"), QStringLiteral("分解质因数"), 4, 4);
+        n.tag = QStringLiteral("{q8888700");
         p.state->bringToFront(ScreenPane::Side);
         p.click(QStringLiteral("q8888700"));
         QCOMPARE(p.body(), help);
@@ -146,8 +146,8 @@ private slots:
         p.state->renderPage(QStringLiteral("第1题：1+1="));
         QCOMPARE(p.body(), QStringLiteral("<font size=\"9\">第1题：1+1=</font>"));
         // An unknown family writes the empty wrapper.
-        TreeNode& n = p.state->tree.Add(QString(), QStringLiteral("q777"), QStringLiteral("x"), 1, 2);
-        n.Tag = QStringLiteral("~5");
+        TreeNode& n = p.state->tree.add(QString(), QStringLiteral("q777"), QStringLiteral("x"), 1, 2);
+        n.tag = QStringLiteral("~5");
         p.click(QStringLiteral("q777"));
         QCOMPARE(p.body(), QStringLiteral("<font size=\"9\"></font>"));
     }

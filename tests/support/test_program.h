@@ -54,8 +54,8 @@ public:
     }
     void click(const QString& key)
     {
-        TreeNode* n = state->tree.Item(key);
-        state->tree.Select(n);
+        TreeNode* n = state->tree.item(key);
+        state->tree.select(n);
         state->onNodeClicked(n);
         loader->processPending();
     }

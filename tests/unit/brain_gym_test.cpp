@@ -31,8 +31,8 @@ void openPuzzleTab(TestProgram& p)
 QStringList childKeys(const TestProgram& p, const QString& key)
 {
     QStringList keys;
-    if (const TreeNode* n = p.state->tree.Item(key))
-        for (const TreeNode* c : n->Children) keys << c->Key;
+    if (const TreeNode* n = p.state->tree.item(key))
+        for (const TreeNode* c : n->children) keys << c->key;
     return keys;
 }
 } // namespace
@@ -64,7 +64,7 @@ private slots:
     {
         TestProgram p(emptyFolder());
         openPuzzleTab(p);
-        QVERIFY(p.state->tree.Item(QStringLiteral("q59")));
+        QVERIFY(p.state->tree.item(QStringLiteral("q59")));
         QVERIFY(childKeys(p, QStringLiteral("q59")).isEmpty());
 
         p.click(QStringLiteral("q59"));
@@ -73,16 +73,16 @@ private slots:
         QCOMPARE(keys.size(), 40);
         QCOMPARE(keys.first(), QStringLiteral("q59002"));
         QCOMPARE(keys.last(), QStringLiteral("q59041"));
-        const TreeNode* first = p.state->tree.Item(QStringLiteral("q59002"));
-        QCOMPARE(first->Tag, QStringLiteral("?59002"));
-        QCOMPARE(first->Text, QStringLiteral("狼、羊和白菜"));
-        QCOMPARE(first->Image, 1);
-        QCOMPARE(first->SelectedImage, 2);
-        QVERIFY(!p.state->tree.Item(QStringLiteral("q59"))->Expanded);
+        const TreeNode* first = p.state->tree.item(QStringLiteral("q59002"));
+        QCOMPARE(first->tag, QStringLiteral("?59002"));
+        QCOMPARE(first->text, QStringLiteral("狼、羊和白菜"));
+        QCOMPARE(first->image, 1);
+        QCOMPARE(first->selectedImage, 2);
+        QVERIFY(!p.state->tree.item(QStringLiteral("q59"))->expanded);
 
-        const int count = p.state->tree.Count();
+        const int count = p.state->tree.count();
         p.click(QStringLiteral("q59"));
-        QCOMPARE(p.state->tree.Count(), count);
+        QCOMPARE(p.state->tree.count(), count);
         QCOMPARE(p.body(), QStringLiteral("<font size=\"3\"></font>"));
 
         openPuzzleTab(p);
@@ -100,10 +100,10 @@ private slots:
         p.state->texts.brainGymText = QStringLiteral("【甲】　　a  b\r\nc答案=1\r\n【乙没有括号答案=2【丙】x答案=3");
         p.click(QStringLiteral("q59"));
         QCOMPARE(childKeys(p, QStringLiteral("q59")), (QStringList{QStringLiteral("q59002"), QStringLiteral("q59004")}));
-        QCOMPARE(p.state->tree.Item(QStringLiteral("q59004"))->Text, QStringLiteral("丙"));
+        QCOMPARE(p.state->tree.item(QStringLiteral("q59004"))->text, QStringLiteral("丙"));
 
-        TreeNode* story = p.state->tree.Item(QStringLiteral("q59002"));
-        p.state->tree.Select(story);
+        TreeNode* story = p.state->tree.item(QStringLiteral("q59002"));
+        p.state->tree.select(story);
         QCOMPARE(exercise::DrawPage(*p.state, u'?', 59002, story), QStringLiteral("<h1>甲</h1><h2>　　a&nbsp;&nbsp;b<br>c</h2>") + kEnd);
         QCOMPARE(marking::RecordAnswer(p.state->texts.brainGymEntries, 59002 - 59001.0), QStringLiteral("1\r\n"));
         QCOMPARE(marking::RecordAnswer(p.state->texts.brainGymEntries, 59004 - 59001.0), QStringLiteral("3"));
@@ -119,10 +119,10 @@ private slots:
         openPuzzleTab(p);
         p.click(QStringLiteral("q59"));
         for (const QString& key : childKeys(p, QStringLiteral("q59"))) {
-            TreeNode* n = p.state->tree.Item(key);
-            p.state->tree.Select(n);
+            TreeNode* n = p.state->tree.item(key);
+            p.state->tree.select(n);
             const QString page = exercise::DrawPage(*p.state, u'?', key.mid(1).toLong(), n);
-            QVERIFY(page.startsWith(QStringLiteral("<h1>") + n->Text + QStringLiteral("</h1><h2>")));
+            QVERIFY(page.startsWith(QStringLiteral("<h1>") + n->text + QStringLiteral("</h1><h2>")));
             QVERIFY(page.endsWith(QStringLiteral("</h2>") + kEnd));
             QVERIFY(!page.contains(QStringLiteral("答案=")));
             QVERIFY(!page.contains(QLatin1Char('\n')));

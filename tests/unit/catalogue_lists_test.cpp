@@ -39,9 +39,9 @@ struct Program {
     QStringList children(const QString& key) const
     {
         QStringList out;
-        const TreeNode* n = f.tree.Item(key);
+        const TreeNode* n = f.tree.item(key);
         if (!n) return {QStringLiteral("<no node %1>").arg(key)};
-        for (const TreeNode* c : n->Children) out << c->Key + u' ' + c->Text + u' ' + c->Tag;
+        for (const TreeNode* c : n->children) out << c->key + u' ' + c->text + u' ' + c->tag;
         return out;
     }
 
@@ -133,16 +133,16 @@ private slots:
                  (QStringList{"qb87927 wuming x999wuming", "qb87926 毕达哥拉斯 x572bidagelasi",
                               "qb87925 亚里士多德 x384yalishiduode", "qb87924 阿基米德 x287akemide",
                               "qa87924 牛顿 y1643niudun", "qa87925 高斯 y1777gaosi"}));
-        QCOMPARE(p.f.tree.Count(), 18 + 3 + 1 + 6);
-        QVERIFY(p.f.tree.Item(QStringLiteral("q87923"))->Expanded);
-        QVERIFY(!p.f.tree.Item(QStringLiteral("q300"))->Expanded);
+        QCOMPARE(p.f.tree.count(), 18 + 3 + 1 + 6);
+        QVERIFY(p.f.tree.item(QStringLiteral("q87923"))->expanded);
+        QVERIFY(!p.f.tree.item(QStringLiteral("q300"))->expanded);
     }
 
     void lectureFoldersMissingOrCrowded()
     {
         Program p;
         p.tab(QStringLiteral("讲座和故事"));
-        QCOMPARE(p.f.tree.Count(), 18);
+        QCOMPARE(p.f.tree.count(), 18);
         // 1001 book pages: keys stop at q4000, below the story keys.
         for (int i = 1; i <= 1001; ++i) p.write(QStringLiteral("book/%1.htm").arg(i, 4, 10, QLatin1Char('0')), QString());
         p.write(QStringLiteral("story/s.htm"), QString());
@@ -198,7 +198,7 @@ private slots:
         Program p;
         p.tab(QStringLiteral("奥数试卷")); // no tk.txt: the root alone
         QVERIFY(p.children(QStringLiteral("q86389")).isEmpty());
-        QCOMPARE(p.f.tree.Count(), 28);
+        QCOMPARE(p.f.tree.count(), 28);
 
         p.write(QStringLiteral("zimu/tk.txt"),
                 QStringLiteral("练习>无题头<\r\n专题>计算、<\r\n练习>甲<\r\nbad\r\n专题>二、数论<\r\n练习>乙<\r\n"));
@@ -206,10 +206,10 @@ private slots:
         QCOMPARE(p.children(QStringLiteral("q86389")), (QStringList{"q86389001 计算、 #86389001", "q86389004 二、数论 #86389004"}));
         QCOMPARE(p.children(QStringLiteral("q86389001")), (QStringList{"q86389002 甲 #86389002"}));
         QCOMPARE(p.children(QStringLiteral("q86389004")), (QStringList{"q86389005 乙 #86389005"}));
-        const TreeNode* heading = p.f.tree.Item(QStringLiteral("q86389001"));
-        QCOMPARE(heading->Image, 4);
-        QCOMPARE(heading->SelectedImage, 4);
-        QVERIFY(!heading->Expanded);
+        const TreeNode* heading = p.f.tree.item(QStringLiteral("q86389001"));
+        QCOMPARE(heading->image, 4);
+        QCOMPARE(heading->selectedImage, 4);
+        QVERIFY(!heading->expanded);
 
         p.write(QStringLiteral("zimu/tk.txt"), QStringLiteral("专题>一、题<\r\n") + lines(1004, QStringLiteral("练习>%1<")));
         p.tab(QStringLiteral("奥数试卷"));

@@ -10,15 +10,15 @@ namespace {
 // One node as "parent key text tag image selectedImage", tab-separated.
 QString row(const TreeNode* n)
 {
-    return QStringList{n->Parent ? n->Parent->Key : QString(), n->Key, n->Text, n->Tag, QString::number(n->Image),
-                       QString::number(n->SelectedImage)}
+    return QStringList{n->parent ? n->parent->key : QString(), n->key, n->text, n->tag, QString::number(n->image),
+                       QString::number(n->selectedImage)}
         .join(QLatin1Char('\t'));
 }
 
 QStringList snapshot(const TreeView& t)
 {
     QStringList out;
-    for (const TreeNode* n : t.displayOrder()) out << row(n) + (n->Expanded ? QStringLiteral("\t+") : QString());
+    for (const TreeNode* n : t.displayOrder()) out << row(n) + (n->expanded ? QStringLiteral("\t+") : QString());
     return out;
 }
 
@@ -171,16 +171,16 @@ private slots:
 
         clickTab(caption);
         const TreeView& t = p->state->tree;
-        QCOMPARE(t.Count(), count);
+        QCOMPARE(t.count(), count);
         const auto order = t.displayOrder();
         QStringList rootKeys, expandedKeys;
         for (const TreeNode* n : order) {
-            if (!n->Parent) rootKeys << n->Key;
-            if (n->Expanded) expandedKeys << n->Key;
+            if (!n->parent) rootKeys << n->key;
+            if (n->expanded) expandedKeys << n->key;
         }
         QCOMPARE(rootKeys, roots);
         QCOMPARE(expandedKeys, expanded);
-        QCOMPARE(t.SelectedItem() ? t.SelectedItem()->Key : QString(), selected);
+        QCOMPARE(t.selectedItem() ? t.selectedItem()->key : QString(), selected);
         for (const QString& r : rows) {
             const int pos = r.section(QLatin1Char('\t'), 0, 0).toInt();
             QVERIFY2(pos >= 1 && pos <= static_cast<int>(order.size()), qPrintable(r));
@@ -200,7 +200,7 @@ private slots:
     {
         MainWindowState& f = *p->state;
         clickTab(QStringLiteral("智力题"));
-        f.tree.Add(QStringLiteral("q59"), QStringLiteral("q59001"), QStringLiteral("added by a click"), 1, 2);
+        f.tree.add(QStringLiteral("q59"), QStringLiteral("q59001"), QStringLiteral("added by a click"), 1, 2);
         for (bool* flag : {&f.texts.integerGlossaryLoaded, &f.texts.decimalGlossaryLoaded, &f.texts.fractionGlossaryLoaded,
                            &f.texts.ratioGlossaryLoaded, &f.texts.geometryGlossaryLoaded, &f.texts.lcmWorkedExamplesLoaded,
                            &f.texts.brainGymLoaded, &f.texts.workedExamplesLoaded})
@@ -215,8 +215,8 @@ private slots:
         f.bound.document.clear();
 
         clickTab(QStringLiteral("智力题"));
-        QVERIFY(!f.tree.Item(QStringLiteral("q59001")));
-        QVERIFY(f.tree.Item(QStringLiteral("q59"))->Children.empty());
+        QVERIFY(!f.tree.item(QStringLiteral("q59001")));
+        QVERIFY(f.tree.item(QStringLiteral("q59"))->children.empty());
         for (bool flag : {f.texts.integerGlossaryLoaded, f.texts.decimalGlossaryLoaded, f.texts.fractionGlossaryLoaded,
                           f.texts.ratioGlossaryLoaded, f.texts.geometryGlossaryLoaded, f.texts.lcmWorkedExamplesLoaded, f.texts.brainGymLoaded,
                           f.texts.workedExamplesLoaded})
@@ -238,10 +238,10 @@ private slots:
     void captionOfNoTabBuildsNothing()
     {
         MainWindowState& f = *p->state;
-        f.tree.Clear();
+        f.tree.clear();
         QVERIFY(!BuildTabByCaption(f, QStringLiteral("加减乘除 ")));
         QVERIFY(!BuildTabByCaption(f, QStringLiteral("数学")));
-        QCOMPARE(f.tree.Count(), 0);
+        QCOMPARE(f.tree.count(), 0);
     }
 
     void everyKeyUniqueAndEveryTopicCodeALong()
@@ -249,13 +249,13 @@ private slots:
         for (const QString& caption : TabCaptions()) {
             clickTab(caption);
             const TreeView& t = p->state->tree;
-            QVERIFY2(t.Count() > 0, qPrintable(caption));
+            QVERIFY2(t.count() > 0, qPrintable(caption));
             QSet<QString> keys;
             for (const TreeNode* n : t.displayOrder()) {
-                keys.insert(n->Key);
-                QVERIFY2(topicCode(n->Tag) <= std::numeric_limits<qint32>::max(), qPrintable(caption + u' ' + n->Tag));
+                keys.insert(n->key);
+                QVERIFY2(topicCode(n->tag) <= std::numeric_limits<qint32>::max(), qPrintable(caption + u' ' + n->tag));
             }
-            QCOMPARE(keys.size(), t.Count());
+            QCOMPARE(keys.size(), t.count());
         }
     }
 };

@@ -44,7 +44,7 @@ QStringList describe(const TreeView& tree)
 {
     QStringList lines;
     for (const TreeNode* n : tree.displayOrder())
-        lines << QString(n->Parent ? QStringLiteral("  ") : QString()) + n->Key + QLatin1Char(' ') + n->Text + QLatin1Char(' ') + n->Tag;
+        lines << QString(n->parent ? QStringLiteral("  ") : QString()) + n->key + QLatin1Char(' ') + n->text + QLatin1Char(' ') + n->tag;
     return lines;
 }
 } // namespace
@@ -61,15 +61,15 @@ private slots:
         QStringList expected;
         for (const char16_t* line : kExpected) expected << QString::fromUtf16(line);
         QCOMPARE(describe(tree), expected);
-        QCOMPARE(tree.Count(), 61);
-        QVERIFY(!tree.Item(QStringLiteral("q5111")));
+        QCOMPARE(tree.count(), 61);
+        QVERIFY(!tree.item(QStringLiteral("q5111")));
         for (const TreeNode* n : tree.displayOrder()) {
-            const bool root = !n->Parent;
-            QCOMPARE(n->Image, root ? 4 : 1);
-            QCOMPARE(n->SelectedImage, root ? 4 : 2);
-            QCOMPARE(n->Expanded, root);
+            const bool root = !n->parent;
+            QCOMPARE(n->image, root ? 4 : 1);
+            QCOMPARE(n->selectedImage, root ? 4 : 2);
+            QCOMPARE(n->expanded, root);
         }
-        QCOMPARE(tree.SelectedItem(), tree.Item(QStringLiteral("q1")));
+        QCOMPARE(tree.selectedItem(), tree.item(QStringLiteral("q1")));
     }
 
     void sameLeavesAsTheIntegerTab()
@@ -98,7 +98,7 @@ private slots:
         clickTab(p, QStringLiteral("时间转换"));
         clickTab(p, QStringLiteral("小数计算"));
         QCOMPARE(describe(p.state->tree), first);
-        QCOMPARE(p.state->tree.Count(), 61);
+        QCOMPARE(p.state->tree.count(), 61);
     }
 
     void rootShowsTheFamilyExplanation()

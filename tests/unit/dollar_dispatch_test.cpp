@@ -86,8 +86,8 @@ private slots:
         QCOMPARE(exercise::DrawPage(*g.f, u'$', 77, nullptr), QString());
         QCOMPARE(g.f->zOrder.first(), ScreenPane::ClockPanel);
         // The next node click brings the main pane back.
-        TreeNode& n = g.f->tree.Add(QString(), QStringLiteral("q71"), QStringLiteral("时转分（简单）"), 1, 2);
-        n.Tag = QStringLiteral("$71");
+        TreeNode& n = g.f->tree.add(QString(), QStringLiteral("q71"), QStringLiteral("时转分（简单）"), 1, 2);
+        n.tag = QStringLiteral("$71");
         g.f->onNodeClicked(&n);
         QCOMPARE(g.f->zOrder.first(), ScreenPane::Main);
         QVERIFY(g.f->mainPane.Document()->body()->innerHTML().contains(QStringLiteral("name=\"answer1\"")));

@@ -19,13 +19,13 @@ private slots:
             f.tabs.select(t);
             f.onTabClicked();
             for (const auto& n : f.tree.nodes()) {
-                const TagParts tag = SplitTag(n->Tag);
+                const TagParts tag = SplitTag(n->tag);
                 if (tag.code == 0 || LeavesPageAsItWas(tag)) continue;
                 QStringList names;
                 for (const exercise::Kind& k : exercise::Kinds())
                     if (QStringView(k.families).contains(tag.family) && k.codes(tag.code)) names << QString::fromLatin1(k.name);
-                if (names.size() > 1) overlaps << n->Key + QLatin1Char(' ') + n->Tag + QStringLiteral(": ") + names.join(QStringLiteral(", "));
-                if (names.isEmpty() && n->Children.empty()) unselected << n->Key + QLatin1Char(' ') + n->Tag + QLatin1Char(' ') + n->Text;
+                if (names.size() > 1) overlaps << n->key + QLatin1Char(' ') + n->tag + QStringLiteral(": ") + names.join(QStringLiteral(", "));
+                if (names.isEmpty() && n->children.empty()) unselected << n->key + QLatin1Char(' ') + n->tag + QLatin1Char(' ') + n->text;
             }
         }
         QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(QLatin1Char('\n'))));

@@ -59,7 +59,7 @@ std::vector<Leaf> fourOperationLeaves(const TreeView& tree)
 {
     std::vector<Leaf> leaves;
     for (const char* root : {"q1", "q2", "q3", "q4"})
-        for (const TreeNode* n : tree.Item(QString::fromLatin1(root))->Children) leaves.push_back({n->Key, n->Tag});
+        for (const TreeNode* n : tree.item(QString::fromLatin1(root))->children) leaves.push_back({n->key, n->tag});
     return leaves;
 }
 

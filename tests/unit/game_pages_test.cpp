@@ -148,16 +148,16 @@ private slots:
     {
         TestProgram& p = *program;
         MainWindowState& f = *p.state;
-        const TreeNode* root = f.tree.Item(QStringLiteral("q6"));
+        const TreeNode* root = f.tree.item(QStringLiteral("q6"));
         QVERIFY(root);
         int leaves = 0;
-        for (const TreeNode* child : root->Children) {
+        for (const TreeNode* child : root->children) {
             ++leaves;
-            p.click(child->Key);
+            p.click(child->key);
             const bool side = f.zOrder.first() == ScreenPane::Side;
             const bool answerable = !f.mainPane.Document()->all(QStringLiteral("finish")).empty();
-            QVERIFY2(side != answerable, qPrintable(child->Key));
-            QVERIFY2(!p.body().contains(QStringLiteral("【")), qPrintable(child->Key));
+            QVERIFY2(side != answerable, qPrintable(child->key));
+            QVERIFY2(!p.body().contains(QStringLiteral("【")), qPrintable(child->key));
         }
         QCOMPARE(leaves, 21);
     }

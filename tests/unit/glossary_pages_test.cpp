@@ -28,7 +28,7 @@ QString rendered(const MainWindowState& f, const QString& page)
 QStringList childKeys(const TreeNode* n)
 {
     QStringList keys;
-    for (const TreeNode* c : n->Children) keys.append(c->Key);
+    for (const TreeNode* c : n->children) keys.append(c->key);
     return keys;
 }
 } // namespace
@@ -72,27 +72,27 @@ private slots:
         const QStringList expected = terms.split(QStringLiteral("; "));
         TestProgram& p = *program;
         const QString key = QStringLiteral("q") + QString::number(code);
-        TreeNode* node = p.state->tree.Item(key);
+        TreeNode* node = p.state->tree.item(key);
         QVERIFY(node);
-        QCOMPARE(node->Text, text);
-        QVERIFY(node->Children.empty());
+        QCOMPARE(node->text, text);
+        QVERIFY(node->children.empty());
         p.click(key);
         QCOMPARE(p.body(), rendered(*p.state, QString()));
-        QCOMPARE(int(node->Children.size()), int(expected.size()));
-        QVERIFY(!node->Expanded);
+        QCOMPARE(int(node->children.size()), int(expected.size()));
+        QVERIFY(!node->expanded);
         for (int i = 0; i < expected.size(); ++i) {
-            const TreeNode* c = node->Children[size_t(i)];
+            const TreeNode* c = node->children[size_t(i)];
             const QString nnn = QStringLiteral("%1").arg(i + 1, 3, 10, QLatin1Char('0'));
-            QCOMPARE(c->Key, key + nnn);
-            QCOMPARE(c->Text, expected[i]);
-            QCOMPARE(c->Tag, QStringLiteral("{") + QString::number(code) + nnn);
-            QCOMPARE(c->Image, 3);
-            QCOMPARE(c->SelectedImage, 3);
+            QCOMPARE(c->key, key + nnn);
+            QCOMPARE(c->text, expected[i]);
+            QCOMPARE(c->tag, QStringLiteral("{") + QString::number(code) + nnn);
+            QCOMPARE(c->image, 3);
+            QCOMPARE(c->selectedImage, 3);
         }
         // Every entry page shows its term and a definition.
         for (const QString& k : childKeys(node)) {
             p.click(k);
-            const QString term = p.state->tree.Item(k)->Text;
+            const QString term = p.state->tree.item(k)->text;
             QVERIFY2(p.body().startsWith(QStringLiteral("<font size=\"3\"><h1>") + term + QStringLiteral("</h1><h1><br>")), qPrintable(k));
             QVERIFY2(p.state->mainPane.Document()->body()->innerText().size() > term.size() + 4, qPrintable(k));
         }
@@ -132,21 +132,21 @@ private slots:
         QVERIFY(p.state->texts.integerGlossaryLoaded);
         QCOMPARE(p.state->texts.integerGlossary.size(), 65);
         QCOMPARE(p.state->texts.integerGlossary.last(), QString());
-        const int count = p.state->tree.Count();
+        const int count = p.state->tree.count();
         p.click(QStringLiteral("q6002030"));
         p.click(QStringLiteral("q6002"));
-        QCOMPARE(p.state->tree.Count(), count);
+        QCOMPARE(p.state->tree.count(), count);
         QCOMPARE(p.body(), rendered(*p.state, QString()));
-        QCOMPARE(p.state->tree.Item(QStringLiteral("q6002064"))->Text, QStringLiteral("不同级运算的运算顺序"));
-        QVERIFY(!p.state->tree.Item(QStringLiteral("q6002065")));
+        QCOMPARE(p.state->tree.item(QStringLiteral("q6002064"))->text, QStringLiteral("不同级运算的运算顺序"));
+        QVERIFY(!p.state->tree.item(QStringLiteral("q6002065")));
 
         p.state->tabs.select(4);
         p.state->onTabClicked();
         QVERIFY(!p.state->texts.integerGlossaryLoaded);
         showConceptTab(p);
-        QVERIFY(!p.state->tree.Item(QStringLiteral("q6002001")));
+        QVERIFY(!p.state->tree.item(QStringLiteral("q6002001")));
         p.click(QStringLiteral("q6002"));
-        QCOMPARE(int(p.state->tree.Item(QStringLiteral("q6002"))->Children.size()), 64);
+        QCOMPARE(int(p.state->tree.item(QStringLiteral("q6002"))->children.size()), 64);
     }
 
     // Malformed entries: a line without "]" or with "]" first adds no node but uses up its
@@ -156,9 +156,9 @@ private slots:
         TestProgram& p = *program;
         p.state->texts.integerGlossaryText = QStringLiteral("[甲]一\r\n没有括号\r\n]开头\r\n[]空\r\n[乙]二<br>三");
         p.click(QStringLiteral("q6002"));
-        QCOMPARE(childKeys(p.state->tree.Item(QStringLiteral("q6002"))),
+        QCOMPARE(childKeys(p.state->tree.item(QStringLiteral("q6002"))),
                  (QStringList{QStringLiteral("q6002001"), QStringLiteral("q6002004"), QStringLiteral("q6002005")}));
-        QCOMPARE(p.state->tree.Item(QStringLiteral("q6002004"))->Text, QString());
+        QCOMPARE(p.state->tree.item(QStringLiteral("q6002004"))->text, QString());
         p.click(QStringLiteral("q6002005"));
         QCOMPARE(p.body(), rendered(*p.state, QStringLiteral("<h1>乙</h1><h1><br>&nbsp;&nbsp;&nbsp;&nbsp;二<br>三</h1>")));
         // Codes that name no entry of the array write the empty page.
@@ -169,7 +169,7 @@ private slots:
         for (int i = 1; i <= 1200; ++i) many.append(QStringLiteral("[第%1条]").arg(i));
         p.state->texts.decimalGlossaryText = many.join(QStringLiteral("\r\n"));
         p.click(QStringLiteral("q6003"));
-        QCOMPARE(int(p.state->tree.Item(QStringLiteral("q6003"))->Children.size()), 999);
+        QCOMPARE(int(p.state->tree.item(QStringLiteral("q6003"))->children.size()), 999);
         // Empty boxes take the program's own texts again on their next use.
         p.state->texts.integerGlossaryText.clear();
         p.state->texts.decimalGlossaryText.clear();
@@ -184,7 +184,7 @@ private slots:
         QCOMPARE(exercise::DrawPage(*p.state, u'{', 6005, nullptr), QString());
         QVERIFY(p.state->texts.ratioGlossaryLoaded);
         QCOMPARE(p.state->texts.ratioGlossary.size(), 29);
-        QVERIFY(!p.state->tree.Item(QStringLiteral("q6005001")));
+        QVERIFY(!p.state->tree.item(QStringLiteral("q6005001")));
     }
 
     // Formula sheets: a white cover with the sheet's picture, which lies beside the program.

@@ -96,8 +96,8 @@ private slots:
         body = p.body();
         QVERIFY(body.contains(QStringLiteral("<h2>同步教学</h2>")));
         for (int g = 1; g <= 6; ++g) {
-            const TreeNode* grade = p.state->tree.Item(QStringLiteral("q%1").arg(533301 + g));
-            QVERIFY(body.contains(QStringLiteral("<li>小学%1年级：%2课</li>").arg(g).arg(grade->Children.size())));
+            const TreeNode* grade = p.state->tree.item(QStringLiteral("q%1").arg(533301 + g));
+            QVERIFY(body.contains(QStringLiteral("<li>小学%1年级：%2课</li>").arg(g).arg(grade->children.size())));
         }
     }
 
@@ -109,7 +109,7 @@ private slots:
             p.click(key);
             const QString body = p.body();
             QStringList titles;
-            for (const TreeNode* c : p.state->tree.Item(key)->Children) titles.append(c->Text.toHtmlEscaped());
+            for (const TreeNode* c : p.state->tree.item(key)->children) titles.append(c->text.toHtmlEscaped());
             QVERIFY(!titles.isEmpty());
             QVERIFY(body.contains(QStringLiteral("<h2>小学%1年级 同步教学</h2>").arg(g)));
             QVERIFY(body.contains(QStringLiteral("一共有%1课").arg(titles.size())));
@@ -160,12 +160,12 @@ private slots:
         TestProgram& p = *shipped;
         int lessons = 0;
         for (int g = 1; g <= 6; ++g) {
-            for (const TreeNode* leaf : p.state->tree.Item(QStringLiteral("q%1").arg(533301 + g))->Children) {
-                p.click(leaf->Key);
+            for (const TreeNode* leaf : p.state->tree.item(QStringLiteral("q%1").arg(533301 + g))->children) {
+                p.click(leaf->key);
                 const auto [learn, where] = lessonParts(p.body());
-                QVERIFY2(learn.contains(QStringLiteral("<h2>%1</h2><p>年级：小学%2年级</p>").arg(leaf->Text.toHtmlEscaped()).arg(g)),
-                         qPrintable(leaf->Key));
-                QVERIFY2(learn.contains(QStringLiteral("摘自")) && !items(learn).isEmpty(), qPrintable(leaf->Text));
+                QVERIFY2(learn.contains(QStringLiteral("<h2>%1</h2><p>年级：小学%2年级</p>").arg(leaf->text.toHtmlEscaped()).arg(g)),
+                         qPrintable(leaf->key));
+                QVERIFY2(learn.contains(QStringLiteral("摘自")) && !items(learn).isEmpty(), qPrintable(leaf->text));
                 QVERIFY(items(where).size() >= 2);
                 ++lessons;
             }
@@ -210,7 +210,7 @@ private slots:
         for (const QString& key : {QStringLiteral("q522205"), QStringLiteral("q522213")}) {
             p.click(key);
             QVERIFY2(p.body().contains(kMissingNote), qPrintable(key));
-            QVERIFY(p.body().contains(QStringLiteral("<h2>%1</h2>").arg(p.state->tree.Item(key)->Text)));
+            QVERIFY(p.body().contains(QStringLiteral("<h2>%1</h2>").arg(p.state->tree.item(key)->text)));
         }
         p.click(QStringLiteral("q5222"));
         QVERIFY(p.body().contains(QStringLiteral("<li>小学2年级下（暂时没有找到）</li>")));

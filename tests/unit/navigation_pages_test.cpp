@@ -27,16 +27,16 @@ struct Program : TestProgram {
     TreeNode* find(const QString& where) const
     {
         const qsizetype slash = where.indexOf(QLatin1Char('/'));
-        if (slash < 0) return state->tree.Item(where);
-        const TreeNode* parent = state->tree.Item(where.left(slash));
+        if (slash < 0) return state->tree.item(where);
+        const TreeNode* parent = state->tree.item(where.left(slash));
         if (!parent) return nullptr;
-        for (TreeNode* c : parent->Children)
-            if (c->Text == where.mid(slash + 1)) return c;
+        for (TreeNode* c : parent->children)
+            if (c->text == where.mid(slash + 1)) return c;
         return nullptr;
     }
     void clickNode(TreeNode* n)
     {
-        state->tree.Select(n);
+        state->tree.select(n);
         state->onNodeClicked(n);
         loader->processPending();
     }
@@ -172,8 +172,8 @@ void NavigationPagesTest::refusesNamesOutsideFolder()
     QFETCH(QString, tag);
     Program& p = *shared;
     p.tab(parent == QLatin1String("q66788") ? QStringLiteral("学习奥数") : QStringLiteral("讲座和故事"));
-    TreeNode& n = p.state->tree.Add(parent, QStringLiteral("qtest"), text, 1, 2);
-    n.Tag = tag;
+    TreeNode& n = p.state->tree.add(parent, QStringLiteral("qtest"), text, 1, 2);
+    n.tag = tag;
     const QString before1 = p.state->mainPane.LocationURL();
     const QString before2 = p.state->sidePane.LocationURL();
     p.clickNode(&n);
@@ -188,15 +188,15 @@ void NavigationPagesTest::missingPageShowsUnreachable()
 {
     Program p;
     p.tab(QStringLiteral("讲座和故事"));
-    TreeNode& book = p.state->tree.Add(QStringLiteral("q300"), QStringLiteral("qtest1"), QStringLiteral("第9招不存在"), 1, 2);
-    book.Tag = QStringLiteral("j3999");
+    TreeNode& book = p.state->tree.add(QStringLiteral("q300"), QStringLiteral("qtest1"), QStringLiteral("第9招不存在"), 1, 2);
+    book.tag = QStringLiteral("j3999");
     p.clickNode(&book);
     QCOMPARE(p.state->zOrder.first(), kSide);
     QCOMPARE(p.relative(p.state->sidePane), QStringLiteral("\\book\\第9招不存在.htm"));
     QVERIFY(unreachable(p.text(p.state->sidePane)));
 
-    TreeNode& scientist = p.state->tree.Add(QStringLiteral("q87923"), QStringLiteral("qtest2"), QStringLiteral("无名"), 1, 2);
-    scientist.Tag = QStringLiteral("y1999wuming");
+    TreeNode& scientist = p.state->tree.add(QStringLiteral("q87923"), QStringLiteral("qtest2"), QStringLiteral("无名"), 1, 2);
+    scientist.tag = QStringLiteral("y1999wuming");
     p.clickNode(&scientist);
     QCOMPARE(p.relative(p.state->sidePane), QStringLiteral("\\kexuejia\\ac\\1999wuming.htm"));
     QVERIFY(unreachable(p.text(p.state->sidePane)));

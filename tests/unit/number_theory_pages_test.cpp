@@ -61,9 +61,9 @@ QString thousandths(long long b, long long a)
 QStringList exampleNodes(const MainWindowState& f)
 {
     QStringList out;
-    if (const TreeNode* n = f.tree.Item(QStringLiteral("q8005")))
-        for (const TreeNode* c : n->Children)
-            out << QStringLiteral("%1|%2|%3|%4|%5").arg(c->Key, c->Text, c->Tag).arg(c->Image).arg(c->SelectedImage);
+    if (const TreeNode* n = f.tree.item(QStringLiteral("q8005")))
+        for (const TreeNode* c : n->children)
+            out << QStringLiteral("%1|%2|%3|%4|%5").arg(c->key, c->text, c->tag).arg(c->image).arg(c->selectedImage);
     return out;
 }
 
@@ -316,7 +316,7 @@ private slots:
         QCOMPARE(b.page(8005), QString());
         QVERIFY(b.f->texts.lcmWorkedExamplesLoaded);
         QCOMPARE(b.f->texts.lcmWorkedExamples.size(), qsizetype(9));
-        QCOMPARE(b.f->tree.Count(), 0);
+        QCOMPARE(b.f->tree.count(), 0);
     }
 };
 

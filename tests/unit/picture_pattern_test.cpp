@@ -88,7 +88,7 @@ private slots:
         QFETCH(QString, tag);
         QFETCH(QString, page);
         TestProgram p(emptyFolder());
-        p.state->tree.Add(QString(), QStringLiteral("k"), QStringLiteral("节点"), 1, 2).Tag = tag;
+        p.state->tree.add(QString(), QStringLiteral("k"), QStringLiteral("节点"), 1, 2).tag = tag;
         p.click(QStringLiteral("k"));
         QCOMPARE(p.body(), QStringLiteral("<font size=\"3\">") + page + QStringLiteral("</font>"));
     }

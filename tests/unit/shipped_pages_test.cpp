@@ -50,7 +50,7 @@ const QList<Reach>& reaches()
         {[](long c, const TreeNode& n) {
              const long entry = middleSchoolEntry(c);
              return (within(c, 100000, 499999) && (c / 100) % 1000 == 299 && c % 100 != 0) || within(c / 100, 8678903, 8678906)
-                 || (within(c, 86389000, 86389999) && n.Children.empty()) || within(c, 68301, 68310)
+                 || (within(c, 86389000, 86389999) && n.children.empty()) || within(c, 68301, 68310)
                  || (entry >= 1 && entry <= 17 && entry % 2 == 1) || within(entry, 20, 23);
          },
          [](long c, const TreeNode&) { return QStringList{QStringLiteral("practice/%1.htm").arg(c)}; }, Contract::Practice},
@@ -72,7 +72,7 @@ const QList<Reach>& reaches()
          [](long c, const TreeNode&) { return QStringList{QStringLiteral("site/yyt%1/%2.htm").arg(c / 1000 % 10 + 3).arg(c % 1000)}; },
          Contract::Question},
         {[](long c, const TreeNode&) { return within(c, 668781, 668785); },
-         [](long, const TreeNode& n) { return QStringList{QStringLiteral("zimu/%1.html").arg(entryNumber(n.Text))}; }, Contract::Text},
+         [](long, const TreeNode& n) { return QStringList{QStringLiteral("zimu/%1.html").arg(entryNumber(n.text))}; }, Contract::Text},
     };
     return table;
 }
@@ -80,11 +80,11 @@ const QList<Reach>& reaches()
 // The reading entries name their page by the entry's text or the tag's base name.
 QStringList readingFiles(const TreeNode& n)
 {
-    const QChar family = n.Tag.isEmpty() ? QChar() : n.Tag[0];
-    if (family == QLatin1Char('j')) return {QStringLiteral("book/%1.htm").arg(n.Text)};
-    if (family == QLatin1Char('g')) return {QStringLiteral("story/%1.htm").arg(n.Text)};
-    if (family == QLatin1Char('x')) return {QStringLiteral("kexuejia/BC/%1.htm").arg(n.Tag.mid(1))};
-    if (family == QLatin1Char('y')) return {QStringLiteral("kexuejia/AC/%1.htm").arg(n.Tag.mid(1))};
+    const QChar family = n.tag.isEmpty() ? QChar() : n.tag[0];
+    if (family == QLatin1Char('j')) return {QStringLiteral("book/%1.htm").arg(n.text)};
+    if (family == QLatin1Char('g')) return {QStringLiteral("story/%1.htm").arg(n.text)};
+    if (family == QLatin1Char('x')) return {QStringLiteral("kexuejia/BC/%1.htm").arg(n.tag.mid(1))};
+    if (family == QLatin1Char('y')) return {QStringLiteral("kexuejia/AC/%1.htm").arg(n.tag.mid(1))};
     if (family == QLatin1Char('z')) return {QStringLiteral("kexuejia/kexuejia.htm")};
     return {};
 }
@@ -170,8 +170,8 @@ private slots:
             p.loader->processPending();
             for (const auto& node : f.tree.nodes()) {
                 for (const QString& file : readingFiles(*node)) reached.insert(file, Contract::Text);
-                if (!node->Tag.startsWith(QLatin1Char('#'))) continue;
-                const long code = SplitTag(node->Tag).code;
+                if (!node->tag.startsWith(QLatin1Char('#'))) continue;
+                const long code = SplitTag(node->tag).code;
                 for (const Reach& r : reaches())
                     if (r.covers(code, *node))
                         for (const QString& file : r.files(code, *node)) reached.insert(file, r.contract);

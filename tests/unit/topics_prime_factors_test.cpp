@@ -31,22 +31,22 @@ struct Program {
     // The group as the tab builds it.
     void group()
     {
-        f->tree.Add(QString(), QStringLiteral("q8888700"), QStringLiteral("分解质因数"), 4, 4).Tag = QStringLiteral("{q8888700");
-        f->tree.Add(QStringLiteral("q8888700"), QStringLiteral("q8888705"), QStringLiteral("应用题"), 1, 2).Tag = QStringLiteral("{8888705");
+        f->tree.add(QString(), QStringLiteral("q8888700"), QStringLiteral("分解质因数"), 4, 4).tag = QStringLiteral("{q8888700");
+        f->tree.add(QStringLiteral("q8888700"), QStringLiteral("q8888705"), QStringLiteral("应用题"), 1, 2).tag = QStringLiteral("{8888705");
     }
     QStringList children() const
     {
         QStringList out;
-        if (const TreeNode* n = f->tree.Item(QStringLiteral("q8888705")))
-            for (const TreeNode* c : n->Children)
-                out << QStringLiteral("%1|%2|%3|%4|%5").arg(c->Key, c->Text, c->Tag).arg(c->Image).arg(c->SelectedImage);
+        if (const TreeNode* n = f->tree.item(QStringLiteral("q8888705")))
+            for (const TreeNode* c : n->children)
+                out << QStringLiteral("%1|%2|%3|%4|%5").arg(c->key, c->text, c->tag).arg(c->image).arg(c->selectedImage);
         return out;
     }
     QString open(const QString& key)
     {
-        TreeNode* n = f->tree.Item(key);
-        f->tree.Select(n);
-        return exercise::DrawPage(*f, u'{', SplitTag(n->Tag).code, n);
+        TreeNode* n = f->tree.item(key);
+        f->tree.select(n);
+        return exercise::DrawPage(*f, u'{', SplitTag(n->tag).code, n);
     }
 };
 
@@ -155,7 +155,7 @@ private slots:
         QCOMPARE(p.children(), expected);
 
         // A tab click clears the tree and the flag; the next click reads afresh.
-        p.f->tree.Clear();
+        p.f->tree.clear();
         p.f->texts.workedExamplesLoaded = false;
         p.group();
         p.open(QStringLiteral("q8888705"));
@@ -174,8 +174,8 @@ private slots:
         // A record without "答案=" shows all it has.
         QCOMPARE(p.open(QStringLiteral("q888870505")), QStringLiteral("<h1>没有答案</h1><h2>这道题只有题目<br></h2>") + kShow);
         // Through the node click, into the pane.
-        TreeNode* n = p.f->tree.Item(QStringLiteral("q888870502"));
-        p.f->tree.Select(n);
+        TreeNode* n = p.f->tree.item(QStringLiteral("q888870502"));
+        p.f->tree.select(n);
         p.f->onNodeClicked(n);
         QVERIFY(p.f->mainPane.Document()->body()->innerHTML().contains(QStringLiteral("<h1>分苹果</h1>")));
         // A code past the records gives nothing.
@@ -195,7 +195,7 @@ private slots:
             p.sampleExamples();
             QCOMPARE(exercise::DrawPage(*p.f, u'{', 8888705, nullptr), QString());
             QCOMPARE(p.f->texts.workedExamples.size(), 5);
-            QCOMPARE(p.f->tree.Count(), 0);
+            QCOMPARE(p.f->tree.count(), 0);
         }
         {   // A hundred records: 98 nodes, the last with the suffix 99.
             Program p;

@@ -260,8 +260,8 @@ private slots:
     void nodeClickShowsThePage()
     {
         TestProgram p(gradeFilesFolder());
-        p.state->tree.Add(QString(), QStringLiteral("q5"), QStringLiteral("低年级应用题"), 4, 4).Tag = QStringLiteral("?0");
-        p.state->tree.Add(QStringLiteral("q5"), QStringLiteral("q55"), QStringLiteral("三年级"), 1, 2).Tag = QStringLiteral("?9");
+        p.state->tree.add(QString(), QStringLiteral("q5"), QStringLiteral("低年级应用题"), 4, 4).tag = QStringLiteral("?0");
+        p.state->tree.add(QStringLiteral("q5"), QStringLiteral("q55"), QStringLiteral("三年级"), 1, 2).tag = QStringLiteral("?9");
         p.click(QStringLiteral("q55"));
         auto doc = p.state->mainPane.Document();
         QVERIFY(p.body().startsWith(QStringLiteral("<font size=\"3\">1：")));
