@@ -113,12 +113,12 @@ QString stateValue(MainWindowState& f, const QString& name)
         {QStringLiteral("ClockCenterX"), [&] { return QString::number(f.clock.centerX); }},
         {QStringLiteral("ClockCenterY"), [&] { return QString::number(f.clock.centerY); }},
         {QStringLiteral("ClockRadius"), [&] { return QString::number(f.clock.radius); }},
-        {QStringLiteral("Timer1.Enabled"), [&] { return boolText(f.stopwatch.Enabled()); }},
-        {QStringLiteral("Timer2.Enabled"), [&] { return boolText(f.memoryCountdown.Enabled()); }},
-        {QStringLiteral("Timer3.Enabled"), [&] { return boolText(f.startPageDelay.Enabled()); }},
-        {QStringLiteral("Timer4.Enabled"), [&] { return boolText(f.clockTicker.Enabled()); }},
-        {QStringLiteral("Timer5.Enabled"), [&] { return boolText(f.levelQuestionTimer.Enabled()); }},
-        {QStringLiteral("Timer6.Enabled"), [&] { return boolText(f.levelSecondsTimer.Enabled()); }},
+        {QStringLiteral("Timer1.Enabled"), [&] { return boolText(f.stopwatch.enabled()); }},
+        {QStringLiteral("Timer2.Enabled"), [&] { return boolText(f.memoryCountdown.enabled()); }},
+        {QStringLiteral("Timer3.Enabled"), [&] { return boolText(f.startPageDelay.enabled()); }},
+        {QStringLiteral("Timer4.Enabled"), [&] { return boolText(f.clockTicker.enabled()); }},
+        {QStringLiteral("Timer5.Enabled"), [&] { return boolText(f.levelQuestionTimer.enabled()); }},
+        {QStringLiteral("Timer6.Enabled"), [&] { return boolText(f.levelSecondsTimer.enabled()); }},
     };
     const auto it = vars.find(name);
     if (it == vars.end()) fail(QStringLiteral("unknown state ") + name);

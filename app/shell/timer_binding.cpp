@@ -22,8 +22,8 @@ void TimerBinding::bind(Timer& model)
 
 void TimerBinding::sync(const Bound& b)
 {
-    const int interval = std::max(1, b.model->Interval());
-    if (b.model->Enabled()) {
+    const int interval = std::max(1, b.model->interval());
+    if (b.model->enabled()) {
         // Switching on, or a new interval, starts the count afresh.
         b.timer->start(interval);
     } else {

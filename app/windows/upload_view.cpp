@@ -50,7 +50,7 @@ public:
         timer_ = new QTimer(this);
         connect(timer_, &QTimer::timeout, this, [this] { w_.rankingDelay.fire(); });
         w_.rankingDelay.onChanged = [this] {
-            if (w_.rankingDelay.Enabled()) timer_->start(w_.rankingDelay.Interval());
+            if (w_.rankingDelay.enabled()) timer_->start(w_.rankingDelay.interval());
             else timer_->stop();
         };
         refresh();

@@ -37,8 +37,8 @@ constexpr int kMaxStoryEntries = 62345 - 4000 - 1;
 
 QStringList listPages(MainWindowState& f, const QString& folder)
 {
-    f.fileList.Pattern = QStringLiteral("*.htm");
-    f.fileList.Path = f.programPath(folder);
+    f.fileList.pattern = QStringLiteral("*.htm");
+    f.fileList.path = f.programPath(folder);
     return f.fileList.files();
 }
 

@@ -15,14 +15,14 @@ namespace marking {
 
 QStringList HistoryFiles(MainWindowState& f)
 {
-    f.fileList.Path = f.programPath();
-    f.fileList.Pattern = QStringLiteral("*.htm");
-    f.fileList.Path = HistoryFolder(f, true);
+    f.fileList.path = f.programPath();
+    f.fileList.pattern = QStringLiteral("*.htm");
+    f.fileList.path = HistoryFolder(f, true);
     QStringList names = f.fileList.files();
     // A record is a file of the folder: a link may point anywhere at all. The folder's
     // entries tell their type, so the links are found without asking for each file.
     QSet<QString> links;
-    const QByteArray folder = QFile::encodeName(f.fileList.Path);
+    const QByteArray folder = QFile::encodeName(f.fileList.path);
     if (DIR* listing = opendir(folder.constData())) {
         while (const dirent* e = readdir(listing)) {
             bool link = e->d_type == DT_LNK;

@@ -40,14 +40,14 @@ void StatusBar::setPanel(int i, const QString& text)
 
 QStringList FileList::files() const
 {
-    const QDir dir(Path);
+    const QDir dir(path);
     if (!dir.exists()) return {};
-    QString pattern = Pattern.isEmpty() ? QStringLiteral("*") : Pattern;
-    if (pattern == QLatin1String("*.*")) pattern = QStringLiteral("*");
-    const QRegularExpression matches = QRegularExpression::fromWildcard(pattern, Qt::CaseInsensitive);
+    QString wanted = pattern.isEmpty() ? QStringLiteral("*") : pattern;
+    if (wanted == QLatin1String("*.*")) wanted = QStringLiteral("*");
+    const QRegularExpression matches = QRegularExpression::fromWildcard(wanted, Qt::CaseInsensitive);
     // "*.htm" and the like, the usual patterns, need no pattern matcher.
-    const QString suffix = pattern.mid(1);
-    const bool suffixOnly = pattern.startsWith(u'*') && !suffix.contains(u'*') && !suffix.contains(u'?') && !suffix.contains(u'[');
+    const QString suffix = wanted.mid(1);
+    const bool suffixOnly = wanted.startsWith(u'*') && !suffix.contains(u'*') && !suffix.contains(u'?') && !suffix.contains(u'[');
     // Straight from the folder's entries: a listing that asks for every file's details
     // is slow in a folder of thousands of records.
     struct Entry {

@@ -53,9 +53,9 @@ private:
 class Timer {
 public:
     Timer(int interval, bool enabled) : interval_(interval), enabled_(enabled) {}
-    int Interval() const { return interval_; }
+    int interval() const { return interval_; }
     void setInterval(int ms) { interval_ = ms; if (onChanged) onChanged(); }
-    bool Enabled() const { return enabled_; }
+    bool enabled() const { return enabled_; }
     void setEnabled(bool on) { if (on != enabled_) { enabled_ = on; if (onChanged) onChanged(); } }
     // Runs the tick handler if the timer is on.
     void fire() { if (enabled_ && onTick) onTick(); }
@@ -70,7 +70,7 @@ private:
 // Lists the file names of a folder that match a pattern, in name order.
 class FileList {
 public:
-    QString Path;
-    QString Pattern = QStringLiteral("*.*");
+    QString path;
+    QString pattern = QStringLiteral("*.*");
     QStringList files() const;
 };

@@ -54,8 +54,8 @@ QString ClockReadingPage(const PageContext& f, long code)
         ? QStringLiteral("看表读时间，此时是午夜零点到中午12点的时间，填写格式如“9:25”。<br><br><table border=0 width=100%>")
         : QStringLiteral("看表读时间，此时是中午12点到午夜零点的时间，填写格式如“13:25”。<br><br><table border=0 width=100%>");
     FileList pictures;
-    pictures.Pattern = QStringLiteral("*.gif");
-    pictures.Path = f.programPath(QStringLiteral("\\time\\"));
+    pictures.pattern = QStringLiteral("*.gif");
+    pictures.path = f.programPath(QStringLiteral("\\time\\"));
     const QStringList listing = pictures.files();
     const long drawable = std::min<long>(kDrawablePictures, listing.size());
     // Each picture stands once on a page, so a page has at most as many problems as pictures.

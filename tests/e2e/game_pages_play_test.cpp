@@ -116,7 +116,7 @@ private slots:
                                                   " function (i) { return i.complete && i.naturalWidth === 60 && i.naturalHeight === 80; }).length");
         QVERIFY(GuiHost::waitFor([&] { return inMainPane(backsShown).toInt() == 8; }, 5000));
         QVERIFY(GuiHost::waitFor([&] { return inMainPane(question).toString() == QStringLiteral("visible"); }, 5000));
-        QVERIFY(!f.memoryCountdown.Enabled());
+        QVERIFY(!f.memoryCountdown.enabled());
     }
 
     void playThrough_data()

@@ -90,7 +90,7 @@ private slots:
         for (const QString& n : {QStringLiteral("n1"), QStringLiteral("n2"), QStringLiteral("n3")})
             QCOMPARE(g.el(n)->checked(), n == ticked);
         QVERIFY(g.body().startsWith(QStringLiteral("<font size=\"3\">难度选择：<br><br><input type=\"radio\" name=\"n1\" value=\"V2\" tag=\"容易\"")));
-        QVERIFY(!g.f.levelQuestionTimer.Enabled());
+        QVERIFY(!g.f.levelQuestionTimer.enabled());
     }
 
     void gameStart_data()
@@ -115,8 +115,8 @@ private slots:
         g.f.levelGame.additionHistory = QStringLiteral("|21|");
         g.p.click(key);
         QCOMPARE(g.f.session.topicCode, key.mid(1));
-        QVERIFY(g.f.levelQuestionTimer.Enabled());
-        QCOMPARE(g.f.levelQuestionTimer.Interval(), static_cast<int>(ms));
+        QVERIFY(g.f.levelQuestionTimer.enabled());
+        QCOMPARE(g.f.levelQuestionTimer.interval(), static_cast<int>(ms));
         QCOMPARE(g.f.levelGame.operandBound, bound);
         QCOMPARE(g.f.levelGame.questionNumber, 0L);
         QVERIFY(g.f.levelGame.additionHistory.isEmpty());
@@ -167,7 +167,7 @@ private slots:
                 const long first = g.el(QStringLiteral("R1"))->tag().toLong();
                 for (int i = 2; i <= 4; ++i) QCOMPARE(g.el(QStringLiteral("R%1").arg(i))->tag().toLong(), first + i - 1);
                 QVERIFY(q.answer >= first && q.answer <= first + 3);
-                QCOMPARE(g.f.levelQuestionTimer.Enabled(), n < 10);
+                QCOMPARE(g.f.levelQuestionTimer.enabled(), n < 10);
                 g.press(g.radio(true));
             }
             QCOMPARE(g.p.ui.shown.size(), seed);
@@ -180,14 +180,14 @@ private slots:
         Game g;
         g.p.click(QStringLiteral("q511102"));
         g.tick();
-        QVERIFY(g.f.levelSecondsTimer.Enabled());
+        QVERIFY(g.f.levelSecondsTimer.enabled());
         QCOMPARE(g.f.levelGame.secondsLeft, 9L);
         for (long s = 8; s >= 1; --s) {
             g.f.levelSecondsTimer.fire();
             QCOMPARE(g.el(QStringLiteral("spanguan"))->innerHTML(), QStringLiteral("%1秒").arg(s));
         }
         g.f.levelSecondsTimer.fire();
-        QVERIFY(!g.f.levelSecondsTimer.Enabled());
+        QVERIFY(!g.f.levelSecondsTimer.enabled());
         QCOMPARE(g.f.levelGame.secondsLeft, 0L);
         QCOMPARE(g.el(QStringLiteral("spanguan"))->innerHTML(), QStringLiteral("1秒"));
     }
@@ -212,15 +212,15 @@ private slots:
 
         // The right radio again now counts as wrong; the box holds the question timer.
         QList<bool> timerStates;
-        g.f.levelQuestionTimer.onChanged = [&] { timerStates << g.f.levelQuestionTimer.Enabled(); };
+        g.f.levelQuestionTimer.onChanged = [&] { timerStates << g.f.levelQuestionTimer.enabled(); };
         g.press(right);
         QCOMPARE(g.p.ui.shown, QStringList{kWrong});
         QCOMPARE(g.body(), kRestart);
         QCOMPARE(g.f.levelGame.score, 0L);
         QCOMPARE(g.f.levelGame.questionNumber, 0L);
-        QVERIFY(g.f.levelQuestionTimer.Enabled());
-        QCOMPARE(g.f.levelQuestionTimer.Interval(), 9000);
-        QVERIFY(!g.f.levelSecondsTimer.Enabled());
+        QVERIFY(g.f.levelQuestionTimer.enabled());
+        QCOMPARE(g.f.levelQuestionTimer.interval(), 9000);
+        QVERIFY(!g.f.levelSecondsTimer.enabled());
         QCOMPARE(timerStates.first(), false);
     }
 
@@ -255,8 +255,8 @@ private slots:
         QCOMPARE(g.body(), kRestart);
         QCOMPARE(g.f.levelGame.questionNumber, 0L);
         QCOMPARE(g.f.levelGame.score, 0L);
-        QVERIFY(g.f.levelQuestionTimer.Enabled());
-        QVERIFY(!g.f.levelSecondsTimer.Enabled());
+        QVERIFY(g.f.levelQuestionTimer.enabled());
+        QVERIFY(!g.f.levelSecondsTimer.enabled());
     }
 
     void ninthLeftUnansweredIsReportedWithTheTenth()
@@ -267,7 +267,7 @@ private slots:
         g.tick();
         g.tick();
         QCOMPARE(g.p.ui.shown, QStringList{kMissed});
-        QVERIFY(g.f.levelQuestionTimer.Enabled());
+        QVERIFY(g.f.levelQuestionTimer.enabled());
         g.tick();
         QVERIFY(g.body().contains(QStringLiteral("第1关：")));
         QVERIFY(g.body().contains(QStringLiteral("第1题：")));
@@ -279,7 +279,7 @@ private slots:
         g.p.click(QStringLiteral("q511102"));
         for (int n = 1; n <= 9; ++n) g.answerNext();
         g.tick();
-        QVERIFY(!g.f.levelQuestionTimer.Enabled());
+        QVERIFY(!g.f.levelQuestionTimer.enabled());
         for (int n = 0; n < 5; ++n) g.tick(); // switched off: nothing times out
         QVERIFY(g.p.ui.shown.isEmpty());
         QCOMPARE(g.progressPictures(), 9);
@@ -288,8 +288,8 @@ private slots:
         QCOMPARE(g.f.levelGame.additionLevel, 1L);
         QCOMPARE(g.body(), QStringLiteral("做好准备！第 2关开始了！<br><br><img src=\"g1.gif\">"));
         QCOMPARE(g.f.levelGame.operandBound, 20L);
-        QVERIFY(g.f.levelQuestionTimer.Enabled());
-        QCOMPARE(g.f.levelQuestionTimer.Interval(), 9000);
+        QVERIFY(g.f.levelQuestionTimer.enabled());
+        QCOMPARE(g.f.levelQuestionTimer.interval(), 9000);
         g.tick();
         QVERIFY(g.body().startsWith(QStringLiteral("第2关：")));
     }
@@ -334,7 +334,7 @@ private slots:
         g.f.levelSecondsTimer.setEnabled(true);
         levelgame::RaiseLevelOperandBound(g.f);
         QCOMPARE(g.f.levelGame.operandBound, bound);
-        QVERIFY(!g.f.levelSecondsTimer.Enabled());
+        QVERIFY(!g.f.levelSecondsTimer.enabled());
     }
 
     void speedRadiosSetTheNextQuestionsPace()
@@ -350,13 +350,13 @@ private slots:
         QCOMPARE(g.body(), page);
 
         g.p.click(QStringLiteral("q511105"));
-        QCOMPARE(g.f.levelQuestionTimer.Interval(), 5000);
+        QCOMPARE(g.f.levelQuestionTimer.interval(), 5000);
         QVERIFY(g.body().contains(QStringLiteral("5秒后开始")));
         // A speed chosen during a game applies from the next tick.
         g.press(QStringLiteral("n2"));
-        QCOMPARE(g.f.levelQuestionTimer.Interval(), 5000);
+        QCOMPARE(g.f.levelQuestionTimer.interval(), 5000);
         g.tick();
-        QCOMPARE(g.f.levelQuestionTimer.Interval(), 7000);
+        QCOMPARE(g.f.levelQuestionTimer.interval(), 7000);
         QCOMPARE(g.f.levelGame.secondsLeft, 7L);
     }
 
@@ -366,11 +366,11 @@ private slots:
         g.p.click(QStringLiteral("q511102"));
         g.answerNext();
         g.p.click(QStringLiteral("q11"));
-        QVERIFY(!g.f.levelSecondsTimer.Enabled());
+        QVERIFY(!g.f.levelSecondsTimer.enabled());
         QCOMPARE(g.f.session.topicCode, QStringLiteral("000"));
         const QString page = g.body();
         g.tick();
-        QVERIFY(!g.f.levelQuestionTimer.Enabled());
+        QVERIFY(!g.f.levelQuestionTimer.enabled());
         QCOMPARE(g.body(), page);
         QVERIFY(g.p.ui.shown.isEmpty());
     }
@@ -388,7 +388,7 @@ private slots:
         const QString help = g.body();
         g.f.levelSecondsTimer.fire(); // no span on the help page
         g.tick();
-        QVERIFY(!g.f.levelQuestionTimer.Enabled());
+        QVERIFY(!g.f.levelQuestionTimer.enabled());
         QCOMPARE(g.body(), help);
         QVERIFY(g.p.ui.shown.isEmpty());
     }

@@ -69,7 +69,7 @@ private slots:
         QVERIFY(s.ui.shown.isEmpty());
         QCOMPARE(s.state->session.awardCount, 0L);
         QVERIFY(s.setting(QStringLiteral("num")).isEmpty());
-        QVERIFY(!s.state->stopwatch.Enabled());
+        QVERIFY(!s.state->stopwatch.enabled());
         QVERIFY(!s.state->session.exerciseOpen);
     }
     void fullMarksStoreMedalsWithoutOverwriting()

@@ -116,8 +116,8 @@ private slots:
                                 "<a href=\"5月1日__a b__x&amp;y__0__7.htm\">5月1日__a b__x&amp;y__0分</a>&nbsp;&nbsp;&nbsp;"
                                 "<a href=\"5月1日__a b__x&amp;y__0__7.htm\">删除</a> <br>"
                                 "<a href=说明.htm>说明</a>&nbsp;&nbsp;&nbsp;<a href=说明.htm>删除</a> <br>"));
-        QCOMPARE(s.state->fileList.Pattern, QStringLiteral("*.htm"));
-        QVERIFY(s.state->fileList.Path.endsWith(QStringLiteral("history")));
+        QCOMPARE(s.state->fileList.pattern, QStringLiteral("*.htm"));
+        QVERIFY(s.state->fileList.path.endsWith(QStringLiteral("history")));
     }
     void labelOfARecord_data()
     {

@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(s.setting(QStringLiteral("第1个")).section(QStringLiteral("-->"), 1, 1), QStringLiteral("用时12秒！"));
         // These kinds end the marking without a record: the page stays open.
         QVERIFY(s.state->session.exerciseOpen);
-        QVERIFY(s.state->stopwatch.Enabled());
+        QVERIFY(s.state->stopwatch.enabled());
         QVERIFY(s.history().isEmpty());
     }
 

@@ -18,9 +18,9 @@ private slots:
         QCOMPARE(f.tree.selectedItem()->key, QStringLiteral("q1"));
         QCOMPARE(f.statusBar.panel(1), QString());
         QCOMPARE(f.statusBar.panel(2), QString());
-        QVERIFY(!f.stopwatch.Enabled());
-        QVERIFY(f.startPageDelay.Enabled());
-        QVERIFY(f.clockTicker.Enabled());
+        QVERIFY(!f.stopwatch.enabled());
+        QVERIFY(f.startPageDelay.enabled());
+        QVERIFY(f.clockTicker.enabled());
         QVERIFY(!f.session.exerciseOpen);
         QCOMPARE(f.options.problemCount, 10L);
         QCOMPARE(f.options.pageFontSize, QStringLiteral("3"));
@@ -84,16 +84,16 @@ private slots:
         f.bringToFront(ScreenPane::ClockPanel);
         p.click(key);
         QCOMPARE(p.body(), body);
-        QVERIFY(f.stopwatch.Enabled());
+        QVERIFY(f.stopwatch.enabled());
         QCOMPARE(f.session.exerciseSeconds, 0L);
         QVERIFY(f.session.exerciseOpen);
         QCOMPARE(f.session.topicCode, QStringLiteral("000"));
         QVERIFY(!f.session.historyListShown && !f.choice.byRadio && !f.choice.right);
-        QVERIFY(!f.memoryCountdown.Enabled() && !f.levelSecondsTimer.Enabled());
+        QVERIFY(!f.memoryCountdown.enabled() && !f.levelSecondsTimer.enabled());
         QCOMPARE(f.zOrder.first(), ScreenPane::Main);
         // Nothing else is reset: the level game's question timer stops itself later.
         QVERIFY(f.choice.fieldEmpty);
-        QVERIFY(f.levelQuestionTimer.Enabled());
+        QVERIFY(f.levelQuestionTimer.enabled());
     }
     void otherFamiliesWithCodeZeroLeaveThePane()
     {
@@ -105,7 +105,7 @@ private slots:
         p.state->bringToFront(ScreenPane::Side);
         p.click(QStringLiteral("q8888700"));
         QCOMPARE(p.body(), help);
-        QVERIFY(p.state->stopwatch.Enabled());
+        QVERIFY(p.state->stopwatch.enabled());
         QCOMPARE(p.state->zOrder.first(), ScreenPane::Main);
     }
     // Group nodes of the real catalogue whose tag names no page keep the page shown before.
@@ -135,7 +135,7 @@ private slots:
         QVERIFY2(page.contains(QStringLiteral("<input")), qPrintable(page.left(300)));
         p.click(group);
         QCOMPARE(p.body(), page);
-        QVERIFY(f.stopwatch.Enabled());
+        QVERIFY(f.stopwatch.enabled());
         QCOMPARE(f.session.exerciseSeconds, 0L);
     }
     void pageRenderWrapsInTheFontSize()
@@ -194,13 +194,13 @@ private slots:
         f.options.memoryGameSeconds = time;
         f.memoryCountdown.setEnabled(true);
         QStringList seen;
-        for (int i = 0; i < 20 && f.memoryCountdown.Enabled(); ++i) {
+        for (int i = 0; i < 20 && f.memoryCountdown.enabled(); ++i) {
             f.memoryCountdown.fire();
             seen << f.mainPane.Document()->first(QStringLiteral("miao"))->value();
-            if (f.memoryCountdown.Enabled()) QVERIFY(!f.mainPane.Document()->first(QStringLiteral("img8"))->innerHTML().contains(QStringLiteral("pp.gif")));
+            if (f.memoryCountdown.enabled()) QVERIFY(!f.mainPane.Document()->first(QStringLiteral("img8"))->innerHTML().contains(QStringLiteral("pp.gif")));
         }
         QCOMPARE(seen, shown);
-        QVERIFY(!f.memoryCountdown.Enabled());
+        QVERIFY(!f.memoryCountdown.enabled());
         QCOMPARE(f.memoryGame.elapsed, 0L);
         QCOMPARE(f.mainPane.Document()->first(QStringLiteral("img8"))->innerHTML(), backs);
         QCOMPARE(f.bound.document.doc, f.mainPane.documentPtr());
@@ -238,7 +238,7 @@ private slots:
         // No host: the tick is a skipped step.
         p.state->startPageDelay.fire();
         p.loader->processPending();
-        QVERIFY(!p.state->startPageDelay.Enabled());
+        QVERIFY(!p.state->startPageDelay.enabled());
         QVERIFY(p.state->mainPane.LocationURL().endsWith(QStringLiteral("help.htm")));
 
         TestProgram q;

@@ -221,9 +221,9 @@ private slots:
                           f.texts.ratioGlossaryLoaded, f.texts.geometryGlossaryLoaded, f.texts.lcmWorkedExamplesLoaded, f.texts.brainGymLoaded,
                           f.texts.workedExamplesLoaded})
             QVERIFY(!flag);
-        QVERIFY(!f.memoryCountdown.Enabled());
-        QVERIFY(f.stopwatch.Enabled());
-        QVERIFY(f.levelQuestionTimer.Enabled());
+        QVERIFY(!f.memoryCountdown.enabled());
+        QVERIFY(f.stopwatch.enabled());
+        QVERIFY(f.levelQuestionTimer.enabled());
         QVERIFY(f.session.exerciseOpen);
         QCOMPARE(f.zOrder.first(), ScreenPane::ClockPanel);
         // Bound at once to the document of that moment, then following the help page once it loads.

@@ -152,14 +152,14 @@ private slots:
         MainWindowState& f = *p.state;
         layOut(f);
         ClockPanel& c = *ClockPanelOf(f);
-        QVERIFY(f.clockTicker.Enabled());
+        QVERIFY(f.clockTicker.enabled());
         onFreezeClicked(f, true);
-        QVERIFY(!f.clockTicker.Enabled());
+        QVERIFY(!f.clockTicker.enabled());
         c.hoursText = QStringLiteral("5");
         f.clockTicker.fire(); // a stopped timer does not tick
         QCOMPARE(c.hoursText, QStringLiteral("5"));
         onFreezeClicked(f, false);
-        QVERIFY(f.clockTicker.Enabled());
+        QVERIFY(f.clockTicker.enabled());
         f.clockTicker.fire(); // the next tick shows the computer's time again
         QCOMPARE(c.hoursText.size(), 2);
         QCOMPARE(c.hoursText.toInt(), QTime::currentTime().hour());

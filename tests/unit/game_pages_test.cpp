@@ -75,7 +75,7 @@ private slots:
         }
         QCOMPARE(text.count(QStringLiteral("【")), kTitles.size());
         QVERIFY(p.state->session.exerciseOpen);
-        QVERIFY(p.state->stopwatch.Enabled());
+        QVERIFY(p.state->stopwatch.enabled());
     }
 
     // texts.gameDescriptions: blocks of a title, an empty line, and paragraphs each followed by an empty line.
@@ -133,7 +133,7 @@ private slots:
         QVERIFY(QFileInfo::exists(f.programPath(QStringLiteral("\\flash\\") + file)));
         QVERIFY(f.sidePane.Document()->body()->innerHTML().contains(QStringLiteral("<script")));
         QCOMPARE(p.body(), rendered(f, QString()));
-        QVERIFY(f.stopwatch.Enabled());
+        QVERIFY(f.stopwatch.enabled());
         QCOMPARE(f.session.exerciseSeconds, 0L);
 
         // The next node brings the main pane to the front again.
@@ -180,7 +180,7 @@ private slots:
                 f.memoryGame.elapsed = 2;  // left from a countdown cut short
                 f.rnd.seed(static_cast<std::uint64_t>(seed));
                 p.click(QStringLiteral("q62"));
-                QVERIFY(f.memoryCountdown.Enabled());
+                QVERIFY(f.memoryCountdown.enabled());
                 dom::Document* doc = f.mainPane.Document();
                 QCOMPARE(doc->first(QStringLiteral("miao"))->value(), QString::number(seconds));
                 dom::Node* img8 = doc->first(QStringLiteral("img8"));
@@ -225,7 +225,7 @@ private slots:
                 QVERIFY(!img8->innerHTML().contains(QStringLiteral("pp.gif")));
                 f.memoryCountdown.fire();
                 QCOMPARE(img8->innerHTML(), QStringLiteral("<img src=\"24/pp.gif\">").repeated(8));
-                QVERIFY(!f.memoryCountdown.Enabled());
+                QVERIFY(!f.memoryCountdown.enabled());
             }
         QCOMPARE(kinds.size(), qsizetype(4));
         QVERIFY(QFileInfo::exists(f.programPath(QStringLiteral("\\24\\pp.gif"))));

@@ -60,7 +60,7 @@ private slots:
         QCOMPARE(x.body(), QStringLiteral("竖式只针对整数的加减！"));
         QVERIFY(x.f.bound.body.is(x.f.mainPane.Document()->body()));
         QVERIFY(!x.f.session.exerciseOpen);
-        QVERIFY(!x.f.stopwatch.Enabled());
+        QVERIFY(!x.f.stopwatch.enabled());
         x.f.onToolbarButton(QStringLiteral("w8"));
         QVERIFY(!t.pressed("w7") && t.pressed("w8"));
         QCOMPARE(x.body(), QStringLiteral("填入使这个不等式成立的最大整数！"));

@@ -198,8 +198,8 @@ private slots:
             t.f.options.problemCount = count;
             const QString page = ClockReadingPage(t.f, 791);
             FileList pictures;
-            pictures.Pattern = QStringLiteral("*.gif");
-            pictures.Path = t.f.programPath(QStringLiteral("\\time\\"));
+            pictures.pattern = QStringLiteral("*.gif");
+            pictures.path = t.f.programPath(QStringLiteral("\\time\\"));
             QCOMPARE(pictures.files().mid(0, 20), firstTwenty);
             QVERIFY(page.startsWith(QStringLiteral("看表读时间，此时是午夜零点到中午12点的时间，填写格式如“9:25”。<br><br><table border=0 width=100%><tr>")));
             QVERIFY(page.endsWith(QStringLiteral("</table><br><br>") + kPageEnd));

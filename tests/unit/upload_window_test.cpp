@@ -157,7 +157,7 @@ private slots:
         QCOMPARE(decodedQuery(target), expected);
         // The window waits one tick of its timer, then opens the ranking page and closes.
         QVERIFY(!w.submitEnabled);
-        QVERIFY(w.rankingDelay.Enabled());
+        QVERIFY(w.rankingDelay.enabled());
         QVERIFY(!w.closed());
         w.rankingDelay.fire();
         QVERIFY(w.closed());
@@ -245,7 +245,7 @@ private slots:
             QCOMPARE(p.ui.shown.size(), attempt);
             QCOMPARE(p.ui.shown.last(), message);
             QVERIFY(w.submitEnabled);
-            QVERIFY(!w.rankingDelay.Enabled());
+            QVERIFY(!w.rankingDelay.enabled());
             QVERIFY(!w.closed());
         }
         if (kind == 1) {
