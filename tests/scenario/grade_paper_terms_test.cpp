@@ -17,6 +17,7 @@ using exact::Expression;
 using exact::Q;
 using exact::Step;
 using exact::number;
+using exact::chineseNumber;
 using exact::show;
 
 namespace {
@@ -110,20 +111,6 @@ struct Reading {
     QString text; // the words and numbers the child reads
 };
 
-long long chineseNumber(const QString& t)
-{
-    static const QString digits = QStringLiteral("零一二三四五六七八九");
-    long long total = 0, section = 0, digit = 0;
-    for (QChar c : t) {
-        if (digits.contains(c)) digit = digits.indexOf(c);
-        else if (c == u'十') section += (digit ? digit : 1) * 10, digit = 0;
-        else if (c == u'百') section += digit * 100, digit = 0;
-        else if (c == u'千') section += digit * 1000, digit = 0;
-        else if (c == u'万') total += (section + digit) * 10000, section = digit = 0;
-        else if (c == u'亿') total = (total + section + digit) * 100000000, section = digit = 0;
-    }
-    return total + section + digit;
-}
 
 const QString kTimes(QChar(0x00D7)), kDivide(QChar(0x00F7));
 

@@ -13,6 +13,7 @@ using marking_test::Session;
 using exact::Q;
 using exact::eval;
 using exact::number;
+using exact::chineseNumber;
 
 namespace {
 
@@ -25,21 +26,6 @@ Q rounded(Q v, int places)
     return Q::of((v.n * scale * 2 + v.d) / (2 * v.d), scale);
 }
 
-// 一百六十万零八百七十九 as a number.
-long long chineseNumber(const QString& t)
-{
-    static const QString digits = QStringLiteral("零一二三四五六七八九");
-    long long total = 0, section = 0, digit = 0;
-    for (QChar c : t) {
-        if (digits.contains(c)) digit = digits.indexOf(c);
-        else if (c == u'十') section += (digit ? digit : 1) * 10, digit = 0;
-        else if (c == u'百') section += digit * 100, digit = 0;
-        else if (c == u'千') section += digit * 1000, digit = 0;
-        else if (c == u'万') total += (section + digit) * 10000, section = digit = 0;
-        else if (c == u'亿') total = (total + section + digit) * 100000000, section = digit = 0;
-    }
-    return total + section + digit;
-}
 
 long long gcd(long long a, long long b) { return std::gcd(a, b); }
 

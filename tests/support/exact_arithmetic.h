@@ -112,4 +112,20 @@ private:
 
 inline std::optional<Q> eval(const QString& t) { return Expression(t).value(); }
 
+// 一百六十万零八百七十九 as a number.
+inline long long chineseNumber(const QString& t)
+{
+    static const QString digits = QStringLiteral("零一二三四五六七八九");
+    long long total = 0, section = 0, digit = 0;
+    for (QChar c : t) {
+        if (digits.contains(c)) digit = digits.indexOf(c);
+        else if (c == u'十') section += (digit ? digit : 1) * 10, digit = 0;
+        else if (c == u'百') section += digit * 100, digit = 0;
+        else if (c == u'千') section += digit * 1000, digit = 0;
+        else if (c == u'万') total += (section + digit) * 10000, section = digit = 0;
+        else if (c == u'亿') total = (total + section + digit) * 100000000, section = digit = 0;
+    }
+    return total + section + digit;
+}
+
 } // namespace exact
