@@ -67,7 +67,7 @@ void FiftyProblemPage(benchmark::State& state)
     state.SetLabel(label(c, p.node));
     for (auto _ : state) {
         p.f.onNodeClicked(p.node);
-        benchmark::DoNotOptimize(p.f.mainPane.Document()->body());
+        benchmark::DoNotOptimize(p.f.mainPane.document()->body());
     }
 }
 BENCHMARK(FiftyProblemPage)->DenseRange(0, std::size(kCases) - 1)->Unit(benchmark::kMicrosecond);

@@ -32,7 +32,7 @@ struct Program {
     }
     void press(dom::Node* n)
     {
-        f.mainPane.Document()->setActiveElement(n->id());
+        f.mainPane.document()->setActiveElement(n->id());
         f.pageMouseDown(n);
         loader.processPending();
         f.pageMouseUp(n);
@@ -40,7 +40,7 @@ struct Program {
         f.pageClick(n);
         loader.processPending();
     }
-    dom::Node* el(const QString& name) const { return f.mainPane.Document()->first(name); }
+    dom::Node* el(const QString& name) const { return f.mainPane.document()->first(name); }
 
     QTemporaryDir tmp;
     SilentUi ui;

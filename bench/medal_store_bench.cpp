@@ -21,7 +21,7 @@ void StoreOneMedal(benchmark::State& state)
         for (long k = 1; k <= state.range(0); ++k)
             medals.emplace_back(QStringLiteral("第%1个").arg(k), QStringLiteral("加法/10以内加法-->用时%1秒！-->2026/12/12").arg(k % 60));
         medals.emplace_back(QStringLiteral("num"), QString::number(state.range(0)));
-        store.SaveSettings(QStringLiteral("jb"), medals);
+        store.saveSettings(QStringLiteral("jb"), medals);
     }
     MainWindowState f(tmp.path(), ui, std::make_unique<SettingsStore>(ini));
     f.session.awardCount = state.range(0);

@@ -30,7 +30,7 @@ void NodeClick(benchmark::State& state)
     StartedOnFiftyProblems w;
     for (auto _ : state) {
         w.f.onNodeClicked(w.node);
-        benchmark::DoNotOptimize(w.f.mainPane.Document()->body());
+        benchmark::DoNotOptimize(w.f.mainPane.document()->body());
     }
 }
 BENCHMARK(NodeClick)->Unit(benchmark::kMicrosecond);

@@ -16,7 +16,7 @@ void NodeClick(benchmark::State& state)
     TreeNode* node = p.f.tree.item(QStringLiteral("q11"));
     for (auto _ : state) {
         p.f.onNodeClicked(node);
-        benchmark::DoNotOptimize(p.f.mainPane.Document()->body());
+        benchmark::DoNotOptimize(p.f.mainPane.document()->body());
     }
 }
 BENCHMARK(NodeClick)->Unit(benchmark::kMicrosecond);
@@ -27,7 +27,7 @@ void HelpPageShown(benchmark::State& state)
     StartedOnFiftyProblems p;
     for (auto _ : state) {
         ShowWritablePage(p.f);
-        benchmark::DoNotOptimize(p.f.mainPane.Document());
+        benchmark::DoNotOptimize(p.f.mainPane.document());
     }
 }
 BENCHMARK(HelpPageShown)->Unit(benchmark::kMicrosecond);
@@ -42,7 +42,7 @@ void FromStartPage(benchmark::State& state)
         p.f.mainPane.completeLoad(QStringLiteral("http://127.0.0.1:1/daili/49.htm"), start);
         state.ResumeTiming();
         ShowWritablePage(p.f);
-        benchmark::DoNotOptimize(p.f.mainPane.Document());
+        benchmark::DoNotOptimize(p.f.mainPane.document());
     }
 }
 BENCHMARK(FromStartPage)->Unit(benchmark::kMicrosecond);

@@ -121,7 +121,7 @@ namespace {
 // after the click's own events have been handled.
 bool followedInView(const MainWindowState& state, const dom::Node* element)
 {
-    const QString address = state.mainPane.LocationURL();
+    const QString address = state.mainPane.locationUrl();
     if (!address.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) && !address.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
         return false;
     for (const dom::Node* n = element; n; n = n->parent()) {
@@ -137,7 +137,7 @@ void GuiHost::clickOn(dom::Node* element)
 {
     settle();
     const bool follows = followedInView(*state_, element);
-    const QString shown = state_->mainPane.LocationURL();
+    const QString shown = state_->mainPane.locationUrl();
     PaneBridge& pane = window_->mainPane();
     const long long before = pane.eventsHandled();
     auto reply = std::make_shared<Reply>();
@@ -149,7 +149,7 @@ void GuiHost::clickOn(dom::Node* element)
         throw std::runtime_error("the web view has no such element");
     }
     settle();
-    if (follows && waitFor([&] { return state_->mainPane.LocationURL() != shown; }, kEventMs)) settle();
+    if (follows && waitFor([&] { return state_->mainPane.locationUrl() != shown; }, kEventMs)) settle();
 }
 
 void GuiHost::resize(int widthTwips, int heightTwips)

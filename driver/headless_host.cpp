@@ -69,7 +69,7 @@ void collectImages(const dom::Node* n, std::vector<const dom::Node*>& out)
 
 QUrl documentBase(const MainWindowState& f)
 {
-    const QString address = f.mainPane.LocationURL();
+    const QString address = f.mainPane.locationUrl();
     if (address.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) || address.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)
         || address.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
         return QUrl(address);
@@ -96,7 +96,7 @@ bool pageExists(const QUrl& url)
 std::vector<DriverHost::Picture> HeadlessHost::images()
 {
     std::vector<const dom::Node*> nodes;
-    if (const dom::Node* root = state_->mainPane.Document()->documentElement()) collectImages(root, nodes);
+    if (const dom::Node* root = state_->mainPane.document()->documentElement()) collectImages(root, nodes);
     const QUrl base = documentBase(*state_);
     std::vector<Picture> out;
     for (const dom::Node* img : nodes) {

@@ -41,7 +41,7 @@ QString restAfter(const QString& line, int words)
 
 dom::Node* nthNamed(MainWindowState& f, const QString& name, int k)
 {
-    const auto all = f.mainPane.Document()->all(name);
+    const auto all = f.mainPane.document()->all(name);
     if (k < 1 || k > static_cast<int>(all.size())) fail(QStringLiteral("no element ") + name);
     return all[static_cast<size_t>(k - 1)];
 }
@@ -160,7 +160,7 @@ bool ScriptRunner::run(const QString& rawLine)
             marking::SetClock([at] { return at; });
             site::SetClock([at] { return at; });
         } else if (cmd == QLatin1String("host")) {
-            f.settings->SaveSetting(QStringLiteral("net"), QStringLiteral("host"), w.value(1));
+            f.settings->saveSetting(QStringLiteral("net"), QStringLiteral("host"), w.value(1));
         } else if (cmd == QLatin1String("window")) {
             if (w.size() < 2) fail(QStringLiteral("window needs a name"));
             ui_.windowActions[w[1]].push_back(SplitActions(restAfter(line, 2)));
@@ -196,7 +196,7 @@ bool ScriptRunner::run(const QString& rawLine)
             if (w.size() < 2) fail(QStringLiteral("click needs a name"));
             host_.clickOn(nthNamed(f, w[1], w.size() > 2 ? w[2].toInt() : 1));
         } else if (cmd == QLatin1String("clicktext")) {
-            dom::Node* n = byText(f.mainPane.Document()->body(), restAfter(line, 1));
+            dom::Node* n = byText(f.mainPane.document()->body(), restAfter(line, 1));
             if (!n) fail(QStringLiteral("no element with text ") + restAfter(line, 1));
             host_.clickOn(n);
         } else if (cmd == QLatin1String("toolbar")) {
@@ -237,7 +237,7 @@ bool ScriptRunner::run(const QString& rawLine)
 void ScriptRunner::print(const QString& what, const QString& arg)
 {
     MainWindowState& f = host_.state();
-    dom::Document* doc = f.mainPane.Document();
+    dom::Document* doc = f.mainPane.document();
     if (what == QLatin1String("body")) {
         out_ << "== body\n" << OneLine(doc->body() ? doc->body()->innerHTML() : QString()) << '\n';
     } else if (what == QLatin1String("text")) {
@@ -265,7 +265,7 @@ void ScriptRunner::print(const QString& what, const QString& arg)
         out_ << "== settings\n";
         QStringList keys = f.settings->keys(medalsettings::section());
         keys.sort();
-        for (const QString& k : keys) out_ << k << '=' << f.settings->GetSetting(medalsettings::section(), k) << '\n';
+        for (const QString& k : keys) out_ << k << '=' << f.settings->setting(medalsettings::section(), k) << '\n';
     } else if (what == QLatin1String("files")) {
         out_ << "== files " << arg << '\n';
         QDir dir(f.programPath(arg));
@@ -281,8 +281,8 @@ void ScriptRunner::print(const QString& what, const QString& arg)
         out_ << "== marks\n" << MarksReport(*doc);
     } else if (what == QLatin1String("pane")) {
         out_ << "== pane\n" << paneName(f.zOrder.value(0)) << '\n'
-             << "WebBrowser1\t" << withoutRoot(f, f.mainPane.LocationURL()) << '\n'
-             << "WebBrowser2\t" << withoutRoot(f, f.sidePane.LocationURL()) << '\n';
+             << "WebBrowser1\t" << withoutRoot(f, f.mainPane.locationUrl()) << '\n'
+             << "WebBrowser2\t" << withoutRoot(f, f.sidePane.locationUrl()) << '\n';
     } else if (what == QLatin1String("images")) {
         const std::vector<DriverHost::Picture> pictures = host_.images();
         out_ << "== images\n";

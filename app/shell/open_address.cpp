@@ -12,6 +12,6 @@ bool ShowOwnSiteAddress(MainWindowState& state, const QString& url)
     const QUrl site(QStringLiteral("http://") + own);
     if (address.scheme() != QLatin1String("http") || address.host() != site.host() || address.port(80) != site.port(80)) return false;
     state.bringToFront(ScreenPane::Main);
-    state.mainPane.Navigate(address.toString());
+    state.mainPane.navigate(address.toString());
     return true;
 }

@@ -11,7 +11,7 @@ const QString kSection = QStringLiteral("window");
 
 QByteArray stored(const SettingsStore& settings, const QString& key)
 {
-    return QByteArray::fromBase64(settings.GetSetting(kSection, key).toLatin1());
+    return QByteArray::fromBase64(settings.setting(kSection, key).toLatin1());
 }
 } // namespace
 
@@ -34,7 +34,7 @@ bool RestoreWindowPlace(QMainWindow& window, const SettingsStore& settings)
 
 void SaveWindowPlace(const QMainWindow& window, SettingsStore& settings)
 {
-    settings.SaveSetting(kSection, QStringLiteral("geometry"), QString::fromLatin1(window.saveGeometry().toBase64()));
+    settings.saveSetting(kSection, QStringLiteral("geometry"), QString::fromLatin1(window.saveGeometry().toBase64()));
 }
 
 bool RestoreSplitter(QSplitter& splitter, const SettingsStore& settings)
@@ -45,5 +45,5 @@ bool RestoreSplitter(QSplitter& splitter, const SettingsStore& settings)
 
 void SaveSplitter(const QSplitter& splitter, SettingsStore& settings)
 {
-    settings.SaveSetting(kSection, QStringLiteral("tree"), QString::fromLatin1(splitter.saveState().toBase64()));
+    settings.saveSetting(kSection, QStringLiteral("tree"), QString::fromLatin1(splitter.saveState().toBase64()));
 }

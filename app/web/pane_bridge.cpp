@@ -106,7 +106,7 @@ PaneBridge::PaneBridge(MainWindowState& state, BrowserPane& pane, QWebEngineView
         // A document the program put in place itself: the view shows it as the mirror holds it.
         if (!completing_) restoreFromMirror();
     };
-    hookDocument(*pane_.Document());
+    hookDocument(*pane_.document());
     if (!firstAddress.isEmpty()) {
         ahead_ = firstAddress;
         startLoad(Mode::Ahead, firstAddress, urlFor(firstAddress));
@@ -120,7 +120,7 @@ PaneBridge::~PaneBridge()
 {
     *alive_ = false;
     pane_.onNewDocument = nullptr;
-    if (dom::Document* d = pane_.Document()) d->observer = nullptr;
+    if (dom::Document* d = pane_.document()) d->observer = nullptr;
 }
 
 bool PaneBridge::idle() const
@@ -139,7 +139,7 @@ QUrl PaneBridge::urlFor(const QString& address) const
 QUrl PaneBridge::baseUrl() const
 {
     // Relative pictures of a written page resolve against the page's own place.
-    const QString address = pane_.LocationURL();
+    const QString address = pane_.locationUrl();
     if (isWebAddress(address)) return QUrl(address);
     if (!address.isEmpty() && !address.startsWith(QLatin1String("about:"))) return urlFor(address);
     QString root = state_.folder.root();
@@ -278,11 +278,11 @@ void PaneBridge::restoreFromMirror()
     ahead_.clear();
     aheadLoaded_ = false;
     rest_.reset(); // the restored page holds all of it
-    dom::Document* doc = pane_.Document();
+    dom::Document* doc = pane_.document();
     ops_.clear(); // the written page already holds them
     viewSerial_ = -1;
     const QString html = doc->serialize(dom::SerializeOptions{.stampIds = true, .currentValues = true});
-    startLoad(Mode::Restore, pane_.LocationURL(), baseUrl(), html);
+    startLoad(Mode::Restore, pane_.locationUrl(), baseUrl(), html);
 }
 
 void PaneBridge::hookDocument(dom::Document& doc)
@@ -385,7 +385,7 @@ void PaneBridge::report(const QString& kind, int gen, int id, const QString& val
         ++eventsHandled_;
         // Events of a document the mirror does not hold, or of unknown elements, are dropped.
         if (gen != viewGen_ || viewSerial_ != mirrorSerial_) return;
-        dom::Document* doc = pane_.Document();
+        dom::Document* doc = pane_.document();
         dom::Node* node = doc ? doc->byId(id) : nullptr;
         if (!node) return;
         if (kind == QLatin1String("input") || kind == QLatin1String("change")) {

@@ -41,7 +41,7 @@ void MainWindowState::onTabClicked()
     texts.brainGymLoaded = false;
     memoryCountdown.setEnabled(false);
     texts.workedExamplesLoaded = false;
-    mainPane.Navigate(programPath() + QStringLiteral("\\help.htm"));
+    mainPane.navigate(programPath() + QStringLiteral("\\help.htm"));
     bindDocument(bound.document, mainPane);
     const QString caption = selectedTabCaption();
     // A list file or folder that cannot be read must not leave the tab half-built with an error.

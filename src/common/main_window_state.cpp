@@ -15,7 +15,7 @@ MainWindowState::~MainWindowState() { savenotice::forgetSink(this); }
 
 QString MainWindowState::webHost() const
 {
-    const QString set = settings->GetSetting(QStringLiteral("net"), QStringLiteral("host")).trimmed();
+    const QString set = settings->setting(QStringLiteral("net"), QStringLiteral("host")).trimmed();
     if (!set.isEmpty()) return set;
     return ownSiteHost ? ownSiteHost() : QString();
 }
@@ -35,7 +35,7 @@ void MainWindowState::bind(Bound& var, dom::Node* node)
     }
     // Only an element of a shown page, or of the page the variable is bound to already, binds.
     const dom::Document* owner = node->document();
-    const bool shown = owner && (owner == mainPane.Document() || owner == sidePane.Document());
+    const bool shown = owner && (owner == mainPane.document() || owner == sidePane.document());
     if (!shown && !(owner && var.node && owner == var.node->document())) {
         var.clear();
         return;
@@ -54,8 +54,8 @@ void MainWindowState::bindDocument(Bound& var, BrowserPane& pane)
 
 void MainWindowState::dropReplacedContent()
 {
-    mainPane.Document()->dropReplaced();
-    sidePane.Document()->dropReplaced();
+    mainPane.document()->dropReplaced();
+    sidePane.document()->dropReplaced();
     if (bound.document.doc) bound.document.doc->dropReplaced();
 }
 

@@ -8,7 +8,7 @@ PageContext::PageContext(MainWindowState& state)
       decimalPlaces(state.options.decimalPlaces),
       openLesson([&state](const QString& relativePath) {
           state.bringToFront(ScreenPane::Side);
-          state.sidePane.Navigate(state.programPath() + relativePath);
+          state.sidePane.navigate(state.programPath() + relativePath);
       })
 {
 }

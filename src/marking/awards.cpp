@@ -25,7 +25,7 @@ QStringList storedMedalTexts(const SettingsStore& store)
     for (const QString& key : store.keys(kSection)) {
         const QRegularExpressionMatch m = medalKeyPattern.match(key);
         if (!m.hasMatch()) continue;
-        QString text = store.GetSetting(kSection, key);
+        QString text = store.setting(kSection, key);
         if (!text.isEmpty()) medals.emplace_back(m.captured(1).toLongLong(), std::move(text));
     }
     std::sort(medals.begin(), medals.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -42,7 +42,7 @@ std::vector<qlonglong> storedMedalNumbers(const SettingsStore& store)
     std::vector<qlonglong> numbers;
     for (const QString& key : store.keys(kSection)) {
         const QRegularExpressionMatch m = medalKeyPattern.match(key);
-        if (m.hasMatch() && !store.GetSetting(kSection, key).isEmpty()) numbers.push_back(m.captured(1).toLongLong());
+        if (m.hasMatch() && !store.setting(kSection, key).isEmpty()) numbers.push_back(m.captured(1).toLongLong());
     }
     std::sort(numbers.begin(), numbers.end());
     return numbers;
@@ -51,7 +51,7 @@ std::vector<qlonglong> storedMedalNumbers(const SettingsStore& store)
 
 long StoredMedalCount(const SettingsStore& store)
 {
-    const QString num = store.GetSetting(kSection, QStringLiteral("num")).trimmed();
+    const QString num = store.setting(kSection, QStringLiteral("num")).trimmed();
     bool ok = false;
     const qlonglong n = num.toLongLong(&ok);
     const std::vector<qlonglong> numbers = storedMedalNumbers(store);
@@ -85,7 +85,7 @@ void StoreMedal(MainWindowState& f, const QString& recordText)
 {
     long stored = 0;
     // Read again under the lock: another copy of the program may have added medals since.
-    const safefile::Failure failure = f.settings->Update(kSection, [&](const SettingsStore& store) -> SettingsStore::Values {
+    const safefile::Failure failure = f.settings->update(kSection, [&](const SettingsStore& store) -> SettingsStore::Values {
         stored = NextMedalNumber(store);
         if (stored <= 0) return {};
         // The text before the count, in one save: a run killed half-way never leaves a
@@ -132,9 +132,9 @@ QString AwardsPageHead(MainWindowState& f, const QString& coinText)
 void onAwardsPageLoaded(MainWindowState& f)
 {
     QString coins;
-    if (dom::Document* d = f.awardsPane.Document())
+    if (dom::Document* d = f.awardsPane.document())
         if (dom::Node* body = d->body()) coins = body->innerText();
-    f.bind(f.bound.body, f.mainPane.Document()->body());
+    f.bind(f.bound.body, f.mainPane.document()->body());
     if (!f.bound.body.node) return;
     marking::ShowHistoryList(*f.bound.body.node, f, marking::AwardsPageHead(f, coins));
 }

@@ -91,7 +91,7 @@ QString HistoryRecordText(MainWindowState& f)
 {
     const QDateTime now = Now();
     QString page;
-    dom::Document* doc = f.bound.document.doc ? f.bound.document.doc.get() : f.mainPane.Document();
+    dom::Document* doc = f.bound.document.doc ? f.bound.document.doc.get() : f.mainPane.document();
     if (dom::Node* body = doc ? doc->body() : nullptr) {
         const dom::SerializeOptions typed{.stampIds = false, .currentValues = true};
         page = printing::WithoutColumns(body, body->innerHTML(typed), typed);

@@ -13,7 +13,7 @@ void MainWindowState::onFinishClicked()
         return;
     }
     const TreeNode* parent = node ? node->parent : nullptr;
-    marking::Context c{*this, bound.document.doc ? bound.document.doc.get() : mainPane.Document(),
+    marking::Context c{*this, bound.document.doc ? bound.document.doc.get() : mainPane.document(),
                        node ? node->key : QString(), parent ? parent->key : QString(),
                        parent ? parent->text : QString(), node ? node->text : QString()};
 

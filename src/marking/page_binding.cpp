@@ -8,7 +8,7 @@ const TreeNode* selectedNode(const MainWindowState& f) { return f.tree.selectedI
 
 bool MainWindowState::onDocumentClick()
 {
-    dom::Document* doc = bound.document.doc ? bound.document.doc.get() : mainPane.Document();
+    dom::Document* doc = bound.document.doc ? bound.document.doc.get() : mainPane.document();
     bind(bound.finishButton, doc ? doc->first(QStringLiteral("finish")) : nullptr);
     // False cancels the browser's own action for every click in the page.
     return false;
@@ -17,7 +17,7 @@ bool MainWindowState::onDocumentClick()
 // Every step runs whatever the others found; a test that cannot be read counts as passed.
 void MainWindowState::onDocumentMouseDown()
 {
-    dom::Document* doc = bound.document.doc ? bound.document.doc.get() : mainPane.Document();
+    dom::Document* doc = bound.document.doc ? bound.document.doc.get() : mainPane.document();
     if (!doc) return;
     auto element = [doc](const QString& name) { return doc->first(name); };
     const TreeNode* sel = selectedNode(*this);

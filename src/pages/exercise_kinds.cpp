@@ -75,7 +75,7 @@ const Kind kKinds[] = {
     {"game pages beside the program", u"!", IsGameAnimationCode, [](R& r) {
          // Opened in the side pane, which then comes to the front.
          if (const QString path = GameAnimationPath(r.code); !path.isEmpty()) {
-             r.window.sidePane.Navigate(r.window.programPath() + path);
+             r.window.sidePane.navigate(r.window.programPath() + path);
              r.window.bringToFront(ScreenPane::Side);
          }
          return QString(); }},

@@ -18,7 +18,7 @@ void tickOnly(std::array<Bound, N>& radios, size_t index)
 
 void setBody(MainWindowState& f, const QString& html)
 {
-    dom::Document* doc = f.mainPane.Document();
+    dom::Document* doc = f.mainPane.document();
     if (dom::Node* body = doc ? doc->body() : nullptr) body->setInnerHTML(html);
 }
 

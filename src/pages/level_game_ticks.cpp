@@ -26,7 +26,7 @@ bool GameNodeSelected(const MainWindowState& f)
 
 dom::Node* MainBody(MainWindowState& f)
 {
-    dom::Document* doc = f.mainPane.Document();
+    dom::Document* doc = f.mainPane.document();
     return doc ? doc->body() : nullptr;
 }
 } // namespace
@@ -54,7 +54,7 @@ void onLevelQuestionTick(MainWindowState& f)
     f.bind(f.bound.body, MainBody(f));
     if (!f.bound.body.node) return;
     f.bound.body.node->setInnerHTML(page);
-    if (dom::Node* span = f.mainPane.Document()->first(QStringLiteral("spanguan")))
+    if (dom::Node* span = f.mainPane.document()->first(QStringLiteral("spanguan")))
         for (long i = 0; i < f.levelGame.score / 10; ++i) span->insertAdjacentHTML(QStringLiteral("AfterEnd"), QStringLiteral("<img src=jindu.gif>"));
 
     // Every question before this one must have been answered right.
@@ -76,7 +76,7 @@ void onLevelSecondsTick(MainWindowState& f)
     }
     --f.levelGame.secondsLeft;
     // The countdown only shows time; a page without the span has nowhere to show it.
-    dom::Document* doc = f.mainPane.Document();
+    dom::Document* doc = f.mainPane.document();
     if (dom::Node* span = doc ? doc->first(QStringLiteral("spanguan")) : nullptr)
         span->setInnerHTML(QString::number(f.levelGame.secondsLeft) + QStringLiteral("秒"));
 }

@@ -12,8 +12,8 @@ void OpenFunProblemPage(MainWindowState& f, long code)
     const TreeNode* selected = f.tree.selectedItem();
     if (selected && selected->key == QStringLiteral("qa53565") + p) {
         if (!nav::AdvancedUserOrRefuse(f)) return;
-        f.mainPane.Navigate(f.programPath() + QStringLiteral("/zimu/sxqt/") + s + QStringLiteral("/indexa.htm"));
+        f.mainPane.navigate(f.programPath() + QStringLiteral("/zimu/sxqt/") + s + QStringLiteral("/indexa.htm"));
         return;
     }
-    f.mainPane.Navigate(f.programPath() + QStringLiteral("/zimu/sxqt/") + s + QStringLiteral("/index.htm"));
+    f.mainPane.navigate(f.programPath() + QStringLiteral("/zimu/sxqt/") + s + QStringLiteral("/index.htm"));
 }

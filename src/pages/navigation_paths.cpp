@@ -26,8 +26,8 @@ QString EntryNumber(const QString& text, QChar drop)
 void Open(MainWindowState& f, ScreenPane pane, const QString& address)
 {
     f.bringToFront(pane);
-    if (pane == ScreenPane::Side) f.sidePane.Navigate(address);
-    else f.mainPane.Navigate(address);
+    if (pane == ScreenPane::Side) f.sidePane.navigate(address);
+    else f.mainPane.navigate(address);
 }
 
 bool AdvancedUserOrRefuse(MainWindowState& f)

@@ -59,11 +59,11 @@ void MainWindowState::onNodeClicked(TreeNode* node)
 
     const TagParts tag = SplitTag(node->tag);
     if (tag.code == 0 || LeavesPageAsItWas(tag)) {
-        bind(bound.body, mainPane.Document()->body());
+        bind(bound.body, mainPane.document()->body());
         const QString text = explanation(tag.family);
         if (text.isEmpty()) return;
         ShowWritablePage(*this);
-        bind(bound.body, mainPane.Document()->body());
+        bind(bound.body, mainPane.document()->body());
         if (bound.body.node) bound.body.node->setInnerHTML(text);
         return;
     }
@@ -74,7 +74,7 @@ void MainWindowState::onNodeClicked(TreeNode* node)
 
 void MainWindowState::renderPage(const QString& page)
 {
-    bind(bound.body, mainPane.Document()->body());
+    bind(bound.body, mainPane.document()->body());
     if (bound.body.node) bound.body.node->setInnerHTML(QStringLiteral("<font size=") + options.pageFontSize + QStringLiteral(">") + page + QStringLiteral("</font>"));
     if (options.twoColumns) printing::SetTwoColumns(bound.body.node, true);
 }

@@ -49,14 +49,14 @@ void ShowWritablePage(MainWindowState& f)
     const QString file = f.folder.resolve(help);
     const QFileInfo info(file);
     const bool exists = info.exists();
-    const bool helpShown = writtenPageKey(f.mainPane.LocationURL()) == writtenPageKey(file);
+    const bool helpShown = writtenPageKey(f.mainPane.locationUrl()) == writtenPageKey(file);
     if (helpShown && exists && lastCompared.doc.lock() == f.mainPane.documentPtr() && lastCompared.modified == info.lastModified()
         && lastCompared.size == info.size())
         return;
     const QString html = exists ? HeadlessLoader(f.folder).fetch(help) : QStringLiteral("<html><head></head><body></body></html>");
     if (helpShown) {
         // Shown already, unless a colour was chosen since it was loaded.
-        const dom::Node* root = f.mainPane.Document()->documentElement();
+        const dom::Node* root = f.mainPane.document()->documentElement();
         const dom::Node* style = root ? firstStyle(root) : nullptr;
         if (!exists) return;
         if ((style ? style->innerHTML().simplified() : QString()) == styleOfText(html)) {

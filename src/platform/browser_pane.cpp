@@ -5,7 +5,7 @@ BrowserPane::BrowserPane(QString name)
 {
 }
 
-void BrowserPane::Navigate(const QString& url)
+void BrowserPane::navigate(const QString& url)
 {
     if (beforeNavigate && beforeNavigate(url)) return;
     if (loader_) loader_->load(*this, url);

@@ -24,11 +24,11 @@ public:
 
     // Starts a navigation. The guard may cancel it; otherwise the loader takes it and
     // the document is replaced when the load completes.
-    void Navigate(const QString& url);
+    void navigate(const QString& url);
     // The address of the shown document.
-    const QString& LocationURL() const { return address_; }
+    const QString& locationUrl() const { return address_; }
     // The shown document (never null; an empty page before the first load).
-    dom::Document* Document() const { return doc_.get(); }
+    dom::Document* document() const { return doc_.get(); }
     std::shared_ptr<dom::Document> documentPtr() const { return doc_; }
 
     // Called by the loader: html is the loaded page (with id stamps when it came from the view).

@@ -54,22 +54,22 @@ void SettingsStore::setFileName(const QString& path)
     reread();
 }
 
-QString SettingsStore::GetSetting(const QString& section, const QString& key, const QString& fallback) const
+QString SettingsStore::setting(const QString& section, const QString& key, const QString& fallback) const
 {
     return ini_->value(section, key).value_or(fallback);
 }
 
-safefile::Failure SettingsStore::SaveSetting(const QString& section, const QString& key, const QString& value)
+safefile::Failure SettingsStore::saveSetting(const QString& section, const QString& key, const QString& value)
 {
-    return SaveSettings(section, {{key, value}});
+    return saveSettings(section, {{key, value}});
 }
 
-safefile::Failure SettingsStore::SaveSettings(const QString& section, const Values& values)
+safefile::Failure SettingsStore::saveSettings(const QString& section, const Values& values)
 {
-    return Update(section, [&values](const SettingsStore&) { return values; });
+    return update(section, [&values](const SettingsStore&) { return values; });
 }
 
-safefile::Failure SettingsStore::Update(const QString& section, const std::function<Values(const SettingsStore&)>& change)
+safefile::Failure SettingsStore::update(const QString& section, const std::function<Values(const SettingsStore&)>& change)
 {
     QDir().mkpath(QFileInfo(path_).absolutePath());
     const QString lockPath = path_ + QStringLiteral(".lock");

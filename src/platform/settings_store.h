@@ -18,13 +18,13 @@ public:
     // Empty path: the user's own settings location.
     explicit SettingsStore(const QString& iniPath = QString());
     ~SettingsStore();
-    QString GetSetting(const QString& section, const QString& key, const QString& fallback = QString()) const;
-    safefile::Failure SaveSetting(const QString& section, const QString& key, const QString& value);
+    QString setting(const QString& section, const QString& key, const QString& fallback = QString()) const;
+    safefile::Failure saveSetting(const QString& section, const QString& key, const QString& value);
     // Several values in one atomic write, so a killed run keeps all of them or none.
-    safefile::Failure SaveSettings(const QString& section, const Values& values);
+    safefile::Failure saveSettings(const QString& section, const Values& values);
     // Under the lock other copies of the program take too: the file is read again and
     // change(this store) gives the values to save, from what it holds now.
-    safefile::Failure Update(const QString& section, const std::function<Values(const SettingsStore&)>& change);
+    safefile::Failure update(const QString& section, const std::function<Values(const SettingsStore&)>& change);
     QStringList keys(const QString& section) const;
 
     QString fileName() const { return path_; }

@@ -31,7 +31,7 @@ void MainWindowState::pageMouseUp(dom::Node* target)
     const dom::Node* option = LabelledControl(target);
     for (int i = 0; i < 4; ++i)
         if (bound.choiceRadios[static_cast<size_t>(i)].is(option)) onChoiceReleased(i);
-    if (bound.body.node && bound.body.node->document() == mainPane.Document() && within(target, bound.body.node))
+    if (bound.body.node && bound.body.node->document() == mainPane.document() && within(target, bound.body.node))
         onBodyMouseUp(target);
 }
 

@@ -33,7 +33,7 @@ void MainWindowState::load()
     levelGame.questionMs = 9000;
     shell::RunLogged("reading the medal count", [&] { session.awardCount = marking::StoredMedalCount(*settings); });
     shell::RunLogged("opening the start page", [&] {
-        mainPane.Navigate(startPage());
+        mainPane.navigate(startPage());
         bindDocument(bound.document, mainPane);
     });
     shell::RunLogged("building the first tab", [&] {

@@ -16,7 +16,7 @@ void MainWindowState::onMemoryCountdownTick()
     // it ends at 0 instead.
     const long left = std::max(0L, options.memoryGameSeconds - memoryGame.elapsed);
     bindDocument(bound.document, mainPane);
-    dom::Document* doc = mainPane.Document();
+    dom::Document* doc = mainPane.document();
     // No page of the program holds the memory game's fields; without them the tick only counts.
     if (dom::Node* secondsField = doc->first(QStringLiteral("miao"))) secondsField->setValue(QString::number(left));
     QString backs;
@@ -37,7 +37,7 @@ void MainWindowState::onStartPageDelayTick()
     // The start page must not replace a page the child has already opened.
     if (startPageRequest.nodeClicks > 0 || session.historyListShown) return;
     startPageRequest.requestedAt = startPageRequest.nodeClicks;
-    shell::RunLogged("opening the web start page", [&] { mainPane.Navigate(QStringLiteral("http://") + host + QStringLiteral("/daili/49.htm")); });
+    shell::RunLogged("opening the web start page", [&] { mainPane.navigate(QStringLiteral("http://") + host + QStringLiteral("/daili/49.htm")); });
 }
 
 bool MainWindowState::onBeforeNavigate(const QString& url)

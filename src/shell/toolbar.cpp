@@ -32,7 +32,7 @@ ToolbarButton separator(QLatin1String key) { return {QString(key), {}, {}, {}, f
 void writeBody(MainWindowState& f, const QString& html, dom::Node::MarkupSize size = dom::Node::MarkupSize::Bounded)
 {
     ShowWritablePage(f);
-    dom::Node* body = f.mainPane.Document()->body();
+    dom::Node* body = f.mainPane.document()->body();
     f.bind(f.bound.body, body);
     if (body) body->setInnerHTML(html, size);
 }
@@ -62,17 +62,17 @@ printing::WorksheetTitle worksheetTitle(const MainWindowState& f, const dom::Nod
 void printFrontPage(MainWindowState& f)
 {
     BrowserPane* pane = frontPane(f);
-    dom::Document* doc = pane ? pane->Document() : nullptr;
+    dom::Document* doc = pane ? pane->document() : nullptr;
     if (!doc) return;
     const dom::Node* body = doc->body();
     const printing::WorksheetTitle title = worksheetTitle(f, body);
-    f.ui.printDocument(title.kind, printing::WorksheetHtml(body, title, !f.session.exerciseOpen), pane->LocationURL());
+    f.ui.printDocument(title.kind, printing::WorksheetHtml(body, title, !f.session.exerciseOpen), pane->locationUrl());
 }
 
 // 两列: only a page of problems switches; the finish button keeps its binding.
 void toggleTwoColumns(MainWindowState& f)
 {
-    dom::Document* doc = f.mainPane.Document();
+    dom::Document* doc = f.mainPane.document();
     if (!doc || !printing::SetTwoColumns(doc->body(), !f.options.twoColumns)) return;
     f.options.twoColumns = !f.options.twoColumns;
     if (f.bound.finishButton.node && !f.bound.finishButton.node->inDocument())
@@ -116,7 +116,7 @@ void MainWindowState::onToolbarButton(const QString& key)
     } else if (key == toolbarkey::Help) {
         const QString start = ServerAddress(*this, QStringLiteral("/daili/49.htm"));
         if (start.isEmpty()) showMessage(kNoServerMessage);
-        else mainPane.Navigate(start);
+        else mainPane.navigate(start);
     } else if (key == toolbarkey::VerticalLayout) {
         writeBody(*this, QStringLiteral("竖式只针对整数的加减！"));
     } else if (key == toolbarkey::InequalityLayout) {
@@ -131,7 +131,7 @@ void MainWindowState::onToolbarButton(const QString& key)
                 const QString board = ServerAddress(*this, QStringLiteral("/tavrnn.asp?name=") + QueryValue(fields.value(0))
                                                                + QStringLiteral("&location=") + QueryValue(fields.value(1)));
                 if (board.isEmpty()) showMessage(kNoServerMessage);
-                else mainPane.Navigate(board);
+                else mainPane.navigate(board);
             }
         });
     } else if (key == toolbarkey::Print) {
@@ -140,7 +140,7 @@ void MainWindowState::onToolbarButton(const QString& key)
         toggleTwoColumns(*this);
     } else if (key == toolbarkey::Records) {
         ShowWritablePage(*this);
-        dom::Node* body = mainPane.Document()->body();
+        dom::Node* body = mainPane.document()->body();
         bind(bound.body, body);
         if (body) marking::ShowHistoryList(*body, *this);
         session.historyListShown = true;

@@ -57,7 +57,7 @@ private:
     std::unique_ptr<GuiHost> host_;
 
     MainWindowState& state() { return host_->state(); }
-    dom::Node* named(const QString& name) { return state().mainPane.Document()->first(name); }
+    dom::Node* named(const QString& name) { return state().mainPane.document()->first(name); }
 
     // Runs a script in the page's own world and returns its result.
     QVariant inView(const QString& code)
@@ -82,7 +82,7 @@ private:
 
     void showFixture()
     {
-        state().mainPane.Document()->body()->setInnerHTML(QString::fromUtf8(kFixture));
+        state().mainPane.document()->body()->setInnerHTML(QString::fromUtf8(kFixture));
         host_->settle();
     }
 
@@ -98,9 +98,9 @@ private slots:
 
     void startsOnHelpPageWithoutStamps()
     {
-        QVERIFY(state().mainPane.LocationURL().endsWith(QStringLiteral("help.htm")));
-        QVERIFY(!state().mainPane.Document()->body()->innerText().isEmpty());
-        QCOMPARE(viewBody(), state().mainPane.Document()->body()->innerHTML());
+        QVERIFY(state().mainPane.locationUrl().endsWith(QStringLiteral("help.htm")));
+        QVERIFY(!state().mainPane.document()->body()->innerText().isEmpty());
+        QCOMPARE(viewBody(), state().mainPane.document()->body()->innerHTML());
         QCOMPARE(inView(QStringLiteral("document.querySelectorAll('[data-tvid]').length")).toInt(), 0);
     }
 
@@ -113,8 +113,8 @@ private slots:
         late.settle();
         QVERIFY(late.window().mainPane().idle());
         late.start();
-        QVERIFY(late.state().mainPane.LocationURL().endsWith(QStringLiteral("help.htm")));
-        dom::Node* body = late.state().mainPane.Document()->body();
+        QVERIFY(late.state().mainPane.locationUrl().endsWith(QStringLiteral("help.htm")));
+        dom::Node* body = late.state().mainPane.document()->body();
         QVERIFY(body->innerText().contains(QStringLiteral("欢迎使用")));
         body->setInnerHTML(QStringLiteral("<p>写进去了</p>"));
         late.settle();
@@ -140,7 +140,7 @@ private slots:
         named(QStringLiteral("fresh"))->insertAdjacentHTML(QStringLiteral("AfterEnd"), QStringLiteral("<u>再加</u>"));
         named(QStringLiteral("R2"))->setChecked(true);
         host_->settle();
-        QCOMPARE(viewBody(), state().mainPane.Document()->body()->innerHTML());
+        QCOMPARE(viewBody(), state().mainPane.document()->body()->innerHTML());
         QCOMPARE(inView(QStringLiteral("document.getElementsByName('R2')[0].checked")).toBool(), true);
         QCOMPARE(inView(QStringLiteral("document.querySelectorAll('[data-tvid]').length")).toInt(), 0);
     }
@@ -160,7 +160,7 @@ private slots:
         host_->typeInto(field, text);
         QCOMPARE(field->value(), text);
         QCOMPARE(inView(QStringLiteral("document.getElementsByName('answer1')[0].value")).toString(), text);
-        QCOMPARE(state().mainPane.Document()->activeElement(), field);
+        QCOMPARE(state().mainPane.document()->activeElement(), field);
     }
 
     void clicksReachTheirElement()
@@ -171,7 +171,7 @@ private slots:
         host_->settle();
         dom::Node* fresh = named(QStringLiteral("fresh"));
         host_->clickOn(fresh);
-        QCOMPARE(state().mainPane.Document()->activeElement(), fresh);
+        QCOMPARE(state().mainPane.document()->activeElement(), fresh);
         // Any click in the page binds the finish button.
         QCOMPARE(state().bound.finishButton.node, named(QStringLiteral("finish")));
     }
@@ -181,15 +181,15 @@ private slots:
         // With an exercise leaf selected no page handler ticks radios: nothing may tick them.
         state().tree.select(state().tree.item(QStringLiteral("q11")));
         showFixture();
-        const QString address = state().mainPane.LocationURL();
-        const QString body = state().mainPane.Document()->body()->innerHTML();
+        const QString address = state().mainPane.locationUrl();
+        const QString body = state().mainPane.document()->body()->innerHTML();
         host_->clickOn(named(QStringLiteral("away")));
         QTest::qWait(300);
         host_->settle();
         QVERIFY(named(QStringLiteral("R1")));
         host_->clickOn(named(QStringLiteral("R1")));
-        QCOMPARE(state().mainPane.LocationURL(), address);
-        QCOMPARE(state().mainPane.Document()->body()->innerHTML(), body);
+        QCOMPARE(state().mainPane.locationUrl(), address);
+        QCOMPARE(state().mainPane.document()->body()->innerHTML(), body);
         QVERIFY(!named(QStringLiteral("R1"))->checked());
         QCOMPARE(inView(QStringLiteral("document.getElementsByName('R1')[0].checked")).toBool(), false);
         QVERIFY(inView(QStringLiteral("location.href")).toString().endsWith(QStringLiteral("help.htm")));
@@ -209,31 +209,31 @@ private slots:
     void pageStartedNavigationsAreGuarded()
     {
         showFixture();
-        const QString address = state().mainPane.LocationURL();
+        const QString address = state().mainPane.locationUrl();
         inView(QStringLiteral("location.href = 'ERROR.HTM'"));
         QTest::qWait(300);
         host_->settle();
-        QCOMPARE(state().mainPane.LocationURL(), address);
+        QCOMPARE(state().mainPane.locationUrl(), address);
         QVERIFY(named(QStringLiteral("answer1")));
         // A navigation the guard lets through becomes the mirror's new document.
         inView(QStringLiteral("location.href = 'other.htm'"));
-        QVERIFY(GuiHost::waitFor([&] { return state().mainPane.LocationURL().endsWith(QStringLiteral("other.htm")); }, 10000));
+        QVERIFY(GuiHost::waitFor([&] { return state().mainPane.locationUrl().endsWith(QStringLiteral("other.htm")); }, 10000));
         host_->settle();
-        QCOMPARE(state().mainPane.Document()->body()->innerText(), QStringLiteral("另一页"));
-        QCOMPARE(viewBody(), state().mainPane.Document()->body()->innerHTML());
+        QCOMPARE(state().mainPane.document()->body()->innerText(), QStringLiteral("另一页"));
+        QCOMPARE(viewBody(), state().mainPane.document()->body()->innerHTML());
     }
 
     void unreachablePageMatchesHeadless()
     {
-        state().mainPane.Navigate(QStringLiteral("\\no_such_page.htm"));
+        state().mainPane.navigate(QStringLiteral("\\no_such_page.htm"));
         host_->settle();
         const QString expected = dom::Document::parse(UnreachablePage(QStringLiteral("\\no_such_page.htm")))->body()->innerHTML();
-        QCOMPARE(state().mainPane.Document()->body()->innerHTML(), expected);
-        QCOMPARE(state().mainPane.LocationURL(), QStringLiteral("\\no_such_page.htm"));
+        QCOMPARE(state().mainPane.document()->body()->innerHTML(), expected);
+        QCOMPARE(state().mainPane.locationUrl(), QStringLiteral("\\no_such_page.htm"));
         // The pane still works afterwards.
-        state().mainPane.Navigate(state().programPath() + QStringLiteral("\\help.htm"));
+        state().mainPane.navigate(state().programPath() + QStringLiteral("\\help.htm"));
         host_->settle();
-        QCOMPARE(viewBody(), state().mainPane.Document()->body()->innerHTML());
+        QCOMPARE(viewBody(), state().mainPane.document()->body()->innerHTML());
     }
 
     void strayEventsAreIgnored()
@@ -257,11 +257,11 @@ private slots:
     void writesBeforeALoadCompletesDoNotLeak()
     {
         // As headless: the load replaces whatever the old document was given meanwhile.
-        state().mainPane.Navigate(state().programPath() + QStringLiteral("\\help.htm"));
-        state().mainPane.Document()->body()->setInnerHTML(QStringLiteral("<p>临时</p>"));
+        state().mainPane.navigate(state().programPath() + QStringLiteral("\\help.htm"));
+        state().mainPane.document()->body()->setInnerHTML(QStringLiteral("<p>临时</p>"));
         host_->settle();
-        QVERIFY(!state().mainPane.Document()->body()->innerText().contains(QStringLiteral("临时")));
-        QCOMPARE(viewBody(), state().mainPane.Document()->body()->innerHTML());
+        QVERIFY(!state().mainPane.document()->body()->innerText().contains(QStringLiteral("临时")));
+        QCOMPARE(viewBody(), state().mainPane.document()->body()->innerHTML());
     }
 
     // The bridge's id map must let go of replaced elements, or every page stays in the

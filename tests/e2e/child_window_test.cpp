@@ -313,7 +313,7 @@ private slots:
         for (int i = 0; i < records; ++i)
             QVERIFY(QFile(folder.filePath(QStringLiteral("1月1日__加法__10以内加法__%1__%2.htm").arg(i % 101).arg(i))).open(QIODevice::WriteOnly));
         run(QStringLiteral("resize 11085 9000\ntoolbar w14"));
-        const auto links = [this] { return ElementsNamed(host_->state().mainPane.Document()->body(), QStringLiteral("a")); };
+        const auto links = [this] { return ElementsNamed(host_->state().mainPane.document()->body(), QStringLiteral("a")); };
         const std::vector<dom::Node*> before = links();
         QCOMPARE(int(before.size()), 2 * records);
         const QString removed = before.back()->attribute(QStringLiteral("href"));

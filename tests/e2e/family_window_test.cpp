@@ -80,7 +80,7 @@ struct Program {
     {
         QString script;
         for (int i = 1;; ++i) {
-            const auto found = state().mainPane.Document()->all(QStringLiteral("answer%1").arg(i));
+            const auto found = state().mainPane.document()->all(QStringLiteral("answer%1").arg(i));
             if (found.empty()) break;
             script += QStringLiteral("type answer%1 %2\n").arg(i).arg(found.front()->tag());
         }
@@ -135,7 +135,7 @@ private slots:
               + first);
         p.run(QStringLiteral("node q11"));
         QVERIFY(!p.answerAndHandIn().contains(QStringLiteral("error")));
-        QVERIFY(p.state().mainPane.Document()->body()->innerText().contains(QStringLiteral("非常不错！你的得分是100分")));
+        QVERIFY(p.state().mainPane.document()->body()->innerText().contains(QStringLiteral("非常不错！你的得分是100分")));
         const auto pictures = p.host->images();
         QVERIFY(!pictures.empty());
         for (const DriverHost::Picture& picture : pictures) QVERIFY2(picture.loaded, qPrintable(picture.address));
@@ -155,7 +155,7 @@ private slots:
         view.run(QStringLiteral("seed 3\nwindow Form2 set Text2=947 click Command2\nstart\nnode q11"));
         QString script = QStringLiteral("seed 3\nwindow Form2 set Text2=947 click Command2\nstart\nnode q11\n");
         for (int i = 1;; ++i) {
-            const auto found = view.state().mainPane.Document()->all(QStringLiteral("answer%1").arg(i));
+            const auto found = view.state().mainPane.document()->all(QStringLiteral("answer%1").arg(i));
             if (found.empty()) break;
             script += QStringLiteral("type answer%1 %2\n").arg(i).arg(found.front()->tag());
         }
@@ -207,10 +207,10 @@ private slots:
                              "start\nnode q11"));
         p.run(QStringLiteral("tick Timer1 17"));
         p.answerAndHandIn();
-        QVERIFY(p.state().mainPane.Document()->body()->innerText().contains(QStringLiteral("用时17秒")));
+        QVERIFY(p.state().mainPane.document()->body()->innerText().contains(QStringLiteral("用时17秒")));
         QCOMPARE(p.ui.uploadLines, QStringList{QStringLiteral("加法/10以内加法(10题)：17秒；2026/12/12")});
         p.run(QStringLiteral("toolbar w3"));
-        const QString start = p.state().mainPane.Document()->body()->innerText();
+        const QString start = p.state().mainPane.document()->body()->innerText();
         QVERIFY2(start.contains(QStringLiteral("17 秒")) && !start.contains(QStringLiteral("83 秒")), qPrintable(start));
     }
 
@@ -384,7 +384,7 @@ private slots:
         Program p;
         p.run(QStringLiteral("seed 1\nstart\ntab 讲座和故事\nnode q400"));
         // The program names it with backslashes; the view's own navigations with slashes.
-        const auto shown = [&p] { return QString(p.state().sidePane.LocationURL()).replace(QLatin1Char('\\'), QLatin1Char('/')); };
+        const auto shown = [&p] { return QString(p.state().sidePane.locationUrl()).replace(QLatin1Char('\\'), QLatin1Char('/')); };
         const QString list = shown();
         QVERIFY2(list.endsWith(QStringLiteral("数学故事120个.htm")), qPrintable(list));
         QWebEngineView* view = p.sideView();
@@ -424,23 +424,23 @@ private slots:
         p.run(QStringLiteral("tick Timer1 12"));
         p.answerAndHandIn();
         p.run(QStringLiteral("toolbar w3"));
-        const QString start = p.state().mainPane.LocationURL();
+        const QString start = p.state().mainPane.locationUrl();
         QVERIFY(start.endsWith(QStringLiteral("/daili/49.htm")));
         QVERIFY(!p.run(QStringLiteral("clicktext 看排行榜")).contains(QStringLiteral("error")));
-        QVERIFY(GuiHost::waitFor([&] { p.host->settle(); return p.state().mainPane.LocationURL().endsWith(QStringLiteral("/tavrnall.asp")); }, 10000));
+        QVERIFY(GuiHost::waitFor([&] { p.host->settle(); return p.state().mainPane.locationUrl().endsWith(QStringLiteral("/tavrnall.asp")); }, 10000));
         p.run(QStringLiteral("clicktext 小明"));
-        QVERIFY(GuiHost::waitFor([&] { p.host->settle(); return p.state().mainPane.LocationURL().contains(QStringLiteral("/tavrnn.asp?name=")); }, 10000));
-        QVERIFY(p.state().mainPane.Document()->body()->innerText().contains(QStringLiteral("小明的成绩")));
+        QVERIFY(GuiHost::waitFor([&] { p.host->settle(); return p.state().mainPane.locationUrl().contains(QStringLiteral("/tavrnn.asp?name=")); }, 10000));
+        QVERIFY(p.state().mainPane.document()->body()->innerText().contains(QStringLiteral("小明的成绩")));
         QTest::keyClick(p.mainView()->focusProxy(), Qt::Key_Left, Qt::AltModifier);
-        QVERIFY(GuiHost::waitFor([&] { p.host->settle(); return p.state().mainPane.LocationURL().endsWith(QStringLiteral("/tavrnall.asp")); }, 10000));
+        QVERIFY(GuiHost::waitFor([&] { p.host->settle(); return p.state().mainPane.locationUrl().endsWith(QStringLiteral("/tavrnall.asp")); }, 10000));
         // The ranking's form is sent too.
         js(p.mainView(), QStringLiteral("document.querySelector('input[type=submit]').click()"));
-        QVERIFY(GuiHost::waitFor([&] { p.host->settle(); return p.state().mainPane.LocationURL().contains(QStringLiteral("/tavrnall.asp?")); }, 10000));
+        QVERIFY(GuiHost::waitFor([&] { p.host->settle(); return p.state().mainPane.locationUrl().contains(QStringLiteral("/tavrnall.asp?")); }, 10000));
         // The ranking the upload hands to the browser shows in the program's own pane.
         p.run(QStringLiteral("node q12"));
         QVERIFY(ShowOwnSiteAddress(p.state(), QStringLiteral("http://") + p.state().ownSiteHost() + QStringLiteral("/tavrnall.asp")));
         QVERIFY(!ShowOwnSiteAddress(p.state(), QStringLiteral("http://example.invalid/tavrnall.asp")));
-        QVERIFY(GuiHost::waitFor([&] { p.host->settle(); return p.state().mainPane.LocationURL().endsWith(QStringLiteral("/tavrnall.asp")); }, 10000));
+        QVERIFY(GuiHost::waitFor([&] { p.host->settle(); return p.state().mainPane.locationUrl().endsWith(QStringLiteral("/tavrnall.asp")); }, 10000));
     }
 };
 

@@ -167,7 +167,7 @@ private slots:
     void worksheetOfTenProblems()
     {
         run(u"seed 7\nnode q11"_s);
-        const QString right = state().mainPane.Document()->first(u"answer1"_s)->tag();
+        const QString right = state().mainPane.document()->first(u"answer1"_s)->tag();
         run(u"type answer1 "_s + right + u"\nprintto "_s + pdf(u"open"_s) + u"\ntoolbar w12"_s);
         QCOMPARE(pageCount(pdf(u"open"_s)), 1);
         const QString open = pageText(pdf(u"open"_s), 1);
@@ -201,10 +201,10 @@ private slots:
     void longPageKeepsEachProblemWhole()
     {
         run(u"window frmOption check Option3 click Command1\ntoolbar w2\ntoolbar w7\nseed 3\nnode q14\nclick answer1\nclick finish"_s);
-        const QStringList problems = problemsOf(state().mainPane.Document()->body()->innerText());
+        const QStringList problems = problemsOf(state().mainPane.document()->body()->innerText());
         run(u"printto "_s + pdf(u"long"_s) + u"\ntoolbar w12\ntoolbar w6\nwindow frmOption check Option1 click Command1\ntoolbar w2"_s);
         QCOMPARE(problems.size(), 50);
-        QVERIFY2(problems.first().endsWith(u"正确答案："_s + state().mainPane.Document()->first(u"answer1"_s)->tag() + u")"_s),
+        QVERIFY2(problems.first().endsWith(u"正确答案："_s + state().mainPane.document()->first(u"answer1"_s)->tag() + u")"_s),
                  qPrintable(problems.first()));
         const int pages = pageCount(pdf(u"long"_s));
         QVERIFY2(pages >= 2, qPrintable(QString::number(pages)));
@@ -248,9 +248,9 @@ private slots:
         QFETCH(QString, tab);
         QFETCH(QString, node);
         run(u"tab "_s + tab + u"\nnode "_s + node);
-        const QString before = state().mainPane.Document()->body()->innerHTML();
+        const QString before = state().mainPane.document()->body()->innerHTML();
         run(u"toolbar w13"_s);
-        QCOMPARE(state().mainPane.Document()->body()->innerHTML(), before);
+        QCOMPARE(state().mainPane.document()->body()->innerHTML(), before);
         run(u"tab 加减乘除\nnode q11"_s);
         QVERIFY(oneColumn(fieldRects()));
     }
@@ -259,7 +259,7 @@ private slots:
     void printsThePageInSight()
     {
         run(u"tab 加减乘除\nnode q11\ntab 讲座和故事\nnode q400"_s);
-        const QString story = squeezed(state().sidePane.Document()->body()->innerText()).left(12);
+        const QString story = squeezed(state().sidePane.document()->body()->innerText()).left(12);
         QVERIFY(!story.isEmpty());
         run(u"printto "_s + pdf(u"story"_s) + u"\ntoolbar w12"_s);
         const QString printed = squeezed(pageText(pdf(u"story"_s), 1));
@@ -293,12 +293,12 @@ private slots:
     void dialogPdfPrinterKeepsTheText()
     {
         run(u"tab 加减乘除\nseed 2\nnode q11"_s);
-        const QString html = printing::WorksheetHtml(state().mainPane.Document()->body(), {u"10以内加法"_s, u"加法"_s}, false);
+        const QString html = printing::WorksheetHtml(state().mainPane.document()->body(), {u"10以内加法"_s, u"加法"_s}, false);
         auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(pdf(u"dialog"_s));
         bool finished = false, ok = false;
-        PrintWorksheet(html, state().mainPane.LocationURL(), printer, [&](bool success) { finished = true, ok = success; });
+        PrintWorksheet(html, state().mainPane.locationUrl(), printer, [&](bool success) { finished = true, ok = success; });
         QVERIFY(GuiHost::waitFor([&] { return finished; }, 30000));
         QVERIFY(ok);
         const QString text = squeezed(pageText(pdf(u"dialog"_s), 1));

@@ -22,6 +22,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const QString& name : marking::HistoryFiles(f)) (void)marking::HistoryLabel(name);
     f.onToolbarButton(QStringLiteral("w14"));
     p.loader->processPending();
-    (void)f.mainPane.Document()->body()->innerText();
+    (void)f.mainPane.document()->body()->innerText();
     return 0;
 }

@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     MainWindowState& f = *p.state;
     f.onToolbarButton(QStringLiteral("w14"));
     p.loader->processPending();
-    dom::Node* link = FirstElementNamed(f.mainPane.Document()->body(), QStringLiteral("a"));
+    dom::Node* link = FirstElementNamed(f.mainPane.document()->body(), QStringLiteral("a"));
     if (!link) return 0;
     f.pageMouseDown(link);
     p.loader->processPending();
@@ -17,6 +17,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     p.loader->processPending();
     f.pageClick(link);
     p.loader->processPending();
-    (void)f.mainPane.Document()->body()->innerText();
+    (void)f.mainPane.document()->body()->innerText();
     return 0;
 }

@@ -86,7 +86,7 @@ public:
     {
         MainWindowState& f = host_.state();
         std::vector<dom::Node*> all, fields;
-        if (dom::Document* d = f.mainPane.Document()) collect(d->body(), all, fields);
+        if (dom::Document* d = f.mainPane.document()) collect(d->body(), all, fields);
         const unsigned r = static_cast<unsigned>(rng_() % 100);
         if (r < 8) {
             const QStringList& caps = f.tabs.captions();
@@ -113,7 +113,7 @@ public:
             for (dom::Node* field : fields)
                 if (field->inDocument() && field->hasAttribute(QStringLiteral("tag")))
                     host_.typeInto(field, field->tag().section(QLatin1Char('|'), 0, 0));
-            if (dom::Document* d = f.mainPane.Document())
+            if (dom::Document* d = f.mainPane.document())
                 if (dom::Node* finish = d->first(QStringLiteral("finish"))) host_.clickOn(finish);
         } else if (r < 78 && !all.empty()) {
             dom::Node* target = pick(rng_, rng_() % 3 && !fields.empty() ? fields : all);
@@ -148,7 +148,7 @@ public:
     bool answers()
     {
         MainWindowState& f = host_.state();
-        dom::Document* d = f.mainPane.Document();
+        dom::Document* d = f.mainPane.document();
         if (!d || !d->body()) return false;
         (void)d->body()->innerText();
         (void)d->serialize();

@@ -46,7 +46,7 @@ private slots:
         p.loader->processPending();
         p.click(key);
         QCOMPARE(f.zOrder.value(0), ScreenPane::Main);
-        const QString text = f.mainPane.Document()->body()->innerText();
+        const QString text = f.mainPane.document()->body()->innerText();
         QVERIFY2(text.contains(QStringLiteral("无法显示此页")), qPrintable(text));
         QVERIFY2(text.contains(file.section(QLatin1Char('/'), -1)), qPrintable(text));
     }
@@ -71,7 +71,7 @@ private slots:
         p.loader->processPending();
         QVERIFY(f.tree.item(key));
         p.click(key);
-        QCOMPARE(f.mainPane.Document()->body()->innerText().trimmed(), QString());
+        QCOMPARE(f.mainPane.document()->body()->innerText().trimmed(), QString());
         QVERIFY(p.ui.shown.isEmpty());
     }
 };

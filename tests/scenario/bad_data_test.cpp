@@ -94,8 +94,8 @@ private slots:
         QFETCH(int, damage);
         TestProgram p;
         // A medal, a record and a password, so what the program wrote is damaged too.
-        p.state->settings->SaveSetting(QStringLiteral("jb"), QStringLiteral("num"), QStringLiteral("1"));
-        p.state->settings->SaveSetting(QStringLiteral("jb"), QStringLiteral("第1个"), QStringLiteral("数的认识/数一数-->用时9秒！-->2026-1-2"));
+        p.state->settings->saveSetting(QStringLiteral("jb"), QStringLiteral("num"), QStringLiteral("1"));
+        p.state->settings->saveSetting(QStringLiteral("jb"), QStringLiteral("第1个"), QStringLiteral("数的认识/数一数-->用时9秒！-->2026-1-2"));
         QDir().mkpath(p.dir.filePath(QStringLiteral("history")));
         QFile record(p.dir.filePath(QStringLiteral("history/1月2日__数的认识__数一数__100__7 8.htm")));
         QVERIFY(record.open(QIODevice::WriteOnly));
@@ -120,24 +120,24 @@ private slots:
             for (const QString& key : keys) {
                 if (!f.tree.item(key)) continue; // a child list rebuilt by an earlier click
                 p.click(key);
-                dom::Document* doc = f.mainPane.Document();
+                dom::Document* doc = f.mainPane.document();
                 QVERIFY2(doc && doc->body(), qPrintable(f.tabs.captions()[t] + QLatin1Char(' ') + key));
             }
         }
         for (const ToolbarButton& b : std::vector<ToolbarButton>(f.toolbar.buttons)) {
             f.onToolbarButton(b.key);
             p.loader->processPending();
-            QVERIFY2(f.mainPane.Document() && f.mainPane.Document()->body(), qPrintable(b.key));
+            QVERIFY2(f.mainPane.document() && f.mainPane.document()->body(), qPrintable(b.key));
         }
         // The record, opened from the record list.
         f.onToolbarButton(QStringLiteral("w14"));
-        dom::Node* link = FirstElementNamed(f.mainPane.Document()->body(), QStringLiteral("a"));
+        dom::Node* link = FirstElementNamed(f.mainPane.document()->body(), QStringLiteral("a"));
         if (link) {
             f.pageMouseDown(link);
             f.pageMouseUp(link);
             f.pageClick(link);
             p.loader->processPending();
-            QVERIFY(f.mainPane.Document()->body());
+            QVERIFY(f.mainPane.document()->body());
         }
     }
 };

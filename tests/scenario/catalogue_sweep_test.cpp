@@ -39,7 +39,7 @@ private slots:
     void everyLeafShowsSomething()
     {
         TestProgram p;
-        p.state->settings->SaveSetting(QStringLiteral("net"), QStringLiteral("host"), kHost);
+        p.state->settings->saveSetting(QStringLiteral("net"), QStringLiteral("host"), kHost);
         RecordingLoader loader(p.state->folder);
         p.state->mainPane.setLoader(&loader);
         p.state->sidePane.setLoader(&loader);
@@ -82,7 +82,7 @@ private slots:
                 // A list opened below the entry (the worked examples, the glossary entries).
                 if (f.tree.item(key) == node && !node->children.empty()) continue;
                 if (!f.zOrder.isEmpty() && f.zOrder.front() == ScreenPane::ClockPanel) continue;
-                const dom::Node* body = f.mainPane.Document()->body();
+                const dom::Node* body = f.mainPane.document()->body();
                 const QString text = body->innerText().trimmed();
                 QStringList shownPictures;
                 pictures(body, shownPictures);

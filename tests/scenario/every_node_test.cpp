@@ -21,7 +21,7 @@ private slots:
         QFETCH(int, tab);
         QFETCH(int, count);
         TestProgram p;
-        p.state->settings->SaveSetting(QStringLiteral("jb"), QStringLiteral("num"), QStringLiteral("0"));
+        p.state->settings->saveSetting(QStringLiteral("jb"), QStringLiteral("num"), QStringLiteral("0"));
         p.start();
         MainWindowState& f = *p.state;
         f.account.loginPassword = f.account.storedPassword; // the advanced user, so pages are marked
@@ -36,7 +36,7 @@ private slots:
             TreeNode* node = f.tree.item(key);
             if (!node) continue; // a child list rebuilt by an earlier click
             p.click(key);
-            dom::Document* doc = f.mainPane.Document();
+            dom::Document* doc = f.mainPane.document();
             QVERIFY2(doc && doc->body(), qPrintable(key));
             // Type something odd into every field, then hand the page in twice.
             for (const char* name : {"answer1", "answer2", "answerleft1", "answerright1", "Qanswer1", "bj", "answer"})

@@ -156,7 +156,7 @@ void prepareUserFiles(const QString& prog)
     id.write("old-id\r\n");
     id.close();
     SettingsStore(prog + QStringLiteral("/settings.ini"))
-        .SaveSettings(QStringLiteral("jb"), {{QStringLiteral("第1个"), QStringLiteral("旧的奖牌")}, {QStringLiteral("num"), QStringLiteral("1")}});
+        .saveSettings(QStringLiteral("jb"), {{QStringLiteral("第1个"), QStringLiteral("旧的奖牌")}, {QStringLiteral("num"), QStringLiteral("1")}});
 }
 
 } // namespace
@@ -321,7 +321,7 @@ private slots:
             QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, "a copy was told a save failed, or did not finish");
         }
         const SettingsStore store(shared.filePath(QStringLiteral("settings.ini")));
-        QCOMPARE(store.GetSetting(QStringLiteral("jb"), QStringLiteral("num")), QString::number(2 * kPages));
+        QCOMPARE(store.setting(QStringLiteral("jb"), QStringLiteral("num")), QString::number(2 * kPages));
         QStringList texts = store.keys(QStringLiteral("jb")).filter(QRegularExpression(QStringLiteral("^第\\d+个$")));
         QCOMPARE(texts.size(), 2 * kPages);
         QCOMPARE(QDir(shared.filePath(QStringLiteral("history"))).entryList({QStringLiteral("*.htm")}, QDir::Files).size(), 2 * kPages);

@@ -124,7 +124,7 @@ private slots:
         QVERIFY(textfile::writeGbk(p.dir.filePath(QStringLiteral("help.htm")), markup(QStringLiteral("<div>"))));
         check(costOf([&] {
             p.start();
-            return p.state->mainPane.Document()->body()->innerText().startsWith(kOpening);
+            return p.state->mainPane.document()->body()->innerText().startsWith(kOpening);
         }));
     }
 };

@@ -18,7 +18,7 @@ struct Game {
     MainWindowState& f;
     Game() : f(*p.state) { p.start(); }
 
-    dom::Node* el(const QString& name) const { return f.mainPane.Document()->first(name); }
+    dom::Node* el(const QString& name) const { return f.mainPane.document()->first(name); }
     QString body() const { return p.body(); }
     void press(dom::Node* n)
     {

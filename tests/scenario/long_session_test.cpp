@@ -32,7 +32,7 @@ private slots:
         const auto session = [&](int pages) {
             for (int i = 0; i < pages; ++i) {
                 p.click(key);
-                dom::Node* finish = f.mainPane.Document()->first(QStringLiteral("finish"));
+                dom::Node* finish = f.mainPane.document()->first(QStringLiteral("finish"));
                 for (int press = 0; handIn && finish && press < 2; ++press) {
                     f.pageMouseDown(finish);
                     f.pageMouseUp(finish);

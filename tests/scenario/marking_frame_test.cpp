@@ -75,7 +75,7 @@ private slots:
     void fullMarksStoreMedalsWithoutOverwriting()
     {
         Session s;
-        s.state->settings->SaveSetting(QStringLiteral("jb"), QStringLiteral("第3个"), QStringLiteral("旧的奖牌"));
+        s.state->settings->saveSetting(QStringLiteral("jb"), QStringLiteral("第3个"), QStringLiteral("旧的奖牌"));
         s.state->session.awardCount = 2;
         for (int page = 1; page <= 2; ++page) {
             s.show(QStringLiteral("q11"), marking_test::plainPage(marking_test::numbers(2, 10)));

@@ -194,7 +194,7 @@ private slots:
         QVERIFY(!body(s).contains(QStringLiteral("<table>")));
         // With a medal the table stands between the sentence and the list.
         s.state->session.awardCount = 1;
-        s.state->settings->SaveSetting(QStringLiteral("jb"), QStringLiteral("第1个"), QStringLiteral("加法/10以内加法-->用时5秒！-->2026/1/1"));
+        s.state->settings->saveSetting(QStringLiteral("jb"), QStringLiteral("第1个"), QStringLiteral("加法/10以内加法-->用时5秒！-->2026/1/1"));
         s.press(link(s, QStringLiteral("删除")));
         QVERIFY(s.history().isEmpty());
         QCOMPARE(marking::AwardTable(*s.state),
@@ -260,7 +260,7 @@ private slots:
         QFETCH(QString, starts);
         Session s;
         s.state->session.awardCount = 1;
-        s.state->settings->SaveSetting(QStringLiteral("jb"), QStringLiteral("第1个"), QStringLiteral("加法/10以内加法-->用时5秒！-->2026/1/1"));
+        s.state->settings->saveSetting(QStringLiteral("jb"), QStringLiteral("第1个"), QStringLiteral("加法/10以内加法-->用时5秒！-->2026/1/1"));
         s.state->awardsPane.completeLoad(QStringLiteral("about:blank"), QStringLiteral("<body>") + coins + QStringLiteral("</body>"));
         s.state->session.historyListShown = false;
         onAwardsPageLoaded(*s.state);

@@ -31,8 +31,8 @@ QString table(const QStringList& texts)
 
 void store(Session& s, const Values& values)
 {
-    for (const auto& [key, value] : values) s.state->settings->SaveSetting(QStringLiteral("jb"), key, value);
-    s.state->session.awardCount = AwardCountFromSetting(s.state->settings->GetSetting(QStringLiteral("jb"), QStringLiteral("num")));
+    for (const auto& [key, value] : values) s.state->settings->saveSetting(QStringLiteral("jb"), key, value);
+    s.state->session.awardCount = AwardCountFromSetting(s.state->settings->setting(QStringLiteral("jb"), QStringLiteral("num")));
 }
 
 dom::Node* firstLink(dom::Node* n, const QString& text)
@@ -106,11 +106,11 @@ private slots:
         marking::StoreMedal(*s.state, QStringLiteral("a/b-->用时3秒！-->2026/1/1"));
         SettingsStore reread(s.dir.filePath(QStringLiteral("settings.ini")));
         const QString number = key.mid(1, key.size() - 2);
-        QCOMPARE(reread.GetSetting(QStringLiteral("jb"), QStringLiteral("num")), number);
-        QCOMPARE(reread.GetSetting(QStringLiteral("jb"), key), QStringLiteral("a/b-->用时3秒！-->2026/1/1"));
+        QCOMPARE(reread.setting(QStringLiteral("jb"), QStringLiteral("num")), number);
+        QCOMPARE(reread.setting(QStringLiteral("jb"), key), QStringLiteral("a/b-->用时3秒！-->2026/1/1"));
         QCOMPARE(s.state->session.awardCount, number.toLong());
         for (const auto& [k, v] : stored)
-            if (k != QLatin1String("num")) QCOMPARE(reread.GetSetting(QStringLiteral("jb"), k), v);
+            if (k != QLatin1String("num")) QCOMPARE(reread.setting(QStringLiteral("jb"), k), v);
         // What the next start reads back.
         QCOMPARE(marking::StoredMedalCount(reread), number.toLong());
     }
@@ -142,15 +142,15 @@ private slots:
             const pid_t pid = fork();
             if (pid == 0) {
                 s.state->settings = std::make_unique<SettingsStore>(ini);
-                s.state->session.awardCount = AwardCountFromSetting(s.state->settings->GetSetting(QStringLiteral("jb"), QStringLiteral("num")));
+                s.state->session.awardCount = AwardCountFromSetting(s.state->settings->setting(QStringLiteral("jb"), QStringLiteral("num")));
                 for (;;) marking::StoreMedal(*s.state, QStringLiteral("a/b-->用时1秒！-->2026/1/1"));
             }
             QTest::qSleep(10 + trial % 7);
             kill(pid, SIGKILL);
             waitpid(pid, nullptr, 0);
             const SettingsStore reread(ini);
-            const QString num = reread.GetSetting(QStringLiteral("jb"), QStringLiteral("num"));
-            QVERIFY2(num.isEmpty() || !reread.GetSetting(QStringLiteral("jb"), QStringLiteral("第") + num + QStringLiteral("个")).isEmpty(),
+            const QString num = reread.setting(QStringLiteral("jb"), QStringLiteral("num"));
+            QVERIFY2(num.isEmpty() || !reread.setting(QStringLiteral("jb"), QStringLiteral("第") + num + QStringLiteral("个")).isEmpty(),
                      qPrintable(QStringLiteral("trial %1: num=%2").arg(trial).arg(num)));
         }
     }
@@ -179,7 +179,7 @@ private slots:
         clock.start();
         marking::StoreMedal(*s.state, QStringLiteral("a/b-->用时3秒！-->2026/1/1"));
         QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
-        QCOMPARE(SettingsStore(ini).GetSetting(QStringLiteral("jb"), QStringLiteral("第1个")), QStringLiteral("a/b-->用时3秒！-->2026/1/1"));
+        QCOMPARE(SettingsStore(ini).setting(QStringLiteral("jb"), QStringLiteral("第1个")), QStringLiteral("a/b-->用时3秒！-->2026/1/1"));
         QVERIFY(!QFileInfo::exists(lock.fileName()));
     }
 };

@@ -24,8 +24,8 @@ private slots:
         QVERIFY(!f.session.exerciseOpen);
         QCOMPARE(f.options.problemCount, 10L);
         QCOMPARE(f.options.pageFontSize, QStringLiteral("3"));
-        QVERIFY(f.mainPane.LocationURL().endsWith(QStringLiteral("help.htm")));
-        QVERIFY(f.mainPane.Document()->body()->innerText().contains(QStringLiteral("欢迎")));
+        QVERIFY(f.mainPane.locationUrl().endsWith(QStringLiteral("help.htm")));
+        QVERIFY(f.mainPane.document()->body()->innerText().contains(QStringLiteral("欢迎")));
         // The document binding follows the loaded help page.
         QCOMPARE(f.bound.document.doc, f.mainPane.documentPtr());
     }
@@ -33,8 +33,8 @@ private slots:
     {
         TestProgram p;
         for (int k = 1; k <= 12; ++k)
-            p.state->settings->SaveSetting(QStringLiteral("jb"), QStringLiteral("第%1个").arg(k), QStringLiteral("加法/10以内加法-->用时5秒！-->2026/5/3"));
-        p.state->settings->SaveSetting(QStringLiteral("jb"), QStringLiteral("num"), QStringLiteral(" 12"));
+            p.state->settings->saveSetting(QStringLiteral("jb"), QStringLiteral("第%1个").arg(k), QStringLiteral("加法/10以内加法-->用时5秒！-->2026/5/3"));
+        p.state->settings->saveSetting(QStringLiteral("jb"), QStringLiteral("num"), QStringLiteral(" 12"));
         p.start();
         QCOMPARE(p.state->session.awardCount, 12L);
     }
@@ -185,7 +185,7 @@ private slots:
         TestProgram p;
         p.start();
         MainWindowState& f = *p.state;
-        f.mainPane.Document()->body()->setInnerHTML(QStringLiteral("<input name=miao value=x><span id=img8>cards</span>"));
+        f.mainPane.document()->body()->setInnerHTML(QStringLiteral("<input name=miao value=x><span id=img8>cards</span>"));
         const QString backs = QStringLiteral("<img src=\"24/pp.gif\">").repeated(8);
         f.options.memoryGameSeconds = firstTime;
         f.memoryCountdown.setEnabled(true);
@@ -196,13 +196,13 @@ private slots:
         QStringList seen;
         for (int i = 0; i < 20 && f.memoryCountdown.enabled(); ++i) {
             f.memoryCountdown.fire();
-            seen << f.mainPane.Document()->first(QStringLiteral("miao"))->value();
-            if (f.memoryCountdown.enabled()) QVERIFY(!f.mainPane.Document()->first(QStringLiteral("img8"))->innerHTML().contains(QStringLiteral("pp.gif")));
+            seen << f.mainPane.document()->first(QStringLiteral("miao"))->value();
+            if (f.memoryCountdown.enabled()) QVERIFY(!f.mainPane.document()->first(QStringLiteral("img8"))->innerHTML().contains(QStringLiteral("pp.gif")));
         }
         QCOMPARE(seen, shown);
         QVERIFY(!f.memoryCountdown.enabled());
         QCOMPARE(f.memoryGame.elapsed, 0L);
-        QCOMPARE(f.mainPane.Document()->first(QStringLiteral("img8"))->innerHTML(), backs);
+        QCOMPARE(f.mainPane.document()->first(QStringLiteral("img8"))->innerHTML(), backs);
         QCOMPARE(f.bound.document.doc, f.mainPane.documentPtr());
     }
     void navigationGuard_data()
@@ -226,10 +226,10 @@ private slots:
     {
         TestProgram p;
         p.start();
-        dom::Document* before = p.state->mainPane.Document();
-        p.state->mainPane.Navigate(p.state->programPath(QStringLiteral("zimu/error.htm")));
+        dom::Document* before = p.state->mainPane.document();
+        p.state->mainPane.navigate(p.state->programPath(QStringLiteral("zimu/error.htm")));
         p.loader->processPending();
-        QCOMPARE(p.state->mainPane.Document(), before);
+        QCOMPARE(p.state->mainPane.document(), before);
     }
     void startPageNeedsAHostAndNeverReplacesAnOpenedPage()
     {
@@ -239,10 +239,10 @@ private slots:
         p.state->startPageDelay.fire();
         p.loader->processPending();
         QVERIFY(!p.state->startPageDelay.enabled());
-        QVERIFY(p.state->mainPane.LocationURL().endsWith(QStringLiteral("help.htm")));
+        QVERIFY(p.state->mainPane.locationUrl().endsWith(QStringLiteral("help.htm")));
 
         TestProgram q;
-        q.state->settings->SaveSetting(QStringLiteral("net"), QStringLiteral("host"), QStringLiteral("127.0.0.1:9"));
+        q.state->settings->saveSetting(QStringLiteral("net"), QStringLiteral("host"), QStringLiteral("127.0.0.1:9"));
         q.start();
         q.state->startPageDelay.fire();        // requested ...
         q.click(QStringLiteral("q1")); // ... a page is opened before it arrives

@@ -51,8 +51,8 @@ private slots:
             s.state->onToolbarButton(writer);
             s.loader->processPending();
         }
-        QCOMPARE(s.state->mainPane.LocationURL(), helpPath(s));
-        QVERIFY2(s.state->mainPane.Document()->serialize().contains(QStringLiteral("#dccb18")), "the chosen colour");
+        QCOMPARE(s.state->mainPane.locationUrl(), helpPath(s));
+        QVERIFY2(s.state->mainPane.document()->serialize().contains(QStringLiteral("#dccb18")), "the chosen colour");
     }
 
     // A page on the help page is written over in place: no new document for each click.
@@ -67,7 +67,7 @@ private slots:
         QVERIFY(RewriteHelpBackground(s.state->programPath(QStringLiteral("help.htm")), QStringLiteral("a2d7dd")));
         s.click(QStringLiteral("q13"));
         QVERIFY(s.state->mainPane.documentPtr() != first);
-        QVERIFY(s.state->mainPane.Document()->serialize().contains(QStringLiteral("#a2d7dd")));
+        QVERIFY(s.state->mainPane.document()->serialize().contains(QStringLiteral("#a2d7dd")));
         QVERIFY(s.body().contains(QStringLiteral("answer1")));
     }
 
@@ -78,7 +78,7 @@ private slots:
         showElsewhere(s, QStringLiteral("start page"));
         QVERIFY(QFile::remove(s.state->programPath(QStringLiteral("help.htm"))));
         s.click(QStringLiteral("q11"));
-        QCOMPARE(s.state->mainPane.LocationURL(), helpPath(s));
+        QCOMPARE(s.state->mainPane.locationUrl(), helpPath(s));
         QVERIFY(s.body().contains(QStringLiteral("answer1")));
     }
 };

@@ -59,7 +59,7 @@ public:
         state->onNodeClicked(n);
         loader->processPending();
     }
-    QString body() const { return state->mainPane.Document()->body()->innerHTML(); }
+    QString body() const { return state->mainPane.document()->body()->innerHTML(); }
 
     QTemporaryDir dir;
     QueuedUi ui;

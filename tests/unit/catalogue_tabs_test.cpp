@@ -210,7 +210,7 @@ private slots:
         f.levelQuestionTimer.setEnabled(true);
         f.session.exerciseOpen = true;
         f.bringToFront(ScreenPane::ClockPanel);
-        f.mainPane.Navigate(f.programPath(QStringLiteral("\\zimu\\1.html")));
+        f.mainPane.navigate(f.programPath(QStringLiteral("\\zimu\\1.html")));
         p->loader->processPending();
         f.bound.document.clear();
 
@@ -229,7 +229,7 @@ private slots:
         // Bound at once to the document of that moment, then following the help page once it loads.
         QCOMPARE(f.bound.document.doc, f.mainPane.documentPtr());
         p->loader->processPending();
-        QVERIFY(f.mainPane.LocationURL().endsWith(QStringLiteral("help.htm"), Qt::CaseInsensitive));
+        QVERIFY(f.mainPane.locationUrl().endsWith(QStringLiteral("help.htm"), Qt::CaseInsensitive));
         QCOMPARE(f.bound.document.doc, f.mainPane.documentPtr());
         f.stopwatch.setEnabled(false);
         f.levelQuestionTimer.setEnabled(false);

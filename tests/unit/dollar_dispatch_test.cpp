@@ -90,7 +90,7 @@ private slots:
         n.tag = QStringLiteral("$71");
         g.f->onNodeClicked(&n);
         QCOMPARE(g.f->zOrder.first(), ScreenPane::Main);
-        QVERIFY(g.f->mainPane.Document()->body()->innerHTML().contains(QStringLiteral("name=\"answer1\"")));
+        QVERIFY(g.f->mainPane.document()->body()->innerHTML().contains(QStringLiteral("name=\"answer1\"")));
     }
 
     void timeQuestions()

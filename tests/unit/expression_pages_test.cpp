@@ -255,8 +255,8 @@ private slots:
         }
         p.click(QStringLiteral("q9005"));
         QVERIFY(p.body().startsWith(QStringLiteral("<font size=\"3\">第1题：(")));
-        QCOMPARE(p.state->mainPane.Document()->all(QStringLiteral("answer10")).size(), std::size_t(1));
-        QVERIFY(p.state->mainPane.Document()->all(QStringLiteral("answer11")).empty());
+        QCOMPARE(p.state->mainPane.document()->all(QStringLiteral("answer10")).size(), std::size_t(1));
+        QVERIFY(p.state->mainPane.document()->all(QStringLiteral("answer11")).empty());
         p.click(QStringLiteral("q9019"));
         QVERIFY(p.state->session.exerciseOpen);
     }

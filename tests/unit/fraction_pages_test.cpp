@@ -290,7 +290,7 @@ private slots:
         p.state->rnd.seed(3);
         p.click(QStringLiteral("q5019"));
         QVERIFY(p.body().startsWith(QStringLiteral("<font size=\"3\">")));
-        dom::Document* doc = p.state->mainPane.Document();
+        dom::Document* doc = p.state->mainPane.document();
         QCOMPARE(doc->all(QStringLiteral("finish")).size(), 1);
         for (int i = 1; i <= 10; ++i) {
             dom::Node* up = doc->first(QStringLiteral("answerup") + QString::number(i));

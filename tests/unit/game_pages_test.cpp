@@ -129,9 +129,9 @@ private slots:
         p.click(key);
         MainWindowState& f = *p.state;
         QCOMPARE(f.zOrder.first(), ScreenPane::Side);
-        QVERIFY(f.sidePane.LocationURL().endsWith(QStringLiteral("\\flash\\") + file));
+        QVERIFY(f.sidePane.locationUrl().endsWith(QStringLiteral("\\flash\\") + file));
         QVERIFY(QFileInfo::exists(f.programPath(QStringLiteral("\\flash\\") + file)));
-        QVERIFY(f.sidePane.Document()->body()->innerHTML().contains(QStringLiteral("<script")));
+        QVERIFY(f.sidePane.document()->body()->innerHTML().contains(QStringLiteral("<script")));
         QCOMPARE(p.body(), rendered(f, QString()));
         QVERIFY(f.stopwatch.enabled());
         QCOMPARE(f.session.exerciseSeconds, 0L);
@@ -139,7 +139,7 @@ private slots:
         // The next node brings the main pane to the front again.
         p.click(QStringLiteral("q61"));
         QCOMPARE(f.zOrder.first(), ScreenPane::Main);
-        QCOMPARE(f.mainPane.Document()->all(QStringLiteral("finish")).size(), size_t(1));
+        QCOMPARE(f.mainPane.document()->all(QStringLiteral("finish")).size(), size_t(1));
     }
 
     // Every leaf of the tab opens something to play: a page in the second pane, or a page
@@ -155,7 +155,7 @@ private slots:
             ++leaves;
             p.click(child->key);
             const bool side = f.zOrder.first() == ScreenPane::Side;
-            const bool answerable = !f.mainPane.Document()->all(QStringLiteral("finish")).empty();
+            const bool answerable = !f.mainPane.document()->all(QStringLiteral("finish")).empty();
             QVERIFY2(side != answerable, qPrintable(child->key));
             QVERIFY2(!p.body().contains(QStringLiteral("【")), qPrintable(child->key));
         }
@@ -181,7 +181,7 @@ private slots:
                 f.rnd.seed(static_cast<std::uint64_t>(seed));
                 p.click(QStringLiteral("q62"));
                 QVERIFY(f.memoryCountdown.enabled());
-                dom::Document* doc = f.mainPane.Document();
+                dom::Document* doc = f.mainPane.document();
                 QCOMPARE(doc->first(QStringLiteral("miao"))->value(), QString::number(seconds));
                 dom::Node* img8 = doc->first(QStringLiteral("img8"));
                 QVERIFY(img8);
@@ -284,7 +284,7 @@ private slots:
             QCOMPARE(p.body(), rendered(f, expected));
             QVERIFY(QFileInfo::exists(f.programPath(QStringLiteral("\\24\\") + f.twentyFour.cards[0] + letter + QStringLiteral(".gif"))));
             // The document reads the unquoted tags back whole.
-            dom::Document* doc = f.mainPane.Document();
+            dom::Document* doc = f.mainPane.document();
             QCOMPARE(doc->first(QStringLiteral("answer%1").arg(n))->tag(), f.twentyFour.solutions.last());
         }
         QCOMPARE(suits.size(), qsizetype(4));
@@ -319,7 +319,7 @@ private slots:
         p.click(QStringLiteral("q61"));
         const QString first = p.body();
         QVERIFY(first.startsWith(QStringLiteral("<font size=\"9\"><img src=\"24/")));
-        QCOMPARE(f.mainPane.Document()->first(QStringLiteral("answer1"))->attribute(QStringLiteral("style")),
+        QCOMPARE(f.mainPane.document()->first(QStringLiteral("answer1"))->attribute(QStringLiteral("style")),
                  QStringLiteral("height:45;font-size:33pt"));
         f.rnd.seed(7);
         p.click(QStringLiteral("q61"));

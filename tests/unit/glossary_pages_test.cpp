@@ -94,7 +94,7 @@ private slots:
             p.click(k);
             const QString term = p.state->tree.item(k)->text;
             QVERIFY2(p.body().startsWith(QStringLiteral("<font size=\"3\"><h1>") + term + QStringLiteral("</h1><h1><br>")), qPrintable(k));
-            QVERIFY2(p.state->mainPane.Document()->body()->innerText().size() > term.size() + 4, qPrintable(k));
+            QVERIFY2(p.state->mainPane.document()->body()->innerText().size() > term.size() + 4, qPrintable(k));
         }
     }
 
@@ -223,8 +223,8 @@ private slots:
         TestProgram& p = *program;
         p.click(key);
         QCOMPARE(p.state->zOrder.first(), ScreenPane::Side);
-        QVERIFY(p.state->sidePane.LocationURL().endsWith(QStringLiteral("/zimu/danci.htm")));
-        QVERIFY(p.state->sidePane.Document()->body()->innerText().contains(QStringLiteral("小学英语单词表")));
+        QVERIFY(p.state->sidePane.locationUrl().endsWith(QStringLiteral("/zimu/danci.htm")));
+        QVERIFY(p.state->sidePane.document()->body()->innerText().contains(QStringLiteral("小学英语单词表")));
         QCOMPARE(p.body(), rendered(*p.state, QString()));
         // The next node click brings the main pane back.
         p.click(QStringLiteral("q6013"));

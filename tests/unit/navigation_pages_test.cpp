@@ -43,10 +43,10 @@ struct Program : TestProgram {
     // An address below the program folder as written after the program folder; web addresses whole.
     QString relative(const BrowserPane& pane) const
     {
-        const QString a = pane.LocationURL();
+        const QString a = pane.locationUrl();
         return a.startsWith(state->programPath()) ? a.mid(state->programPath().size()) : a;
     }
-    QString text(const BrowserPane& pane) const { return pane.Document()->body()->innerText(); }
+    QString text(const BrowserPane& pane) const { return pane.document()->body()->innerText(); }
 };
 
 bool unreachable(const QString& text) { return text.contains(QStringLiteral("无法显示此页")); }
@@ -73,7 +73,7 @@ private slots:
 void NavigationPagesTest::initTestCase()
 {
     shared = std::make_unique<Program>();
-    shared->state->settings->SaveSetting(QStringLiteral("net"), QStringLiteral("host"), kHost);
+    shared->state->settings->saveSetting(QStringLiteral("net"), QStringLiteral("host"), kHost);
 }
 
 void NavigationPagesTest::opensPage_data()
@@ -125,15 +125,15 @@ void NavigationPagesTest::opensPage()
     p.tab(tab);
     TreeNode* n = p.find(node);
     QVERIFY2(n, qPrintable(node));
-    const QString before1 = p.state->mainPane.LocationURL();
-    const QString before2 = p.state->sidePane.LocationURL();
+    const QString before1 = p.state->mainPane.locationUrl();
+    const QString before2 = p.state->sidePane.locationUrl();
     p.clickNode(n);
 
     QCOMPARE(p.state->zOrder.first(), front);
     QVERIFY(p.ui.shown.isEmpty());
     if (address.isEmpty()) {
-        QCOMPARE(p.state->mainPane.LocationURL(), before1);
-        QCOMPARE(p.state->sidePane.LocationURL(), before2);
+        QCOMPARE(p.state->mainPane.locationUrl(), before1);
+        QCOMPARE(p.state->sidePane.locationUrl(), before2);
         QCOMPARE(p.body(), QStringLiteral("<font size=\"3\"></font>"));
         return;
     }
@@ -174,13 +174,13 @@ void NavigationPagesTest::refusesNamesOutsideFolder()
     p.tab(parent == QLatin1String("q66788") ? QStringLiteral("学习奥数") : QStringLiteral("讲座和故事"));
     TreeNode& n = p.state->tree.add(parent, QStringLiteral("qtest"), text, 1, 2);
     n.tag = tag;
-    const QString before1 = p.state->mainPane.LocationURL();
-    const QString before2 = p.state->sidePane.LocationURL();
+    const QString before1 = p.state->mainPane.locationUrl();
+    const QString before2 = p.state->sidePane.locationUrl();
     p.clickNode(&n);
 
     QCOMPARE(p.state->zOrder.first(), kMain);
-    QCOMPARE(p.state->mainPane.LocationURL(), before1);
-    QCOMPARE(p.state->sidePane.LocationURL(), before2);
+    QCOMPARE(p.state->mainPane.locationUrl(), before1);
+    QCOMPARE(p.state->sidePane.locationUrl(), before2);
     QCOMPARE(p.body(), QStringLiteral("<font size=\"3\"></font>"));
 }
 
@@ -215,11 +215,11 @@ void NavigationPagesTest::funProblemAnswerNeedsAdvancedUser()
     Program p;
     p.tab(QStringLiteral("智力题"));
     QVERIFY(p.state->account.storedPassword != p.state->account.loginPassword);
-    const QString before = p.state->mainPane.LocationURL();
+    const QString before = p.state->mainPane.locationUrl();
     p.click(QStringLiteral("qa5356501"));
     QCOMPARE(p.ui.shown, QStringList{QStringLiteral("你的密码不对，不能查看答案！请向高级用户咨询密码！")});
     QCOMPARE(p.state->zOrder.first(), kMain);
-    QCOMPARE(p.state->mainPane.LocationURL(), before);
+    QCOMPARE(p.state->mainPane.locationUrl(), before);
     QCOMPARE(p.body(), QStringLiteral("<font size=\"3\"></font>"));
 
     p.state->account.loginPassword = p.state->account.storedPassword;
@@ -240,13 +240,13 @@ void NavigationPagesTest::onlinePageWithoutServer()
     Program p;
     QVERIFY(p.state->webHost().isEmpty());
     p.tab(QStringLiteral("应用题"));
-    const QString before = p.state->mainPane.LocationURL();
+    const QString before = p.state->mainPane.locationUrl();
     for (const char* key : {"q5800001", "q558502003"}) {
         p.ui.shown.clear();
         p.click(QString::fromLatin1(key));
         QCOMPARE(p.ui.shown, QStringList{kNoServerMessage});
         QCOMPARE(p.state->zOrder.first(), kMain);
-        QCOMPARE(p.state->mainPane.LocationURL(), before);
+        QCOMPARE(p.state->mainPane.locationUrl(), before);
     }
 }
 
@@ -258,7 +258,7 @@ void NavigationPagesTest::olympiadPageIsMarkedAsChoicePage()
     p.tab(QStringLiteral("学习奥数"));
     for (int i = 1; i <= 3; ++i) {
         p.click(QStringLiteral("q66788%1").arg(i, 3, 10, QLatin1Char('0')));
-        dom::Document* doc = p.state->mainPane.Document();
+        dom::Document* doc = p.state->mainPane.document();
         int good = 0;
         dom::Node* right = nullptr;
         for (int r = 1; r <= 4; ++r) {

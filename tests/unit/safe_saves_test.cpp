@@ -141,7 +141,7 @@ void prepare(Session& s)
     QDir().mkpath(s.dir.filePath(QStringLiteral("history")));
     QVERIFY(textfile::writeGbk(s.dir.filePath(QStringLiteral("history/1月1日__加法__10以内加法__100__11.htm")), QStringLiteral("旧记录")));
     QVERIFY(textfile::writeGbk(s.dir.filePath(QStringLiteral("上传用户名.txt")), QStringLiteral("小红|上海|二年级|\r\n")));
-    s.state->settings->SaveSettings(QStringLiteral("jb"), {{QStringLiteral("第1个"), QStringLiteral("旧的奖牌")}, {QStringLiteral("num"), QStringLiteral("1")}});
+    s.state->settings->saveSettings(QStringLiteral("jb"), {{QStringLiteral("第1个"), QStringLiteral("旧的奖牌")}, {QStringLiteral("num"), QStringLiteral("1")}});
     s.ui.shown.clear();
 }
 
@@ -471,9 +471,9 @@ private slots:
             marking::StoreMedal(*b.state, QStringLiteral("b%1").arg(i));
         }
         const SettingsStore reread(a.dir.filePath(QStringLiteral("settings.ini")));
-        QCOMPARE(reread.GetSetting(QStringLiteral("jb"), QStringLiteral("num")), QStringLiteral("10"));
+        QCOMPARE(reread.setting(QStringLiteral("jb"), QStringLiteral("num")), QStringLiteral("10"));
         QStringList texts;
-        for (int k = 1; k <= 10; ++k) texts << reread.GetSetting(QStringLiteral("jb"), QStringLiteral("第%1个").arg(k));
+        for (int k = 1; k <= 10; ++k) texts << reread.setting(QStringLiteral("jb"), QStringLiteral("第%1个").arg(k));
         QCOMPARE(texts, (QStringList{"a1", "b1", "a2", "b2", "a3", "b3", "a4", "b4", "a5", "b5"}));
         QCOMPARE(b.state->session.awardCount, 10L);
     }
@@ -500,7 +500,7 @@ private slots:
         QTemporaryDir dir;
         const QString ours = dir.filePath(QStringLiteral("ours.ini")), theirs = dir.filePath(QStringLiteral("theirs.ini"));
         const QString key = QStringLiteral("第1个");
-        QCOMPARE(SettingsStore(ours).SaveSettings(QStringLiteral("jb"), {{key, value}, {QStringLiteral("num"), QStringLiteral("1")}}),
+        QCOMPARE(SettingsStore(ours).saveSettings(QStringLiteral("jb"), {{key, value}, {QStringLiteral("num"), QStringLiteral("1")}}),
                  safefile::Failure::None);
         QSettings readBack(ours, QSettings::IniFormat);
         QCOMPARE(readBack.value(QStringLiteral("jb/") + key).toString(), value);
@@ -511,8 +511,8 @@ private slots:
             written.setValue(QStringLiteral("net/host"), value);
         }
         const SettingsStore store(theirs);
-        QCOMPARE(store.GetSetting(QStringLiteral("jb"), key), value);
-        QCOMPARE(store.GetSetting(QStringLiteral("net"), QStringLiteral("host")), value);
+        QCOMPARE(store.setting(QStringLiteral("jb"), key), value);
+        QCOMPARE(store.setting(QStringLiteral("net"), QStringLiteral("host")), value);
     }
 };
 

@@ -28,8 +28,8 @@ struct Fixture {
         p.ui.shown.clear();
         p.ui.windows.clear();
     }
-    void host(const QString& h) { f.settings->SaveSetting(QStringLiteral("net"), QStringLiteral("host"), h); }
-    QString body() const { return f.mainPane.Document()->body()->innerHTML(); }
+    void host(const QString& h) { f.settings->saveSetting(QStringLiteral("net"), QStringLiteral("host"), h); }
+    QString body() const { return f.mainPane.document()->body()->innerHTML(); }
 };
 } // namespace
 
@@ -58,7 +58,7 @@ private slots:
         x.f.onToolbarButton(QStringLiteral("w7"));
         QVERIFY(!t.pressed("w6") && t.pressed("w7") && !t.pressed("w8"));
         QCOMPARE(x.body(), QStringLiteral("竖式只针对整数的加减！"));
-        QVERIFY(x.f.bound.body.is(x.f.mainPane.Document()->body()));
+        QVERIFY(x.f.bound.body.is(x.f.mainPane.document()->body()));
         QVERIFY(!x.f.session.exerciseOpen);
         QVERIFY(!x.f.stopwatch.enabled());
         x.f.onToolbarButton(QStringLiteral("w8"));
@@ -154,7 +154,7 @@ private slots:
             x.f.onToolbarButton(QStringLiteral("w14"));
             QVERIFY(!x.f.toolbar.pressed("w14"));
             QVERIFY(x.f.session.historyListShown);
-            QVERIFY(x.f.bound.body.is(x.f.mainPane.Document()->body()));
+            QVERIFY(x.f.bound.body.is(x.f.mainPane.document()->body()));
             // The list alone, built afresh at each click.
             QCOMPARE(x.body(), BuildHistoryList(x.f));
         }

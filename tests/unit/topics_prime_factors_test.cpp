@@ -177,7 +177,7 @@ private slots:
         TreeNode* n = p.f->tree.item(QStringLiteral("q888870502"));
         p.f->tree.select(n);
         p.f->onNodeClicked(n);
-        QVERIFY(p.f->mainPane.Document()->body()->innerHTML().contains(QStringLiteral("<h1>分苹果</h1>")));
+        QVERIFY(p.f->mainPane.document()->body()->innerHTML().contains(QStringLiteral("<h1>分苹果</h1>")));
         // A code past the records gives nothing.
         QCOMPARE(exercise::DrawPage(*p.f, u'{', 888870599, nullptr), QString());
     }

@@ -54,7 +54,7 @@ Pairs decodedQuery(const QString& target)
 
 void prepare(MainWindowState& f, const QString& host)
 {
-    f.settings->SaveSetting(QStringLiteral("net"), QStringLiteral("host"), host);
+    f.settings->saveSetting(QStringLiteral("net"), QStringLiteral("host"), host);
     f.upload.pageName = QStringLiteral("加法/10以内加法");
     f.upload.seconds = QStringLiteral("35");
     f.upload.date = QStringLiteral("2024-05-01");

@@ -263,7 +263,7 @@ private slots:
         p.state->tree.add(QString(), QStringLiteral("q5"), QStringLiteral("低年级应用题"), 4, 4).tag = QStringLiteral("?0");
         p.state->tree.add(QStringLiteral("q5"), QStringLiteral("q55"), QStringLiteral("三年级"), 1, 2).tag = QStringLiteral("?9");
         p.click(QStringLiteral("q55"));
-        auto doc = p.state->mainPane.Document();
+        auto doc = p.state->mainPane.document();
         QVERIFY(p.body().startsWith(QStringLiteral("<font size=\"3\">1：")));
         QVERIFY(doc->first(QStringLiteral("answer10")));
         QVERIFY(!doc->first(QStringLiteral("answer11")));
