@@ -1,5 +1,6 @@
 // AddBrainTeasers: the 68 brain-teaser titles under 脑力体操 (q51), codes 11 to 78.
 #include "catalogue/branch_builders.h"
+#include "pages/kind_codes.h"
 #include "common/main_window_state.h"
 
 #include <iterator>
@@ -31,6 +32,6 @@ void AddBrainTeasers(MainWindowState& f)
     const QString parent = QStringLiteral("q51");
     for (int i = 0; i < static_cast<int>(std::size(kTitles)); ++i) {
         const QString code = QString::number(kFirstCode + i);
-        t.add(parent, QStringLiteral("q5") + code, QString::fromUtf16(kTitles[i]), 1, 2).tag = QLatin1Char('?') + code;
+        t.add(parent, codes::KeyOf(codes::kPuzzles) + code, QString::fromUtf16(kTitles[i]), 1, 2).tag = QLatin1Char('?') + code;
     }
 }

@@ -21,18 +21,7 @@ bool startsWithAny(const QString& K, const QStringList& prefixes)
     return false;
 }
 
-// The keys whose puzzles and tests show their answers (标准智力测试题 is "q52").
-bool isPuzzleKey(const QString& K)
-{
-    static const QStringList extra{QStringLiteral("q5801"), QStringLiteral("q5802"), QStringLiteral("q5803"), QStringLiteral("q5804"),
-                                   QStringLiteral("q5805"), QStringLiteral("q5806"), QStringLiteral("q5807"), QStringLiteral("q5808"),
-                                   QStringLiteral("q7005"), QStringLiteral("q7006"), QStringLiteral("q52")};
-    if (extra.contains(K)) return true;
-    if (K.size() != 4 || !K.startsWith(QLatin1Char('q'))) return false;
-    bool ok = false;
-    const int n = K.mid(1).toInt(&ok);
-    return ok && K.at(1).isDigit() && n >= 511 && n <= 578;
-}
+bool isPuzzleKey(const QString& K) { return PuzzleOfKey(K).kind != PuzzleRef::None; }
 // The authored practice pages outside the keys q1 to q4: grade lessons, question-bank
 // sets, the word-problem kinds' method pages and the 小升初 papers.
 bool isPracticePageKey(const QString& K)
@@ -48,6 +37,28 @@ constexpr long kOtherFieldCodes[] = {codes::kComplements, codes::kMoney, codes::
                                      codes::kClockIntervals, codes::kFractionToDecimal, codes::kRemainders, codes::kAverages,
                                      codes::kBankInterest, codes::kFigureMeasures, codes::kLinearEquations};
 } // namespace
+
+PuzzleRef PuzzleOfKey(const QString& K)
+{
+    const QString stem = KeyOf(codes::kPuzzles);
+    if (K == KeyOf(codes::kStandardTest)) return {PuzzleRef::StandardTest, 2};
+    bool ok = false;
+    const long n = K.mid(1).toLong(&ok);
+    if (!ok || !K.at(1).isDigit()) return {};
+    if (codes::IsGcdWordProblemCode(n) && K == KeyOf(n)) return {PuzzleRef::GcdWordProblem, n};
+    if (!K.startsWith(stem)) return {};
+    const QString rest = K.mid(stem.size());
+    const long code = rest.toLong(&ok);
+    if (!ok || QString::number(code) != rest) return {};
+    if (codes::IsTeaserCode(code)) return {PuzzleRef::Teaser, code};
+    if (codes::IsGeometryTextCode(code)) return {PuzzleRef::GeometryText, code};
+    return {};
+}
+
+double EntryOfKey(const QString& K, long group, double childNumbers)
+{
+    return numbers::Val(K.mid(1)) - (group * childNumbers + 1);
+}
 
 bool IsTimeQuestionsKey(const QString& K) { return K == KeyOf(codes::kTimeQuestions); }
 bool IsTwentyFourPageKey(const QString& K) { return K == KeyOf(codes::kTwentyFour); }
@@ -81,9 +92,9 @@ bool IsOfKind(MarkingKind kind, const QString& K, const QString& P)
     case MarkingKind::Fractions: return K.startsWith(QStringLiteral("q50")) && K.size() == 5;
     case MarkingKind::WordProblems: return K == QStringLiteral("q55") || K == QStringLiteral("q56") || K == QStringLiteral("q57");
     case MarkingKind::FieldPerProblem:
-        return (K.startsWith(QStringLiteral("q88887")) && keyNumber(K) < 8888705)
+        return (K.startsWith(QStringLiteral("q88887")) && keyNumber(K) < codes::kPrimeFactorWorkedExamples)
             || (K.startsWith(QStringLiteral("q8")) && K.size() == 5)
-            || (K.startsWith(QStringLiteral("q7")) && keyNumber(K) < 7005)
+            || (K.startsWith(QStringLiteral("q7")) && keyNumber(K) < codes::kFirstGcdWordProblem)
             || startsWithAny(K, {QStringLiteral("q4"), QStringLiteral("q3"), QStringLiteral("q2"), QStringLiteral("q1")})
             || isPracticePageKey(K);
     case MarkingKind::PictureComparison: return K.startsWith(QStringLiteral("q8")) && K.size() == 3;

@@ -48,6 +48,16 @@ bool IsTwentyFourPageKey(const QString& K); // the puzzle itself, not its lectur
 bool IsStandardTestKey(const QString& K);   // 标准智力测试题
 bool IsLevelGameKey(const QString& K);      // the level game's root and games
 bool IsLevelGameEntryKey(const QString& K); // one of its four games
+// The puzzle whose answer a key's page shows: a teaser ("q511" … "q578"), a geometry text
+// ("q5801" … "q5808"), a word problem of 求最大公约数 ("q7005", "q7006") or 标准智力测试题 ("q52").
+struct PuzzleRef {
+    enum Kind { None, Teaser, GeometryText, GcdWordProblem, StandardTest } kind = None;
+    long code = 0;
+};
+PuzzleRef PuzzleOfKey(const QString& K);
+// The entry, counted from 0, that a child the program added below group `group` names: its key is
+// the group's and a number from 1 with as many digits as `childNumbers` has zeros.
+double EntryOfKey(const QString& K, long group, double childNumbers);
 
 // One field per problem: "answer" i (the visible "Qanswer" i on inequality pages).
 void MarkFieldPerProblem(Context& c);

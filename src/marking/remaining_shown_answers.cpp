@@ -1,6 +1,7 @@
 #include "common/main_window_state.h"
 #include "common/number_helpers.h"
 #include "marking/marking_rules.h"
+#include "pages/kind_codes.h"
 #include "pages/gcd_pages.h"
 #include "pages/geometry_text_pages.h"
 #include "pages/puzzle_texts.h"
@@ -16,7 +17,6 @@ void showAnswer(Context& c, const QString& answer)
     if (!answer.isEmpty()) ShowAnswerNote(c, answer);
 }
 
-long keyNumber(const QString& K) { return static_cast<long>(numbers::Val(K.mid(1))); }
 
 } // namespace
 
@@ -32,19 +32,19 @@ void ShowTimeQuestionAnswers(Context& c)
 // Child "q8005" + NNN shows the solution of entry NNN - 1, the part after "答案=".
 void ShowLcmWorkedExampleAnswer(Context& c)
 {
-    showAnswer(c, RecordAnswer(c.f.texts.lcmWorkedExamples, keyNumber(c.K) - 8005001.0));
+    showAnswer(c, RecordAnswer(c.f.texts.lcmWorkedExamples, EntryOfKey(c.K, codes::kLcmWorkedExamples, 1000)));
 }
 
-// Teasers "q511" to "q578" are codes 11 to 78, the geometry texts "q5801" to "q5808"
-// codes 801 to 808; "q7005" and "q7006" are the two word problems of 求最大公约数;
-// "q52" is 标准智力测试题.
 void ShowPuzzleAnswer(Context& c)
 {
-    const long n = keyNumber(c.K);
-    if (n >= 511 && n <= 578) showAnswer(c, PuzzleAnswer(n - 500));
-    else if (n >= 5801 && n <= 5808) showAnswer(c, GeometryAnswer(n - 5000));
-    else if (n == 7005 || n == 7006) showAnswer(c, GcdWordProblemAnswer(n));
-    else if (n == 52) showAnswer(c, PuzzleIntroAnswer(2));
+    const PuzzleRef p = PuzzleOfKey(c.K);
+    switch (p.kind) {
+    case PuzzleRef::Teaser: showAnswer(c, PuzzleAnswer(p.code)); break;
+    case PuzzleRef::GeometryText: showAnswer(c, GeometryAnswer(p.code)); break;
+    case PuzzleRef::GcdWordProblem: showAnswer(c, GcdWordProblemAnswer(p.code)); break;
+    case PuzzleRef::StandardTest: showAnswer(c, PuzzleIntroAnswer(p.code)); break;
+    case PuzzleRef::None: break;
+    }
 }
 
 } // namespace marking

@@ -2,6 +2,7 @@
 #include "common/number_helpers.h"
 #include "marking/answer_compare.h"
 #include "marking/marking_rules.h"
+#include "pages/kind_codes.h"
 
 namespace marking {
 
@@ -41,13 +42,13 @@ void MarkMemoryAnswer(Context& c)
 // Child "q8888705" + NN shows record NN - 1 of the worked examples.
 void ShowWorkedExampleAnswer(Context& c)
 {
-    ShowAnswerNote(c, RecordAnswer(c.f.texts.workedExamples, numbers::Val(c.K.mid(1)) - 888870501.0));
+    ShowAnswerNote(c, RecordAnswer(c.f.texts.workedExamples, EntryOfKey(c.K, codes::kPrimeFactorWorkedExamples, 100)));
 }
 
 // Child "q59" + NNN shows entry NNN - 1 of the brain-gym texts.
 void ShowBrainGymAnswer(Context& c)
 {
-    ShowAnswerNote(c, RecordAnswer(c.f.texts.brainGymEntries, numbers::Val(c.K.mid(1)) - 59001.0));
+    ShowAnswerNote(c, RecordAnswer(c.f.texts.brainGymEntries, EntryOfKey(c.K, codes::kBrainGymStories, 1000)));
 }
 
 } // namespace marking

@@ -50,8 +50,8 @@ template <long F, long L> constexpr bool range(long code) { return in(code, F, L
 QString withShowButton(const QString& page) { return page + page::kFinishShowBreak + page::kBreak2; }
 
 constexpr bool isWordProblemCode(long c) { return c == 6 || c == 7 || c == 9; }
-constexpr bool isPuzzleCode(long c) { return in(c, 11, 78); }
-constexpr bool isGeometryTextCode(long c) { return in(c, 801, 808); }
+constexpr bool isPuzzleCode(long c) { return codes::IsTeaserCode(c); }
+constexpr bool isGeometryTextCode(long c) { return codes::IsGeometryTextCode(c); }
 constexpr bool isPuzzleIntroCode(long c) { return c == 2 || c == 683; }
 
 const Kind kKinds[] = {
@@ -88,7 +88,7 @@ const Kind kKinds[] = {
     {"bracketed expressions", u"{", IsExpressionCode, [](R& r) { return ExpressionPage(r.window, r.code); }},
     {"greatest common divisor lesson", u"{", is<7001>, [](R& r) { return GcdLesson(r.window.texts); }},
     {"greatest common divisor drills", u"{", range<7002, 7004>, [](R& r) { return GcdDrill(r.window, r.code); }},
-    {"greatest common divisor word problems", u"{", range<7005, 7006>, [](R& r) { return GcdWordProblem(r.code); }},
+    {"greatest common divisor word problems", u"{", codes::IsGcdWordProblemCode, [](R& r) { return GcdWordProblem(r.code); }},
     {"least common multiple lesson", u"{", is<8001>, [](R& r) { return LcmLesson(r.window.texts); }},
     {"least common multiple drills", u"{", range<8002, 8004>, [](R& r) { return LcmDrill(r.window, r.code); }},
     {"least common multiple worked examples (group)", u"{", is<codes::kLcmWorkedExamples>,

@@ -26,6 +26,13 @@ inline constexpr long kSquaresAndCubes = 75989;
 inline constexpr long kRemainders = 75975;
 inline constexpr long kFractionToDecimal = 76976;
 inline constexpr long kClockIntervals = 77977;
+// 智力题: a teaser's or geometry text's key is "q5" and its topic code ("q511", "q5801").
+inline constexpr long kPuzzles = 5;
+constexpr bool IsTeaserCode(long c) { return c >= 11 && c <= 78; }
+constexpr bool IsGeometryTextCode(long c) { return c >= 801 && c <= 808; }
+// The two word problems of 求最大公约数, whose answers the page holds.
+inline constexpr long kFirstGcdWordProblem = 7005;
+constexpr bool IsGcdWordProblemCode(long c) { return c == kFirstGcdWordProblem || c == kFirstGcdWordProblem + 1; }
 inline constexpr long kStandardTest = 52;       // 标准智力测试题: its answers need the password
 inline constexpr long kBrainGymStories = 59;    // the brain-gym group; its stories are 59 + NNN
 inline constexpr long kLevelGame = 5111;        // the level game's root; its games 511102 to 511105
