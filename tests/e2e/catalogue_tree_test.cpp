@@ -4,6 +4,7 @@
 #include "common/main_window_state.h"
 #include "driver_host.h"
 #include "support/gui_test_main.h"
+#include "support/scripted_window.h"
 #include "support/program_copy.h"
 #include "gui_host_window.h"
 #include "script_runner.h"
@@ -19,22 +20,16 @@
 class CatalogueTreeTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dir_;
-    ScriptUi ui_;
-    std::unique_ptr<DriverHost> host_;
-    QString output_;
-    QTextStream out_{&output_};
-    std::unique_ptr<ScriptRunner> runner_;
+    std::unique_ptr<ScriptedWindow<>> w_;
 
-    GuiHost& gui() { return static_cast<GuiHost&>(*host_); }
+    GuiHost& gui() { return w_->gui(); }
     CatalogueTree* tree() { return gui().window().tree(); }
 
     void run(const QString& lines)
     {
         for (const QString& line : lines.split(QLatin1Char('\n'))) {
-            output_.clear();
-            runner_->run(line);
-            QVERIFY2(!output_.contains(QStringLiteral("error:")), qPrintable(line + QStringLiteral(": ") + output_));
+            const QString printed = w_->run(line);
+            QVERIFY2(!printed.contains(QStringLiteral("error:")), qPrintable(line + QStringLiteral(": ") + printed));
         }
     }
 
@@ -52,11 +47,8 @@ class CatalogueTreeTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(dir_.isValid());
-        CopyProgramFolder(QStringLiteral(TAVORIN_PROGRAM_DIR), dir_.path());
-        host_ = MakeGuiHost(dir_.path(), ui_);
-        QVERIFY(host_);
-        runner_ = std::make_unique<ScriptRunner>(*host_, ui_, out_);
+        w_ = std::make_unique<ScriptedWindow<>>();
+        QVERIFY(w_->dir.isValid() && w_->host);
         run(QStringLiteral("window Form2 set Text2=947 click Command2\nstart"));
     }
 
@@ -79,7 +71,7 @@ private slots:
         int turned = 0;
         const auto turn = [&](QTreeWidgetItem* branch) {
             branch->setExpanded(!branch->isExpanded());
-            host_->settle();
+            w_->host->settle();
             columnFits(branch->text(0) + (branch->isExpanded() ? QStringLiteral(" opened") : QStringLiteral(" closed")));
         };
         for (QTreeWidgetItem* branch : branches) {
@@ -100,8 +92,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        runner_.reset();
-        host_.reset();
+        w_.reset();
     }
 };
 

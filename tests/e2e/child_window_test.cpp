@@ -6,6 +6,7 @@
 #include "common/main_window_state.h"
 #include "driver_host.h"
 #include "support/gui_test_main.h"
+#include "support/scripted_window.h"
 #include "support/elements.h"
 #include "support/program_copy.h"
 #include "gui_host_window.h"
@@ -55,22 +56,16 @@ protected:
 class ChildWindowTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dir_;
-    ScriptUi ui_;
-    std::unique_ptr<DriverHost> host_;
-    QString output_;
-    QTextStream out_{&output_};
-    std::unique_ptr<ScriptRunner> runner_;
+    std::unique_ptr<ScriptedWindow<>> w_;
 
-    GuiHost& gui() { return static_cast<GuiHost&>(*host_); }
+    GuiHost& gui() { return w_->gui(); }
     QWebEngineView* view() { return gui().window().mainPane().view(); }
 
     void run(const QString& lines)
     {
         for (const QString& line : lines.split(QLatin1Char('\n'))) {
-            output_.clear();
-            runner_->run(line);
-            QVERIFY2(!output_.contains(QStringLiteral("error:")), qPrintable(line + QStringLiteral(": ") + output_));
+            const QString printed = w_->run(line);
+            QVERIFY2(!printed.contains(QStringLiteral("error:")), qPrintable(line + QStringLiteral(": ") + printed));
         }
     }
 
@@ -98,11 +93,8 @@ class ChildWindowTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(dir_.isValid());
-        CopyProgramFolder(QStringLiteral(TAVORIN_PROGRAM_DIR), dir_.path());
-        host_ = MakeGuiHost(dir_.path(), ui_);
-        QVERIFY(host_);
-        runner_ = std::make_unique<ScriptRunner>(*host_, ui_, out_);
+        w_ = std::make_unique<ScriptedWindow<>>();
+        QVERIFY(w_->dir.isValid() && w_->host);
         // Logged in as the advanced user (through the real log-in dialog), so pages are marked.
         run(QStringLiteral("seed 5\nwindow Form2 set Text2=947 click Command2\nstart"));
     }
@@ -185,7 +177,7 @@ private slots:
     void pagesFitThePaneAtTheDesignSize()
     {
         gui().window().placeAtDesignSize();
-        host_->settle();
+        w_->host->settle();
         run(QStringLiteral("tab 分数和比例\nnode q5002"));
         fitsThePane("fraction page");
         run(QStringLiteral("type answerup1 1\ntype answerdown1 999\nclick answerup1\nclick finish"));
@@ -235,7 +227,7 @@ private slots:
     {
         QFETCH(int, kind);
         QFETCH(QStringList, controls);
-        const auto window = CreateModalWindow(host_->state(), static_cast<WindowKind>(kind));
+        const auto window = CreateModalWindow(w_->state(), static_cast<WindowKind>(kind));
         QVERIFY(window);
         const std::unique_ptr<QDialog> view = CreateDialogView(*window, nullptr);
         QSet<QWidget*> seen;
@@ -295,10 +287,8 @@ private slots:
         QCOMPARE(gui().state().options.pageFontSize, QStringLiteral("9"));
         QVERIFY(!QApplication::activeModalWidget());
         // An action on a control the dialog does not have is reported, as headless.
-        output_.clear();
-        runner_->run(QStringLiteral("window frmOption click Nothing"));
-        runner_->run(QStringLiteral("toolbar w2"));
-        QVERIFY2(output_.contains(QStringLiteral("error: window action frmOption click Nothing")), qPrintable(output_));
+        const QString printed = w_->run(QStringLiteral("window frmOption click Nothing\ntoolbar w2"));
+        QVERIFY2(printed.contains(QStringLiteral("error: window action frmOption click Nothing")), qPrintable(printed));
     }
 
     // A record list of thousands of lines: a click on a line still on its way to the view
@@ -306,14 +296,14 @@ private slots:
     // be scrolled to.
     void longRecordListShowsEveryLine()
     {
-        QDir folder(dir_.filePath(QStringLiteral("history")));
+        QDir folder(w_->dir.filePath(QStringLiteral("history")));
         QVERIFY(folder.removeRecursively());
         QVERIFY(folder.mkpath(QStringLiteral(".")));
         const int records = 5000;
         for (int i = 0; i < records; ++i)
             QVERIFY(QFile(folder.filePath(QStringLiteral("1月1日__加法__10以内加法__%1__%2.htm").arg(i % 101).arg(i))).open(QIODevice::WriteOnly));
         run(QStringLiteral("resize 11085 9000\ntoolbar w14"));
-        const auto links = [this] { return ElementsNamed(host_->state().mainPane.document()->body(), QStringLiteral("a")); };
+        const auto links = [this] { return ElementsNamed(w_->state().mainPane.document()->body(), QStringLiteral("a")); };
         const std::vector<dom::Node*> before = links();
         QCOMPARE(int(before.size()), 2 * records);
         const QString removed = before.back()->attribute(QStringLiteral("href"));
@@ -334,8 +324,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        runner_.reset();
-        host_.reset();
+        w_.reset();
     }
 };
 

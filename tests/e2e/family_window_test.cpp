@@ -16,6 +16,7 @@
 #include "app/shell/main_window.h"
 #include "app/shell/open_address.h"
 #include "support/gui_test_main.h"
+#include "support/scripted_window.h"
 #include "support/program_copy.h"
 #include "app/web/pane_bridge.h"
 #include "app/web/pane_navigation.h"
@@ -55,26 +56,10 @@ public:
 };
 
 // One run of the program in the real window on a folder of its own.
-struct Program {
-    explicit Program(const QString& folder = QString())
-    {
-        if (folder.isEmpty()) CopyProgramFolder(QStringLiteral(TAVORIN_PROGRAM_DIR), dir.path());
-        path = folder.isEmpty() ? dir.path() : folder;
-        host = MakeGuiHost(path, ui);
-        runner = std::make_unique<ScriptRunner>(*host, ui, out);
-    }
-    GuiHost& gui() { return static_cast<GuiHost&>(*host); }
-    MainWindowState& state() { return host->state(); }
-    MainWindow& window() { return gui().window(); }
+struct Program : ScriptedWindow<PatientUi> {
+    using ScriptedWindow::ScriptedWindow;
     QWebEngineView* mainView() { return window().mainPane().view(); }
     QWebEngineView* sideView() { return window().secondPane().view(); }
-    // Runs script lines; returns what they printed.
-    QString run(const QString& lines)
-    {
-        output.clear();
-        for (const QString& line : lines.split(QLatin1Char('\n'))) runner->run(line);
-        return output;
-    }
     // Types each answer field's own answer (its tag) and hands the page in.
     QString answerAndHandIn()
     {
@@ -86,14 +71,6 @@ struct Program {
         }
         return run(script + QStringLiteral("click answer1\nclick finish"));
     }
-
-    QTemporaryDir dir;
-    QString path;
-    PatientUi ui;
-    std::unique_ptr<DriverHost> host;
-    QString output;
-    QTextStream out{&output};
-    std::unique_ptr<ScriptRunner> runner;
 };
 
 QVariant js(QWebEngineView* view, const QString& code) { return GuiHost::evaluate(view, code); }
