@@ -47,22 +47,14 @@ QTreeWidgetItem* itemOf(CatalogueTree* tree, const QString& key)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    PrepareGuiHost();
+    PrepareRealWindowBench();
     QApplication app(argc, argv);
     const QString onlyTab = argc > 1 ? QString::fromUtf8(argv[1]) : QString();
-    QTemporaryDir dir;
-    CopyProgramFolder(QStringLiteral(TAVORIN_PROGRAM_DIR), dir.path());
-    ScriptUi ui;
-    QString output;
-    QTextStream out(&output);
-    auto host = MakeGuiHost(dir.path(), ui);
-    ScriptRunner runner(*host, ui, out);
-    runner.run(QStringLiteral("window Form2 set Text2=947 click Command2"));
-    runner.run(QStringLiteral("start"));
-    MainWindowState& state = host->state();
-    MainWindow& window = static_cast<GuiHost&>(*host).window();
+    StartedWindow started;
+    auto& host = started.host;
+    auto& ui = started.ui;
+    MainWindowState& state = started.state();
+    MainWindow& window = started.window();
     CatalogueTree* tree = window.tree();
     std::vector<Sample> all;
     const QStringList captions = state.tabs.captions();

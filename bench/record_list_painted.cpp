@@ -10,6 +10,7 @@
 #include "app/shell/main_window.h"
 #include "support/program_copy.h"
 #include "app/web/pane_bridge.h"
+#include "window_probe.h"
 
 #include <QApplication>
 #include <QFile>
@@ -43,9 +44,7 @@ double median(std::vector<double> v)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    PrepareGuiHost();
+    PrepareRealWindowBench();
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
     for (const int records : {1000, 10000, 50000}) {
@@ -56,14 +55,10 @@ int main(int argc, char** argv)
         for (int i = 0; i < records; ++i)
             QFile(history.filePath(QStringLiteral("%1月%2日__加法__100以内加法__%3__%4.htm").arg(i % 12 + 1).arg(i % 28 + 1).arg(i % 101).arg(i)))
                 .open(QIODevice::WriteOnly);
-        ScriptUi ui;
-        QString output;
-        QTextStream out(&output);
-        auto host = MakeGuiHost(dir.path(), ui);
-        ScriptRunner runner(*host, ui, out);
-        runner.run(QStringLiteral("window Form2 set Text2=947 click Command2"));
-        runner.run(QStringLiteral("start"));
-        GuiHost& gui = static_cast<GuiHost&>(*host);
+        StartedWindow started(dir.path());
+        auto& host = started.host;
+        auto& runner = *started.runner;
+        GuiHost& gui = started.gui();
         PaneBridge& pane = gui.window().mainPane();
         QWebEngineView* view = pane.view();
         std::vector<double> ms;

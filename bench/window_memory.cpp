@@ -21,22 +21,13 @@
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    PrepareGuiHost();
+    PrepareRealWindowBench();
     QApplication app(argc, argv);
     const int last = argc > 1 ? std::max(10, atoi(argv[1])) : 1000;
     const int restMs = argc > 2 ? atoi(argv[2]) : 10000;
-    QTemporaryDir dir;
-    CopyProgramFolder(QStringLiteral(TAVORIN_PROGRAM_DIR), dir.path());
-    ScriptUi ui;
-    QString output;
-    QTextStream out(&output);
-    auto host = MakeGuiHost(dir.path(), ui);
-    ScriptRunner runner(*host, ui, out);
-    runner.run(QStringLiteral("window Form2 set Text2=947 click Command2"));
-    runner.run(QStringLiteral("start"));
-    MainWindowState& state = host->state();
+    StartedWindow started;
+    auto& host = started.host;
+    MainWindowState& state = started.state();
     TreeNode* leaf = state.tree.item(QStringLiteral("q13"));
     if (argc > 3) state.options.problemCount = atoi(argv[3]);
     state.tree.select(leaf);

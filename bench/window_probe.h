@@ -2,6 +2,7 @@
 // What the real-window benchmarks read: when the main web view has painted, and the
 // resident memory of the program with all its web processes.
 #include "gui_host_window.h"
+#include "support/scripted_window.h"
 #include "app/shell/main_window.h"
 #include "app/web/pane_bridge.h"
 
@@ -12,6 +13,22 @@
 #include <chrono>
 #include <map>
 #include <vector>
+
+// The environment of every real-window benchmark: call it before the QApplication.
+inline void PrepareRealWindowBench()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    PrepareGuiHost();
+}
+
+// The real window on a copy of the program folder, started with the advanced user logged in.
+struct StartedWindow : ScriptedWindow<> {
+    explicit StartedWindow(const QString& folder = QString()) : ScriptedWindow(folder)
+    {
+        run(QStringLiteral("window Form2 set Text2=947 click Command2\nstart"));
+    }
+};
 
 // Wall-clock milliseconds, as the page's performance clock gives them.
 inline double NowMs()
