@@ -26,19 +26,30 @@ inline Answer Read(QTcpSocket& s, bool headOnly = false, int timeoutMs = 5000)
     clock.start();
     qsizetype headEnd = -1;
     qint64 length = -1;
+    // Takes no byte beyond this answer: a pipelined answer after it stays for the next Read.
     while (clock.elapsed() < timeoutMs) {
-        if (headEnd < 0 && (headEnd = in.indexOf("\r\n\r\n")) >= 0) {
+        const qsizetype before = in.size();
+        while (headEnd < 0 && s.canReadLine()) {
+            in += s.readLine();
+            if (!in.endsWith("\r\n\r\n")) continue;
+            headEnd = in.size() - 4;
             a.head = in.left(headEnd);
             const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("(?im)^content-length: *(\\d+)")).match(QString::fromLatin1(a.head));
             length = headOnly ? 0 : m.hasMatch() ? m.captured(1).toLongLong() : -1;
             a.status = a.head.mid(9, 3).toInt();
         }
-        if (headEnd >= 0 && length >= 0 && in.size() >= headEnd + 4 + length) break;
-        if (s.bytesAvailable() == 0 && !s.waitForReadyRead(100)) {
-            if (s.state() != QAbstractSocket::ConnectedState) break;
-            continue;
+        if (headEnd >= 0 && length >= 0) {
+            const qint64 missing = headEnd + 4 + length - in.size();
+            if (missing <= 0) break;
+            in += s.read(missing);
+            if (in.size() >= headEnd + 4 + length) break;
+        } else if (headEnd >= 0) {
+            in += s.readAll(); // no length: the answer runs to the close
+        } else if (s.bytesAvailable() > 0 && !s.canReadLine() && s.state() != QAbstractSocket::ConnectedState) {
+            in += s.readAll(); // a closing server's last bytes without an end of line
         }
-        in += s.readAll();
+        // Nothing taken this turn (no bytes, or half a line): wait for more.
+        if (in.size() == before && !s.waitForReadyRead(100) && s.state() != QAbstractSocket::ConnectedState) break;
     }
     if (headEnd >= 0) a.body = in.mid(headEnd + 4, length >= 0 ? length : -1);
     // A closing server has sent everything by now.
