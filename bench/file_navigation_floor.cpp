@@ -1,11 +1,16 @@
 // The floor under a catalogue click that opens a page from a file: a bare web view (no
 // bridge, no mirror) navigating from one of the program's pages to the next, from load()
-// until loaded and until painted. Prints "bare file navigation pages N loaded median_ms M
-// worst_ms W painted median_ms P worst_ms Q"; catalogue_clicks_painted gives the program's
-// figure for the same kind of leaf.
+// until loaded and until painted; then the same pages written into the document that shows.
+// Prints "bare file navigation pages N loaded median_ms M worst_ms W painted median_ms P
+// worst_ms Q" and "bare write in place pages N painted median_ms P worst_ms Q";
+// catalogue_clicks_painted gives the program's figure for the same kind of leaf.
 #include <QApplication>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QStringDecoder>
 #include <QEventLoop>
 #include <QTimer>
 #include <QUrl>
@@ -98,5 +103,38 @@ int main(int argc, char** argv)
     std::printf("bare file navigation pages %zu loaded median_ms %.1f worst_ms %.1f painted median_ms %.1f worst_ms %.1f\n",
                 loadMs.size(), Median(loadMs), *std::max_element(loadMs.begin(), loadMs.end()), Median(paintMs),
                 *std::max_element(paintMs.begin(), paintMs.end()));
+    std::fflush(stdout);
+
+    // The same pages written into the document that shows (no navigation): what a click
+    // could cost if the program wrote a file's page in place of loading it. Pictures of
+    // other folders do not resolve here; the figure is for the markup alone.
+    std::vector<double> writeMs;
+    QStringDecoder gbk("GB18030");
+    for (const QString& file : files) {
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        const QByteArray bytes = f.readAll();
+        const QString html = gbk.isValid() ? gbk.decode(bytes) : QString::fromLatin1(bytes);
+        const QString json = QString::fromUtf8(QJsonDocument(QJsonArray{html}).toJson(QJsonDocument::Compact));
+        const double startedAt = NowMs();
+        page->runJavaScript(QStringLiteral("window.__floorPainted = 0; document.documentElement.innerHTML = %1[0];"
+                                           " requestAnimationFrame(function () { setTimeout(function () {"
+                                           " window.__floorPainted = performance.timeOrigin + performance.now(); }, 0); })")
+                                .arg(json));
+        double paintedAt = 0;
+        RunUntil([&] {
+            bool answered = false;
+            page->runJavaScript(QStringLiteral("window.__floorPainted"), [&](const QVariant& v) {
+                paintedAt = v.toDouble();
+                answered = true;
+            });
+            RunUntil([&] { return answered; });
+            return paintedAt > 0;
+        });
+        if (paintedAt > 0) writeMs.push_back(paintedAt - startedAt);
+    }
+    if (writeMs.empty()) return 1;
+    std::printf("bare write in place pages %zu painted median_ms %.1f worst_ms %.1f\n", writeMs.size(), Median(writeMs),
+                *std::max_element(writeMs.begin(), writeMs.end()));
     return 0;
 }
