@@ -16,36 +16,17 @@
 #include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+
+#include "frame_clock.h"
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <vector>
 
 namespace {
-double NowMs()
-{
-    using namespace std::chrono;
-    return duration<double, std::milli>(system_clock::now().time_since_epoch()).count();
-}
-
 double Median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[v.size() / 2];
-}
-
-// Runs the event loop until done() holds or timeoutMs pass.
-template <typename F> bool RunUntil(F done, int timeoutMs = 20000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > timeoutMs) return false;
-        QEventLoop loop;
-        QTimer::singleShot(1, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return true;
 }
 } // namespace
 
@@ -82,19 +63,7 @@ int main(int argc, char** argv)
         if (!RunUntil([&] { return loaded; })) continue;
         const double atLoad = t.nsecsElapsed() / 1e6;
         // As catalogue_clicks_painted waits: a frame after the page is settled.
-        // The page notes the frame's time; reading it later costs the figure nothing.
-        page->runJavaScript(QStringLiteral("window.__floorPainted = 0; requestAnimationFrame(function () { setTimeout(function () {"
-                                           " window.__floorPainted = performance.timeOrigin + performance.now(); }, 0); })"));
-        double paintedAt = 0;
-        RunUntil([&] {
-            bool answered = false;
-            page->runJavaScript(QStringLiteral("window.__floorPainted"), [&](const QVariant& v) {
-                paintedAt = v.toDouble();
-                answered = true;
-            });
-            RunUntil([&] { return answered; });
-            return paintedAt > 0;
-        });
+        const double paintedAt = PaintedAfter(page);
         if (i < 0 || paintedAt <= 0) continue;
         loadMs.push_back(atLoad);
         paintMs.push_back(paintedAt - startedAt);
@@ -117,20 +86,7 @@ int main(int argc, char** argv)
         const QString html = gbk.isValid() ? gbk.decode(bytes) : QString::fromLatin1(bytes);
         const QString json = QString::fromUtf8(QJsonDocument(QJsonArray{html}).toJson(QJsonDocument::Compact));
         const double startedAt = NowMs();
-        page->runJavaScript(QStringLiteral("window.__floorPainted = 0; document.documentElement.innerHTML = %1[0];"
-                                           " requestAnimationFrame(function () { setTimeout(function () {"
-                                           " window.__floorPainted = performance.timeOrigin + performance.now(); }, 0); })")
-                                .arg(json));
-        double paintedAt = 0;
-        RunUntil([&] {
-            bool answered = false;
-            page->runJavaScript(QStringLiteral("window.__floorPainted"), [&](const QVariant& v) {
-                paintedAt = v.toDouble();
-                answered = true;
-            });
-            RunUntil([&] { return answered; });
-            return paintedAt > 0;
-        });
+        const double paintedAt = PaintedAfter(page, QStringLiteral("document.documentElement.innerHTML = %1[0];").arg(json));
         if (paintedAt > 0) writeMs.push_back(paintedAt - startedAt);
     }
     if (writeMs.empty()) return 1;

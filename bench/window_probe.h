@@ -3,6 +3,7 @@
 // resident memory of the program with all its web processes.
 #include "gui_host_window.h"
 #include "support/scripted_window.h"
+#include "frame_clock.h"
 #include "app/shell/main_window.h"
 #include "app/web/pane_bridge.h"
 
@@ -10,7 +11,6 @@
 #include <QFile>
 #include <QWebEnginePage>
 #include <QWebEngineView>
-#include <chrono>
 #include <map>
 #include <vector>
 
@@ -30,33 +30,12 @@ struct StartedWindow : ScriptedWindow<> {
     }
 };
 
-// Wall-clock milliseconds, as the page's performance clock gives them.
-inline double NowMs()
-{
-    using namespace std::chrono;
-    return duration<double, std::milli>(system_clock::now().time_since_epoch()).count();
-}
-
 // Runs the event loop until the window is idle, then until the main view has painted a
 // frame after that; returns the wall-clock time of that frame (0 on time-out).
 inline double WaitForPaint(MainWindow& window, int timeoutMs = 20000)
 {
     GuiHost::waitFor([&] { return window.idle(); }, timeoutMs);
-    QWebEnginePage* page = window.mainPane().view()->page();
-    // The probe notes the frame's time in the page; reading it later costs the figure nothing.
-    page->runJavaScript(QStringLiteral("window.__tvPainted = 0; requestAnimationFrame(function () { setTimeout(function () {"
-                                       " window.__tvPainted = performance.timeOrigin + performance.now(); }, 0); })"));
-    double paintedAt = 0;
-    GuiHost::waitFor([&] {
-        bool answered = false;
-        page->runJavaScript(QStringLiteral("window.__tvPainted"), [&](const QVariant& v) {
-            paintedAt = v.toDouble();
-            answered = true;
-        });
-        GuiHost::waitFor([&] { return answered; }, timeoutMs);
-        return paintedAt > 0;
-    }, timeoutMs);
-    return paintedAt;
+    return PaintedAfter(window.mainPane().view()->page(), QString(), timeoutMs);
 }
 
 struct ProcessMemory {
