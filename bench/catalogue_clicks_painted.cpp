@@ -2,7 +2,7 @@
 // is settled (the tree shows the new selection, the page's writes are in the view) and
 // the view has painted after it. Every leaf of every tab once per run.
 // Prints "tab CAPTION leaves N median_ms M worst_ms W worst LABEL" per tab, then
-// "all leaves N median_ms M worst_ms W worst LABEL".
+// "all leaves N median_ms M worst_ms W worst LABEL". With --each, also "leaf MS LABEL" per click.
 #include "common/main_window_state.h"
 #include "gui_host.h"
 #include "gui_host_window.h"
@@ -49,7 +49,11 @@ int main(int argc, char** argv)
 {
     PrepareRealWindowBench();
     QApplication app(argc, argv);
-    const QString onlyTab = argc > 1 ? QString::fromUtf8(argv[1]) : QString();
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    const bool each = arguments.contains(QStringLiteral("--each"));
+    QString onlyTab;
+    for (const QString& a : arguments)
+        if (a != QLatin1String("--each")) onlyTab = a;
     StartedWindow started;
     auto& host = started.host;
     auto& ui = started.ui;
@@ -87,6 +91,7 @@ int main(int argc, char** argv)
             const double paintedAt = WaitForPaint(window);
             if (paintedAt <= 0) continue;
             tab.push_back({paintedAt - clickedAt, captions[t] + QLatin1Char('/') + node->text});
+            if (each) std::printf("leaf %.1f %s\n", tab.back().ms, qPrintable(tab.back().label));
             // Whatever the page opened (a second pane, a clock) is left as it is.
             host->settle();
         }

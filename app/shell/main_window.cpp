@@ -92,6 +92,7 @@ MainWindow::MainWindow(MainWindowState& state, Options options)
     mainBridge_ = new PaneBridge(state_, state_.mainPane, mainView_, handlers_, true, state_.startPage());
     loader_->attach(state_.mainPane, mainBridge_);
     mainNavigation_ = new PaneNavigation(mainView_, true);
+    connect(mainBridge_, &PaneBridge::wroteInPlace, mainNavigation_, &PaneNavigation::pageWrittenInPlace);
     loader_->attachLater(state_.sidePane, [this] { return &secondPane(); });
     state_.mainPane.setLoader(loader_.get());
     state_.sidePane.setLoader(loader_.get());
@@ -239,6 +240,7 @@ PaneBridge& MainWindow::secondPane()
         sideView_->setObjectName(QStringLiteral("sidePane"));
         sideBridge_ = new PaneBridge(state_, state_.sidePane, sideView_, handlers_, false);
         sideNavigation_ = new PaneNavigation(sideView_, false);
+        connect(sideBridge_, &PaneBridge::wroteInPlace, sideNavigation_, &PaneNavigation::pageWrittenInPlace);
         placePanes();
         sideView_->show();
         raisePanes();

@@ -130,6 +130,29 @@
         return true;
     };
 
+    // A page the program read from a file, written over the document that shows instead of
+    // navigating: only over a local document of no scripts (whose timers would live on)
+    // and in quirks mode, as a navigation to the page would make it. base: the page's own
+    // address, for its relative pictures and links.
+    tv.replace = function (gen, html, base) {
+        if (location.protocol !== 'file:' || document.scripts.length || document.compatMode !== 'BackCompat') return false;
+        try {
+            var doc = new DOMParser().parseFromString(html, 'text/html');
+            var b = doc.createElement('base');
+            b.setAttribute('href', base);
+            doc.head.insertBefore(b, doc.head.firstChild);
+            tv.pending = null;
+            tv.byId = new Map();
+            document.replaceChild(document.adoptNode(doc.documentElement), document.documentElement);
+        } catch (e) {
+            return false;
+        }
+        tv.adopt();
+        tv.gen = gen;
+        window.scrollTo(0, 0);
+        return true;
+    };
+
     // The first field a child types into: a text field or a text area that shows.
     function firstAnswerField() {
         var list = document.querySelectorAll('input, textarea');

@@ -6,6 +6,8 @@
 #include "app/web/first_paint_probe.h"
 #include "app/web/guarded_page.h"
 #include "app/web/handler_queue.h"
+#include "app/web/in_place_page.h"
+#include "common/safe_file.h"
 
 #include <QFile>
 #include <algorithm>
@@ -103,8 +105,12 @@ PaneBridge::PaneBridge(MainWindowState& state, BrowserPane& pane, QWebEngineView
 
     pane_.onNewDocument = [this](dom::Document& doc) {
         hookDocument(doc);
+        if (inPlaceHtml_) {
+            *inPlaceHtml_ = doc.serialize(dom::SerializeOptions{.stampIds = true});
+            return;
+        }
         // A document the program put in place itself: the view shows it as the mirror holds it.
-        if (!completing_) restoreFromMirror();
+        if (!completing_) scheduleRestore();
     };
     hookDocument(*pane_.document());
     if (!firstAddress.isEmpty()) {
@@ -125,7 +131,7 @@ PaneBridge::~PaneBridge()
 
 bool PaneBridge::idle() const
 {
-    return !pending_ && ops_.empty() && inflight_.empty() && !rest_;
+    return !pending_ && ops_.empty() && inflight_.empty() && !rest_ && !restoreScheduled_;
 }
 
 QUrl PaneBridge::urlFor(const QString& address) const
@@ -163,7 +169,53 @@ void PaneBridge::load(const QString& url)
         }
     }
     aheadLoaded_ = false;
+    if (writeInPlace(url)) return;
     startLoad(Mode::Program, url, urlFor(url));
+}
+
+bool PaneBridge::writeInPlace(const QString& address)
+{
+    // Only over a document the view has settled on (or is about to be given anew).
+    if (pending_ || !ahead_.isEmpty() || (viewSerial_ != mirrorSerial_ && !restoreScheduled_)) return false;
+    const QUrl url = urlFor(address);
+    if (!url.isLocalFile()) return false;
+    // What cannot be read is left to the view's own load, which shows it as it always has.
+    const std::optional<QByteArray> bytes = safefile::read(url.toLocalFile(), LoadLimits{}.maxBytes);
+    if (!bytes) return false;
+    QString html = DecodePage(*bytes);
+    // The main pane takes every click itself; the others follow links.
+    if (!CanWriteInPlace(html, !isMain_)) return false;
+    restoreScheduled_ = false;
+    pending_ = Load{Mode::InPlace, address, url, ++nextToken_};
+    // The page replaces the document after the handler that asked for it, as a load would.
+    QTimer::singleShot(0, this, [this, load = *pending_, html = std::move(html)] {
+        handlers_.post([this, load, html] { completeInPlace(load, html); });
+    });
+    return true;
+}
+
+void PaneBridge::completeInPlace(const Load& load, const QString& html)
+{
+    if (!pending_ || pending_->token != load.token) return; // a later load took over
+    pending_.reset();
+    const auto before = pane_.documentPtr();
+    inPlaceHtml_.emplace();
+    completing_ = true;
+    pane_.completeLoad(load.address, html);
+    completing_ = false;
+    const QString page = std::exchange(inPlaceHtml_, std::nullopt).value_or(QString());
+    if (pane_.documentPtr() == before) return; // the program refused it: the view keeps its page
+    const int gen = ++nextGen_;
+    viewGen_ = gen;
+    viewSerial_ = mirrorSerial_;
+    const QJsonArray call{gen, page, load.expected.toString(QUrl::FullyEncoded)};
+    runScript(QStringLiteral("window.__tv ? __tv.replace.apply(null, %1) : false").arg(args(call)), [this, gen](const QVariant& r) {
+        if (r.toBool()) emit wroteInPlace();
+        // A view that could not take it in place shows the mirror's document instead.
+        else if (viewGen_ == gen) restoreFromMirror();
+    });
+    // The program's own writes into the new page follow it.
+    flush();
 }
 
 void PaneBridge::startLoad(Mode mode, const QString& address, const QUrl& url, const QString& html)
@@ -273,8 +325,21 @@ void PaneBridge::mirrorLoaded(const Load& load)
     });
 }
 
+void PaneBridge::scheduleRestore()
+{
+    if (handlers_.idle()) {
+        restoreFromMirror();
+        return;
+    }
+    if (std::exchange(restoreScheduled_, true)) return;
+    handlers_.post([this] {
+        if (std::exchange(restoreScheduled_, false)) restoreFromMirror();
+    });
+}
+
 void PaneBridge::restoreFromMirror()
 {
+    restoreScheduled_ = false;
     ahead_.clear();
     aheadLoaded_ = false;
     rest_.reset(); // the restored page holds all of it

@@ -47,8 +47,13 @@ public:
     void typeInto(const dom::Node* field, const QString& text, std::function<void(bool)> done);
     void clickOn(const dom::Node* element, std::function<void(bool)> done);
 
+signals:
+    // The view's document was replaced by a page written into it, without a new entry in
+    // its history.
+    void wroteInPlace();
+
 private:
-    enum class Mode { Program, PageStarted, Unreachable, Restore, Ahead };
+    enum class Mode { Program, PageStarted, Unreachable, Restore, Ahead, InPlace };
     struct Load {
         Mode mode;
         QString address;  // the address the mirror records
@@ -57,10 +62,13 @@ private:
     };
 
     void startLoad(Mode mode, const QString& address, const QUrl& url, const QString& html = QString());
+    bool writeInPlace(const QString& address);
+    void completeInPlace(const Load& load, const QString& html);
     bool acceptNavigation(const QUrl& url, int type, bool isMainFrame);
     void onLoadingChanged(const QWebEngineLoadingInfo& info);
     void mirrorLoaded(const Load& load);
     void restoreFromMirror();
+    void scheduleRestore();
     void hookDocument(dom::Document& doc);
     void enqueue(int serial, const dom::DomOp& op);
     void flush();
@@ -85,6 +93,12 @@ private:
     int nextToken_ = 0;
     bool expectingOwnNavigation_ = false;
     bool completing_ = false; // the mirror takes a document the view loaded
+    // The mirror takes a page read from a file: its markup as read, before the program
+    // writes into it, goes to the view.
+    std::optional<QString> inPlaceHtml_;
+    // The view is to show the mirror's new document once the handler that made it is done;
+    // a page written in place before then makes that load needless.
+    bool restoreScheduled_ = false;
 
     int nextGen_ = 0;
     int viewGen_ = 0;      // script generation of the document the view shows

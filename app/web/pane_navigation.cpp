@@ -96,6 +96,11 @@ void PaneNavigation::goBack()
     view_->history()->back();
 }
 
+void PaneNavigation::pageWrittenInPlace()
+{
+    linked_.remove(view_->history()->currentItemIndex());
+}
+
 QMenu* PaneNavigation::buildMenu()
 {
     auto* menu = new QMenu(view_);

@@ -19,6 +19,9 @@ public:
     // The page in view was reached by a link from the page before it in this pane.
     bool canGoBack() const;
     void goBack();
+    // The page in view was written over the document of the current history entry: going
+    // back from it would not show the page it came from.
+    void pageWrittenInPlace();
     // The right-click menu for the view as it is now (the caller owns it).
     QMenu* buildMenu();
 

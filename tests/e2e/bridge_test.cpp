@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
@@ -287,6 +288,57 @@ private slots:
         QCOMPARE(counts.size(), 2);
         QVERIFY(counts[0].toInt() > 0);
         QCOMPARE(counts[1].toInt(), 0);
+    }
+
+    // A page read from a file is written over the document in view instead of loaded, when
+    // a load would show it the same way: its pictures found beside it, its title and
+    // colours, its fields bound. A page with a script is loaded, and so is the page after
+    // it, so that the script ends with its document.
+    void filePagesAreWrittenInPlace()
+    {
+        QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("lesson")));
+        QImage dot(4, 3, QImage::Format_RGB32);
+        dot.fill(Qt::red);
+        QVERIFY(dot.save(dir_.filePath(QStringLiteral("lesson/dot.png"))));
+        writeFile(dir_.filePath(QStringLiteral("lesson/plain.htm")),
+                  QStringLiteral("<html><head><title>有图</title><style>p{color:#0000ff}</style></head>"
+                                 "<body bgcolor=#ffeecc><p>有图的一页</p><img name=pic src=dot.png><input name=a1 type=text></body></html>")
+                      .toUtf8()
+                      .prepend("<meta charset=utf-8>"));
+        writeFile(dir_.filePath(QStringLiteral("lesson/ticking.htm")),
+                  "<html><body><p id=t>0</p><script>setInterval(function () { document.title = 'tick'; }, 5);</script></body></html>");
+        const QString plain = state().programPath() + QStringLiteral("\\lesson\\plain.htm");
+        const QString ticking = state().programPath() + QStringLiteral("\\lesson\\ticking.htm");
+        int loads = 0;
+        const auto counter = connect(host_->window().mainPane().view()->page(), &QWebEnginePage::loadStarted, this, [&loads] { ++loads; });
+        const auto shownAsRead = [&] {
+            QCOMPARE(state().mainPane.locationUrl(), plain);
+            QCOMPARE(viewBody(), state().mainPane.document()->body()->innerHTML());
+            QCOMPARE(inView(QStringLiteral("document.title")).toString(), QStringLiteral("有图"));
+            QCOMPARE(inView(QStringLiteral("getComputedStyle(document.body).backgroundColor")).toString(), QStringLiteral("rgb(255, 238, 204)"));
+            QCOMPARE(inView(QStringLiteral("getComputedStyle(document.querySelector('p')).color")).toString(), QStringLiteral("rgb(0, 0, 255)"));
+            QVERIFY(GuiHost::waitFor([&] { return inView(QStringLiteral("document.images[0].naturalWidth")).toInt() == 4; }, 5000));
+            QCOMPARE(inView(QStringLiteral("document.scrollingElement.scrollTop")).toInt(), 0);
+            host_->typeInto(named(QStringLiteral("a1")), QStringLiteral("12"));
+            QCOMPARE(named(QStringLiteral("a1"))->value(), QStringLiteral("12"));
+        };
+
+        state().mainPane.navigate(plain);
+        host_->settle();
+        shownAsRead();
+        QCOMPARE(loads, 0);
+
+        state().mainPane.navigate(ticking);
+        host_->settle();
+        QVERIFY(loads > 0);
+        QVERIFY(GuiHost::waitFor([&] { return inView(QStringLiteral("document.title")).toString() == QLatin1String("tick"); }, 5000));
+        loads = 0;
+        state().mainPane.navigate(plain);
+        host_->settle();
+        QVERIFY(loads > 0);
+        QTest::qWait(50);
+        shownAsRead();
+        disconnect(counter);
     }
 
     void cleanupTestCase() { host_.reset(); }

@@ -388,6 +388,14 @@ private slots:
         back->trigger();
         menu->close();
         QVERIFY(GuiHost::waitFor([&] { p.host->settle(); return shown() == list; }, 10000));
+        // A lesson the program opens over a linked story has no way back either: going back
+        // would not lead to the page the lesson came from.
+        js(view, QStringLiteral("document.querySelector('a[href]').click()"));
+        QVERIFY(GuiHost::waitFor([&] { p.host->settle(); return shown() != list; }, 10000));
+        QVERIFY(navigation->canGoBack());
+        p.run(QStringLiteral("node q3002"));
+        QVERIFY2(shown().endsWith(QStringLiteral("第01招画一画.htm")), qPrintable(shown()));
+        QVERIFY(!navigation->canGoBack());
     }
 
     // On the start page the ranking and a child's name are followed, and Alt+Left comes back.

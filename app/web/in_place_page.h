@@ -1,0 +1,13 @@
+#pragma once
+// A page read from a file may be written over the document the view shows instead of
+// being navigated to: a navigation costs the browser a new document (about 30 ms), a
+// write about a third of that. Only pages that a navigation would show the same way
+// qualify.
+#include <QString>
+
+// html holds no script, no handler attribute, no frame set, no base, no refresh and no
+// doctype (the view's document keeps the mode it was made in, so the page must want the
+// same quirks mode every other page of the program uses). followsLinks: the pane follows
+// links itself, so the page must hold none: the view's history would lead back from the
+// page it reaches to the document that was written over, not to this page.
+bool CanWriteInPlace(const QString& html, bool followsLinks);
