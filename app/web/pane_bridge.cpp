@@ -220,6 +220,8 @@ void PaneBridge::completeInPlace(const Load& load, const QString& html)
 
 void PaneBridge::startLoad(Mode mode, const QString& address, const QUrl& url, const QString& html)
 {
+    // Whatever the view was about to be given, this load replaces it.
+    restoreScheduled_ = false;
     pending_ = Load{mode, address, url, ++nextToken_};
     expectingOwnNavigation_ = true;
     if (mode == Mode::Program || mode == Mode::Ahead) page_->load(url);

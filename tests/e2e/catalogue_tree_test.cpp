@@ -11,10 +11,14 @@
 #include "script_ui.h"
 #include "app/shell/catalogue_tree.h"
 #include "app/shell/main_window.h"
+#include "app/web/pane_bridge.h"
 
 #include <QHeaderView>
+#include <array>
 #include <QTemporaryDir>
 #include <QTreeWidgetItemIterator>
+#include <QWebEnginePage>
+#include <QWebEngineView>
 #include <QtTest>
 
 class CatalogueTreeTest : public QObject {
@@ -88,6 +92,57 @@ private slots:
             ++turned;
         }
         QVERIFY(turned > 0);
+    }
+
+    // A child's click on a leaf shows its page in the view as the program holds it, page
+    // after page of every kind: written, read from a file, from the program's own site, in
+    // the second pane.
+    void aClickShowsTheLeafsPage()
+    {
+        // tab, leaf, the end of the address the page shows at
+        const std::vector<std::array<QString, 3>> leaves{
+            {QStringLiteral("应用题"), QStringLiteral("q6830104"), QStringLiteral("6830104.htm")},
+            {QStringLiteral("应用题"), QStringLiteral("q5800004"), QStringLiteral("jht.asp?ID=4")},
+            {QStringLiteral("应用题"), QStringLiteral("q5725702"), QStringLiteral("help.htm")},
+            {QStringLiteral("应用题"), QStringLiteral("q558501004"), QStringLiteral("yyt4.asp?ID=4")},
+            {QStringLiteral("应用题"), QStringLiteral("q6830105"), QStringLiteral("6830105.htm")},
+            {QStringLiteral("应用题"), QStringLiteral("q6830106"), QStringLiteral("6830106.htm")},
+            {QStringLiteral("讲座和故事"), QStringLiteral("q3002"), QStringLiteral("第01招画一画.htm")},
+            {QStringLiteral("讲座和故事"), QStringLiteral("q3003"), QStringLiteral("第02招从简单的想起.htm")}};
+        QString shownTab;
+        for (const auto& [tab, key, address] : leaves) {
+            if (std::exchange(shownTab, tab) != tab) run(QStringLiteral("tab %1").arg(tab));
+            QTreeWidgetItem* item = nullptr;
+            for (QTreeWidgetItemIterator it(tree()); *it && !item; ++it)
+                if ((*it)->data(0, Qt::UserRole).toString() == key) item = *it;
+            QVERIFY2(item, qPrintable(key));
+            for (QTreeWidgetItem* p = item->parent(); p; p = p->parent()) p->setExpanded(true);
+            w_->host->settle();
+            // In sight once the opened branches are laid out.
+            QVERIFY(GuiHost::waitFor([&] {
+                tree()->scrollToItem(item);
+                return tree()->viewport()->rect().contains(tree()->visualItemRect(item).center());
+            }, 5000));
+            QTest::mouseClick(tree()->viewport(), Qt::LeftButton, {}, tree()->visualItemRect(item).center());
+            w_->host->settle();
+            QVERIFY2(w_->state().tree.selectedItem() && w_->state().tree.selectedItem()->key == key, qPrintable(key));
+            MainWindow& window = gui().window();
+            const BrowserPane& front = w_->state().zOrder.value(0) == ScreenPane::Side ? w_->state().sidePane : w_->state().mainPane;
+            QVERIFY2(front.locationUrl().endsWith(address), qPrintable(key + QLatin1Char(' ') + front.locationUrl()));
+            for (PaneBridge* pane : {&window.mainPane(), window.sideNavigation() ? &window.secondPane() : nullptr}) {
+                if (!pane) continue;
+                QVariant html;
+                bool done = false;
+                pane->view()->page()->runJavaScript(QStringLiteral("document.documentElement.outerHTML"), 0, [&](const QVariant& v) {
+                    html = v;
+                    done = true;
+                });
+                QVERIFY(GuiHost::waitFor([&] { return done; }, 5000));
+                const auto shown = dom::Document::parse(html.toString());
+                QVERIFY2(shown->body() && shown->body()->innerHTML() == pane->pane().document()->body()->innerHTML(),
+                         qPrintable(key + QLatin1Char(' ') + pane->pane().name() + QLatin1Char(' ') + pane->pane().locationUrl()));
+            }
+        }
     }
 
     void cleanupTestCase()
