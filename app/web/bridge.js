@@ -130,13 +130,13 @@
         return true;
     };
 
-    // A page the program read from a file, written over the document that shows instead of
-    // navigating: only over a local document of no scripts (whose timers would live on)
-    // and in quirks mode, as a navigation to the page would make it. base: the page's own
-    // address, for its relative pictures and links.
+    // A page the program read (from a file, or from the site whose page shows), written over
+    // the document that shows instead of navigating: only over a document of the same origin
+    // and of no scripts (whose timers would live on), in quirks mode, as a navigation to the
+    // page would make it. base: the page's own address, for its relative pictures and links.
     tv.replace = function (gen, html, base) {
-        if (location.protocol !== 'file:' || document.scripts.length || document.compatMode !== 'BackCompat') return false;
         try {
+            if (new URL(base).origin !== location.origin || document.scripts.length || document.compatMode !== 'BackCompat') return false;
             var doc = new DOMParser().parseFromString(html, 'text/html');
             var b = doc.createElement('base');
             b.setAttribute('href', base);

@@ -1,5 +1,8 @@
 #include "app/web/in_place_page.h"
 
+#include "platform/headless_loader.h"
+
+#include <QNetworkReply>
 #include <QRegularExpression>
 
 bool CanWriteInPlace(const QString& html, bool followsLinks)
@@ -10,4 +13,25 @@ bool CanWriteInPlace(const QString& html, bool followsLinks)
         QStringLiteral(R"(<\s*(script|!doctype|frameset|frame|base|object|embed|applet|meta[^>]*http-equiv)\b|\son[a-z]+\s*=)"),
         QRegularExpression::CaseInsensitiveOption);
     return !unsafe.match(html).hasMatch();
+}
+
+bool SameOrigin(const QUrl& a, const QUrl& b)
+{
+    return a.isValid() && b.isValid() && a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0
+        && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && a.port(-1) == b.port(-1);
+}
+
+std::optional<QString> WebPageToWrite(QNetworkReply& reply, const QUrl& shownUrl, qint64 maxBytes, bool followsLinks)
+{
+    if (reply.error() != QNetworkReply::NoError || reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200
+        || !SameOrigin(reply.url(), shownUrl))
+        return std::nullopt;
+    const QString type = reply.header(QNetworkRequest::ContentTypeHeader).toString().toLower();
+    if (!type.startsWith(QLatin1String("text/html"))) return std::nullopt;
+    const QByteArray bytes = reply.read(maxBytes + 1);
+    if (bytes.size() > maxBytes) return std::nullopt;
+    // The server's word on the encoding comes first, as in the view.
+    const QString html = type.contains(QLatin1String("charset=utf-8")) ? QString::fromUtf8(bytes) : DecodePage(bytes);
+    if (!CanWriteInPlace(html, followsLinks)) return std::nullopt;
+    return html;
 }

@@ -4,6 +4,10 @@
 // write about a third of that. Only pages that a navigation would show the same way
 // qualify.
 #include <QString>
+#include <QUrl>
+#include <optional>
+
+class QNetworkReply;
 
 // html holds no script, no handler attribute, no frame set, no base, no refresh and no
 // doctype (the view's document keeps the mode it was made in, so the page must want the
@@ -11,3 +15,11 @@
 // links itself, so the page must hold none: the view's history would lead back from the
 // page it reaches to the document that was written over, not to this page.
 bool CanWriteInPlace(const QString& html, bool followsLinks);
+
+// Scheme, host and port agree: a page of one may be written into a document of the other.
+bool SameOrigin(const QUrl& a, const QUrl& b);
+
+// The page a finished reply brought, to be written over a document shown from shownUrl:
+// an HTML page of that same site (after redirects), complete and within maxBytes, that
+// CanWriteInPlace allows; nothing otherwise.
+std::optional<QString> WebPageToWrite(QNetworkReply& reply, const QUrl& shownUrl, qint64 maxBytes, bool followsLinks);

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <utility>
 #include <QJsonArray>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QJsonDocument>
 #include <QTimer>
 #include <QWebChannel>
@@ -178,18 +180,45 @@ bool PaneBridge::writeInPlace(const QString& address)
     // Only over a document the view has settled on (or is about to be given anew).
     if (pending_ || !ahead_.isEmpty() || (viewSerial_ != mirrorSerial_ && !restoreScheduled_)) return false;
     const QUrl url = urlFor(address);
-    if (!url.isLocalFile()) return false;
-    // What cannot be read is left to the view's own load, which shows it as it always has.
-    const std::optional<QByteArray> bytes = safefile::read(url.toLocalFile(), LoadLimits{}.maxBytes);
-    if (!bytes) return false;
-    QString html = DecodePage(*bytes);
-    // The main pane takes every click itself; the others follow links.
-    if (!CanWriteInPlace(html, !isMain_)) return false;
+    if (url.isLocalFile()) {
+        // What cannot be read is left to the view's own load, which shows it as it always has.
+        const std::optional<QByteArray> bytes = safefile::read(url.toLocalFile(), LoadLimits{}.maxBytes);
+        if (!bytes) return false;
+        QString html = DecodePage(*bytes);
+        // The main pane takes every click itself; the others follow links.
+        if (!CanWriteInPlace(html, !isMain_)) return false;
+        restoreScheduled_ = false;
+        pending_ = Load{Mode::InPlace, address, url, ++nextToken_};
+        // The page replaces the document after the handler that asked for it, as a load would.
+        QTimer::singleShot(0, this, [this, load = *pending_, html = std::move(html)] {
+            handlers_.post([this, load, html] { completeInPlace(load, html); });
+        });
+        return true;
+    }
+    // A page of the web site whose page the view shows is fetched as the view would fetch
+    // it; it goes into that document if it can, else the view loads it after all.
+    if (!isWebAddress(address) || !SameOrigin(url, viewUrl_)) return false;
     restoreScheduled_ = false;
     pending_ = Load{Mode::InPlace, address, url, ++nextToken_};
-    // The page replaces the document after the handler that asked for it, as a load would.
-    QTimer::singleShot(0, this, [this, load = *pending_, html = std::move(html)] {
-        handlers_.post([this, load, html] { completeInPlace(load, html); });
+    if (!network_) network_ = new QNetworkAccessManager(this);
+    QNetworkRequest request(url);
+    request.setTransferTimeout(5000);
+    QNetworkReply* reply = network_->get(request);
+    // A page too big to write is left to the view, without holding all of it here first.
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
+        if (received > LoadLimits{}.maxBytes) reply->abort();
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, reply, load = *pending_] {
+        reply->deleteLater();
+        if (!pending_ || pending_->token != load.token) return; // a later load took over
+        // Every pane follows a web page's links.
+        const std::optional<QString> html = WebPageToWrite(*reply, viewUrl_, LoadLimits{}.maxBytes, true);
+        if (!html) {
+            pending_.reset();
+            startLoad(Mode::Program, load.address, load.expected);
+            return;
+        }
+        handlers_.post([this, load, html] { completeInPlace(load, *html); });
     });
     return true;
 }
@@ -263,6 +292,7 @@ void PaneBridge::onLoadingChanged(const QWebEngineLoadingInfo& info)
     if (!written && !sameUrl(info.url(), pending_->expected)) return;
     if (written && info.url().scheme() != QLatin1String("data") && !sameUrl(info.url(), pending_->expected)) return;
     expectingOwnNavigation_ = false;
+    if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus) viewUrl_ = pending_->expected;
     if (pending_->mode == Mode::Ahead) {
         // Kept for the program's own load; a page that failed is loaded again then.
         aheadLoaded_ = info.status() == QWebEngineLoadingInfo::LoadSucceededStatus;

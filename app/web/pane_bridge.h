@@ -17,6 +17,7 @@ class BridgeEndpoint;
 class MainWindowState;
 class GuardedPage;
 class HandlerQueue;
+class QNetworkAccessManager;
 class QWebChannel;
 class QWebEngineLoadingInfo;
 class QWebEngineView;
@@ -99,6 +100,8 @@ private:
     // The view is to show the mirror's new document once the handler that made it is done;
     // a page written in place before then makes that load needless.
     bool restoreScheduled_ = false;
+    QUrl viewUrl_; // the address of the document the view shows
+    QNetworkAccessManager* network_ = nullptr;
 
     int nextGen_ = 0;
     int viewGen_ = 0;      // script generation of the document the view shows

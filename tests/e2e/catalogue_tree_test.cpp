@@ -15,6 +15,7 @@
 
 #include <QHeaderView>
 #include <array>
+#include <set>
 #include <QTemporaryDir>
 #include <QTreeWidgetItemIterator>
 #include <QWebEnginePage>
@@ -99,18 +100,28 @@ private slots:
     // the second pane.
     void aClickShowsTheLeafsPage()
     {
-        // tab, leaf, the end of the address the page shows at
-        const std::vector<std::array<QString, 3>> leaves{
+        // tab, leaf, the end of the address the page shows at, "written" where the page must
+        // arrive without a load (a page over one of the same place that had no script)
+        const std::vector<std::array<QString, 4>> leaves{
             {QStringLiteral("应用题"), QStringLiteral("q6830104"), QStringLiteral("6830104.htm")},
             {QStringLiteral("应用题"), QStringLiteral("q5800004"), QStringLiteral("jht.asp?ID=4")},
             {QStringLiteral("应用题"), QStringLiteral("q5725702"), QStringLiteral("help.htm")},
             {QStringLiteral("应用题"), QStringLiteral("q558501004"), QStringLiteral("yyt4.asp?ID=4")},
+            {QStringLiteral("应用题"), QStringLiteral("q558501005"), QStringLiteral("yyt4.asp?ID=5"), QStringLiteral("written")},
             {QStringLiteral("应用题"), QStringLiteral("q6830105"), QStringLiteral("6830105.htm")},
-            {QStringLiteral("应用题"), QStringLiteral("q6830106"), QStringLiteral("6830106.htm")},
+            {QStringLiteral("应用题"), QStringLiteral("q6830106"), QStringLiteral("6830106.htm"), QStringLiteral("written")},
             {QStringLiteral("讲座和故事"), QStringLiteral("q3002"), QStringLiteral("第01招画一画.htm")},
-            {QStringLiteral("讲座和故事"), QStringLiteral("q3003"), QStringLiteral("第02招从简单的想起.htm")}};
+            {QStringLiteral("讲座和故事"), QStringLiteral("q3003"), QStringLiteral("第02招从简单的想起.htm"), QStringLiteral("written")}};
         QString shownTab;
-        for (const auto& [tab, key, address] : leaves) {
+        int loads = 0;
+        std::set<QWebEnginePage*> counted;
+        const auto countLoads = [&](QWebEngineView* view) {
+            if (counted.insert(view->page()).second) connect(view->page(), &QWebEnginePage::loadStarted, this, [&loads] { ++loads; });
+        };
+        const auto stopCounting = qScopeGuard([&] {
+            for (QWebEnginePage* page : counted) disconnect(page, &QWebEnginePage::loadStarted, this, nullptr);
+        });
+        for (const auto& [tab, key, address, written] : leaves) {
             if (std::exchange(shownTab, tab) != tab) run(QStringLiteral("tab %1").arg(tab));
             QTreeWidgetItem* item = nullptr;
             for (QTreeWidgetItemIterator it(tree()); *it && !item; ++it)
@@ -123,8 +134,12 @@ private slots:
                 tree()->scrollToItem(item);
                 return tree()->viewport()->rect().contains(tree()->visualItemRect(item).center());
             }, 5000));
+            countLoads(gui().window().mainPane().view());
+            if (gui().window().sideNavigation()) countLoads(gui().window().secondPane().view());
+            loads = 0;
             QTest::mouseClick(tree()->viewport(), Qt::LeftButton, {}, tree()->visualItemRect(item).center());
             w_->host->settle();
+            if (!written.isEmpty()) QVERIFY2(loads == 0, qPrintable(key));
             QVERIFY2(w_->state().tree.selectedItem() && w_->state().tree.selectedItem()->key == key, qPrintable(key));
             MainWindow& window = gui().window();
             const BrowserPane& front = w_->state().zOrder.value(0) == ScreenPane::Side ? w_->state().sidePane : w_->state().mainPane;
