@@ -2,7 +2,9 @@
 // is settled (the tree shows the new selection, the page's writes are in the view) and
 // the view has painted after it. Every leaf of every tab once per run.
 // Prints "tab CAPTION leaves N median_ms M worst_ms W worst LABEL" per tab, then
-// "all leaves N median_ms M worst_ms W worst LABEL". With --each, also "leaf MS LABEL" per click.
+// "all leaves N median_ms M worst_ms W worst LABEL", then "frame median_ms F": the floor,
+// a change of one attribute made at the same moment after a paint, until it is painted
+// (the next frame). With --each, also "leaf MS LABEL" per click.
 #include "common/main_window_state.h"
 #include "gui_host.h"
 #include "gui_host_window.h"
@@ -61,6 +63,7 @@ int main(int argc, char** argv)
     MainWindow& window = started.window();
     CatalogueTree* tree = window.tree();
     std::vector<Sample> all;
+    std::vector<Sample> frames;
     const QStringList captions = state.tabs.captions();
     for (int t = 0; t < captions.size(); ++t) {
         if (!onlyTab.isEmpty() && captions[t] != onlyTab) continue;
@@ -94,10 +97,18 @@ int main(int argc, char** argv)
             if (each) std::printf("leaf %.1f %s\n", tab.back().ms, qPrintable(tab.back().label));
             // Whatever the page opened (a second pane, a clock) is left as it is.
             host->settle();
+            WaitForPaint(window);
+            const double changedAt = NowMs();
+            const double frameAt = PaintedAfter(window.mainPane().view()->page(), QStringLiteral("document.documentElement.setAttribute('data-frame', String(Math.random()));"));
+            if (frameAt > 0) frames.push_back({frameAt - changedAt, QString()});
         }
         report("tab", captions[t], tab);
         all.insert(all.end(), tab.begin(), tab.end());
     }
     report("all", QStringLiteral("tabs"), all);
+    if (!frames.empty()) {
+        std::sort(frames.begin(), frames.end(), [](const Sample& a, const Sample& b) { return a.ms < b.ms; });
+        std::printf("frame median_ms %.1f\n", frames[frames.size() / 2].ms);
+    }
     return 0;
 }

@@ -205,11 +205,15 @@ for pages in (100, 1000):
 # A catalogue click in the real window until the page is settled and painted, every leaf.
 clicks = subprocess.run([os.path.join(bench, "catalogue_clicks_painted")], capture_output=True, text=True, env=env,
                         check=True).stdout.splitlines()
+frame_ms = next((float(line.split()[2]) for line in clicks if line.startswith("frame ")), None)
 for line in clicks:
     w = line.split()
+    if w[0] == "frame":
+        continue
     median_ms, worst_ms = float(w[5]), float(w[7])
     if w[0] == "all":
-        row(f"catalogue click until painted, all {w[3]} leaves, median", "<= 15 ms", f"{median_ms:.1f} ms", median_ms <= 15)
+        floor = f" (next frame after a change at the same moment: {frame_ms:.1f} ms)" if frame_ms else ""
+        row(f"catalogue click until painted, all {w[3]} leaves, median", "<= 15 ms", f"{median_ms:.1f} ms{floor}", median_ms <= 15)
         row("  slowest leaf", "<= 30 ms", f"{worst_ms:.1f} ms ({' '.join(w[9:])})", worst_ms <= 30)
     else:
         row(f"  tab {w[1]}: median, slowest", "report", f"{median_ms:.1f} ms, {worst_ms:.1f} ms ({' '.join(w[9:])})", True)
