@@ -185,22 +185,25 @@ if shutil.which("Xvfb"):
         xvfb.terminate()
         xvfb.wait()
 
-# Memory over a long session in the real window, all processes summed.
-mem = {}
-for line in subprocess.run([os.path.join(bench, "window_memory"), "1000"], capture_output=True, text=True, env=env,
-                           check=True).stdout.splitlines():
-    w = line.split()
-    mem[int(w[1])] = {w[i]: float(w[i + 1]) for i in range(2, len(w) - 1, 2)}
-for pages in (100, 1000):
-    now, base = mem[pages], mem[10]
-    r = now["rested_rss_mb"] / base["rested_rss_mb"]
-    row(f"memory after {pages:,} pages vs after 10, all processes, after a rest", "<= 1.1" if pages == 1000 else "report",
-        f"{now['rested_rss_mb']:.0f} MB vs {base['rested_rss_mb']:.0f} MB: {r:.2f} x (renderer {base['rested_renderer_mb']:.0f} "
-        f"-> {now['rested_renderer_mb']:.0f} MB)", r <= 1.1 if pages == 1000 else True)
-    r = now["rss_mb"] / base["rss_mb"]
-    row(f"  the same right after the page", "report",
-        f"{now['rss_mb']:.0f} MB vs {base['rss_mb']:.0f} MB: {r:.2f} x (renderer {base['renderer_mb']:.0f} -> {now['renderer_mb']:.0f} MB)",
-        True)
+# Memory over a long session in the real window, all processes summed: pages of one exercise,
+# then every leaf of 学习奥数 in turn (lessons from files and written problems).
+for what, extra in (("", []), (" of 学习奥数's leaves in turn", ["10000", "--mixed"])):
+    mem = {}
+    for line in subprocess.run([os.path.join(bench, "window_memory"), "1000"] + extra, capture_output=True, text=True, env=env,
+                               check=True).stdout.splitlines():
+        w = line.split()
+        mem[int(w[1])] = {w[i]: float(w[i + 1]) for i in range(2, len(w) - 1, 2)}
+    for pages in (100, 1000):
+        now, base = mem[pages], mem[10]
+        r = now["rested_rss_mb"] / base["rested_rss_mb"]
+        goal = pages == 1000 and not extra
+        row(f"memory after {pages:,} pages{what} vs after 10, all processes, after a rest", "<= 1.1" if goal else "report",
+            f"{now['rested_rss_mb']:.0f} MB vs {base['rested_rss_mb']:.0f} MB: {r:.2f} x (renderer {base['rested_renderer_mb']:.0f} "
+            f"-> {now['rested_renderer_mb']:.0f} MB)", r <= 1.1 if goal else True)
+        r = now["rss_mb"] / base["rss_mb"]
+        row(f"  the same right after the page", "report",
+            f"{now['rss_mb']:.0f} MB vs {base['rss_mb']:.0f} MB: {r:.2f} x (renderer {base['renderer_mb']:.0f} -> {now['renderer_mb']:.0f} MB)",
+            True)
 
 # A catalogue click in the real window until the page is settled and painted, every leaf.
 clicks = subprocess.run([os.path.join(bench, "catalogue_clicks_painted")], capture_output=True, text=True, env=env,

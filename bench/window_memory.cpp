@@ -3,7 +3,9 @@
 // (q13, 10 problems a page as the program starts, or as many as the third argument says).
 // Prints one line per point: "pages N rss_mb M renderer_mb R rested_rss_mb M2
 // rested_renderer_mb R2", the rested figures after the second argument's milliseconds
-// (10 s) without a click. The first argument is the last page (1,000).
+// (10 s) without a click. The first argument is the last page (1,000). With --mixed, the
+// pages are the leaves of 学习奥数 in turn instead: lessons read from their files (written over
+// the document in view) and problems the program writes.
 #include "common/main_window_state.h"
 #include "gui_host.h"
 #include "gui_host_window.h"
@@ -14,6 +16,7 @@
 #include "window_probe.h"
 
 #include <QApplication>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <cstdio>
@@ -23,6 +26,14 @@ int main(int argc, char** argv)
 {
     PrepareRealWindowBench();
     QApplication app(argc, argv);
+    QStringList arguments = QCoreApplication::arguments();
+    const bool mixed = arguments.removeAll(QStringLiteral("--mixed")) > 0;
+    std::vector<QByteArray> kept;
+    for (const QString& a : arguments) kept.push_back(a.toLocal8Bit());
+    argc = static_cast<int>(kept.size());
+    std::vector<char*> plain;
+    for (QByteArray& a : kept) plain.push_back(a.data());
+    argv = plain.data();
     const int last = argc > 1 ? std::max(10, atoi(argv[1])) : 1000;
     const int restMs = argc > 2 ? atoi(argv[2]) : 10000;
     StartedWindow started;
@@ -32,6 +43,13 @@ int main(int argc, char** argv)
     if (argc > 3) state.options.problemCount = atoi(argv[3]);
     state.tree.select(leaf);
     host->settle();
+    std::vector<QString> lessons;
+    if (mixed) {
+        started.run(QStringLiteral("tab 学习奥数"));
+        for (const auto& n : state.tree.nodes())
+            if (n->children.empty()) lessons.push_back(n->key);
+        if (lessons.empty()) return 1;
+    }
     int pages = 0;
     std::vector<int> points;
     for (const int point : {10, 100, 1000})
@@ -39,7 +57,13 @@ int main(int argc, char** argv)
     if (points.back() != last) points.push_back(last);
     for (const int point : points) {
         for (; pages < point; ++pages) {
-            state.onNodeClicked(leaf);
+            if (mixed) {
+                TreeNode* lesson = state.tree.item(lessons[pages % lessons.size()]);
+                state.tree.select(lesson);
+                state.onNodeClicked(lesson);
+            } else {
+                state.onNodeClicked(leaf);
+            }
             host->settle();
         }
         // What a user would see a moment later: the view has painted the last page.

@@ -180,24 +180,36 @@ bool PaneBridge::writeInPlace(const QString& address)
     // Only over a document the view has settled on (or is about to be given anew).
     if (pending_ || !ahead_.isEmpty() || (viewSerial_ != mirrorSerial_ && !restoreScheduled_)) return false;
     const QUrl url = urlFor(address);
-    if (url.isLocalFile()) {
-        // What cannot be read is left to the view's own load, which shows it as it always has.
-        const std::optional<QByteArray> bytes = safefile::read(url.toLocalFile(), LoadLimits{}.maxBytes);
-        if (!bytes) return false;
-        QString html = DecodePage(*bytes);
-        // The main pane takes every click itself; the others follow links.
-        if (!CanWriteInPlace(html, !isMain_)) return false;
-        restoreScheduled_ = false;
-        pending_ = Load{Mode::InPlace, address, url, ++nextToken_};
-        // The page replaces the document after the handler that asked for it, as a load would.
-        QTimer::singleShot(0, this, [this, load = *pending_, html = std::move(html)] {
-            handlers_.post([this, load, html] { completeInPlace(load, html); });
-        });
+    if (url.isLocalFile()) return readInPlace(address, url);
+    // A page of the web site whose page the view shows.
+    if (isWebAddress(address) && SameOrigin(url, viewUrl_)) {
+        fetchInPlace(address, url);
         return true;
     }
-    // A page of the web site whose page the view shows is fetched as the view would fetch
-    // it; it goes into that document if it can, else the view loads it after all.
-    if (!isWebAddress(address) || !SameOrigin(url, viewUrl_)) return false;
+    return false;
+}
+
+bool PaneBridge::readInPlace(const QString& address, const QUrl& url)
+{
+    // What cannot be read is left to the view's own load, which shows it as it always has.
+    const std::optional<QByteArray> bytes = safefile::read(url.toLocalFile(), LoadLimits{}.maxBytes);
+    if (!bytes) return false;
+    QString html = DecodePage(*bytes);
+    // The main pane takes every click itself; the others follow links.
+    if (!CanWriteInPlace(html, !isMain_)) return false;
+    restoreScheduled_ = false;
+    pending_ = Load{Mode::InPlace, address, url, ++nextToken_};
+    // The page replaces the document after the handler that asked for it, as a load would.
+    QTimer::singleShot(0, this, [this, load = *pending_, html = std::move(html)] {
+        handlers_.post([this, load, html] { completeInPlace(load, html); });
+    });
+    return true;
+}
+
+void PaneBridge::fetchInPlace(const QString& address, const QUrl& url)
+{
+    // Fetched as the view would fetch it; written in place if it can be, else the view
+    // loads it after all.
     restoreScheduled_ = false;
     pending_ = Load{Mode::InPlace, address, url, ++nextToken_};
     if (!network_) network_ = new QNetworkAccessManager(this);
@@ -220,7 +232,6 @@ bool PaneBridge::writeInPlace(const QString& address)
         }
         handlers_.post([this, load, html] { completeInPlace(load, *html); });
     });
-    return true;
 }
 
 void PaneBridge::completeInPlace(const Load& load, const QString& html)

@@ -64,6 +64,8 @@ private:
 
     void startLoad(Mode mode, const QString& address, const QUrl& url, const QString& html = QString());
     bool writeInPlace(const QString& address);
+    bool readInPlace(const QString& address, const QUrl& url);
+    void fetchInPlace(const QString& address, const QUrl& url);
     void completeInPlace(const Load& load, const QString& html);
     bool acceptNavigation(const QUrl& url, int type, bool isMainFrame);
     void onLoadingChanged(const QWebEngineLoadingInfo& info);
