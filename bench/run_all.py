@@ -2,7 +2,9 @@
 """Runs the benchmarks and prints each figure beside its goal, where it can be as a ratio
 to its baseline measured in the same run.
 
-Usage: bench/run_all.py [BUILD_DIR] [--runs N]
+Usage: bench/run_all.py [BUILD_DIR] [--runs N] [--only startup]
+
+--only startup prints the start-up rows alone.
 
 Start-up is timed from launching the process to the first page painted (the page's own
 clock, read by a probe after its first frame): the program's real window through the
@@ -28,6 +30,13 @@ if "--runs" in args:
     i = args.index("--runs")
     runs = int(args[i + 1])
     del args[i:i + 2]
+only = None
+if "--only" in args:
+    i = args.index("--only")
+    only = args[i + 1]
+    del args[i:i + 2]
+    if only != "startup":
+        sys.exit(f"--only takes: startup (not {only})")
 build = os.path.abspath(args[0] if args else os.path.join(os.path.dirname(__file__), "..", "build"))
 bench = os.path.join(build, "bench")
 env = dict(os.environ, QT_QPA_PLATFORM="offscreen", QTWEBENGINE_DISABLE_SANDBOX="1")
@@ -185,6 +194,20 @@ if shutil.which("Xvfb"):
         xvfb.terminate()
         xvfb.wait()
 
+
+def print_rows():
+    width = max(len(r[0]) for r in rows)
+    gw = max(len(r[1]) for r in rows)
+    fw = max(len(r[2]) for r in rows)
+    print(f"{'measure':<{width}}  {'goal':<{gw}}  {'figure':<{fw}}  met")
+    for m, g, f, ok in rows:
+        print(f"{m:<{width}}  {g:<{gw}}  {f:<{fw}}  {ok}")
+
+
+if only == "startup":
+    print_rows()
+    sys.exit(0)
+
 # Memory over a long session in the real window, all processes summed.
 mem = {}
 for line in subprocess.run([os.path.join(bench, "window_memory"), "1000"], capture_output=True, text=True, env=env,
@@ -268,9 +291,4 @@ site_load = subprocess.run([sys.executable, os.path.join(os.path.dirname(os.path
 for line in site_load.splitlines():
     row(*json.loads(line))
 
-width = max(len(r[0]) for r in rows)
-gw = max(len(r[1]) for r in rows)
-fw = max(len(r[2]) for r in rows)
-print(f"{'measure':<{width}}  {'goal':<{gw}}  {'figure':<{fw}}  met")
-for m, g, f, ok in rows:
-    print(f"{m:<{width}}  {g:<{gw}}  {f:<{fw}}  {ok}")
+print_rows()
