@@ -174,9 +174,12 @@ def startup_rows(platform, env_extra):
         f"{statistics.median(a[0] for _, a in pairs):.0f} ms vs {statistics.median(b[0] for b, _ in pairs):.0f} ms: "
         f"{ratio:.2f} x (median of {len(pairs)} pairs)", ratio <= 1.2)
     if platform == "offscreen":
-        mb = statistics.median(a[2] / b[2] for b, a in pairs)
-        row("  memory at the first paint, all processes (PSS)", "report",
-            f"{statistics.median(a[2] for _, a in pairs):.0f} MB vs {statistics.median(b[2] for b, _ in pairs):.0f} MB: {mb:.2f} x", True)
+        # A process whose memory could not be read (it went away meanwhile) gives no pair.
+        read = [(b, a) for b, a in pairs if b[2] > 0 and a[2] > 0]
+        if read:
+            mb = statistics.median(a[2] / b[2] for b, a in read)
+            row("  memory at the first paint, all processes (PSS)", "report",
+                f"{statistics.median(a[2] for _, a in read):.0f} MB vs {statistics.median(b[2] for b, _ in read):.0f} MB: {mb:.2f} x", True)
 
 
 startup_rows("offscreen", {})
