@@ -5,10 +5,13 @@
 #include "app/shell/main_window.h"
 #include "app/shell/open_address.h"
 #include "app/shell/own_site.h"
-#include "site/embedded_site.h"
+#include "app/shell/own_site_module.h"
+#include "app/web/pane_bridge.h"
 
 #include <QApplication>
 #include <QStandardPaths>
+#include <QWebEnginePage>
+#include <QWebEngineView>
 
 int main(int argc, char** argv)
 {
@@ -19,13 +22,16 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(AppIcon());
 
     AppUiPort ui;
-    site::EmbeddedSite ownSite; // outlives the state that uses it
+    OwnSiteModule ownSite; // outlives the state that uses it
     MainWindowState state(QCoreApplication::applicationDirPath(), ui, std::make_unique<SettingsStore>());
     StartOwnSiteIfNoHost(state, ownSite, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/results.sqlite"));
     ui.showInProgram = [&state](const QString& url) { return ShowOwnSiteAddress(state, url); };
     MainWindow window(state);
     ui.setParentWidget(&window);
     window.placeAsBefore(true);
+    // The site's module is opened once the first page has loaded, unless asked for sooner.
+    QObject::connect(window.mainPane().view()->page(), &QWebEnginePage::loadFinished, &window, [&ownSite] { ownSite.open(); },
+                     Qt::SingleShotConnection);
     window.handlers().post([&state] { state.load(); });
     window.show();
     return app.exec();

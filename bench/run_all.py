@@ -2,7 +2,9 @@
 """Runs the benchmarks and prints each figure beside its goal, where it can be as a ratio
 to its baseline measured in the same run.
 
-Usage: bench/run_all.py [BUILD_DIR] [--runs N]
+Usage: bench/run_all.py [BUILD_DIR] [--runs N] [--only startup]
+
+--only startup prints the start-up rows alone.
 
 Start-up is timed from launching the process to the first page painted (the page's own
 clock, read by a probe after its first frame): the program's real window through the
@@ -28,6 +30,13 @@ if "--runs" in args:
     i = args.index("--runs")
     runs = int(args[i + 1])
     del args[i:i + 2]
+only = None
+if "--only" in args:
+    i = args.index("--only")
+    only = args[i + 1]
+    del args[i:i + 2]
+    if only != "startup":
+        sys.exit(f"--only takes: startup (not {only})")
 build = os.path.abspath(args[0] if args else os.path.join(os.path.dirname(__file__), "..", "build"))
 bench = os.path.join(build, "bench")
 env = dict(os.environ, QT_QPA_PLATFORM="offscreen", QTWEBENGINE_DISABLE_SANDBOX="1")
@@ -165,9 +174,12 @@ def startup_rows(platform, env_extra):
         f"{statistics.median(a[0] for _, a in pairs):.0f} ms vs {statistics.median(b[0] for b, _ in pairs):.0f} ms: "
         f"{ratio:.2f} x (median of {len(pairs)} pairs)", ratio <= 1.2)
     if platform == "offscreen":
-        mb = statistics.median(a[2] / b[2] for b, a in pairs)
-        row("  memory at the first paint, all processes (PSS)", "report",
-            f"{statistics.median(a[2] for _, a in pairs):.0f} MB vs {statistics.median(b[2] for b, _ in pairs):.0f} MB: {mb:.2f} x", True)
+        # A process whose memory could not be read (it went away meanwhile) gives no pair.
+        read = [(b, a) for b, a in pairs if b[2] > 0 and a[2] > 0]
+        if read:
+            mb = statistics.median(a[2] / b[2] for b, a in read)
+            row("  memory at the first paint, all processes (PSS)", "report",
+                f"{statistics.median(a[2] for _, a in read):.0f} MB vs {statistics.median(b[2] for b, _ in read):.0f} MB: {mb:.2f} x", True)
 
 
 startup_rows("offscreen", {})
@@ -184,6 +196,20 @@ if shutil.which("Xvfb"):
     finally:
         xvfb.terminate()
         xvfb.wait()
+
+
+def print_rows():
+    width = max(len(r[0]) for r in rows)
+    gw = max(len(r[1]) for r in rows)
+    fw = max(len(r[2]) for r in rows)
+    print(f"{'measure':<{width}}  {'goal':<{gw}}  {'figure':<{fw}}  met")
+    for m, g, f, ok in rows:
+        print(f"{m:<{width}}  {g:<{gw}}  {f:<{fw}}  {ok}")
+
+
+if only == "startup":
+    print_rows()
+    sys.exit(0)
 
 # Memory over a long session in the real window, all processes summed: pages of one exercise,
 # then every leaf of 学习奥数 in turn (lessons from files and written problems).
@@ -275,9 +301,4 @@ site_load = subprocess.run([sys.executable, os.path.join(os.path.dirname(os.path
 for line in site_load.splitlines():
     row(*json.loads(line))
 
-width = max(len(r[0]) for r in rows)
-gw = max(len(r[1]) for r in rows)
-fw = max(len(r[2]) for r in rows)
-print(f"{'measure':<{width}}  {'goal':<{gw}}  {'figure':<{fw}}  met")
-for m, g, f, ok in rows:
-    print(f"{m:<{width}}  {g:<{gw}}  {f:<{fw}}  {ok}")
+print_rows()

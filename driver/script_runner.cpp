@@ -3,7 +3,6 @@
 #include "common/main_window_state.h"
 #include "platform/medal_settings.h"
 #include "marking/marking_clock.h"
-#include "site/site_clock.h"
 #include "driver_host.h"
 #include "print_marks.h"
 #include "script_ui.h"
@@ -158,7 +157,7 @@ bool ScriptRunner::run(const QString& rawLine)
             const QDateTime at = QDateTime::fromString(restAfter(line, 1), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
             if (!at.isValid()) fail(QStringLiteral("clock needs yyyy-MM-dd HH:mm:ss"));
             marking::SetClock([at] { return at; });
-            site::SetClock([at] { return at; });
+            OwnSiteModule::setClock([at] { return at; });
         } else if (cmd == QLatin1String("host")) {
             f.settings->saveSetting(QStringLiteral("net"), QStringLiteral("host"), w.value(1));
         } else if (cmd == QLatin1String("window")) {
@@ -176,6 +175,8 @@ bool ScriptRunner::run(const QString& rawLine)
             // Like the program: with no host set, its own site serves; the results stay in the run's folder.
             StartOwnSiteIfNoHost(f, ownSite_, f.programPath() + QStringLiteral("/results.sqlite"));
             host_.start();
+            // As the program does once its first page has loaded.
+            ownSite_.open();
         } else if (!started_ && cmd != QLatin1String("print")) {
             fail(QStringLiteral("not started"));
         } else if (cmd == QLatin1String("tab")) {

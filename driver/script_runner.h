@@ -1,6 +1,6 @@
 #pragma once
 // Runs driver commands, one a line, against a host; prints what "print" asks for.
-#include "site/embedded_site.h"
+#include "app/shell/own_site_module.h"
 
 #include <QString>
 #include <QTextStream>
@@ -20,7 +20,7 @@ private:
     ScriptUi& ui_;
     QTextStream& out_;
     bool started_ = false;
-    site::EmbeddedSite ownSite_;
+    OwnSiteModule ownSite_;
 };
 
 // One line with CR and LF written as \r and \n.

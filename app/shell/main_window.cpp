@@ -30,6 +30,10 @@ MainWindow::MainWindow(MainWindowState& state, Options options)
     : state_(state), loader_(std::make_unique<AppPageLoader>(state.folder))
 {
     setWindowTitle(QStringLiteral("TavorinV50.0"));
+    // The web engine is the slowest part to start: the first page starts loading before the
+    // other controls are built, and the view takes its place among them below.
+    mainView_ = new QWebEngineView;
+    mainBridge_ = new PaneBridge(state_, state_.mainPane, mainView_, handlers_, true, state_.startPage());
 
     toolbar_ = new ToolbarView(state_, handlers_, this);
     addToolBar(Qt::TopToolBarArea, toolbar_);
@@ -85,11 +89,11 @@ MainWindow::MainWindow(MainWindowState& state, Options options)
     split_->setStretchFactor(1, 1);
     paneArea_->installEventFilter(this);
 
-    mainView_ = new QWebEngineView(paneArea_);
-    mainView_->setObjectName(QStringLiteral("mainPane"));
     clockPanel_ = CreateClockPanelView(state_, paneArea_);
     if (clockPanel_) clockPanel_->setObjectName(QStringLiteral("clockPanel"));
-    mainBridge_ = new PaneBridge(state_, state_.mainPane, mainView_, handlers_, true, state_.startPage());
+    // Joins last: the end of the focus chain is where setting its page put it when it was made here.
+    mainView_->setParent(paneArea_);
+    mainView_->setObjectName(QStringLiteral("mainPane"));
     loader_->attach(state_.mainPane, mainBridge_);
     mainNavigation_ = new PaneNavigation(mainView_, true);
     connect(mainBridge_, &PaneBridge::wroteInPlace, mainNavigation_, &PaneNavigation::pageWrittenInPlace);
