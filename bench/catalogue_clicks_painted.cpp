@@ -1,6 +1,8 @@
-// A catalogue click in the real window, from the mouse click on a leaf until the window
-// is settled (the tree shows the new selection, the page's writes are in the view) and
-// the view has painted after it. Every leaf of every tab once per run.
+// A catalogue click in the real window, from the mouse click on a leaf until the view has
+// painted the page: the frame after the page was written into the document in view (noted
+// by the page itself, so the figure does not wait on the answer's way back to the program),
+// or for a page loaded anew the first frame once the window is settled (the tree shows the
+// new selection, the page's writes are in the view). Every leaf of every tab once per run.
 // Prints "tab CAPTION leaves N median_ms M worst_ms W worst LABEL" per tab, then
 // "all leaves N median_ms M worst_ms W worst LABEL", then "frame median_ms F": the floor,
 // a change of one attribute made at the same moment after a paint, until it is painted
@@ -20,6 +22,8 @@
 #include <QTest>
 #include <QTextStream>
 #include <QTreeWidgetItemIterator>
+#include <QWebEnginePage>
+#include <QWebEngineView>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -37,6 +41,42 @@ void report(const char* what, const QString& name, std::vector<Sample> s)
     std::printf("%s %s leaves %zu median_ms %.1f worst_ms %.1f worst %s\n", what, qPrintable(name), s.size(), s[s.size() / 2].ms,
                 s.back().ms, qPrintable(s.back().label));
     std::fflush(stdout);
+}
+
+// Notes, in the document in view, the time of the first frame after anything in it changes:
+// the frame a child first sees a page written into it. A page loaded anew has no note.
+void WatchFirstChange(QWebEnginePage* page)
+{
+    bool done = false;
+    page->runJavaScript(QStringLiteral(
+                            "window.__tvChangePainted = 0; window.__tvChanged = false;"
+                            "if (window.__tvWatch) window.__tvWatch.disconnect();"
+                            "window.__tvWatch = new MutationObserver(function () {"
+                            "  window.__tvWatch.disconnect(); window.__tvChanged = true;"
+                            "  requestAnimationFrame(function () { setTimeout(function () {"
+                            "    window.__tvChangePainted = performance.timeOrigin + performance.now(); }, 0); });"
+                            "});"
+                            "window.__tvWatch.observe(document, { subtree: true, childList: true, attributes: true, characterData: true });"),
+                        [&done](const QVariant&) { done = true; });
+    RunUntil([&done] { return done; });
+}
+
+// The time WatchFirstChange noted, once there is one; 0 when the document was replaced or
+// did not change.
+double FirstChangePainted(QWebEnginePage* page)
+{
+    double at = -1;
+    RunUntil([&] {
+        bool answered = false;
+        page->runJavaScript(QStringLiteral("!window.__tvChanged ? 0 : window.__tvChangePainted || -1"),
+                            [&](const QVariant& v) {
+                                at = v.toDouble();
+                                answered = true;
+                            });
+        RunUntil([&] { return answered; });
+        return at != -1;
+    }, 2000);
+    return std::max(at, 0.0);
 }
 
 QTreeWidgetItem* itemOf(CatalogueTree* tree, const QString& key)
@@ -84,14 +124,31 @@ int main(int argc, char** argv)
             QTreeWidgetItem* item = itemOf(tree, key);
             if (!item) continue;
             for (QTreeWidgetItem* p = item->parent(); p; p = p->parent()) p->setExpanded(true);
-            tree->scrollToItem(item);
             host->settle();
+            // In sight once the opened branches are laid out.
+            if (!RunUntil([&] {
+                    tree->scrollToItem(item);
+                    return tree->viewport()->rect().contains(tree->visualItemRect(item).center());
+                }, 5000))
+                continue;
             WaitForPaint(window);
             const QRect r = tree->visualItemRect(item);
-            if (!r.isValid()) continue;
+            QWebEnginePage* mainPage = window.mainPane().view()->page();
+            QWebEnginePage* sidePage = window.sideNavigation() ? window.secondPane().view()->page() : nullptr;
+            for (QWebEnginePage* page : {mainPage, sidePage})
+                if (page) WatchFirstChange(page);
             const double clickedAt = NowMs();
             QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, r.center());
-            const double paintedAt = WaitForPaint(window);
+            double paintedAt = WaitForPaint(window);
+            // The page in front: the second pane's, or the main pane's.
+            QWebEnginePage* shown = mainPage;
+            if (state.zOrder.value(0) == ScreenPane::Side && window.sideNavigation()) {
+                shown = window.secondPane().view()->page();
+                paintedAt = PaintedAfter(shown);
+            }
+            // When the page was written into the document in view, the frame that first showed it.
+            if (const double changed = shown == mainPage || shown == sidePage ? FirstChangePainted(shown) : 0; changed > 0)
+                paintedAt = std::min(paintedAt, changed);
             if (paintedAt <= 0) continue;
             tab.push_back({paintedAt - clickedAt, captions[t] + QLatin1Char('/') + node->text});
             if (each) std::printf("leaf %.1f %s\n", tab.back().ms, qPrintable(tab.back().label));
