@@ -1,8 +1,9 @@
 // A catalogue click in the real window, from the mouse click on a leaf until the view has
-// painted the page: the frame after the page was written into the document in view (noted
-// by the page itself, so the figure does not wait on the answer's way back to the program),
-// or for a page loaded anew the first frame once the window is settled (the tree shows the
-// new selection, the page's writes are in the view). Every leaf of every tab once per run.
+// painted the page, in the pane in front: the frame after the page was written into the
+// document in view, or for a page loaded anew its first frame once parsed, both noted by
+// the page itself (so the figure does not wait on the answer's way back to the program);
+// at the latest the first frame once the window is settled (the tree shows the new
+// selection, the page's writes are in the view). Every leaf of every tab once per run.
 // Prints "tab CAPTION leaves N median_ms M worst_ms W worst LABEL" per tab, then
 // "all leaves N median_ms M worst_ms W worst LABEL", then "frame median_ms F": the floor,
 // a change of one attribute made at the same moment after a paint, until it is painted
@@ -23,6 +24,8 @@
 #include <QTextStream>
 #include <QTreeWidgetItemIterator>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineView>
 #include <algorithm>
 #include <cstdio>
@@ -49,7 +52,7 @@ void WatchFirstChange(QWebEnginePage* page)
 {
     bool done = false;
     page->runJavaScript(QStringLiteral(
-                            "window.__tvChangePainted = 0; window.__tvChanged = false;"
+                            "window.__tvChangePainted = 0; window.__tvChanged = false; window.__tvWatched = true;"
                             "if (window.__tvWatch) window.__tvWatch.disconnect();"
                             "window.__tvWatch = new MutationObserver(function () {"
                             "  window.__tvWatch.disconnect(); window.__tvChanged = true;"
@@ -61,14 +64,16 @@ void WatchFirstChange(QWebEnginePage* page)
     RunUntil([&done] { return done; });
 }
 
-// The time WatchFirstChange noted, once there is one; 0 when the document was replaced or
-// did not change.
+// The frame that first showed the page: in a document written into, the frame after the
+// change WatchFirstChange noted; in a document loaded anew, its first frame once parsed
+// (NoteFirstFrame). 0 when there is no such note.
 double FirstChangePainted(QWebEnginePage* page)
 {
     double at = -1;
     RunUntil([&] {
         bool answered = false;
-        page->runJavaScript(QStringLiteral("!window.__tvChanged ? 0 : window.__tvChangePainted || -1"),
+        page->runJavaScript(QStringLiteral("window.__tvWatched ? (!window.__tvChanged ? 0 : window.__tvChangePainted || -1)"
+                                           " : window.__tvFirstFrame === undefined ? 0 : window.__tvFirstFrame || -1"),
                             [&](const QVariant& v) {
                                 at = v.toDouble();
                                 answered = true;
@@ -77,6 +82,20 @@ double FirstChangePainted(QWebEnginePage* page)
         return at != -1;
     }, 2000);
     return std::max(at, 0.0);
+}
+
+// Every document of the page notes its first frame once it has been parsed.
+void NoteFirstFrame(QWebEnginePage* page)
+{
+    if (page->property("tvNotes").toBool()) return;
+    page->setProperty("tvNotes", true);
+    QWebEngineScript script;
+    script.setName(QStringLiteral("bench-first-frame"));
+    script.setInjectionPoint(QWebEngineScript::DocumentReady);
+    script.setWorldId(QWebEngineScript::MainWorld);
+    script.setSourceCode(QStringLiteral("window.__tvFirstFrame = 0; requestAnimationFrame(function () { setTimeout(function () {"
+                                        " window.__tvFirstFrame = performance.timeOrigin + performance.now(); }, 0); });"));
+    page->scripts().insert(script);
 }
 
 QTreeWidgetItem* itemOf(CatalogueTree* tree, const QString& key)
@@ -135,8 +154,11 @@ int main(int argc, char** argv)
             const QRect r = tree->visualItemRect(item);
             QWebEnginePage* mainPage = window.mainPane().view()->page();
             QWebEnginePage* sidePage = window.sideNavigation() ? window.secondPane().view()->page() : nullptr;
-            for (QWebEnginePage* page : {mainPage, sidePage})
-                if (page) WatchFirstChange(page);
+            for (QWebEnginePage* page : {mainPage, sidePage}) {
+                if (!page) continue;
+                NoteFirstFrame(page);
+                WatchFirstChange(page);
+            }
             const double clickedAt = NowMs();
             QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, r.center());
             double paintedAt = WaitForPaint(window);
@@ -146,7 +168,7 @@ int main(int argc, char** argv)
                 shown = window.secondPane().view()->page();
                 paintedAt = PaintedAfter(shown);
             }
-            // When the page was written into the document in view, the frame that first showed it.
+            // The frame that first showed the page, when the page noted it.
             if (const double changed = shown == mainPage || shown == sidePage ? FirstChangePainted(shown) : 0; changed > 0)
                 paintedAt = std::min(paintedAt, changed);
             if (paintedAt <= 0) continue;
