@@ -261,6 +261,8 @@ void MainWindow::raisePanes()
         QWidget* w = *it == ScreenPane::Main ? mainView_ : *it == ScreenPane::Side ? sideView_ : clockPanel_;
         if (w) w->raise();
     }
+    // The clock panel, covered, need not be painted with every paint of the pane area.
+    if (clockPanel_) clockPanel_->setVisible(!state_.zOrder.isEmpty() && state_.zOrder.first() == ScreenPane::ClockPanel);
 }
 
 QWidget* MainWindow::frontPane() const
