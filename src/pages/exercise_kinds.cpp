@@ -141,7 +141,12 @@ const Kind kKinds[] = {
     {"averages", u"$", beginsWith<codes::kAverages>, [](R& r) { return AveragesPage(r.window, r.code); }},
     {"proportions", u"$", beginsWith<98725>, [](R& r) { return ProportionsPage(r.window, r.code); }},
     {"linear equations", u"$", beginsWith<codes::kLinearEquations>, [](R& r) { return LinearEquationsPage(r.window, r.code); }},
-    {"clock panel", u"$", is<77>, [](R& r) { r.window.bringToFront(ScreenPane::ClockPanel); return QString(); }},
+    {"clock panel", u"$", is<77>, [](R& r) {
+         r.window.bringToFront(ScreenPane::ClockPanel);
+         // The hands show at once, not only at the clock's next tick (unless the time is set by hand).
+         r.window.clockTicker.fire();
+         return QString();
+     }},
     {"time questions", u"$", is<codes::kTimeQuestions>, [](R& r) { return TimeQuestionsPage(r.window.texts); }},
     {"reading clock pictures", u"$", [](long c) { return c == 791 || c == 792; }, [](R& r) { return ClockReadingPage(r.window, r.code); }},
     {"seconds to minutes", u"$", [](long c) { return c == codes::kSecondsToMinutes || c == codes::kMinutesToSeconds; },

@@ -165,6 +165,28 @@ private slots:
         QCOMPARE(c.hoursText.toInt(), QTime::currentTime().hour());
     }
 
+    // The clock shows its hands as soon as it is opened, not a second later at its first
+    // tick; a time set by hand stays as set.
+    void openingTheClockShowsTheTimeAtOnce()
+    {
+        TestProgram p;
+        p.start();
+        MainWindowState& f = *p.state;
+        f.tabs.select(f.tabs.captions().indexOf(QStringLiteral("时间转换")));
+        f.onTabClicked();
+        layOut(f);
+        ClockPanel& c = *ClockPanelOf(f);
+        c.hoursText.clear();
+        p.click(QStringLiteral("q77"));
+        QCOMPARE(f.zOrder.value(0), ScreenPane::ClockPanel);
+        QCOMPARE(c.hoursText.toInt(), QTime::currentTime().hour());
+        QVERIFY(!near(c.secondHand.X2, 0));
+        onFreezeClicked(f, true);
+        c.hoursText = QStringLiteral("05");
+        p.click(QStringLiteral("q77"));
+        QCOMPARE(c.hoursText, QStringLiteral("05"));
+    }
+
     void tickBeforeLayoutIsHarmless()
     {
         TestProgram p;
