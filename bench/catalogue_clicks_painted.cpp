@@ -69,18 +69,10 @@ void WatchFirstChange(QWebEnginePage* page)
 // (NoteFirstFrame). 0 when there is no such note.
 double FirstChangePainted(QWebEnginePage* page)
 {
-    double at = -1;
-    RunUntil([&] {
-        bool answered = false;
-        page->runJavaScript(QStringLiteral("window.__tvWatched ? (!window.__tvChanged ? 0 : window.__tvChangePainted || -1)"
-                                           " : window.__tvFirstFrame === undefined ? 0 : window.__tvFirstFrame || -1"),
-                            [&](const QVariant& v) {
-                                at = v.toDouble();
-                                answered = true;
-                            });
-        RunUntil([&] { return answered; });
-        return at != -1;
-    }, 2000);
+    const double at = PollPage(page,
+                               QStringLiteral("window.__tvWatched ? (!window.__tvChanged ? 0 : window.__tvChangePainted || -1)"
+                                              " : window.__tvFirstFrame === undefined ? 0 : window.__tvFirstFrame || -1"),
+                               [](double v) { return v != -1; }, 2000);
     return std::max(at, 0.0);
 }
 

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QVariant>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
 #include <chrono>
 
 // Wall-clock milliseconds, as the page's performance clock gives them.
@@ -30,21 +31,31 @@ template <typename F> bool RunUntil(F done, int timeoutMs = 20000)
     return true;
 }
 
+// Asks the page for a number until ready(number) holds or timeoutMs pass; returns the last
+// answer (0 when none came).
+template <typename F>
+double PollPage(QWebEnginePage* page, const QString& expression, F ready, int timeoutMs = 20000,
+                quint32 world = QWebEngineScript::MainWorld)
+{
+    double last = 0;
+    RunUntil([&] {
+        bool answered = false;
+        page->runJavaScript(expression, world, [&](const QVariant& v) {
+            last = v.toDouble();
+            answered = true;
+        });
+        RunUntil([&] { return answered; }, timeoutMs);
+        return ready(last);
+    }, timeoutMs);
+    return last;
+}
+
 // Runs `script` in the page, then returns the wall-clock time of the next frame it paints
 // (0 on time-out). The page notes the frame's time itself; reading it later costs the figure nothing.
 inline double PaintedAfter(QWebEnginePage* page, const QString& script = QString(), int timeoutMs = 20000)
 {
     page->runJavaScript(script + QStringLiteral(" window.__tvPainted = 0; requestAnimationFrame(function () { setTimeout(function () {"
                                                 " window.__tvPainted = performance.timeOrigin + performance.now(); }, 0); })"));
-    double paintedAt = 0;
-    RunUntil([&] {
-        bool answered = false;
-        page->runJavaScript(QStringLiteral("window.__tvPainted"), [&](const QVariant& v) {
-            paintedAt = v.toDouble();
-            answered = true;
-        });
-        RunUntil([&] { return answered; }, timeoutMs);
-        return paintedAt > 0;
-    }, timeoutMs);
-    return paintedAt;
+    const double paintedAt = PollPage(page, QStringLiteral("window.__tvPainted"), [](double v) { return v > 0; }, timeoutMs);
+    return paintedAt > 0 ? paintedAt : 0;
 }

@@ -20,6 +20,7 @@
 #include <QWebEngineView>
 #include <QPixmap>
 #include <QTimer>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -31,6 +32,18 @@ struct Reply {
     bool answered = false;
     bool accepted = false;
 };
+
+// Has the view act on an element and waits until the page events the act causes have been
+// handled. The view must show what the program holds: an element it lacks is a fault to report.
+void ActInView(PaneBridge& pane, const std::function<void(std::function<void(bool)>)>& act, int events, const char* missing)
+{
+    const long long before = pane.eventsHandled();
+    auto reply = std::make_shared<Reply>();
+    act([reply](bool ok) { reply->answered = true; reply->accepted = ok; });
+    GuiHost::waitFor([&] { return reply->answered; }, kEventMs);
+    if (!reply->accepted) throw std::runtime_error(missing);
+    GuiHost::waitFor([&] { return pane.eventsHandled() >= before + events; }, kEventMs);
+}
 } // namespace
 
 void PrepareGuiHost()
@@ -103,16 +116,7 @@ void GuiHost::typeInto(dom::Node* field, const QString& text)
 {
     settle();
     PaneBridge& pane = window_->mainPane();
-    const long long before = pane.eventsHandled();
-    auto reply = std::make_shared<Reply>();
-    pane.typeInto(field, text, [reply](bool ok) { reply->answered = true; reply->accepted = ok; });
-    waitFor([&] { return reply->answered; }, kEventMs);
-    if (reply->accepted) {
-        waitFor([&] { return pane.eventsHandled() >= before + 1; }, kEventMs);
-    } else {
-        // The view must show what the program holds; a field it lacks is a fault to report.
-        throw std::runtime_error("the web view has no such field");
-    }
+    ActInView(pane, [&](std::function<void(bool)> done) { pane.typeInto(field, text, std::move(done)); }, 1, "the web view has no such field");
     settle();
 }
 
@@ -139,15 +143,8 @@ void GuiHost::clickOn(dom::Node* element)
     const bool follows = followedInView(*state_, element);
     const QString shown = state_->mainPane.locationUrl();
     PaneBridge& pane = window_->mainPane();
-    const long long before = pane.eventsHandled();
-    auto reply = std::make_shared<Reply>();
-    pane.clickOn(element, [reply](bool ok) { reply->answered = true; reply->accepted = ok; });
-    waitFor([&] { return reply->answered; }, kEventMs);
-    if (reply->accepted) {
-        waitFor([&] { return pane.eventsHandled() >= before + 3; }, kEventMs);
-    } else {
-        throw std::runtime_error("the web view has no such element");
-    }
+    // Mouse-down, mouse-up and click.
+    ActInView(pane, [&](std::function<void(bool)> done) { pane.clickOn(element, std::move(done)); }, 3, "the web view has no such element");
     settle();
     if (follows && waitFor([&] { return state_->mainPane.locationUrl() != shown; }, kEventMs)) settle();
 }
