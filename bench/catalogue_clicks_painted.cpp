@@ -4,10 +4,13 @@
 // the page itself (so the figure does not wait on the answer's way back to the program);
 // at the latest the first frame once the window is settled (the tree shows the new
 // selection, the page's writes are in the view). Every leaf of every tab once per run.
-// Prints "tab CAPTION leaves N median_ms M worst_ms W worst LABEL" per tab, then
-// "all leaves N median_ms M worst_ms W worst LABEL", then "frame median_ms F": the floor,
+// Prints "tab CAPTION leaves N median_ms M p95_ms P over_30ms K worst_ms W worst LABEL" per
+// tab, then "all tabs leaves N ..." likewise, then "frame median_ms F": the floor,
 // a change of one attribute made at the same moment after a paint, until it is painted
-// (the next frame). With --each, also "leaf MS LABEL" per click.
+// (the next frame). With --each, also "leaf MS LABEL" per click. With --sweeps N (N > 1) every
+// tab is clicked through N times in turn, and "steady-tab ..." and "steady-all tabs ..."
+// lines follow, from each leaf's fastest click: what stays of a leaf's figure once a stall
+// of the machine or a first time in the session is set aside.
 #include "common/main_window_state.h"
 #include "gui_host.h"
 #include "gui_host_window.h"
@@ -35,14 +38,16 @@ namespace {
 struct Sample {
     double ms;
     QString label;
+    QString key; // the leaf's node key: labels may repeat within a tab
 };
 
 void report(const char* what, const QString& name, std::vector<Sample> s)
 {
     if (s.empty()) return;
     std::sort(s.begin(), s.end(), [](const Sample& a, const Sample& b) { return a.ms < b.ms; });
-    std::printf("%s %s leaves %zu median_ms %.1f worst_ms %.1f worst %s\n", what, qPrintable(name), s.size(), s[s.size() / 2].ms,
-                s.back().ms, qPrintable(s.back().label));
+    const auto over = std::count_if(s.begin(), s.end(), [](const Sample& x) { return x.ms > 30; });
+    std::printf("%s %s leaves %zu median_ms %.1f p95_ms %.1f over_30ms %td worst_ms %.1f worst %s\n", what, qPrintable(name), s.size(),
+                s[s.size() / 2].ms, s[s.size() * 95 / 100].ms, over, s.back().ms, qPrintable(s.back().label));
     std::fflush(stdout);
 }
 
@@ -104,20 +109,23 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     const bool each = arguments.contains(QStringLiteral("--each"));
+    int sweeps = 1;
     QString onlyTab;
-    for (const QString& a : arguments)
-        if (a != QLatin1String("--each")) onlyTab = a;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("--each")) continue;
+        if (arguments[i] == QLatin1String("--sweeps") && i + 1 < arguments.size()) sweeps = std::max(1, arguments[++i].toInt());
+        else onlyTab = arguments[i];
+    }
     StartedWindow started;
     auto& host = started.host;
     auto& ui = started.ui;
     MainWindowState& state = started.state();
     MainWindow& window = started.window();
     CatalogueTree* tree = window.tree();
-    std::vector<Sample> all;
     std::vector<Sample> frames;
     const QStringList captions = state.tabs.captions();
-    for (int t = 0; t < captions.size(); ++t) {
-        if (!onlyTab.isEmpty() && captions[t] != onlyTab) continue;
+    // Every leaf of tab t clicked once, in the tree's order.
+    auto sweepTab = [&](int t) {
         window.handlers().post([&state, t] {
             state.tabs.select(t);
             state.onTabClicked();
@@ -164,19 +172,45 @@ int main(int argc, char** argv)
             if (const double changed = shown == mainPage || shown == sidePage ? FirstChangePainted(shown) : 0; changed > 0)
                 paintedAt = std::min(paintedAt, changed);
             if (paintedAt <= 0) continue;
-            tab.push_back({paintedAt - clickedAt, captions[t] + QLatin1Char('/') + node->text});
+            tab.push_back({paintedAt - clickedAt, captions[t] + QLatin1Char('/') + node->text, key});
             if (each) std::printf("leaf %.1f %s\n", tab.back().ms, qPrintable(tab.back().label));
             // Whatever the page opened (a second pane, a clock) is left as it is.
             host->settle();
             WaitForPaint(window);
             const double changedAt = NowMs();
             const double frameAt = PaintedAfter(window.mainPane().view()->page(), QStringLiteral("document.documentElement.setAttribute('data-frame', String(Math.random()));"));
-            if (frameAt > 0) frames.push_back({frameAt - changedAt, QString()});
+            if (frameAt > 0) frames.push_back({frameAt - changedAt, QString(), QString()});
         }
-        report("tab", captions[t], tab);
-        all.insert(all.end(), tab.begin(), tab.end());
+        return tab;
+    };
+
+    std::vector<Sample> all;
+    std::vector<std::vector<Sample>> fastest(captions.size());
+    for (int sweep = 0; sweep < sweeps; ++sweep) {
+        for (int t = 0; t < captions.size(); ++t) {
+            if (!onlyTab.isEmpty() && captions[t] != onlyTab) continue;
+            const std::vector<Sample> tab = sweepTab(t);
+            if (sweep == 0) {
+                report("tab", captions[t], tab);
+                all.insert(all.end(), tab.begin(), tab.end());
+                fastest[t] = tab;
+                continue;
+            }
+            for (Sample& best : fastest[t])
+                for (const Sample& now : tab)
+                    if (now.key == best.key) best.ms = std::min(best.ms, now.ms);
+        }
     }
     report("all", QStringLiteral("tabs"), all);
+    if (sweeps > 1) {
+        std::vector<Sample> steady;
+        for (int t = 0; t < captions.size(); ++t) {
+            if (fastest[t].empty()) continue;
+            report("steady-tab", captions[t], fastest[t]);
+            steady.insert(steady.end(), fastest[t].begin(), fastest[t].end());
+        }
+        report("steady-all", QStringLiteral("tabs"), steady);
+    }
     if (!frames.empty()) {
         std::sort(frames.begin(), frames.end(), [](const Sample& a, const Sample& b) { return a.ms < b.ms; });
         std::printf("frame median_ms %.1f\n", frames[frames.size() / 2].ms);

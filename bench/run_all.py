@@ -10,8 +10,10 @@ Start-up is timed from launching the process to the first page painted (the page
 clock, read by a probe after its first frame): the program's real window through the
 driver, with its log-in window, against a bare web view painting one small local page.
 The two launch in turns and each pair gives a ratio; the figure is the median ratio, on
-the offscreen platform and, when Xvfb is installed, under Xvfb. Memory is the resident
-memory of the program and all its web processes summed, after 10, 100 and 1,000 pages.
+the offscreen platform and, when Xvfb is installed, under Xvfb. A third launch in each
+round, the bare view painting the program's start page (with its own default fonts),
+shows how much of the ratio is that page's own drawing. Memory is the resident memory of
+the program and all its web processes summed, after 10, 100 and 1,000 pages.
 """
 import json
 import os
@@ -148,7 +150,8 @@ def launch_painted(cmd, script, env_extra):
 
 
 def startup_pairs(env_extra):
-    """Per pair: (bare ms, program ms); the two take turns."""
+    """Per round: (bare, program, bare showing the program's start page), in turns; each is
+    (ms, processes, MB)."""
     program = tempfile.mkdtemp(prefix="tavorin-bench-")
     shutil.rmtree(program)
     shutil.copytree(os.path.join(build, "program"), program)
@@ -158,8 +161,9 @@ def startup_pairs(env_extra):
     for _ in range(runs):
         bare = launch_painted([os.path.join(bench, "bare_web_view")], "", env_extra)
         app = launch_painted([os.path.join(build, "program", "tavorin-driver"), "--gui", "--dir", program], script, env_extra)
-        if bare[0] and app[0]:
-            pairs.append((bare, app))
+        start_page = launch_painted([os.path.join(bench, "bare_web_view"), os.path.join(program, "help.htm")], "", env_extra)
+        if bare[0] and app[0] and start_page[0]:
+            pairs.append((bare, app, start_page))
     shutil.rmtree(program, ignore_errors=True)
     return pairs
 
@@ -169,13 +173,18 @@ def startup_rows(platform, env_extra):
     if not pairs:
         row(f"start-up to the first page painted ({platform})", "<= 1.2 x bare web view", "nothing painted", False)
         return
-    ratio = statistics.median(a[0] / b[0] for b, a in pairs)
+    ratio = statistics.median(a[0] / b[0] for b, a, _ in pairs)
     row(f"start-up to the first page painted ({platform})", "<= 1.2 x bare web view painting a small page",
-        f"{statistics.median(a[0] for _, a in pairs):.0f} ms vs {statistics.median(b[0] for b, _ in pairs):.0f} ms: "
+        f"{statistics.median(a[0] for _, a, _ in pairs):.0f} ms vs {statistics.median(b[0] for b, _, _ in pairs):.0f} ms: "
         f"{ratio:.2f} x (median of {len(pairs)} pairs)", ratio <= 1.2)
+    # What the start page itself costs: the same bare view painting it instead of the small page.
+    page = statistics.median(p[0] / b[0] for b, _, p in pairs)
+    own = statistics.median(a[0] / p[0] for _, a, p in pairs)
+    row("  bare web view painting the program's start page", "report",
+        f"{statistics.median(p[0] for _, _, p in pairs):.0f} ms: {page:.2f} x the small page; the program {own:.2f} x it", True)
     if platform == "offscreen":
         # A process whose memory could not be read (it went away meanwhile) gives no pair.
-        read = [(b, a) for b, a in pairs if b[2] > 0 and a[2] > 0]
+        read = [(b, a) for b, a, _ in pairs if b[2] > 0 and a[2] > 0]
         if read:
             mb = statistics.median(a[2] / b[2] for b, a in read)
             row("  memory at the first paint, all processes (PSS)", "report",
@@ -232,20 +241,53 @@ for what, extra in (("", []), (" of 学习奥数's leaves in turn", ["10000", "-
             True)
 
 # A catalogue click in the real window until the page is settled and painted, every leaf.
-clicks = subprocess.run([os.path.join(bench, "catalogue_clicks_painted")], capture_output=True, text=True, env=env,
-                        check=True).stdout.splitlines()
+def click_line(line):
+    """'tab CAPTION leaves N median_ms M ... worst LABEL' as (kind, name, {key: number}, label)."""
+    w = line.split()
+    at = w.index("worst")
+    return w[0], w[1], {w[i]: float(w[i + 1]) for i in range(2, at - 1, 2)}, " ".join(w[at + 1:])
+
+
+clicks = subprocess.run([os.path.join(bench, "catalogue_clicks_painted"), "--sweeps", "2"], capture_output=True, text=True,
+                        env=env, check=True).stdout.splitlines()
 frame_ms = next((float(line.split()[2]) for line in clicks if line.startswith("frame ")), None)
 for line in clicks:
-    w = line.split()
-    if w[0] == "frame":
+    if line.startswith("frame "):
         continue
-    median_ms, worst_ms = float(w[5]), float(w[7])
-    if w[0] == "all":
+    kind, name, f, label = click_line(line)
+    tail = f"p95 {f['p95_ms']:.1f} ms, {f['over_30ms']:.0f} of {f['leaves']:.0f} leaves over 30 ms"
+    if kind == "all":
         floor = f" (next frame after a change at the same moment: {frame_ms:.1f} ms)" if frame_ms else ""
-        row(f"catalogue click until painted, all {w[3]} leaves, median", "<= 15 ms", f"{median_ms:.1f} ms{floor}", median_ms <= 15)
-        row("  slowest leaf", "<= 30 ms", f"{worst_ms:.1f} ms ({' '.join(w[9:])})", worst_ms <= 30)
-    else:
-        row(f"  tab {w[1]}: median, slowest", "report", f"{median_ms:.1f} ms, {worst_ms:.1f} ms ({' '.join(w[9:])})", True)
+        row(f"catalogue click until painted, all {f['leaves']:.0f} leaves, median", "<= 15 ms", f"{f['median_ms']:.1f} ms{floor}",
+            f["median_ms"] <= 15)
+        row("  slowest leaf", "<= 30 ms", f"{f['worst_ms']:.1f} ms ({label}); {tail}", f["worst_ms"] <= 30)
+    elif kind == "tab":
+        row(f"  tab {name}: median, slowest", "report", f"{f['median_ms']:.1f} ms, {f['worst_ms']:.1f} ms ({label}); {tail}", True)
+    elif kind == "steady-all":
+        row("  each leaf's faster click of two sweeps: median, slowest", "report",
+            f"{f['median_ms']:.1f} ms, {f['worst_ms']:.1f} ms ({label}); {tail}", True)
+
+
+def machine_stalls(seconds=20):
+    """How quiet the machine is: a task of about half a millisecond, run every 2 ms; the longest
+    it took and how often it took over 20 ms. A stall here is the machine's, not the program's."""
+    import gc
+    gc.disable()
+    took = []
+    end = time.perf_counter() + seconds
+    while time.perf_counter() < end:
+        t = time.perf_counter()
+        sum(range(20000))
+        took.append((time.perf_counter() - t) * 1000)
+        time.sleep(0.002)
+    gc.enable()
+    took.sort()
+    return took[len(took) // 2], took[-1], sum(1 for x in took if x > 20), len(took)
+
+
+median_task, longest, over20, tasks = machine_stalls()
+row("  the machine itself: a short task every 2 ms for 20 s, the longest", "report",
+    f"{longest:.1f} ms (median {median_task:.2f} ms; {over20} of {tasks} over 20 ms)", True)
 
 # Core figures.
 click = gbench("startup_bench", "NodeClick")

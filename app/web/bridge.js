@@ -132,11 +132,14 @@
 
     // A page the program read (from a file, or from the site whose page shows), written over
     // the document that shows instead of navigating: only over a document of the same origin
-    // and of no scripts (whose timers would live on), in quirks mode, as a navigation to the
-    // page would make it. base: the page's own address, for its relative pictures and links.
+    // (a web page also over one of the program's files) and of no scripts (whose timers would
+    // live on), in quirks mode, as a navigation to the page would make it. base: the page's
+    // own address, for its relative pictures and links.
     tv.replace = function (gen, html, base) {
         try {
-            if (new URL(base).origin !== location.origin || document.scripts.length || document.compatMode !== 'BackCompat') return false;
+            var from = new URL(base);
+            var over = from.origin === location.origin || (location.protocol === 'file:' && /^https?:$/.test(from.protocol));
+            if (!over || document.scripts.length || document.compatMode !== 'BackCompat') return false;
             var doc = new DOMParser().parseFromString(html, 'text/html');
             var b = doc.createElement('base');
             b.setAttribute('href', base);

@@ -10,7 +10,7 @@ bool CanWriteInPlace(const QString& html, bool followsLinks)
     static const QRegularExpression link(QStringLiteral(R"(<\s*(a|area|form)\b)"), QRegularExpression::CaseInsensitiveOption);
     if (followsLinks && link.match(html).hasMatch()) return false;
     static const QRegularExpression unsafe(
-        QStringLiteral(R"(<\s*(script|!doctype|frameset|frame|base|object|embed|applet|meta[^>]*http-equiv)\b|\son[a-z]+\s*=)"),
+        QStringLiteral(R"(<\s*(script|!doctype|frameset|i?frame|base|object|embed|applet)\b|<\s*meta\b[^>]*\bhttp-equiv\s*=\s*(?!["']?content-type\b)|\son[a-z]+\s*=)"),
         QRegularExpression::CaseInsensitiveOption);
     return !unsafe.match(html).hasMatch();
 }
@@ -21,10 +21,10 @@ bool SameOrigin(const QUrl& a, const QUrl& b)
         && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && a.port(-1) == b.port(-1);
 }
 
-std::optional<QString> WebPageToWrite(QNetworkReply& reply, const QUrl& shownUrl, qint64 maxBytes, bool followsLinks)
+std::optional<QString> WebPageToWrite(QNetworkReply& reply, const QUrl& askedUrl, qint64 maxBytes, bool followsLinks)
 {
     if (reply.error() != QNetworkReply::NoError || reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200
-        || !SameOrigin(reply.url(), shownUrl))
+        || !SameOrigin(reply.url(), askedUrl))
         return std::nullopt;
     const QString type = reply.header(QNetworkRequest::ContentTypeHeader).toString().toLower();
     if (!type.startsWith(QLatin1String("text/html"))) return std::nullopt;

@@ -9,9 +9,10 @@
 
 class QNetworkReply;
 
-// html holds no script, no handler attribute, no frame set, no base, no refresh and no
-// doctype (the view's document keeps the mode it was made in, so the page must want the
-// same quirks mode every other page of the program uses). followsLinks: the pane follows
+// html holds no script, no handler attribute, no frame, no base, no refresh (nor any other
+// http-equiv than the content type, which the decoded text no longer needs) and no doctype
+// (the view's document keeps the mode it was made in, so the page must want the same
+// quirks mode every other page of the program uses). followsLinks: the pane follows
 // links itself, so the page must hold none: the view's history would lead back from the
 // page it reaches to the document that was written over, not to this page.
 bool CanWriteInPlace(const QString& html, bool followsLinks);
@@ -19,7 +20,7 @@ bool CanWriteInPlace(const QString& html, bool followsLinks);
 // Scheme, host and port agree: a page of one may be written into a document of the other.
 bool SameOrigin(const QUrl& a, const QUrl& b);
 
-// The page a finished reply brought, to be written over a document shown from shownUrl:
-// an HTML page of that same site (after redirects), complete and within maxBytes, that
+// The page a finished reply brought, to be written over the document in view: an HTML page
+// of the site asked (askedUrl's, after redirects), complete and within maxBytes, that
 // CanWriteInPlace allows; nothing otherwise.
-std::optional<QString> WebPageToWrite(QNetworkReply& reply, const QUrl& shownUrl, qint64 maxBytes, bool followsLinks);
+std::optional<QString> WebPageToWrite(QNetworkReply& reply, const QUrl& askedUrl, qint64 maxBytes, bool followsLinks);

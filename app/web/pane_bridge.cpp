@@ -99,7 +99,7 @@ PaneBridge::PaneBridge(MainWindowState& state, BrowserPane& pane, QWebEngineView
     connect(page_, &QWebEnginePage::loadingChanged, this, &PaneBridge::onLoadingChanged);
     // A crashed page comes back as the mirror holds it.
     connect(page_, &QWebEnginePage::renderProcessTerminated, this, [this] {
-        QTimer::singleShot(0, this, [this] { restoreFromMirror(); });
+        QTimer::singleShot(0, this, [this] { restoreFromMirror(false); });
     });
 
     // The start-up benchmark asks to hear when the first page shows.
@@ -119,8 +119,9 @@ PaneBridge::PaneBridge(MainWindowState& state, BrowserPane& pane, QWebEngineView
         ahead_ = firstAddress;
         startLoad(Mode::Ahead, firstAddress, urlFor(firstAddress));
     } else {
-        // The view starts out showing the pane's current (empty) document.
-        restoreFromMirror();
+        // The view starts out showing the pane's current (empty) document, unless the handler
+        // that made the pane gives it a page first: each written document costs a page process.
+        scheduleRestore();
     }
 }
 
@@ -181,8 +182,10 @@ bool PaneBridge::writeInPlace(const QString& address)
     if (pending_ || !ahead_.isEmpty() || (viewSerial_ != mirrorSerial_ && !restoreScheduled_)) return false;
     const QUrl url = urlFor(address);
     if (url.isLocalFile()) return readInPlace(address, url);
-    // A page of the web site whose page the view shows.
-    if (isWebAddress(address) && SameOrigin(url, viewUrl_)) {
+    // A page of the web site whose page the view shows, or over a page of the program's
+    // files: a document of another site would cost the view a new page process. (Not the
+    // other way: a web document may not show the program's files.)
+    if (isWebAddress(address) && (SameOrigin(url, viewUrl_) || viewUrl_.isLocalFile())) {
         fetchInPlace(address, url);
         return true;
     }
@@ -224,7 +227,7 @@ void PaneBridge::fetchInPlace(const QString& address, const QUrl& url)
         reply->deleteLater();
         if (!pending_ || pending_->token != load.token) return; // a later load took over
         // Every pane follows a web page's links.
-        const std::optional<QString> html = WebPageToWrite(*reply, viewUrl_, LoadLimits{}.maxBytes, true);
+        const std::optional<QString> html = WebPageToWrite(*reply, load.expected, LoadLimits{}.maxBytes, true);
         if (!html) {
             pending_.reset();
             startLoad(Mode::Program, load.address, load.expected);
@@ -252,7 +255,7 @@ void PaneBridge::completeInPlace(const Load& load, const QString& html)
     runScript(QStringLiteral("window.__tv ? __tv.replace.apply(null, %1) : false").arg(args(call)), [this, gen](const QVariant& r) {
         if (r.toBool()) emit wroteInPlace();
         // A view that could not take it in place shows the mirror's document instead.
-        else if (viewGen_ == gen) restoreFromMirror();
+        else if (viewGen_ == gen) restoreFromMirror(false);
     });
     // The program's own writes into the new page follow it.
     flush();
@@ -380,8 +383,11 @@ void PaneBridge::scheduleRestore()
     });
 }
 
-void PaneBridge::restoreFromMirror()
+void PaneBridge::restoreFromMirror(bool inPlace)
 {
+    // Over the document in view when it can take the page as a load would show it: a
+    // written document (a data address) costs the view a new page process.
+    const bool settled = !pending_ && (ahead_.isEmpty() || aheadLoaded_) && viewUrl_.isValid();
     restoreScheduled_ = false;
     ahead_.clear();
     aheadLoaded_ = false;
@@ -390,6 +396,18 @@ void PaneBridge::restoreFromMirror()
     ops_.clear(); // the written page already holds them
     viewSerial_ = -1;
     const QString html = doc->serialize(dom::SerializeOptions{.stampIds = true, .currentValues = true});
+    // Every pane follows a web page's links, as when it was fetched.
+    if (inPlace && settled && CanWriteInPlace(html, !isMain_ || isWebAddress(pane_.locationUrl()))) {
+        const int gen = ++nextGen_;
+        viewGen_ = gen;
+        viewSerial_ = mirrorSerial_;
+        const QJsonArray call{gen, html, baseUrl().toString(QUrl::FullyEncoded)};
+        runScript(QStringLiteral("window.__tv ? __tv.replace.apply(null, %1) : false").arg(args(call)), [this, gen](const QVariant& r) {
+            if (r.toBool()) emit wroteInPlace();
+            else if (viewGen_ == gen) restoreFromMirror(false);
+        });
+        return;
+    }
     startLoad(Mode::Restore, pane_.locationUrl(), baseUrl(), html);
 }
 

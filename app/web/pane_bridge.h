@@ -70,7 +70,7 @@ private:
     bool acceptNavigation(const QUrl& url, int type, bool isMainFrame);
     void onLoadingChanged(const QWebEngineLoadingInfo& info);
     void mirrorLoaded(const Load& load);
-    void restoreFromMirror();
+    void restoreFromMirror(bool inPlace = true);
     void scheduleRestore();
     void hookDocument(dom::Document& doc);
     void enqueue(int serial, const dom::DomOp& op);

@@ -338,6 +338,26 @@ private slots:
         QVERIFY(loads > 0);
         QTest::qWait(50);
         shownAsRead();
+
+        // A page's word on its own encoding asks for no load; a refresh or a frame does,
+        // as only a navigation honours them.
+        const struct {
+            const char* file;
+            const char* html;
+            bool written;
+        } kinds[] = {
+            {"typed.htm", "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\"></head><body><p>typed</p></body></html>", true},
+            {"refresh.htm", "<html><head><meta http-equiv='refresh' content='600'></head><body><p>refresh</p></body></html>", false},
+            {"framed.htm", "<html><body><p>framed</p><iframe src=plain.htm></iframe></body></html>", false},
+        };
+        for (const auto& kind : kinds) {
+            writeFile(dir_.filePath(QStringLiteral("lesson/") + QLatin1String(kind.file)), kind.html);
+            loads = 0;
+            state().mainPane.navigate(state().programPath() + QStringLiteral("\\lesson\\") + QLatin1String(kind.file));
+            host_->settle();
+            QVERIFY2((loads == 0) == kind.written, kind.file);
+            QCOMPARE(viewBody(), state().mainPane.document()->body()->innerHTML());
+        }
         disconnect(counter);
     }
 

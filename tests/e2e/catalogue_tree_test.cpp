@@ -101,14 +101,15 @@ private slots:
     void aClickShowsTheLeafsPage()
     {
         // tab, leaf, the end of the address the page shows at, "written" where the page must
-        // arrive without a load (a page over one of the same place that had no script)
+        // arrive without a load (a page with no script over a document of the same place, or
+        // a page of the own site over one of the program's files)
         const std::vector<std::array<QString, 4>> leaves{
             {QStringLiteral("应用题"), QStringLiteral("q6830104"), QStringLiteral("6830104.htm")},
-            {QStringLiteral("应用题"), QStringLiteral("q5800004"), QStringLiteral("jht.asp?ID=4")},
-            {QStringLiteral("应用题"), QStringLiteral("q5725702"), QStringLiteral("help.htm")},
-            {QStringLiteral("应用题"), QStringLiteral("q558501004"), QStringLiteral("yyt4.asp?ID=4")},
+            {QStringLiteral("应用题"), QStringLiteral("q5800004"), QStringLiteral("jht.asp?ID=4"), QStringLiteral("written")},
+            {QStringLiteral("应用题"), QStringLiteral("q5725702"), QStringLiteral("help.htm"), QStringLiteral("written")},
+            {QStringLiteral("应用题"), QStringLiteral("q558501004"), QStringLiteral("yyt4.asp?ID=4"), QStringLiteral("written")},
             {QStringLiteral("应用题"), QStringLiteral("q558501005"), QStringLiteral("yyt4.asp?ID=5"), QStringLiteral("written")},
-            {QStringLiteral("应用题"), QStringLiteral("q6830105"), QStringLiteral("6830105.htm")},
+            {QStringLiteral("应用题"), QStringLiteral("q6830105"), QStringLiteral("6830105.htm"), QStringLiteral("written")},
             {QStringLiteral("应用题"), QStringLiteral("q6830106"), QStringLiteral("6830106.htm"), QStringLiteral("written")},
             {QStringLiteral("讲座和故事"), QStringLiteral("q3002"), QStringLiteral("第01招画一画.htm")},
             {QStringLiteral("讲座和故事"), QStringLiteral("q3003"), QStringLiteral("第02招从简单的想起.htm"), QStringLiteral("written")}};
@@ -121,6 +122,9 @@ private slots:
         const auto stopCounting = qScopeGuard([&] {
             for (QWebEnginePage* page : counted) disconnect(page, &QWebEnginePage::loadStarted, this, nullptr);
         });
+        // The main pane's pages, files, own site and written alike, in one page process: no
+        // click waits for a new one to start.
+        const qint64 process = gui().window().mainPane().view()->page()->renderProcessPid();
         for (const auto& [tab, key, address, written] : leaves) {
             if (std::exchange(shownTab, tab) != tab) run(QStringLiteral("tab %1").arg(tab));
             QTreeWidgetItem* item = nullptr;
@@ -140,6 +144,7 @@ private slots:
             QTest::mouseClick(tree()->viewport(), Qt::LeftButton, {}, tree()->visualItemRect(item).center());
             w_->host->settle();
             if (!written.isEmpty()) QVERIFY2(loads == 0, qPrintable(key));
+            QVERIFY2(gui().window().mainPane().view()->page()->renderProcessPid() == process, qPrintable(key));
             QVERIFY2(w_->state().tree.selectedItem() && w_->state().tree.selectedItem()->key == key, qPrintable(key));
             MainWindow& window = gui().window();
             const BrowserPane& front = w_->state().zOrder.value(0) == ScreenPane::Side ? w_->state().sidePane : w_->state().mainPane;
