@@ -254,8 +254,9 @@ void PaneBridge::completeInPlace(const Load& load, const QString& html)
     const QJsonArray call{gen, page, load.expected.toString(QUrl::FullyEncoded)};
     runScript(QStringLiteral("window.__tv ? __tv.replace.apply(null, %1) : false").arg(args(call)), [this, gen](const QVariant& r) {
         if (r.toBool()) emit wroteInPlace();
-        // A view that could not take it in place shows the mirror's document instead.
-        else if (viewGen_ == gen) restoreFromMirror(false);
+        // A view that could not take it in place shows the mirror's document instead, unless
+        // a load asked meanwhile is about to replace it anyway.
+        else if (viewGen_ == gen && !pending_) restoreFromMirror(false);
     });
     // The program's own writes into the new page follow it.
     flush();
@@ -404,7 +405,7 @@ void PaneBridge::restoreFromMirror(bool inPlace)
         const QJsonArray call{gen, html, baseUrl().toString(QUrl::FullyEncoded)};
         runScript(QStringLiteral("window.__tv ? __tv.replace.apply(null, %1) : false").arg(args(call)), [this, gen](const QVariant& r) {
             if (r.toBool()) emit wroteInPlace();
-            else if (viewGen_ == gen) restoreFromMirror(false);
+            else if (viewGen_ == gen && !pending_) restoreFromMirror(false);
         });
         return;
     }

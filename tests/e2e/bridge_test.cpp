@@ -361,6 +361,26 @@ private slots:
         disconnect(counter);
     }
 
+    // A page the program makes cannot go over a document with scripts; the view says so only
+    // after a turn of the loop. A load asked meanwhile must still be the page that shows.
+    void aLoadAskedMeanwhileIsShown()
+    {
+        writeFile(dir_.filePath(QStringLiteral("lesson/first.htm")), "<html><body><p>一</p><script>var one = 1;</script></body></html>");
+        writeFile(dir_.filePath(QStringLiteral("lesson/second.htm")), "<html><body><p>二</p><script>var two = 2;</script></body></html>");
+        const QString second = state().programPath() + QStringLiteral("\\lesson\\second.htm");
+        state().mainPane.navigate(state().programPath() + QStringLiteral("\\lesson\\first.htm"));
+        host_->settle();
+        TreeNode* leaf = state().tree.item(QStringLiteral("q13"));
+        QVERIFY(leaf);
+        state().tree.select(leaf);
+        state().onNodeClicked(leaf);
+        state().mainPane.navigate(second);
+        host_->settle();
+        QCOMPARE(state().mainPane.locationUrl(), second);
+        QCOMPARE(inView(QStringLiteral("typeof two")).toString(), QStringLiteral("number"));
+        QCOMPARE(viewBody(), state().mainPane.document()->body()->innerHTML());
+    }
+
     void cleanupTestCase() { host_.reset(); }
 };
 
