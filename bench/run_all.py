@@ -269,7 +269,7 @@ for line in clicks:
 
 
 def machine_stalls(seconds=20):
-    """How quiet the machine is: a task of about half a millisecond, run every 2 ms; the longest
+    """How quiet the machine is: a task of about a third of a millisecond, run every 2 ms; the longest
     it took and how often it took over 20 ms. A stall here is the machine's, not the program's."""
     import gc
     gc.disable()

@@ -248,18 +248,23 @@ void PaneBridge::completeInPlace(const Load& load, const QString& html)
     completing_ = false;
     const QString page = std::exchange(inPlaceHtml_, std::nullopt).value_or(QString());
     if (pane_.documentPtr() == before) return; // the program refused it: the view keeps its page
+    replaceInView(page, load.expected);
+    // The program's own writes into the new page follow it.
+    flush();
+}
+
+void PaneBridge::replaceInView(const QString& html, const QUrl& base)
+{
     const int gen = ++nextGen_;
     viewGen_ = gen;
     viewSerial_ = mirrorSerial_;
-    const QJsonArray call{gen, page, load.expected.toString(QUrl::FullyEncoded)};
+    const QJsonArray call{gen, html, base.toString(QUrl::FullyEncoded)};
     runScript(QStringLiteral("window.__tv ? __tv.replace.apply(null, %1) : false").arg(args(call)), [this, gen](const QVariant& r) {
         if (r.toBool()) emit wroteInPlace();
         // A view that could not take it in place shows the mirror's document instead, unless
         // a load asked meanwhile is about to replace it anyway.
         else if (viewGen_ == gen && !pending_) restoreFromMirror(false);
     });
-    // The program's own writes into the new page follow it.
-    flush();
 }
 
 void PaneBridge::startLoad(Mode mode, const QString& address, const QUrl& url, const QString& html)
@@ -399,14 +404,7 @@ void PaneBridge::restoreFromMirror(bool inPlace)
     const QString html = doc->serialize(dom::SerializeOptions{.stampIds = true, .currentValues = true});
     // Every pane follows a web page's links, as when it was fetched.
     if (inPlace && settled && CanWriteInPlace(html, !isMain_ || isWebAddress(pane_.locationUrl()))) {
-        const int gen = ++nextGen_;
-        viewGen_ = gen;
-        viewSerial_ = mirrorSerial_;
-        const QJsonArray call{gen, html, baseUrl().toString(QUrl::FullyEncoded)};
-        runScript(QStringLiteral("window.__tv ? __tv.replace.apply(null, %1) : false").arg(args(call)), [this, gen](const QVariant& r) {
-            if (r.toBool()) emit wroteInPlace();
-            else if (viewGen_ == gen && !pending_) restoreFromMirror(false);
-        });
+        replaceInView(html, baseUrl());
         return;
     }
     startLoad(Mode::Restore, pane_.locationUrl(), baseUrl(), html);

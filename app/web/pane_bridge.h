@@ -67,6 +67,8 @@ private:
     bool readInPlace(const QString& address, const QUrl& url);
     void fetchInPlace(const QString& address, const QUrl& url);
     void completeInPlace(const Load& load, const QString& html);
+    // Puts the stamped page over the view's document (__tv.replace), base its address.
+    void replaceInView(const QString& html, const QUrl& base);
     bool acceptNavigation(const QUrl& url, int type, bool isMainFrame);
     void onLoadingChanged(const QWebEngineLoadingInfo& info);
     void mirrorLoaded(const Load& load);

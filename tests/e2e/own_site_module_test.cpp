@@ -50,24 +50,24 @@ private slots:
         QCOMPARE(site.error(), QString());
     }
 
-    void missingModuleLeavesNoAddress()
+    // A module that is not there, or a file of that name that is no library.
+    void unopenableModuleLeavesNoAddress_data()
     {
-        QTemporaryDir dir;
-        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("site")));
-        OwnSiteModule site;
-        site.start(dir.filePath(QStringLiteral("site")), dir.filePath(QStringLiteral("results.sqlite")));
-        QCOMPARE(site.host(), QString());
-        QVERIFY2(site.error().contains(kModule), qPrintable(site.error()));
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("broken") << QByteArray("not a library");
     }
 
-    void brokenModuleLeavesNoAddress()
+    void unopenableModuleLeavesNoAddress()
     {
+        QFETCH(QByteArray, file);
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("site")));
-        QFile junk(dir.filePath(kModule));
-        QVERIFY(junk.open(QIODevice::WriteOnly));
-        junk.write("not a library");
-        junk.close();
+        if (!file.isEmpty()) {
+            QFile junk(dir.filePath(kModule));
+            QVERIFY(junk.open(QIODevice::WriteOnly));
+            junk.write(file);
+        }
         OwnSiteModule site;
         site.start(dir.filePath(QStringLiteral("site")), dir.filePath(QStringLiteral("results.sqlite")));
         QCOMPARE(site.host(), QString());
