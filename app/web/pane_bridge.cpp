@@ -3,6 +3,7 @@
 #include "common/main_window_state.h"
 #include "platform/headless_loader.h"
 #include "app/web/bridge_endpoint.h"
+#include "app/web/empty_page.h"
 #include "app/web/first_paint_probe.h"
 #include "app/web/guarded_page.h"
 #include "app/web/handler_queue.h"
@@ -15,6 +16,7 @@
 #include <QJsonArray>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QRegularExpression>
 #include <QJsonDocument>
 #include <QTimer>
 #include <QWebChannel>
@@ -47,6 +49,12 @@ QString bridgeScript(bool cancelClicks)
 QString args(const QJsonArray& a)
 {
     return QString::fromUtf8(QJsonDocument(a).toJson(QJsonDocument::Compact));
+}
+
+bool hasScript(const QString& html)
+{
+    static const QRegularExpression script(QStringLiteral(R"(<\s*script\b)"), QRegularExpression::CaseInsensitiveOption);
+    return script.match(html).hasMatch();
 }
 
 bool isWebAddress(const QString& s)
@@ -178,8 +186,10 @@ void PaneBridge::load(const QString& url)
 
 bool PaneBridge::writeInPlace(const QString& address)
 {
-    // Only over a document the view has settled on (or is about to be given anew).
-    if (pending_ || !ahead_.isEmpty() || (viewSerial_ != mirrorSerial_ && !restoreScheduled_)) return false;
+    // Only over a document the view has settled on (or is about to be given anew); a view
+    // that has none yet loads the page itself.
+    if (pending_ || !ahead_.isEmpty() || (viewSerial_ != mirrorSerial_ && !restoreScheduled_) || !viewUrl_.isValid() || viewScripted_)
+        return false;
     const QUrl url = urlFor(address);
     if (url.isLocalFile()) return readInPlace(address, url);
     // A page of the web site whose page the view shows, or over a page of the program's
@@ -260,10 +270,13 @@ void PaneBridge::replaceInView(const QString& html, const QUrl& base)
     viewSerial_ = mirrorSerial_;
     const QJsonArray call{gen, html, base.toString(QUrl::FullyEncoded)};
     runScript(QStringLiteral("window.__tv ? __tv.replace.apply(null, %1) : false").arg(args(call)), [this, gen](const QVariant& r) {
-        if (r.toBool()) emit wroteInPlace();
+        if (r.toBool()) {
+            viewScripted_ = false;
+            emit wroteInPlace();
+        }
         // A view that could not take it in place shows the mirror's document instead, unless
         // a load asked meanwhile is about to replace it anyway.
-        else if (viewGen_ == gen && !pending_) restoreFromMirror(false);
+        else if (viewGen_ == gen && !pending_) showMirrorAnew();
     });
 }
 
@@ -273,8 +286,13 @@ void PaneBridge::startLoad(Mode mode, const QString& address, const QUrl& url, c
     restoreScheduled_ = false;
     pending_ = Load{mode, address, url, ++nextToken_};
     expectingOwnNavigation_ = true;
-    if (mode == Mode::Program || mode == Mode::Ahead) page_->load(url);
-    else page_->setHtml(html, url);
+    if (mode == Mode::Program || mode == Mode::Ahead || mode == Mode::Carrier) {
+        viewScripted_ = false; // known once the page has come
+        page_->load(url);
+    } else {
+        viewScripted_ = hasScript(html);
+        page_->setHtml(html, url);
+    }
 }
 
 bool PaneBridge::acceptNavigation(const QUrl& url, int type, bool isMainFrame)
@@ -313,6 +331,12 @@ void PaneBridge::onLoadingChanged(const QWebEngineLoadingInfo& info)
     if (written && info.url().scheme() != QLatin1String("data") && !sameUrl(info.url(), pending_->expected)) return;
     expectingOwnNavigation_ = false;
     if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus) viewUrl_ = pending_->expected;
+    if (pending_->mode == Mode::Carrier) {
+        // Over the empty page, in place; a carrier that did not load leaves the written way.
+        pending_.reset();
+        restoreFromMirror(info.status() == QWebEngineLoadingInfo::LoadSucceededStatus);
+        return;
+    }
     if (pending_->mode == Mode::Ahead) {
         // Kept for the program's own load; a page that failed is loaded again then.
         aheadLoaded_ = info.status() == QWebEngineLoadingInfo::LoadSucceededStatus;
@@ -359,6 +383,7 @@ void PaneBridge::mirrorLoaded(const Load& load)
         viewGen_ = gen;
         viewSerial_ = -1;
         const QString html = result.toString();
+        viewScripted_ = hasScript(html);
         handlers_.post([this, gen, load, html] {
             if (viewGen_ != gen) return; // the view moved on meanwhile
             const auto before = pane_.documentPtr();
@@ -394,6 +419,9 @@ void PaneBridge::restoreFromMirror(bool inPlace)
     // Over the document in view when it can take the page as a load would show it: a
     // written document (a data address) costs the view a new page process.
     const bool settled = !pending_ && (ahead_.isEmpty() || aheadLoaded_) && viewUrl_.isValid();
+    // A new view with nothing on its way: its first document can be a page of the program's
+    // files too, so that the next page read from a file keeps its process.
+    const bool fresh = !pending_ && ahead_.isEmpty() && !viewUrl_.isValid();
     restoreScheduled_ = false;
     ahead_.clear();
     aheadLoaded_ = false;
@@ -403,11 +431,30 @@ void PaneBridge::restoreFromMirror(bool inPlace)
     viewSerial_ = -1;
     const QString html = doc->serialize(dom::SerializeOptions{.stampIds = true, .currentValues = true});
     // Every pane follows a web page's links, as when it was fetched.
-    if (inPlace && settled && CanWriteInPlace(html, !isMain_ || isWebAddress(pane_.locationUrl()))) {
-        replaceInView(html, baseUrl());
+    if (inPlace && (settled || fresh) && CanWriteInPlace(html, !isMain_ || isWebAddress(pane_.locationUrl()))) {
+        if (settled && !viewScripted_) replaceInView(html, baseUrl());
+        else if (settled) showMirrorAnew();
+        else if (!loadEmptyPage()) startLoad(Mode::Restore, pane_.locationUrl(), baseUrl(), html);
         return;
     }
     startLoad(Mode::Restore, pane_.locationUrl(), baseUrl(), html);
+}
+
+void PaneBridge::showMirrorAnew()
+{
+    // Only from a document of the program's files (all in one page process) or from none
+    // yet, and not from the empty page itself, which took nothing either.
+    if ((viewUrl_.isValid() && !viewUrl_.isLocalFile()) || sameUrl(viewUrl_, EmptyFilePage()) || !loadEmptyPage())
+        restoreFromMirror(false);
+}
+
+bool PaneBridge::loadEmptyPage()
+{
+    const QUrl empty = EmptyFilePage();
+    if (!empty.isValid()) return false;
+    viewSerial_ = -1; // nothing is written into the view until the page is over it
+    startLoad(Mode::Carrier, pane_.locationUrl(), empty);
+    return true;
 }
 
 void PaneBridge::hookDocument(dom::Document& doc)

@@ -54,7 +54,8 @@ signals:
     void wroteInPlace();
 
 private:
-    enum class Mode { Program, PageStarted, Unreachable, Restore, Ahead, InPlace };
+    // Carrier: an empty page loaded so that the mirror's document can be written over it.
+    enum class Mode { Program, PageStarted, Unreachable, Restore, Ahead, InPlace, Carrier };
     struct Load {
         Mode mode;
         QString address;  // the address the mirror records
@@ -73,6 +74,11 @@ private:
     void onLoadingChanged(const QWebEngineLoadingInfo& info);
     void mirrorLoaded(const Load& load);
     void restoreFromMirror(bool inPlace = true);
+    // The view refused the mirror's document in place: it shows it anew, over an empty
+    // page of the same process where it can.
+    void showMirrorAnew();
+    // Loads the empty page for the mirror's document to go over (false: there is none).
+    bool loadEmptyPage();
     void scheduleRestore();
     void hookDocument(dom::Document& doc);
     void enqueue(int serial, const dom::DomOp& op);
@@ -105,6 +111,9 @@ private:
     // a page written in place before then makes that load needless.
     bool restoreScheduled_ = false;
     QUrl viewUrl_; // the address of the document the view shows
+    // That document runs scripts of its own: no page is written over it (their timers would
+    // live on), so a page goes to the view by a load.
+    bool viewScripted_ = false;
     QNetworkAccessManager* network_ = nullptr;
 
     int nextGen_ = 0;

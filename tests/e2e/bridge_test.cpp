@@ -361,11 +361,11 @@ private slots:
         disconnect(counter);
     }
 
-    // A page the program makes cannot go over a document with scripts; the view says so only
-    // after a turn of the loop. A load asked meanwhile must still be the page that shows.
+    // A page the program makes cannot go over a document in standards mode; the view says so
+    // only after a turn of the loop. A load asked meanwhile must still be the page that shows.
     void aLoadAskedMeanwhileIsShown()
     {
-        writeFile(dir_.filePath(QStringLiteral("lesson/first.htm")), "<html><body><p>一</p><script>var one = 1;</script></body></html>");
+        writeFile(dir_.filePath(QStringLiteral("lesson/first.htm")), "<!DOCTYPE html><html><body><p>一</p></body></html>");
         writeFile(dir_.filePath(QStringLiteral("lesson/second.htm")), "<html><body><p>二</p><script>var two = 2;</script></body></html>");
         const QString second = state().programPath() + QStringLiteral("\\lesson\\second.htm");
         state().mainPane.navigate(state().programPath() + QStringLiteral("\\lesson\\first.htm"));

@@ -112,7 +112,13 @@ private slots:
             {QStringLiteral("应用题"), QStringLiteral("q6830105"), QStringLiteral("6830105.htm"), QStringLiteral("written")},
             {QStringLiteral("应用题"), QStringLiteral("q6830106"), QStringLiteral("6830106.htm"), QStringLiteral("written")},
             {QStringLiteral("讲座和故事"), QStringLiteral("q3002"), QStringLiteral("第01招画一画.htm")},
-            {QStringLiteral("讲座和故事"), QStringLiteral("q3003"), QStringLiteral("第02招从简单的想起.htm"), QStringLiteral("written")}};
+            {QStringLiteral("讲座和故事"), QStringLiteral("q3003"), QStringLiteral("第02招从简单的想起.htm"), QStringLiteral("written")},
+            // A game's script ends with its document: the page after it is loaded, a page the
+            // program makes as well as a file, but in the same page process.
+            {QStringLiteral("数学游戏"), QStringLiteral("q607"), QStringLiteral("cave.htm")},
+            {QStringLiteral("基础概念"), QStringLiteral("q6008"), QStringLiteral("danci.htm")},
+            {QStringLiteral("数学游戏"), QStringLiteral("q607"), QStringLiteral("cave.htm")},
+            {QStringLiteral("讲座和故事"), QStringLiteral("q1001"), QStringLiteral("j1.htm")}};
         QString shownTab;
         int loads = 0;
         std::set<QWebEnginePage*> counted;
@@ -125,6 +131,7 @@ private slots:
         // The main pane's pages, files, own site and written alike, in one page process: no
         // click waits for a new one to start.
         const qint64 process = gui().window().mainPane().view()->page()->renderProcessPid();
+        qint64 sideProcess = 0; // the second pane's, from its first page on
         for (const auto& [tab, key, address, written] : leaves) {
             if (std::exchange(shownTab, tab) != tab) run(QStringLiteral("tab %1").arg(tab));
             QTreeWidgetItem* item = nullptr;
@@ -145,6 +152,11 @@ private slots:
             w_->host->settle();
             if (!written.isEmpty()) QVERIFY2(loads == 0, qPrintable(key));
             QVERIFY2(gui().window().mainPane().view()->page()->renderProcessPid() == process, qPrintable(key));
+            if (gui().window().sideNavigation()) {
+                const qint64 pid = gui().window().secondPane().view()->page()->renderProcessPid();
+                if (!sideProcess) sideProcess = pid;
+                QVERIFY2(pid == sideProcess, qPrintable(key));
+            }
             QVERIFY2(w_->state().tree.selectedItem() && w_->state().tree.selectedItem()->key == key, qPrintable(key));
             MainWindow& window = gui().window();
             const BrowserPane& front = w_->state().zOrder.value(0) == ScreenPane::Side ? w_->state().sidePane : w_->state().mainPane;
