@@ -14,6 +14,10 @@ void PrepareAppEnvironment()
     if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Both panes show pages of the same few places: one page process per place lets a pane
+    // start on a page without starting a process (about 50 ms), and spares its memory.
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!flags.contains("--process-per-site")) qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.append(" --process-per-site").trimmed());
 }
 
 void ApplyAppFont()

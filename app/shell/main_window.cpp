@@ -18,6 +18,8 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTimer>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 
 namespace {
@@ -103,6 +105,12 @@ MainWindow::MainWindow(MainWindowState& state, Options options)
     state_.awardsPane.setLoader(loader_.get());
     state_.onZOrderChanged = [this] { raisePanes(); };
     raisePanes();
+    // The second pane is made, behind the main one, once the first page is in: its first page
+    // then finds its view built and its page process (the main pane's) running, instead of
+    // waiting some 50 ms for them.
+    connect(mainView_->page(), &QWebEnginePage::loadFinished, this, [this] {
+        QTimer::singleShot(500, this, [this] { handlers_.post([this] { secondPane(); }); });
+    }, Qt::SingleShotConnection);
 
     if (options.liveTimers) {
         timers_ = new TimerBinding(this);

@@ -20,6 +20,8 @@
 #include <QWebEngineScript>
 #include <QWebEngineView>
 #include <QtTest>
+#include <csignal>
+#include <sys/types.h>
 
 namespace {
 class QuietUi : public UiPort {
@@ -379,6 +381,41 @@ private slots:
         QCOMPARE(state().mainPane.locationUrl(), second);
         QCOMPARE(inView(QStringLiteral("typeof two")).toString(), QStringLiteral("number"));
         QCOMPARE(viewBody(), state().mainPane.document()->body()->innerHTML());
+    }
+
+    // Both panes share one page process: when it dies, each comes back as its mirror holds
+    // it, with what the child had typed.
+    void aCrashedPageProcessBringsBothPanesBack()
+    {
+        showFixture();
+        host_->typeInto(named(QStringLiteral("answer1")), QStringLiteral("7"));
+        PaneBridge& side = host_->window().secondPane();
+        state().sidePane.navigate(state().programPath() + QStringLiteral("\\other.htm"));
+        host_->settle();
+        QWebEnginePage* mainPage = host_->window().mainPane().view()->page();
+        const qint64 pid = mainPage->renderProcessPid();
+        QVERIFY(pid > 0);
+        QCOMPARE(side.view()->page()->renderProcessPid(), pid);
+        QVERIFY(::kill(static_cast<pid_t>(pid), SIGKILL) == 0);
+        QVERIFY(GuiHost::waitFor([&] { return mainPage->renderProcessPid() > 0 && mainPage->renderProcessPid() != pid; }, 10000));
+        host_->settle();
+        // The typed value comes back as the field's value attribute.
+        const auto shownText = [&] { return inView(QStringLiteral("document.body ? document.body.innerText : ''")).toString(); };
+        QVERIFY(GuiHost::waitFor([&] { return shownText().contains(QStringLiteral("坏链接")); }, 10000));
+        QCOMPARE(inView(QStringLiteral("document.getElementsByName('answer1')[0].value")).toString(), QStringLiteral("7"));
+        const auto sideText = [&] {
+            QString text;
+            bool done = false;
+            side.view()->page()->runJavaScript(QStringLiteral("document.body ? document.body.innerText : ''"), 0, [&](const QVariant& v) {
+                text = v.toString();
+                done = true;
+            });
+            GuiHost::waitFor([&] { return done; }, 2000);
+            return text;
+        };
+        const QString sidePage = state().sidePane.document()->body()->innerText().trimmed();
+        QVERIFY(!sidePage.isEmpty());
+        QVERIFY(GuiHost::waitFor([&] { return sideText().trimmed() == sidePage; }, 10000));
     }
 
     void cleanupTestCase() { host_.reset(); }

@@ -128,10 +128,9 @@ private slots:
         const auto stopCounting = qScopeGuard([&] {
             for (QWebEnginePage* page : counted) disconnect(page, &QWebEnginePage::loadStarted, this, nullptr);
         });
-        // The main pane's pages, files, own site and written alike, in one page process: no
-        // click waits for a new one to start.
+        // The main pane's pages, files, own site and written alike, in one page process, and
+        // the second pane's in the same one: no click waits for a new one to start.
         const qint64 process = gui().window().mainPane().view()->page()->renderProcessPid();
-        qint64 sideProcess = 0; // the second pane's, from its first page on
         for (const auto& [tab, key, address, written] : leaves) {
             if (std::exchange(shownTab, tab) != tab) run(QStringLiteral("tab %1").arg(tab));
             QTreeWidgetItem* item = nullptr;
@@ -152,11 +151,8 @@ private slots:
             w_->host->settle();
             if (!written.isEmpty()) QVERIFY2(loads == 0, qPrintable(key));
             QVERIFY2(gui().window().mainPane().view()->page()->renderProcessPid() == process, qPrintable(key));
-            if (gui().window().sideNavigation()) {
-                const qint64 pid = gui().window().secondPane().view()->page()->renderProcessPid();
-                if (!sideProcess) sideProcess = pid;
-                QVERIFY2(pid == sideProcess, qPrintable(key));
-            }
+            if (gui().window().sideNavigation())
+                QVERIFY2(gui().window().secondPane().view()->page()->renderProcessPid() == process, qPrintable(key));
             QVERIFY2(w_->state().tree.selectedItem() && w_->state().tree.selectedItem()->key == key, qPrintable(key));
             MainWindow& window = gui().window();
             const BrowserPane& front = w_->state().zOrder.value(0) == ScreenPane::Side ? w_->state().sidePane : w_->state().mainPane;
