@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+#include <utility>
 
 namespace {
 constexpr float kDesignWidth = 11085;
@@ -271,6 +272,15 @@ void MainWindow::raisePanes()
     }
     // The clock panel, covered, need not be painted with every paint of the pane area.
     if (clockPanel_) clockPanel_->setVisible(!state_.zOrder.isEmpty() && state_.zOrder.first() == ScreenPane::ClockPanel);
+    // Nor the second pane: a game left in it would go on drawing every frame (a third of a
+    // processor), in the page process the main pane shares. Hidden, its page rests. Settled
+    // once the handler is done, as a click may put the panes in order more than once.
+    if (sideView_ && !std::exchange(sideShownPending_, true)) {
+        QTimer::singleShot(0, this, [this] {
+            sideShownPending_ = false;
+            sideView_->setVisible(!state_.zOrder.isEmpty() && state_.zOrder.first() == ScreenPane::Side);
+        });
+    }
 }
 
 QWidget* MainWindow::frontPane() const

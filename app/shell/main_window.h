@@ -86,4 +86,5 @@ private:
     bool splitPlaced_ = false;
     PaneNavigation* mainNavigation_ = nullptr;
     PaneNavigation* sideNavigation_ = nullptr;
+    bool sideShownPending_ = false; // the second pane's visibility is settled on the next turn
 };

@@ -119,6 +119,38 @@ private slots:
         QVERIFY(!f.memoryCountdown.enabled());
     }
 
+    // A game the child leaves for a page of the main pane stops drawing while it is covered:
+    // it shares its page process with the main pane. It draws again once it is in front.
+    void aCoveredGameRests()
+    {
+        MainWindowState& f = state();
+        const auto click = [&](const QString& tab, const QString& key) {
+            f.tabs.select(int(f.tabs.captions().indexOf(tab)));
+            f.onTabClicked();
+            host_->settle();
+            TreeNode* node = f.tree.item(key);
+            QVERIFY(node);
+            f.tree.select(node);
+            f.onNodeClicked(node);
+            host_->settle();
+        };
+        QWebEnginePage& game = *host_->window().secondPane().view()->page();
+        const auto framesIn = [&](int ms) {
+            run(game, QStringLiteral("window.__frames = 0; if (!window.__counting) { window.__counting = true;"
+                                     " (function count() { window.__frames++; requestAnimationFrame(count); })(); }"), 5000);
+            QTest::qWait(ms);
+            return run(game, QStringLiteral("window.__frames"), 5000).toInt();
+        };
+        click(QStringLiteral("数学游戏"), QStringLiteral("q607"));
+        QVERIFY(f.sidePane.locationUrl().endsWith(QStringLiteral("cave.htm")));
+        QVERIFY(framesIn(400) > 5);
+        click(QStringLiteral("应用题"), QStringLiteral("q6830104"));
+        QCOMPARE(framesIn(400), 0);
+        f.bringToFront(ScreenPane::Side);
+        host_->settle();
+        QVERIFY(framesIn(400) > 5);
+    }
+
     void playThrough_data()
     {
         QTest::addColumn<QString>("file");
