@@ -416,8 +416,9 @@ void PaneBridge::scheduleRestore()
 
 void PaneBridge::restoreFromMirror(bool inPlace)
 {
-    // Over the document in view when it can take the page as a load would show it: a
-    // written document (a data address) costs the view a new page process.
+    // Over the document in view when it can take the page as a load would show it: writing
+    // a document anew (a data address) costs more, and in a new view it costs the next file
+    // page a new page process.
     const bool settled = !pending_ && (ahead_.isEmpty() || aheadLoaded_) && viewUrl_.isValid();
     // A new view with nothing on its way: its first document can be a page of the program's
     // files too, so that the next page read from a file keeps its process.

@@ -74,8 +74,8 @@ private:
     void onLoadingChanged(const QWebEngineLoadingInfo& info);
     void mirrorLoaded(const Load& load);
     void restoreFromMirror(bool inPlace = true);
-    // The view refused the mirror's document in place: it shows it anew, over an empty
-    // page of the same process where it can.
+    // The mirror's document cannot go over the view's (refused, or a document with scripts):
+    // it is shown anew, over an empty page of the same process where it can.
     void showMirrorAnew();
     // Loads the empty page for the mirror's document to go over (false: there is none).
     bool loadEmptyPage();
