@@ -399,9 +399,9 @@ private slots:
         QVERIFY(::kill(static_cast<pid_t>(pid), SIGKILL) == 0);
         QVERIFY(GuiHost::waitFor([&] { return mainPage->renderProcessPid() > 0 && mainPage->renderProcessPid() != pid; }, 10000));
         host_->settle();
-        // The typed value comes back as the field's value attribute.
         const auto shownText = [&] { return inView(QStringLiteral("document.body ? document.body.innerText : ''")).toString(); };
         QVERIFY(GuiHost::waitFor([&] { return shownText().contains(QStringLiteral("坏链接")); }, 10000));
+        // The typed value comes back (as the field's value attribute).
         QCOMPARE(inView(QStringLiteral("document.getElementsByName('answer1')[0].value")).toString(), QStringLiteral("7"));
         const auto sideText = [&] {
             QString text;
