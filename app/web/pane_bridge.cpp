@@ -434,8 +434,7 @@ void PaneBridge::restoreFromMirror(bool inPlace)
     // Every pane follows a web page's links, as when it was fetched.
     if (inPlace && (settled || fresh) && CanWriteInPlace(html, !isMain_ || isWebAddress(pane_.locationUrl()))) {
         if (settled && !viewScripted_) replaceInView(html, baseUrl());
-        else if (settled) showMirrorAnew();
-        else if (!loadEmptyPage()) startLoad(Mode::Restore, pane_.locationUrl(), baseUrl(), html);
+        else showMirrorAnew();
         return;
     }
     startLoad(Mode::Restore, pane_.locationUrl(), baseUrl(), html);

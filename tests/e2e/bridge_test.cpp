@@ -62,12 +62,13 @@ private:
     MainWindowState& state() { return host_->state(); }
     dom::Node* named(const QString& name) { return state().mainPane.document()->first(name); }
 
-    // Runs a script in the page's own world and returns its result.
-    QVariant inView(const QString& code)
+    // Runs a script in the page's own world (the main pane's unless another view is given)
+    // and returns its result.
+    QVariant inView(const QString& code, QWebEngineView* view = nullptr)
     {
         QVariant result;
         bool done = false;
-        host_->window().mainPane().view()->page()->runJavaScript(code, 0, [&](const QVariant& v) {
+        (view ? view : host_->window().mainPane().view())->page()->runJavaScript(code, 0, [&](const QVariant& v) {
             result = v;
             done = true;
         });
@@ -399,23 +400,15 @@ private slots:
         QVERIFY(::kill(static_cast<pid_t>(pid), SIGKILL) == 0);
         QVERIFY(GuiHost::waitFor([&] { return mainPage->renderProcessPid() > 0 && mainPage->renderProcessPid() != pid; }, 10000));
         host_->settle();
-        const auto shownText = [&] { return inView(QStringLiteral("document.body ? document.body.innerText : ''")).toString(); };
-        QVERIFY(GuiHost::waitFor([&] { return shownText().contains(QStringLiteral("坏链接")); }, 10000));
+        const auto shownText = [&](QWebEngineView* view) {
+            return inView(QStringLiteral("document.body ? document.body.innerText : ''"), view).toString();
+        };
+        QVERIFY(GuiHost::waitFor([&] { return shownText(nullptr).contains(QStringLiteral("坏链接")); }, 10000));
         // The typed value comes back (as the field's value attribute).
         QCOMPARE(inView(QStringLiteral("document.getElementsByName('answer1')[0].value")).toString(), QStringLiteral("7"));
-        const auto sideText = [&] {
-            QString text;
-            bool done = false;
-            side.view()->page()->runJavaScript(QStringLiteral("document.body ? document.body.innerText : ''"), 0, [&](const QVariant& v) {
-                text = v.toString();
-                done = true;
-            });
-            GuiHost::waitFor([&] { return done; }, 2000);
-            return text;
-        };
         const QString sidePage = state().sidePane.document()->body()->innerText().trimmed();
         QVERIFY(!sidePage.isEmpty());
-        QVERIFY(GuiHost::waitFor([&] { return sideText().trimmed() == sidePage; }, 10000));
+        QVERIFY(GuiHost::waitFor([&] { return shownText(side.view()).trimmed() == sidePage; }, 10000));
     }
 
     void cleanupTestCase() { host_.reset(); }
