@@ -1,6 +1,7 @@
 // Copies data/ into the program folder. Text files (.txt .htm .html .ini .css .js)
 // are authored in UTF-8 with LF and written as GBK with CR LF, the way the
-// program reads them; everything else is copied byte for byte.
+// program reads them; everything else is copied byte for byte. A page's own
+// style sheets and scripts from its folder are put into the page (see inlineSiblings).
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 #include <QCryptographicHash>
 #include <QHash>
+#include <QRegularExpression>
 #include <QStringEncoder>
 #include <cstdio>
 
@@ -28,6 +30,32 @@ static bool isText(const QString& path)
 {
     static const QStringList exts = {"txt", "htm", "html", "ini", "css", "js"};
     return exts.contains(QFileInfo(path).suffix().toLower());
+}
+
+// The games share one style sheet and one script beside them. Fetching the two from disk
+// cost a game about a third of its opening time, at every click; written into each page
+// they cost nothing more than the page. Only a plain link to a file of the same folder is
+// taken in, and only when its text cannot end the element it is put into; any other link
+// stays as it is and still works.
+static QString inlineSiblings(const QString& html, const QDir& folder)
+{
+    static const QRegularExpression link(QStringLiteral(R"re(<link rel="stylesheet" href="([\w.-]+\.css)">|<script src="([\w.-]+\.js)"( charset="gbk")?></script>)re"));
+    QString out;
+    qsizetype from = 0;
+    for (auto m = link.globalMatch(html); m.hasNext();) {
+        const QRegularExpressionMatch found = m.next();
+        const bool sheet = found.capturedLength(1) > 0;
+        QFile f(folder.filePath(found.captured(sheet ? 1 : 2)));
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        QString text = QString::fromUtf8(f.readAll()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        const QString tag = sheet ? QStringLiteral("style") : QStringLiteral("script");
+        if (text.contains(QStringLiteral("</") + tag, Qt::CaseInsensitive)) continue;
+        if (!text.endsWith(QLatin1Char('\n'))) text += QLatin1Char('\n');
+        out += QStringView(html).mid(from, found.capturedStart() - from);
+        out += QLatin1Char('<') + tag + QStringLiteral(">\n") + text + QStringLiteral("</") + tag + QLatin1Char('>');
+        from = found.capturedEnd();
+    }
+    return from == 0 ? html : out + html.mid(from);
 }
 
 int main(int argc, char** argv)
@@ -65,6 +93,9 @@ int main(int argc, char** argv)
         QByteArray bytes = in.readAll();
         if (isText(from)) {
             QString text = QString::fromUtf8(bytes);
+            const QString suffix = QFileInfo(from).suffix().toLower();
+            if (suffix == QLatin1String("htm") || suffix == QLatin1String("html"))
+                text = inlineSiblings(text, QFileInfo(from).dir());
             text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
             text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
             QStringEncoder gbk("GBK");

@@ -1,9 +1,11 @@
 // The build's data step: authored data reaches the program folder on every build, but
 // what the program itself wrote there (password, start-page colour, upload details,
-// history records) survives a rebuild.
+// history records) survives a rebuild; a page's own style sheet and script from its
+// folder are put into the page.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -99,6 +101,45 @@ private slots:
         QVERIFY(!QFile::exists(program.filePath(QStringLiteral("history/from-data.htm"))));
         QCOMPARE(runDataCopy(data.path(), program.path()), 0);
         QCOMPARE(read(program.filePath(QStringLiteral("history/2026-12-12 1.htm"))), QByteArray("a record"));
+    }
+
+    // The games open without fetching their shared files: each page carries them. A link
+    // that cannot be taken in (missing file, another folder, text that would end the
+    // element early) stays a link, which still works.
+    void pagesCarryTheirFoldersStyleAndScript_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("carried");
+        QTest::newRow("style sheet") << R"(<link rel="stylesheet" href="game.css">)" << "game.css"
+                                     << "#stage {color: red}\n/* 舞台 */\n" << true;
+        QTest::newRow("script") << R"(<script src="game.js" charset="gbk"></script>)" << "game.js"
+                                << "var 题 = '开始';\nif (1 < 2) game = {};\n" << true;
+        QTest::newRow("script ending the element early") << R"(<script src="game.js"></script>)" << "game.js"
+                                                         << "var s = '</script>';\n" << false;
+        QTest::newRow("missing file") << R"(<link rel="stylesheet" href="gone.css">)" << QString() << QString() << false;
+        QTest::newRow("another folder") << R"(<script src="../game.js"></script>)" << "../game.js" << "var x = 1;\n" << false;
+    }
+    void pagesCarryTheirFoldersStyleAndScript()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, file);
+        QFETCH(QString, text);
+        QFETCH(bool, carried);
+        QTemporaryDir data, program;
+        const QString page = QStringLiteral("<html>\n<head>\n<title>游戏</title>\n%1\n</head>\n<body><p>准备</p></body>\n</html>\n").arg(link);
+        write(data.filePath(QStringLiteral("flash/a.htm")), page.toUtf8());
+        if (!file.isEmpty()) write(data.filePath(QStringLiteral("flash/") + file), text.toUtf8());
+        QCOMPARE(runDataCopy(data.path(), program.path()), 0);
+        const QString out = QStringDecoder("GBK").decode(read(program.filePath(QStringLiteral("flash/a.htm"))));
+        const QString tag = link.startsWith(QLatin1String("<link")) ? QStringLiteral("style") : QStringLiteral("script");
+        QString expected = page;
+        if (carried) expected.replace(link, QStringLiteral("<%1>\n%2</%1>").arg(tag, text));
+        expected.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+        QCOMPARE(out, expected);
+        // The shared file itself is still there for any page that links it.
+        if (!file.isEmpty() && !file.startsWith(QLatin1String(".."))) QVERIFY(QFile::exists(program.filePath(QStringLiteral("flash/") + file)));
     }
 };
 
