@@ -26,7 +26,9 @@
     time      seconds of the countdown, 0 for none (game.setTimer can set it later)
     start()   resets the game's own state for a new game (score, level, lives already reset)
     step(dt)  moves the game by dt seconds; called only while playing and not paused
-    draw()    draws a frame; called on every animation frame and after fastForward
+    draw()    draws a frame; called on every animation frame while the game runs, on the
+              next frame after an input or a question opened or closed, and after fastForward;
+              a game resting on a card asks for no frames
     key(name, event)  a key went down while playing (names: left right up down enter
               space esc backspace, '0'-'9', 'a'-'z', or the key itself)
     timeUp()  the countdown reached 0 (default: game over)
@@ -286,10 +288,33 @@
     }
   }
 
+  // A game draws while it runs, and once after anything that may have changed it (an
+  // input, a question opened or answered); resting on a card it asks for no frames at all,
+  // leaving the processor, which the next page shares, alone.
+  var dirty = true, asleep = false;
+
+  function wake() {
+    dirty = true;
+    if (!asleep) return;
+    asleep = false;
+    lastFrame = 0; // the time asleep is not game time
+    window.requestAnimationFrame(frame);
+  }
+  ['pointerdown', 'pointermove', 'pointerup', 'mousedown', 'mousemove', 'mouseup', 'click', 'dblclick', 'wheel',
+   'keydown', 'keyup', 'touchstart', 'touchmove', 'touchend'].forEach(function (type) {
+    window.addEventListener(type, wake, true);
+  });
+
   function frame(t) {
     var dt = lastFrame ? Math.min(100, t - lastFrame) : 0;
     lastFrame = t;
+    var live = running();
     advance(dt);
+    if (!live && !running() && !dirty) {
+      asleep = true;
+      return;
+    }
+    dirty = false;
     if (opts.draw) opts.draw();
     window.requestAnimationFrame(frame);
   }
@@ -317,6 +342,7 @@
     game.setTimer(opts.time || 0);
     game.setInfo('');
     game.state = 'playing';
+    wake();
     $('overlay').style.display = 'none';
     if (opts.start) opts.start();
     hud();
@@ -388,6 +414,7 @@
   };
 
   function closeAsk() {
+    wake();
     askState = null;
     game.paused = false;
     var box = $('askbox');
@@ -411,6 +438,7 @@
   // Pauses the game and asks q ({text, answer, choices}); done(right, q) runs after the
   // child answers by clicking a choice, by arrows + Enter, or by typing it + Enter.
   game.ask = function (q, done) {
+    wake();
     askState = { q: q, done: done, at: 0, typed: '' };
     game.paused = true;
     $('askText').textContent = q.text;

@@ -151,6 +151,45 @@ private slots:
         QVERIFY(framesIn(400) > 5);
     }
 
+    // A game resting on its start card asks the view for no frames: it would otherwise
+    // keep a processor busy that the next page shares. Started, it runs on every frame and
+    // its clock moves from where it stood.
+    void aRestingGameAsksForNoFrames_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("a game that draws") << QStringLiteral("hockey.htm");
+        QTest::newRow("a game of page elements only") << QStringLiteral("typing.htm");
+    }
+    void aRestingGameAsksForNoFrames()
+    {
+        QFETCH(QString, file);
+        QWebEngineView view;
+        ConsolePage page(&view);
+        view.setPage(&page);
+        view.resize(paneSize_);
+        view.show();
+        bool loaded = false;
+        connect(&page, &QWebEnginePage::loadFinished, &page, [&](bool) { loaded = true; });
+        page.load(QUrl::fromLocalFile(QDir(QStringLiteral(TAVORIN_PROGRAM_DIR)).filePath(QStringLiteral("flash/") + file)));
+        QVERIFY(GuiHost::waitFor([&] { return loaded; }, 30000));
+        QTest::qWait(300);
+        const auto framesAskedIn = [&](int ms) {
+            run(page, QStringLiteral("window.__asked = 0; if (!window.__counting) { window.__counting = true;"
+                                     " var ask = window.requestAnimationFrame;"
+                                     " window.requestAnimationFrame = function (f) { window.__asked++; return ask.call(window, f); }; }"), 5000);
+            QTest::qWait(ms);
+            return run(page, QStringLiteral("window.__asked"), 5000).toInt();
+        };
+        QCOMPARE(run(page, QStringLiteral("game.state"), 5000).toString(), QStringLiteral("ready"));
+        QCOMPARE(framesAskedIn(400), 0);
+        run(page, QStringLiteral("document.getElementById('ovButton').click()"), 5000);
+        QCOMPARE(run(page, QStringLiteral("game.state"), 5000).toString(), QStringLiteral("playing"));
+        QVERIFY(framesAskedIn(400) > 5);
+        const double now = run(page, QStringLiteral("game.now"), 5000).toDouble();
+        QVERIFY2(now > 200 && now < 2000, qPrintable(QString::number(now)));
+        QVERIFY2(page.errors.isEmpty(), qPrintable(page.errors.join(QLatin1Char('\n'))));
+    }
+
     void playThrough_data()
     {
         QTest::addColumn<QString>("file");
