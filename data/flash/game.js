@@ -154,7 +154,7 @@
     stage.style.left = Math.max(0, Math.floor((w - DESIGN_W * scale) / 2)) + 'px';
     stage.style.top = Math.max(0, Math.floor((h - DESIGN_H * scale) / 2)) + 'px';
     for (var i = 0; i < canvases.length; i++) sizeCanvas(canvases[i]);
-    if (opts.draw) opts.draw();
+    paint();
   }
 
   function sizeCanvas(c) {
@@ -291,7 +291,13 @@
   // A game draws while it runs, and once after anything that may have changed it (an
   // input, a question opened or answered); resting on a card it asks for no frames at all,
   // leaving the processor, which the next page shares, alone.
-  var dirty = true, asleep = false;
+  var dirty = false, asleep = false;
+
+  // Every drawing goes through here: what it shows is up to date until something changes.
+  function paint() {
+    dirty = false;
+    if (opts.draw) opts.draw();
+  }
 
   function wake() {
     dirty = true;
@@ -314,8 +320,7 @@
       asleep = true;
       return;
     }
-    dirty = false;
-    if (opts.draw) opts.draw();
+    paint();
     window.requestAnimationFrame(frame);
   }
 
@@ -323,7 +328,7 @@
   game.fastForward = function (ms) {
     var steps = Math.round(ms / STEP);
     for (var i = 0; i < steps && running(); i++) stepOnce();
-    if (opts.draw) opts.draw();
+    paint();
     return game.state;
   };
 
@@ -346,7 +351,7 @@
     $('overlay').style.display = 'none';
     if (opts.start) opts.start();
     hud();
-    if (opts.draw) opts.draw();
+    paint();
   };
 
   function best() {
@@ -366,7 +371,7 @@
     closeAsk();
     var b = best();
     showCard(title, message || '', '得分 ' + game.score + '　　最高 ' + b, '再玩一次');
-    if (opts.draw) opts.draw();
+    paint();
   }
   game.win = function (message) { finish('won', '你赢了！', message); };
   game.over = function (message) { finish('over', '游戏结束', message); };
