@@ -288,6 +288,12 @@ def machine_stalls(seconds=20):
 median_task, longest, over20, tasks = machine_stalls()
 row("  the machine itself: a short task every 2 ms for 20 s, the longest", "report",
     f"{longest:.1f} ms (median {median_task:.2f} ms; {over20} of {tasks} over 20 ms)", True)
+stalls = subprocess.run([os.path.join(bench, "event_loop_stalls")], capture_output=True, text=True, env=env,
+                        check=True).stdout.split()
+stalls = {stalls[i]: float(stalls[i + 1]) for i in range(2, len(stalls) - 1, 2)}
+row("  the machine itself: a bare Qt event loop waking every 2 ms for 15 s, latest wake-up", "report",
+    f"{stalls['worst_late_ms']:.1f} ms late (median {stalls['median_late_ms']:.2f} ms; {stalls['over_20ms']:.0f} of "
+    f"{stalls['ticks']:.0f} over 20 ms)", True)
 
 # Core figures.
 click = gbench("startup_bench", "NodeClick")
