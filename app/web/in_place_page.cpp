@@ -15,6 +15,12 @@ bool CanWriteInPlace(const QString& html, bool followsLinks)
     return !unsafe.match(html).hasMatch();
 }
 
+bool HasScript(const QString& html)
+{
+    static const QRegularExpression script(QStringLiteral(R"(<\s*script\b)"), QRegularExpression::CaseInsensitiveOption);
+    return script.match(html).hasMatch();
+}
+
 bool SameOrigin(const QUrl& a, const QUrl& b)
 {
     return a.isValid() && b.isValid() && a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0

@@ -17,6 +17,10 @@ class QNetworkReply;
 // page it reaches to the document that was written over, not to this page.
 bool CanWriteInPlace(const QString& html, bool followsLinks);
 
+// html holds a script: a document made from it runs code of its own, so nothing is written
+// over it in the view.
+bool HasScript(const QString& html);
+
 // Scheme, host and port agree: a page of one may be written into a document of the other.
 bool SameOrigin(const QUrl& a, const QUrl& b);
 

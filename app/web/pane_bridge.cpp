@@ -16,7 +16,6 @@
 #include <QJsonArray>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QRegularExpression>
 #include <QJsonDocument>
 #include <QTimer>
 #include <QWebChannel>
@@ -49,12 +48,6 @@ QString bridgeScript(bool cancelClicks)
 QString args(const QJsonArray& a)
 {
     return QString::fromUtf8(QJsonDocument(a).toJson(QJsonDocument::Compact));
-}
-
-bool hasScript(const QString& html)
-{
-    static const QRegularExpression script(QStringLiteral(R"(<\s*script\b)"), QRegularExpression::CaseInsensitiveOption);
-    return script.match(html).hasMatch();
 }
 
 bool isWebAddress(const QString& s)
@@ -290,7 +283,7 @@ void PaneBridge::startLoad(Mode mode, const QString& address, const QUrl& url, c
         viewScripted_ = false; // known once the page has come
         page_->load(url);
     } else {
-        viewScripted_ = hasScript(html);
+        viewScripted_ = HasScript(html);
         page_->setHtml(html, url);
     }
 }
@@ -383,7 +376,7 @@ void PaneBridge::mirrorLoaded(const Load& load)
         viewGen_ = gen;
         viewSerial_ = -1;
         const QString html = result.toString();
-        viewScripted_ = hasScript(html);
+        viewScripted_ = HasScript(html);
         handlers_.post([this, gen, load, html] {
             if (viewGen_ != gen) return; // the view moved on meanwhile
             const auto before = pane_.documentPtr();

@@ -53,6 +53,27 @@ QVariant run(QWebEnginePage& page, const QString& code, int timeoutMs)
     if (!GuiHost::waitFor([&] { return done; }, timeoutMs)) return QStringLiteral("(no answer in time)");
     return result;
 }
+// A game page alone in a view of the given size, loaded from the built program folder.
+struct GameView {
+    QWebEngineView view;
+    ConsolePage page{&view};
+
+    bool open(const QString& file, QSize size)
+    {
+        view.setPage(&page);
+        view.resize(size);
+        view.show();
+        bool loaded = false, ok = false;
+        QObject::connect(&page, &QWebEnginePage::loadFinished, &page, [&](bool success) {
+            loaded = true;
+            ok = success;
+        });
+        page.load(QUrl::fromLocalFile(QDir(QStringLiteral(TAVORIN_PROGRAM_DIR)).filePath(QStringLiteral("flash/") + file)));
+        const bool came = GuiHost::waitFor([&] { return loaded; }, 30000);
+        QObject::disconnect(&page, &QWebEnginePage::loadFinished, &page, nullptr);
+        return came && ok;
+    }
+};
 } // namespace
 
 class GamePagesPlayTest : public QObject {
@@ -163,15 +184,9 @@ private slots:
     void aRestingGameAsksForNoFrames()
     {
         QFETCH(QString, file);
-        QWebEngineView view;
-        ConsolePage page(&view);
-        view.setPage(&page);
-        view.resize(paneSize_);
-        view.show();
-        bool loaded = false;
-        connect(&page, &QWebEnginePage::loadFinished, &page, [&](bool) { loaded = true; });
-        page.load(QUrl::fromLocalFile(QDir(QStringLiteral(TAVORIN_PROGRAM_DIR)).filePath(QStringLiteral("flash/") + file)));
-        QVERIFY(GuiHost::waitFor([&] { return loaded; }, 30000));
+        GameView game;
+        QVERIFY(game.open(file, paneSize_));
+        ConsolePage& page = game.page;
         QTest::qWait(300);
         const auto framesAskedIn = [&](int ms) {
             run(page, QStringLiteral("window.__asked = 0; if (!window.__counting) { window.__counting = true;"
@@ -203,19 +218,9 @@ private slots:
         const QString play = plays_.value(file).toString();
         QVERIFY2(!play.isEmpty(), "no play-through for this game");
 
-        QWebEngineView view;
-        ConsolePage page(&view);
-        view.setPage(&page);
-        view.resize(paneSize_);
-        view.show();
-        bool loaded = false, ok = false;
-        connect(&page, &QWebEnginePage::loadFinished, &page, [&](bool success) {
-            loaded = true;
-            ok = success;
-        });
-        page.load(QUrl::fromLocalFile(QDir(QStringLiteral(TAVORIN_PROGRAM_DIR)).filePath(QStringLiteral("flash/") + file)));
-        QVERIFY(GuiHost::waitFor([&] { return loaded; }, 30000));
-        QVERIFY(ok);
+        GameView game;
+        QVERIFY(game.open(file, paneSize_));
+        ConsolePage& page = game.page;
 
         // The page fits the pane: nothing wider than the view, so no sideways scrolling; and as
         // the pages clip what overflows, the game's stage itself lies wholly inside the view.
