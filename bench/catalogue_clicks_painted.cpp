@@ -5,7 +5,9 @@
 // at the latest the first frame once the window is settled (the tree shows the new
 // selection, the page's writes are in the view). Every leaf of every tab once per run.
 // Prints "tab CAPTION leaves N median_ms M p95_ms P over_30ms K worst_ms W worst LABEL" per
-// tab, then "all tabs leaves N ..." likewise, then "frame median_ms F": the floor,
+// tab, then "all tabs leaves N ..." likewise, then "quiet-all tabs leaves N ..." where a click
+// the machine paused (MachinePauses) is taken again, then "machine pauses N paused_clicks K
+// real_time R" (R: whether the pause watch ran at real-time priority), then "frame median_ms F": the floor,
 // a change of one attribute made at the same moment after a paint, until it is painted
 // (the next frame). With --each, also "leaf MS LABEL" per click. With --sweeps N (N > 1) every
 // tab is clicked through N times in turn, and "steady-tab ..." and "steady-all tabs ..."
@@ -14,6 +16,7 @@
 #include "common/main_window_state.h"
 #include "gui_host.h"
 #include "gui_host_window.h"
+#include "machine_pauses.h"
 #include "script_runner.h"
 #include "script_ui.h"
 #include "app/shell/catalogue_tree.h"
@@ -123,6 +126,8 @@ int main(int argc, char** argv)
     MainWindow& window = started.window();
     CatalogueTree* tree = window.tree();
     std::vector<Sample> frames;
+    MachinePauses pauses;
+    int pausedClicks = 0;
     const QStringList captions = state.tabs.captions();
     // Every leaf of tab t clicked once, in the tree's order.
     auto sweepTab = [&](int t) {
@@ -134,14 +139,13 @@ int main(int argc, char** argv)
         std::vector<QString> leaves;
         for (const auto& n : state.tree.nodes())
             if (n->children.empty()) leaves.push_back(n->key);
-        std::vector<Sample> tab;
-        for (const QString& key : leaves) {
-            TreeNode* node = state.tree.item(key);
+        // One click on the leaf, from the press until painted: {clicked at, painted at}, or {} when
+        // the leaf could not be brought in sight or nothing was painted.
+        auto click = [&](const QString& key) -> std::pair<double, double> {
             ui.errors.clear();
-            if (!node) continue;
             // The leaf in sight, as a child sees it before clicking.
             QTreeWidgetItem* item = itemOf(tree, key);
-            if (!item) continue;
+            if (!item) return {};
             for (QTreeWidgetItem* p = item->parent(); p; p = p->parent()) p->setExpanded(true);
             host->settle();
             // In sight once the opened branches are laid out.
@@ -149,7 +153,7 @@ int main(int argc, char** argv)
                     tree->scrollToItem(item);
                     return tree->viewport()->rect().contains(tree->visualItemRect(item).center());
                 }, 5000))
-                continue;
+                return {};
             WaitForPaint(window);
             const QRect r = tree->visualItemRect(item);
             QWebEnginePage* mainPage = window.mainPane().view()->page();
@@ -171,28 +175,54 @@ int main(int argc, char** argv)
             // The frame that first showed the page, when the page noted it.
             if (const double changed = shown == mainPage || shown == sidePage ? FirstChangePainted(shown) : 0; changed > 0)
                 paintedAt = std::min(paintedAt, changed);
-            if (paintedAt <= 0) continue;
-            tab.push_back({paintedAt - clickedAt, captions[t] + QLatin1Char('/') + node->text, key});
-            if (each) std::printf("leaf %.1f %s\n", tab.back().ms, qPrintable(tab.back().label));
             // Whatever the page opened (a second pane, a clock) is left as it is.
             host->settle();
             WaitForPaint(window);
+            if (paintedAt <= 0) return {};
+            return {clickedAt, paintedAt};
+        };
+        std::vector<Sample> tab, quietTab;
+        QString previous;
+        for (const QString& key : leaves) {
+            TreeNode* node = state.tree.item(key);
+            if (!node) continue;
+            const auto [clickedAt, paintedAt] = click(key);
+            if (paintedAt <= 0) continue;
+            const QString label = captions[t] + QLatin1Char('/') + node->text;
+            tab.push_back({paintedAt - clickedAt, label, key});
+            if (each) std::printf("leaf %.1f %s\n", tab.back().ms, qPrintable(label));
+            // A click the machine paused is taken again after the same leaf before it, so it
+            // starts from the same page, until one runs through without a pause (after four
+            // more paused ones, the fastest of the five stands).
+            Sample quiet = tab.back();
+            bool paused = pauses.pausedDuring(clickedAt, paintedAt + 1);
+            if (paused) ++pausedClicks;
+            for (int again = 0; again < 4 && paused; ++again) {
+                if (!previous.isEmpty()) click(previous);
+                const auto [from, to] = click(key);
+                if (to <= 0) continue;
+                paused = pauses.pausedDuring(from, to + 1);
+                quiet.ms = paused ? std::min(quiet.ms, to - from) : to - from;
+            }
+            quietTab.push_back(quiet);
+            previous = key;
             const double changedAt = NowMs();
             const double frameAt = PaintedAfter(window.mainPane().view()->page(), QStringLiteral("document.documentElement.setAttribute('data-frame', String(Math.random()));"));
             if (frameAt > 0) frames.push_back({frameAt - changedAt, QString(), QString()});
         }
-        return tab;
+        return std::pair(tab, quietTab);
     };
 
-    std::vector<Sample> all;
+    std::vector<Sample> all, quiet;
     std::vector<std::vector<Sample>> fastest(captions.size());
     for (int sweep = 0; sweep < sweeps; ++sweep) {
         for (int t = 0; t < captions.size(); ++t) {
             if (!onlyTab.isEmpty() && captions[t] != onlyTab) continue;
-            const std::vector<Sample> tab = sweepTab(t);
+            const auto [tab, quietTab] = sweepTab(t);
             if (sweep == 0) {
                 report("tab", captions[t], tab);
                 all.insert(all.end(), tab.begin(), tab.end());
+                quiet.insert(quiet.end(), quietTab.begin(), quietTab.end());
                 fastest[t] = tab;
                 continue;
             }
@@ -202,6 +232,8 @@ int main(int argc, char** argv)
         }
     }
     report("all", QStringLiteral("tabs"), all);
+    report("quiet-all", QStringLiteral("tabs"), quiet);
+    std::printf("machine pauses %zu paused_clicks %d real_time %d\n", pauses.count(), pausedClicks, pauses.realTime() ? 1 : 0);
     if (sweeps > 1) {
         std::vector<Sample> steady;
         for (int t = 0; t < captions.size(); ++t) {

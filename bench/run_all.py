@@ -251,8 +251,9 @@ def click_line(line):
 clicks = subprocess.run([os.path.join(bench, "catalogue_clicks_painted"), "--sweeps", "2"], capture_output=True, text=True,
                         env=env, check=True).stdout.splitlines()
 frame_ms = next((float(line.split()[2]) for line in clicks if line.startswith("frame ")), None)
+paused = next((line.split() for line in clicks if line.startswith("machine pauses ")), None)
 for line in clicks:
-    if line.startswith("frame "):
+    if line.startswith(("frame ", "machine ")):
         continue
     kind, name, f, label = click_line(line)
     tail = f"p95 {f['p95_ms']:.1f} ms, {f['over_30ms']:.0f} of {f['leaves']:.0f} leaves over 30 ms"
@@ -261,6 +262,10 @@ for line in clicks:
         row(f"catalogue click until painted, all {f['leaves']:.0f} leaves, median", "<= 15 ms", f"{f['median_ms']:.1f} ms{floor}",
             f["median_ms"] <= 15)
         row("  slowest leaf", "<= 30 ms", f"{f['worst_ms']:.1f} ms ({label}); {tail}", f["worst_ms"] <= 30)
+    elif kind == "quiet-all":
+        pauses = f", the whole machine stood still {paused[2]} times during the sweep, in {paused[4]} clicks" if paused else ""
+        row("  slowest leaf, the clicks the machine paused taken again", "report",
+            f"{f['worst_ms']:.1f} ms ({label}); {tail}{pauses}", True)
     elif kind == "tab":
         row(f"  tab {name}: median, slowest", "report", f"{f['median_ms']:.1f} ms, {f['worst_ms']:.1f} ms ({label}); {tail}", True)
     elif kind == "steady-all":
