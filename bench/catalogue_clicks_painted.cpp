@@ -5,7 +5,8 @@
 // at the latest the first frame once the window is settled (the tree shows the new
 // selection, the page's writes are in the view). Every leaf of every tab once per run.
 // Prints "tab CAPTION leaves N median_ms M p95_ms P over_30ms K worst_ms W worst LABEL" per
-// tab, then "all tabs leaves N ..." likewise, then "quiet-all tabs leaves N ..." where a click
+// tab (and "anew-tab CAPTION ..." for its clicks whose page came as a document loaded anew:
+// file_navigation_floor --games is their floor), then "all tabs leaves N ..." likewise, then "quiet-all tabs leaves N ..." where a click
 // the machine paused (MachinePauses) is taken again, then "machine pauses N paused_clicks K
 // real_time R" (R: whether the pause watch ran at real-time priority), then "frame median_ms F": the floor,
 // a change of one attribute made at the same moment after a paint, until it is painted
@@ -34,6 +35,7 @@
 #include <QWebEngineScriptCollection>
 #include <QWebEngineView>
 #include <algorithm>
+#include <iterator>
 #include <cstdio>
 #include <vector>
 
@@ -42,6 +44,13 @@ struct Sample {
     double ms;
     QString label;
     QString key; // the leaf's node key: labels may repeat within a tab
+    bool anew = false; // the page came as a document loaded anew, not written into the one in view
+};
+
+// One click: pressed and painted at (0 when nothing was painted), and how the page came.
+struct Click {
+    double from = 0, to = 0;
+    bool anew = false;
 };
 
 void report(const char* what, const QString& name, std::vector<Sample> s)
@@ -139,9 +148,9 @@ int main(int argc, char** argv)
         std::vector<QString> leaves;
         for (const auto& n : state.tree.nodes())
             if (n->children.empty()) leaves.push_back(n->key);
-        // One click on the leaf, from the press until painted: {clicked at, painted at}, or {} when
-        // the leaf could not be brought in sight or nothing was painted.
-        auto click = [&](const QString& key) -> std::pair<double, double> {
+        // One click on the leaf, from the press until painted; {} when the leaf could not be
+        // brought in sight or nothing was painted.
+        auto click = [&](const QString& key) -> Click {
             ui.errors.clear();
             // The leaf in sight, as a child sees it before clicking.
             QTreeWidgetItem* item = itemOf(tree, key);
@@ -175,21 +184,22 @@ int main(int argc, char** argv)
             // The frame that first showed the page, when the page noted it.
             if (const double changed = shown == mainPage || shown == sidePage ? FirstChangePainted(shown) : 0; changed > 0)
                 paintedAt = std::min(paintedAt, changed);
+            const bool anew = PollPage(shown, QStringLiteral("window.__tvWatched ? 0 : 1"), [](double) { return true; }, 2000) > 0;
             // Whatever the page opened (a second pane, a clock) is left as it is.
             host->settle();
             WaitForPaint(window);
             if (paintedAt <= 0) return {};
-            return {clickedAt, paintedAt};
+            return {clickedAt, paintedAt, anew};
         };
         std::vector<Sample> tab, quietTab;
         QString previous;
         for (const QString& key : leaves) {
             TreeNode* node = state.tree.item(key);
             if (!node) continue;
-            const auto [clickedAt, paintedAt] = click(key);
+            const auto [clickedAt, paintedAt, anew] = click(key);
             if (paintedAt <= 0) continue;
             const QString label = captions[t] + QLatin1Char('/') + node->text;
-            tab.push_back({paintedAt - clickedAt, label, key});
+            tab.push_back({paintedAt - clickedAt, label, key, anew});
             if (each) std::printf("leaf %.1f %s\n", tab.back().ms, qPrintable(label));
             // A click the machine paused is taken again after the same leaf before it, so it
             // starts from the same page, until one runs through without a pause (after four
@@ -199,7 +209,7 @@ int main(int argc, char** argv)
             if (paused) ++pausedClicks;
             for (int again = 0; again < 4 && paused; ++again) {
                 if (!previous.isEmpty()) click(previous);
-                const auto [from, to] = click(key);
+                const auto [from, to, loaded] = click(key);
                 if (to <= 0) continue;
                 paused = pauses.pausedDuring(from, to + 1);
                 quiet.ms = paused ? std::min(quiet.ms, to - from) : to - from;
@@ -221,6 +231,9 @@ int main(int argc, char** argv)
             const auto [tab, quietTab] = sweepTab(t);
             if (sweep == 0) {
                 report("tab", captions[t], tab);
+                std::vector<Sample> anew;
+                std::copy_if(tab.begin(), tab.end(), std::back_inserter(anew), [](const Sample& x) { return x.anew; });
+                report("anew-tab", captions[t], anew);
                 all.insert(all.end(), tab.begin(), tab.end());
                 quiet.insert(quiet.end(), quietTab.begin(), quietTab.end());
                 fastest[t] = tab;

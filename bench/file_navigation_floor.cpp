@@ -4,6 +4,10 @@
 // Prints "bare file navigation pages N loaded median_ms M worst_ms W painted median_ms P
 // worst_ms Q" and "bare write in place pages N painted median_ms P worst_ms Q";
 // catalogue_clicks_painted gives the program's figure for the same kind of leaf.
+// With --games, the game pages instead, in turns, each navigation after a rest of --rest MS
+// (default 60) as between a child's clicks, until the page's own first frame: "bare game
+// navigation pages N rest_ms R painted median_ms P worst_ms Q". A page process that has
+// rested starts a navigation more slowly than one kept busy by the one before.
 #include <QApplication>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -15,6 +19,8 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineView>
 
 #include "frame_clock.h"
@@ -28,6 +34,60 @@ double Median(std::vector<double> v)
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[v.size() / 2];
 }
+
+// Every document notes the time of its first frame once parsed, as catalogue_clicks_painted's pages do.
+void NoteFirstFrame(QWebEnginePage* page)
+{
+    QWebEngineScript script;
+    script.setInjectionPoint(QWebEngineScript::DocumentReady);
+    script.setWorldId(QWebEngineScript::MainWorld);
+    script.setSourceCode(QStringLiteral("window.__tvFirstFrame = 0; requestAnimationFrame(function () { setTimeout(function () {"
+                                        " window.__tvFirstFrame = performance.timeOrigin + performance.now(); }, 0); });"));
+    page->scripts().insert(script);
+}
+
+int GameFloor(const QString& root, int restMs)
+{
+    QStringList files;
+    QDirIterator it(root + QStringLiteral("/flash"), {QStringLiteral("*.htm")}, QDir::Files);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        QFile f(file);
+        if (f.open(QIODevice::ReadOnly) && f.readAll().contains("<script")) files << file;
+    }
+    files.sort();
+    if (files.isEmpty()) return 1;
+    QWebEngineView view;
+    view.resize(525, 382); // the program's pane at its design size
+    view.show();
+    QWebEnginePage* page = view.page();
+    NoteFirstFrame(page);
+    bool loaded = false;
+    QObject::connect(page, &QWebEnginePage::loadFinished, [&loaded](bool) { loaded = true; });
+    std::vector<double> paintMs;
+    for (int round = 0; round < 6; ++round) {
+        for (const QString& file : files) {
+            QElapsedTimer rest;
+            rest.start();
+            RunUntil([&] { return rest.elapsed() >= restMs; });
+            const double startedAt = NowMs();
+            loaded = false;
+            page->load(QUrl::fromLocalFile(file));
+            // Nothing asks the page process anything until the page has loaded: as after a
+            // click, where nothing does either, its threads wake from rest on their own.
+            if (!RunUntil([&] { return loaded; }, 5000)) continue;
+            // Only the new document's note counts (the one before it holds its own).
+            const QString note = QStringLiteral("performance.timeOrigin >= %1 ? window.__tvFirstFrame || 0 : 0").arg(startedAt - 1, 0, 'f', 1);
+            const double paintedAt = PollPage(page, note, [](double v) { return v > 0; }, 5000);
+            // The first round warms the view up and is not counted.
+            if (round > 0 && paintedAt > 0) paintMs.push_back(paintedAt - startedAt);
+        }
+    }
+    if (paintMs.empty()) return 1;
+    std::printf("bare game navigation pages %zu rest_ms %d painted median_ms %.1f worst_ms %.1f\n", paintMs.size(), restMs,
+                Median(paintMs), *std::max_element(paintMs.begin(), paintMs.end()));
+    return 0;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -36,7 +96,15 @@ int main(int argc, char** argv)
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); // as the program does
     QApplication app(argc, argv);
-    const QString root = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(TAVORIN_PROGRAM_DIR);
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    const bool games = arguments.removeAll(QStringLiteral("--games")) > 0;
+    int restMs = 60;
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--rest")); at >= 0 && at + 1 < arguments.size()) {
+        restMs = arguments[at + 1].toInt();
+        arguments.remove(at, 2);
+    }
+    const QString root = !arguments.isEmpty() ? arguments.first() : QStringLiteral(TAVORIN_PROGRAM_DIR);
+    if (games) return GameFloor(root, restMs);
     QStringList files;
     for (const char* folder : {"answers", "reading", "story", "zhishi", "practice"}) {
         QDirIterator it(root + QLatin1Char('/') + QLatin1String(folder), {QStringLiteral("*.htm")}, QDir::Files,

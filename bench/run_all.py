@@ -272,6 +272,24 @@ for line in clicks:
         row("  each leaf's faster click of two sweeps: median, slowest", "report",
             f"{f['median_ms']:.1f} ms, {f['worst_ms']:.1f} ms ({label}); {tail}", True)
 
+# The games: pages that come as documents loaded anew, against a bare web view navigating the same
+# pages after the same kind of rest, in turns.
+game_pairs = []
+for _ in range(3):
+    tab = subprocess.run([os.path.join(bench, "catalogue_clicks_painted"), "数学游戏"], capture_output=True, text=True, env=env,
+                         check=True).stdout.splitlines()
+    anew = next((click_line(line)[2] for line in tab if line.startswith("anew-tab ")), None)
+    bare = subprocess.run([os.path.join(bench, "file_navigation_floor"), "--games"], capture_output=True, text=True, env=env,
+                          check=True).stdout.split()
+    bare = {key: float(bare[bare.index(key) + 1]) for key in ("median_ms", "worst_ms")}
+    if anew:
+        game_pairs.append((anew["median_ms"], bare["median_ms"], anew["worst_ms"]))
+if game_pairs:
+    r = statistics.median(a / b for a, b, _ in game_pairs)
+    row("  games (loaded anew) vs a bare web view navigating the game pages after a rest, median", "report",
+        f"{statistics.median(a for a, _, _ in game_pairs):.1f} ms vs {statistics.median(b for _, b, _ in game_pairs):.1f} ms: "
+        f"{r:.2f} x (median of {len(game_pairs)} pairs; slowest game {statistics.median(w for _, _, w in game_pairs):.1f} ms)", True)
+
 
 def machine_stalls(seconds=20):
     """How quiet the machine is: a task of about a third of a millisecond, run every 2 ms; the longest
