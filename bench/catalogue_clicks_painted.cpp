@@ -6,9 +6,10 @@
 // selection, the page's writes are in the view). Every leaf of every tab once per run.
 // Prints "tab CAPTION leaves N median_ms M p95_ms P over_30ms K worst_ms W worst LABEL" per
 // tab (and "anew-tab CAPTION ..." for its clicks whose page came as a document loaded anew:
-// file_navigation_floor --games is their floor), then "all tabs leaves N ..." likewise, then "quiet-all tabs leaves N ..." where a click
-// the machine paused (MachinePauses) is taken again, then "machine pauses N paused_clicks K
-// real_time R" (R: whether the pause watch ran at real-time priority), then "frame median_ms F": the floor,
+// file_navigation_floor --games is their floor), then "all tabs leaves N ..." likewise, then
+// "quiet-all tabs leaves N ..." where a click the machine paused (MachinePauses) is taken
+// again, then "machine pauses N paused_clicks K real_time R" (R: whether the pause watch ran
+// at real-time priority), then "frame median_ms F": the floor,
 // a change of one attribute made at the same moment after a paint, until it is painted
 // (the next frame). With --each, also "leaf MS LABEL" per click. With --sweeps N (N > 1) every
 // tab is clicked through N times in turn, and "steady-tab ..." and "steady-all tabs ..."
@@ -31,8 +32,6 @@
 #include <QTextStream>
 #include <QTreeWidgetItemIterator>
 #include <QWebEnginePage>
-#include <QWebEngineScript>
-#include <QWebEngineScriptCollection>
 #include <QWebEngineView>
 #include <algorithm>
 #include <iterator>
@@ -91,20 +90,6 @@ double FirstChangePainted(QWebEnginePage* page)
                                               " : window.__tvFirstFrame === undefined ? 0 : window.__tvFirstFrame || -1"),
                                [](double v) { return v != -1; }, 2000);
     return std::max(at, 0.0);
-}
-
-// Every document of the page notes its first frame once it has been parsed.
-void NoteFirstFrame(QWebEnginePage* page)
-{
-    if (page->property("tvNotes").toBool()) return;
-    page->setProperty("tvNotes", true);
-    QWebEngineScript script;
-    script.setName(QStringLiteral("bench-first-frame"));
-    script.setInjectionPoint(QWebEngineScript::DocumentReady);
-    script.setWorldId(QWebEngineScript::MainWorld);
-    script.setSourceCode(QStringLiteral("window.__tvFirstFrame = 0; requestAnimationFrame(function () { setTimeout(function () {"
-                                        " window.__tvFirstFrame = performance.timeOrigin + performance.now(); }, 0); });"));
-    page->scripts().insert(script);
 }
 
 QTreeWidgetItem* itemOf(CatalogueTree* tree, const QString& key)
@@ -209,10 +194,11 @@ int main(int argc, char** argv)
             if (paused) ++pausedClicks;
             for (int again = 0; again < 4 && paused; ++again) {
                 if (!previous.isEmpty()) click(previous);
-                const auto [from, to, loaded] = click(key);
-                if (to <= 0) continue;
-                paused = pauses.pausedDuring(from, to + 1);
-                quiet.ms = paused ? std::min(quiet.ms, to - from) : to - from;
+                const Click retake = click(key);
+                if (retake.to <= 0) continue;
+                paused = pauses.pausedDuring(retake.from, retake.to + 1);
+                const double ms = retake.to - retake.from;
+                quiet.ms = paused ? std::min(quiet.ms, ms) : ms;
             }
             quietTab.push_back(quiet);
             previous = key;

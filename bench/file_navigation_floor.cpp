@@ -19,8 +19,6 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWebEnginePage>
-#include <QWebEngineScript>
-#include <QWebEngineScriptCollection>
 #include <QWebEngineView>
 
 #include "frame_clock.h"
@@ -33,17 +31,6 @@ double Median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[v.size() / 2];
-}
-
-// Every document notes the time of its first frame once parsed, as catalogue_clicks_painted's pages do.
-void NoteFirstFrame(QWebEnginePage* page)
-{
-    QWebEngineScript script;
-    script.setInjectionPoint(QWebEngineScript::DocumentReady);
-    script.setWorldId(QWebEngineScript::MainWorld);
-    script.setSourceCode(QStringLiteral("window.__tvFirstFrame = 0; requestAnimationFrame(function () { setTimeout(function () {"
-                                        " window.__tvFirstFrame = performance.timeOrigin + performance.now(); }, 0); });"));
-    page->scripts().insert(script);
 }
 
 int GameFloor(const QString& root, int restMs)

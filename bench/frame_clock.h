@@ -1,6 +1,6 @@
 #pragma once
-// The clock the real-window benchmarks read: wall-clock milliseconds, and the time of the
-// first frame a web page paints after a script has run in it.
+// The clock the real-window benchmarks read: wall-clock milliseconds, the time of the
+// first frame a web page paints after a script has run in it, and of a document's first frame.
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QString>
@@ -8,6 +8,7 @@
 #include <QVariant>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <chrono>
 
 // Wall-clock milliseconds, as the page's performance clock gives them.
@@ -58,4 +59,19 @@ inline double PaintedAfter(QWebEnginePage* page, const QString& script = QString
                                                 " window.__tvPainted = performance.timeOrigin + performance.now(); }, 0); })"));
     const double paintedAt = PollPage(page, QStringLiteral("window.__tvPainted"), [](double v) { return v > 0; }, timeoutMs);
     return paintedAt > 0 ? paintedAt : 0;
+}
+
+// Every document of the page notes, as window.__tvFirstFrame, the wall-clock time of its first
+// frame once it has been parsed (0 until then). Once per page.
+inline void NoteFirstFrame(QWebEnginePage* page)
+{
+    if (page->property("tvNotes").toBool()) return;
+    page->setProperty("tvNotes", true);
+    QWebEngineScript script;
+    script.setName(QStringLiteral("bench-first-frame"));
+    script.setInjectionPoint(QWebEngineScript::DocumentReady);
+    script.setWorldId(QWebEngineScript::MainWorld);
+    script.setSourceCode(QStringLiteral("window.__tvFirstFrame = 0; requestAnimationFrame(function () { setTimeout(function () {"
+                                        " window.__tvFirstFrame = performance.timeOrigin + performance.now(); }, 0); });"));
+    page->scripts().insert(script);
 }

@@ -288,7 +288,7 @@ if game_pairs:
     r = statistics.median(a / b for a, b, _ in game_pairs)
     row("  games (loaded anew) vs a bare web view navigating the game pages after a rest, median", "report",
         f"{statistics.median(a for a, _, _ in game_pairs):.1f} ms vs {statistics.median(b for _, b, _ in game_pairs):.1f} ms: "
-        f"{r:.2f} x (median of {len(game_pairs)} pairs; slowest game {statistics.median(w for _, _, w in game_pairs):.1f} ms)", True)
+        f"{r:.2f} x (median of {len(game_pairs)} pairs; slowest game, median of the pairs: {statistics.median(w for _, _, w in game_pairs):.1f} ms)", True)
 
 
 def machine_stalls(seconds=20):
