@@ -8,6 +8,8 @@
 // (default 60) as between a child's clicks, until the page's own first frame: "bare game
 // navigation pages N rest_ms R painted median_ms P worst_ms Q". A page process that has
 // rested starts a navigation more slowly than one kept busy by the one before.
+// With --writes N, only the writes in place, N of them over the pages in turn (as many as a
+// sweep of the catalogue clicks): the tail a bare view has over that many, "... over_30ms K".
 #include <QApplication>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -90,6 +92,11 @@ int main(int argc, char** argv)
         restMs = arguments[at + 1].toInt();
         arguments.remove(at, 2);
     }
+    int writes = 0;
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--writes")); at >= 0 && at + 1 < arguments.size()) {
+        writes = arguments[at + 1].toInt();
+        arguments.remove(at, 2);
+    }
     const QString root = !arguments.isEmpty() ? arguments.first() : QStringLiteral(TAVORIN_PROGRAM_DIR);
     if (games) return GameFloor(root, restMs);
     QStringList files;
@@ -107,9 +114,10 @@ int main(int argc, char** argv)
     bool loaded = false;
     QObject::connect(page, &QWebEnginePage::loadFinished, [&loaded](bool) { loaded = true; });
     std::vector<double> loadMs, paintMs;
-    for (int i = -1; i < files.size(); ++i) {
-        // The first load warms the view up and is not counted.
-        const QString file = files.value(std::max(i, 0));
+    // With --writes, only the first load, which warms the view up and is not counted.
+    const qsizetype navigations = writes > 0 ? 0 : files.size();
+    for (qsizetype i = -1; i < navigations; ++i) {
+        const QString file = files.value(std::max<qsizetype>(i, 0));
         loaded = false;
         QElapsedTimer t;
         t.start();
@@ -123,10 +131,12 @@ int main(int argc, char** argv)
         loadMs.push_back(atLoad);
         paintMs.push_back(paintedAt - startedAt);
     }
-    if (loadMs.empty()) return 1;
-    std::printf("bare file navigation pages %zu loaded median_ms %.1f worst_ms %.1f painted median_ms %.1f worst_ms %.1f\n",
-                loadMs.size(), Median(loadMs), *std::max_element(loadMs.begin(), loadMs.end()), Median(paintMs),
-                *std::max_element(paintMs.begin(), paintMs.end()));
+    if (writes == 0) {
+        if (loadMs.empty()) return 1;
+        std::printf("bare file navigation pages %zu loaded median_ms %.1f worst_ms %.1f painted median_ms %.1f worst_ms %.1f\n",
+                    loadMs.size(), Median(loadMs), *std::max_element(loadMs.begin(), loadMs.end()), Median(paintMs),
+                    *std::max_element(paintMs.begin(), paintMs.end()));
+    }
     std::fflush(stdout);
 
     // The same pages written into the document that shows (no navigation): what a click
@@ -134,8 +144,9 @@ int main(int argc, char** argv)
     // other folders do not resolve here; the figure is for the markup alone.
     std::vector<double> writeMs;
     QStringDecoder gbk("GB18030");
-    for (const QString& file : files) {
-        QFile f(file);
+    const qsizetype count = writes > 0 ? writes : files.size();
+    for (qsizetype i = 0; i < count && !files.isEmpty(); ++i) {
+        QFile f(files[i % files.size()]);
         if (!f.open(QIODevice::ReadOnly)) continue;
         const QByteArray bytes = f.readAll();
         const QString html = gbk.isValid() ? gbk.decode(bytes) : QString::fromLatin1(bytes);
@@ -145,7 +156,8 @@ int main(int argc, char** argv)
         if (paintedAt > 0) writeMs.push_back(paintedAt - startedAt);
     }
     if (writeMs.empty()) return 1;
-    std::printf("bare write in place pages %zu painted median_ms %.1f worst_ms %.1f\n", writeMs.size(), Median(writeMs),
-                *std::max_element(writeMs.begin(), writeMs.end()));
+    const auto over30 = std::count_if(writeMs.begin(), writeMs.end(), [](double ms) { return ms > 30; });
+    std::printf("bare write in place pages %zu painted median_ms %.1f worst_ms %.1f over_30ms %td\n", writeMs.size(),
+                Median(writeMs), *std::max_element(writeMs.begin(), writeMs.end()), over30);
     return 0;
 }

@@ -248,6 +248,14 @@ def click_line(line):
     return w[0], w[1], {w[i]: float(w[i + 1]) for i in range(2, at - 1, 2)}, " ".join(w[at + 1:])
 
 
+def bare_writes(count):
+    """A bare web view writing the program's pages in place, `count` of them in turn: its median,
+    slowest and number over 30 ms, the tail the machine gives any web view over that many."""
+    w = subprocess.run([os.path.join(bench, "file_navigation_floor"), "--writes", str(count)], capture_output=True,
+                       text=True, env=env, check=True).stdout.split()
+    return {key: float(w[w.index(key) + 1]) for key in ("median_ms", "worst_ms", "over_30ms")}
+
+
 clicks = subprocess.run([os.path.join(bench, "catalogue_clicks_painted"), "--sweeps", "2"], capture_output=True, text=True,
                         env=env, check=True).stdout.splitlines()
 frame_ms = next((float(line.split()[2]) for line in clicks if line.startswith("frame ")), None)
@@ -262,6 +270,10 @@ for line in clicks:
         row(f"catalogue click until painted, all {f['leaves']:.0f} leaves, median", "<= 15 ms", f"{f['median_ms']:.1f} ms{floor}",
             f["median_ms"] <= 15)
         row("  slowest leaf", "<= 30 ms", f"{f['worst_ms']:.1f} ms ({label}); {tail}", f["worst_ms"] <= 30)
+        b = bare_writes(int(f["leaves"]))
+        row("  the same tail in a bare web view writing as many of the pages in place, right after", "report",
+            f"median {b['median_ms']:.1f} ms, slowest {b['worst_ms']:.1f} ms, {b['over_30ms']:.0f} of {f['leaves']:.0f} over 30 ms",
+            True)
     elif kind == "quiet-all":
         pauses = f", the whole machine stood still {paused[2]} times during the sweep, in {paused[4]} clicks" if paused else ""
         row("  slowest leaf, the clicks the machine paused taken again", "report",

@@ -6,11 +6,6 @@
 
 #include <QFile>
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-
-
 namespace marking {
 
 QStringList HistoryFiles(MainWindowState& f)
@@ -18,24 +13,8 @@ QStringList HistoryFiles(MainWindowState& f)
     f.fileList.path = f.programPath();
     f.fileList.pattern = QStringLiteral("*.htm");
     f.fileList.path = HistoryFolder(f, true);
-    QStringList names = f.fileList.files();
-    // A record is a file of the folder: a link may point anywhere at all. The folder's
-    // entries tell their type, so the links are found without asking for each file.
-    QSet<QString> links;
-    const QByteArray folder = QFile::encodeName(f.fileList.path);
-    if (DIR* listing = opendir(folder.constData())) {
-        while (const dirent* e = readdir(listing)) {
-            bool link = e->d_type == DT_LNK;
-            if (e->d_type == DT_UNKNOWN) {
-                struct stat st{};
-                link = fstatat(dirfd(listing), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || S_ISLNK(st.st_mode);
-            }
-            if (link) links.insert(QFile::decodeName(e->d_name));
-        }
-        closedir(listing);
-    }
-    if (!links.isEmpty()) names.removeIf([&links](const QString& name) { return links.contains(name); });
-    return names;
+    // A record is a file of the folder: a link may point anywhere at all.
+    return f.fileList.ownFiles();
 }
 
 QString HistoryLabel(const QString& fileName)

@@ -40,6 +40,16 @@ void StatusBar::setPanel(int i, const QString& text)
 
 QStringList FileList::files() const
 {
+    return list(true);
+}
+
+QStringList FileList::ownFiles() const
+{
+    return list(false);
+}
+
+QStringList FileList::list(bool withLinks) const
+{
     const QDir dir(path);
     if (!dir.exists()) return {};
     QString wanted = pattern.isEmpty() ? QStringLiteral("*") : pattern;
@@ -62,8 +72,10 @@ QStringList FileList::files() const
         if (e->d_type != DT_REG) {
             // Links and file systems that do not tell the type: ask for it.
             if (e->d_type != DT_LNK && e->d_type != DT_UNKNOWN) continue;
+            if (e->d_type == DT_LNK && !withLinks) continue;
             struct stat st;
-            if (fstatat(dirfd(listing), e->d_name, &st, 0) != 0 || !S_ISREG(st.st_mode)) continue;
+            if (fstatat(dirfd(listing), e->d_name, &st, withLinks ? 0 : AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
+                continue;
         }
         QString name = QFile::decodeName(e->d_name);
         if (suffixOnly ? name.endsWith(suffix, Qt::CaseInsensitive) : matches.match(name).hasMatch())

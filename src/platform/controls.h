@@ -73,4 +73,9 @@ public:
     QString path;
     QString pattern = QStringLiteral("*.*");
     QStringList files() const;
+    // The same, links left out: only the folder's own files.
+    QStringList ownFiles() const;
+
+private:
+    QStringList list(bool withLinks) const;
 };
