@@ -9,7 +9,8 @@
 // navigation pages N rest_ms R painted median_ms P worst_ms Q". A page process that has
 // rested starts a navigation more slowly than one kept busy by the one before.
 // With --writes N, only the writes in place, N of them over the pages in turn (as many as a
-// sweep of the catalogue clicks): the tail a bare view has over that many, "... over_30ms K".
+// sweep of the catalogue clicks): the tail a bare view has over that many. The write line ends
+// "over_30ms K" in both modes.
 #include <QApplication>
 #include <QDirIterator>
 #include <QElapsedTimer>

@@ -271,7 +271,7 @@ for line in clicks:
             f["median_ms"] <= 15)
         row("  slowest leaf", "<= 30 ms", f"{f['worst_ms']:.1f} ms ({label}); {tail}", f["worst_ms"] <= 30)
         b = bare_writes(int(f["leaves"]))
-        row("  the same tail in a bare web view writing as many of the pages in place, right after", "report",
+        row("  the same tail in a bare web view writing the pages in place as many times, right after", "report",
             f"median {b['median_ms']:.1f} ms, slowest {b['worst_ms']:.1f} ms, {b['over_30ms']:.0f} of {f['leaves']:.0f} over 30 ms",
             True)
     elif kind == "quiet-all":
