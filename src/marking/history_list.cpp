@@ -4,8 +4,6 @@
 #include "marking/history_record.h"
 #include "platform/dom/fragment.h"
 
-#include <QFile>
-
 namespace marking {
 
 QStringList HistoryFiles(MainWindowState& f)
