@@ -259,4 +259,3 @@ public:
 };
 
 // The 16 tab captions, left to right.
-QStringList TabCaptions();
