@@ -95,7 +95,9 @@ QString productForm(long i, long long a, long long b, long long c, long long d)
 
 QString TwoPlaceAnswer(double value)
 {
-    return numbers::NumText(numbers::RoundHalfUp(value, 2));
+    // Two places, as the page asks: 4.20, 4.00. A rounded -0 is 0.
+    const double rounded = numbers::RoundHalfUp(value, 2);
+    return QString::number(rounded == 0 ? 0.0 : rounded, 'f', 2);
 }
 
 bool IsExpressionCode(long code)

@@ -8,6 +8,6 @@
 bool IsExpressionCode(long code);
 QString ExpressionPage(const PageContext& ctx, long code);
 
-// The answer text of a decimal result: rounded to two places (halves up), then written
-// without trailing zeros (3.00 -> 3, 2.50 -> 2.5, 0.125 -> 0.13).
+// The answer text of a decimal result: rounded to two places (halves up), zeros kept
+// (3.00, 2.50, 0.125 -> 0.13).
 QString TwoPlaceAnswer(double value);

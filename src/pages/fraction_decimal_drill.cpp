@@ -25,7 +25,8 @@ QString ThreePlaceQuotient(long long b, long long a)
 {
     if (a <= 0) return QString();
     const long long thousandths = (2000 * b + a) / (2 * a); // round half up, b >= 0
-    return numbers::NumText(static_cast<double>(thousandths) / 1000.0);
+    // Three places, as the page asks: 0.120, not 0.12.
+    return QStringLiteral("%1.%2").arg(thousandths / 1000).arg(thousandths % 1000, 3, 10, QLatin1Char('0'));
 }
 
 QString FractionToDecimalDrill(const PageContext& ctx, long code)

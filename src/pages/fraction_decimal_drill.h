@@ -4,7 +4,7 @@
 
 #include "common/page_context.h"
 
-// The answer text of b / a: three places, halves up, trailing zeros removed.
+// The answer text of b / a: three places, halves up, zeros kept (0.120).
 QString ThreePlaceQuotient(long long b, long long a);
 
 // "" for other codes. A page never shows one fraction twice (nor one whose text lies

@@ -70,9 +70,14 @@ bool IsWordProblemLine(const QString& line)
     return x >= 0 && line.indexOf(QLatin1Char(')'), x) >= 0 && line.indexOf(kZ) >= 0;
 }
 
-std::optional<WordProblem> FillWordProblem(const QString& source, RandomSource& rnd)
+namespace {
+
+// A story that asks what is left over has no sensible answer when the share comes out
+// even; such a draw is retried. A line whose every draw is even gives its last one.
+constexpr int kRemainderTries = 50;
+
+std::optional<WordProblem> fillOnce(const QString& source, RandomSource& rnd)
 {
-    if (!IsWordProblemLine(source)) return std::nullopt;
     QString line = source;
 
     const qsizetype xAt = line.indexOf(QStringLiteral("(x="));
@@ -131,4 +136,16 @@ std::optional<WordProblem> FillWordProblem(const QString& source, RandomSource& 
     line.replace(zToken, QStringLiteral("多少"));
     p.text = line;
     return p;
+}
+
+} // namespace
+
+std::optional<WordProblem> FillWordProblem(const QString& source, RandomSource& rnd)
+{
+    if (!IsWordProblemLine(source)) return std::nullopt;
+    const bool remainder = source.contains(QStringLiteral("qiuu"));
+    for (int tries = 1;; ++tries) {
+        auto p = fillOnce(source, rnd);
+        if (!p || !remainder || p->answer != QStringLiteral("0") || tries == kRemainderTries) return p;
+    }
 }

@@ -6,14 +6,10 @@
 #include "topics/mean_text.h"
 #include "topics/topic_page_parts.h"
 
-// Without the zeros a child would not write: 15.00 is 15, 15.50 is 15.5, and a
-// whole 30 keeps its zero.
+// In the form the page asks for, two places: 15.00, 15.50.
 QString MeanText(long long sum, int count)
 {
-    QString s = QString::number(numbers::RoundHalfUp(static_cast<double>(sum) / count, 2), 'f', 2);
-    if (s.endsWith(QStringLiteral("00"))) s.chop(3);
-    if (s.endsWith(QLatin1Char('0')) && s.contains(QLatin1Char('.'))) s.chop(1);
-    return s;
+    return QString::number(numbers::RoundHalfUp(static_cast<double>(sum) / count, 2), 'f', 2);
 }
 
 // Means of three, four or five whole numbers, and the lesson on averages.

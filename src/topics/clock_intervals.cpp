@@ -5,11 +5,12 @@
 #include "topics/topic_page_parts.h"
 
 // Clock intervals: the minutes from a start time to an end time, the hardest grade
-// across midnight.
+// across midnight. The hours run on the 24-hour clock, which the page says first: 5点
+// alone could be morning or evening.
 QString ClockIntervalsPage(const PageContext& ctx, long code)
 {
     if (code != 7797701 && code != 7797702 && code != 7797703) return QString();
-    QString page;
+    QString page = QStringLiteral("下面的时刻都用24时计时法表示，例如5点是早上5点，17点是下午5点。<br><br>");
     for (long i = 1; i <= ctx.problemCount; ++i) {
         long long E = 0, Em = 0, S = 0, Sm = 0, minutes = 0;
         if (code == 7797701) {

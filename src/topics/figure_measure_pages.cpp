@@ -15,7 +15,8 @@ QString S(double x)
 
 QString R(long long hundredths)
 {
-    return S(static_cast<double>(hundredths) / 100.0);
+    // Two places, as the headers that round ask: 12.50, 1.00.
+    return QStringLiteral("%1.%2").arg(hundredths / 100).arg(hundredths % 100, 2, 10, QLatin1Char('0'));
 }
 
 long long HundredthsHalfUp(long long num, long long den)

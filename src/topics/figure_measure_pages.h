@@ -16,7 +16,7 @@ QString ConversionPage(const PageContext& ctx, bool volume);
 // The forms of numbers on these pages.
 // Single precision, at most seven significant digits (153.86, 106106.9).
 QString S(double x);
-// A value given in exact hundredths, rounded already: written as S (12.5, 0.01).
+// A value given in exact hundredths, rounded already: written with two places (12.50, 0.01).
 QString R(long long hundredths);
 // Half-up rounding of num / den to hundredths, num and den positive.
 long long HundredthsHalfUp(long long num, long long den);

@@ -2,5 +2,5 @@
 // The expected answer of an averages problem.
 #include <QString>
 
-// sum / count to two places, halves up, then 15.00 as 15 and 15.50 as 15.5.
+// sum / count to two places, halves up, zeros kept (15.00, 15.50).
 QString MeanText(long long sum, int count);

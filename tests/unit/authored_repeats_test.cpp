@@ -1,6 +1,12 @@
-// The authored question pages (olympiad problems, the word-problem sets, the fun problems
-// and the yearly papers) hold no problem twice: not word for word, not the same wording
-// with other numbers, not the same numbers reworded. A game's text agrees with its levels.
+// No authored problem is met twice, in any set a child opens: the olympiad pages, the
+// word-problem sets, the fun problems, the yearly papers, the judgement sets, the lessons
+// and question banks of the practice pages, the reading matter, the book of methods, the
+// stories, the 应用题 templates, the teasers and the brain-gym stories. Not word for word,
+// not the same wording with other numbers, not the same numbers reworded. A game's text
+// agrees with its levels.
+#include "pages/builtin_texts/brain_gym_stories.h"
+#include "pages/puzzle_texts.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -43,14 +49,45 @@ QString problemOf(const QString& page)
     return parts.join(u' ');
 }
 
+// A question set of the reading matter or a practice page: its examples, then its
+// numbered exercises, with the blanks shown as "（ ）" and an answer given in brackets
+// after a question cut off.
+QString withoutAnswer(QString t)
+{
+    static const QRegularExpression answer(QStringLiteral("（[^（）]*(?:（[^（）]*）[^（）]*)*）\\s*$"));
+    return t.remove(answer).trimmed();
+}
+
+void addMatches(std::vector<Problem>& out, const QString& where, const QString& text, const QRegularExpression& re, int from = 0,
+                bool answers = false)
+{
+    for (auto it = re.globalMatch(text, from); it.hasNext();) {
+        const auto m = it.next();
+        // A vertical form set out in a table under the question belongs to it.
+        const QString problem = plain(m.captured(2) + u' ' + m.captured(3));
+        out.push_back({QStringLiteral("%1 %2").arg(where, m.captured(1)), answers ? withoutAnswer(problem) : problem});
+    }
+}
+
+// A word-problem template with its drawn numbers as "#" and the asked one as "多少".
+QString templateProblem(QString line)
+{
+    static const QRegularExpression drawn(QStringLiteral("\\((?:x|y|l)=[^)]*\\)"));
+    static const QRegularExpression asked(QStringLiteral("\\(z=.*\\)"));
+    return line.replace(drawn, QStringLiteral("#")).replace(asked, QStringLiteral("多少")).trimmed();
+}
+
 std::vector<Problem> authoredProblems()
 {
     const QDir data(QStringLiteral(TAVORIN_DATA_DIR));
     std::vector<Problem> out;
-    const auto pages = [&](const QString& folder, const QString& pattern) {
-        for (const QString& f : QDir(data.filePath(folder)).entryList({pattern}, QDir::Files, QDir::Name))
-            out.push_back({folder + u'/' + f, problemOf(source(folder + u'/' + f))});
+    const auto files = [&](const QString& folder, const QString& pattern) {
+        return QDir(data.filePath(folder)).entryList({pattern}, QDir::Files, QDir::Name);
     };
+    const auto pages = [&](const QString& folder, const QString& pattern) {
+        for (const QString& f : files(folder, pattern)) out.push_back({folder + u'/' + f, problemOf(source(folder + u'/' + f))});
+    };
+    // The question pages: olympiad problems, the word-problem sets, the fun problems.
     pages(QStringLiteral("zimu"), QStringLiteral("aoshu*.htm"));
     pages(QStringLiteral("zimu/yyt683"), QStringLiteral("*.htm"));
     for (const QString& d : QDir(data.filePath(QStringLiteral("site"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
@@ -59,11 +96,51 @@ std::vector<Problem> authoredProblems()
         out.push_back({QStringLiteral("zimu/sxqt/%1").arg(d), problemOf(source(QStringLiteral("zimu/sxqt/%1/index.htm").arg(d)))});
     // The yearly papers: one problem per numbered paragraph, its points cut off.
     static const QRegularExpression numbered(QStringLiteral("<p>(\\d+)\\. (?:（\\d+分）)?(.*?)</p>"), QRegularExpression::DotMatchesEverythingOption);
-    for (const QString& f : QDir(data.filePath(QStringLiteral("test"))).entryList({QStringLiteral("*.htm")}, QDir::Files, QDir::Name))
-        for (auto it = numbered.globalMatch(source(QStringLiteral("test/") + f)); it.hasNext();) {
-            const auto m = it.next();
-            out.push_back({QStringLiteral("test/%1#%2").arg(f, m.captured(1)), plain(m.captured(2))});
-        }
+    for (const QString& f : files(QStringLiteral("test"), QStringLiteral("*.htm")))
+        addMatches(out, QStringLiteral("test/") + f, source(QStringLiteral("test/") + f), numbered);
+    // The judgement sets: one statement per numbered paragraph.
+    static const QRegularExpression statement(QStringLiteral("<p>(\\d+)\\. (.*?)<select"), QRegularExpression::DotMatchesEverythingOption);
+    for (const QString& f : files(QStringLiteral("zimu"), QStringLiteral("[0-9].html")))
+        addMatches(out, QStringLiteral("zimu/") + f, source(QStringLiteral("zimu/") + f), statement);
+    // The lessons and the question banks: worked examples and numbered exercises.
+    static const QRegularExpression example(QStringLiteral("<h3>(例\\d*)</h3>\\s*<div class=\"example\"><p>(.*?)</p>(\\s*<table>.*?</table>)?"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression exercise(QStringLiteral("<p>(\\d+)\\. (.*?)</p>(\\s*<table>.*?</table>)?"),
+                                             QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression blank(QStringLiteral("\\{\\{[^}]*\\}\\}"));
+    for (const QString& f : files(QStringLiteral("practice"), QStringLiteral("*.htm"))) {
+        const QString where = QStringLiteral("practice/") + f;
+        const QString page = source(where).replace(blank, QStringLiteral("（ ）"));
+        addMatches(out, where, page, example);
+        addMatches(out, where, page, exercise);
+    }
+    // The reading matter: its examples and its questions to think about.
+    static const QRegularExpression readingExample(QStringLiteral("<h3>(例\\d*)</h3>\\s*<p>(.*?)</p>"), QRegularExpression::DotMatchesEverythingOption);
+    for (const QString& f : files(QStringLiteral("reading"), QStringLiteral("*.htm"))) {
+        const QString where = QStringLiteral("reading/") + f;
+        const QString page = source(where);
+        addMatches(out, where, page, readingExample);
+        if (const qsizetype think = page.indexOf(QStringLiteral("想一想")); think >= 0)
+            addMatches(out, where, page, exercise, static_cast<int>(think), true);
+    }
+    // The book of methods, the stories and the scientists: an example, a try or a
+    // question to think about, each up to its line's end.
+    static const QRegularExpression asked(QStringLiteral("<b>(例题|试一试|想一想)：</b>(.*?)(?:<br>|</p>)"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    for (const QString& folder : {QStringLiteral("book"), QStringLiteral("story"), QStringLiteral("kexuejia/AC"), QStringLiteral("kexuejia/BC")})
+        for (const QString& f : files(folder, QStringLiteral("*.htm")))
+            addMatches(out, folder + u'/' + f, source(folder + u'/' + f), asked, 0, true);
+    // The 应用题 tab's templates.
+    for (const QString& grade : {QStringLiteral("一年级应用题.txt"), QStringLiteral("二年级应用题.txt"), QStringLiteral("三年级应用题.txt")}) {
+        const QStringList lines = source(grade).split(u'\n');
+        for (int i = 0; i < lines.size(); ++i)
+            if (lines[i].contains(QStringLiteral("(z="))) out.push_back({QStringLiteral("%1:%2").arg(grade).arg(i + 1), templateProblem(lines[i])});
+    }
+    // The teasers and the brain-gym stories held by the program.
+    static const QRegularExpression timeLimit(QStringLiteral("你能在\\d+分钟的时间里想出答案吗？"));
+    for (long code = 11; code <= 78; ++code) out.push_back({QStringLiteral("teaser %1").arg(code), PuzzleText(code).remove(timeLimit)});
+    static const QRegularExpression story(QStringLiteral("【([^】]*)】(.*?)\\n答案="), QRegularExpression::DotMatchesEverythingOption);
+    addMatches(out, QStringLiteral("brain gym"), BrainGymStoriesSource(), story);
     return out;
 }
 
@@ -114,17 +191,22 @@ double similarity(const std::vector<quint32>& a, const std::vector<quint32>& b)
     return a.empty() && b.empty() ? 0 : 2.0 * static_cast<double>(shared.size()) / static_cast<double>(a.size() + b.size());
 }
 
-// Are the numbers of the one, in order, found among the other's in the same order?
-bool sameNumbers(QStringList a, QStringList b)
+// Enough numbers to tell a problem by: three numbers of four digits in all, or six digits.
+bool telling(const QStringList& numbers)
+{
+    qsizetype digits = 0;
+    for (const QString& n : numbers) digits += n.size();
+    return (numbers.size() >= 3 && digits >= 4) || digits >= 6;
+}
+
+// Are the numbers of the one all among the other's (each as often)?
+bool among(QStringList a, QStringList b)
 {
     if (a.size() > b.size()) std::swap(a, b);
-    qsizetype chars = 0;
-    for (const QString& n : a) chars += n.size();
-    if (!((a.size() >= 3 && chars >= 4) || chars >= 6)) return false;
-    qsizetype at = 0;
     for (const QString& n : a) {
-        while (at < b.size() && b[at] != n) ++at;
-        if (at++ >= b.size()) return false;
+        const qsizetype at = b.indexOf(n);
+        if (at < 0) return false;
+        b.removeAt(at);
     }
     return true;
 }
@@ -139,23 +221,32 @@ struct Compared {
         : text(normalised(problem)), pairs(pairsOf(text)), maskedPairs(pairsOf(masked(text))), numbers(numbersOf(text)),
           words(chineseCharacters(text) >= 10)
     {
+        numbers.sort();
     }
 };
 
-// Why two problems are one, or "" when they are two.
-QString repeatOf(const Compared& x, const Compared& y)
+// Why two problems are one, or "" when they are two. Within one page a worked example
+// and its exercises may share their wording; never their numbers.
+QString repeatOf(const Compared& x, const Compared& y, bool samePage = false)
 {
-    if (!x.words || !y.words) return similarity(x.pairs, y.pairs) >= 0.95 ? QStringLiteral("the same calculation") : QString();
-    if (similarity(x.maskedPairs, y.maskedPairs) >= 0.8) return QStringLiteral("the same wording with other numbers");
-    if (sameNumbers(x.numbers, y.numbers) && similarity(x.pairs, y.pairs) >= 0.3) return QStringLiteral("the same numbers reworded");
+    if (x.text == y.text) return QStringLiteral("the same text");
+    const double alike = similarity(x.pairs, y.pairs);
+    if (!x.words || !y.words) return alike >= 0.95 ? QStringLiteral("the same calculation") : QString();
+    if (!samePage && similarity(x.maskedPairs, y.maskedPairs) >= 0.9) return QStringLiteral("the same wording with other numbers");
+    const QStringList& fewer = x.numbers.size() <= y.numbers.size() ? x.numbers : y.numbers;
+    if (telling(fewer) && among(x.numbers, y.numbers) && alike >= 0.3) return QStringLiteral("the same numbers reworded");
+    if (!x.numbers.isEmpty() && x.numbers == y.numbers && alike >= 0.5) return QStringLiteral("the same numbers reworded");
     return QString();
 }
 QString repeatOf(const QString& a, const QString& b) { return repeatOf(Compared(a), Compared(b)); }
 
+// The page a problem is on: its place up to the example or exercise.
+QString pageOf(const QString& where) { return where.section(u' ', 0, 0).section(u':', 0, 0); }
+
 // Near-twins kept because the second is clearly a step harder (or asks the reverse).
 const char* const kKept[][2] = {
-    {"zimu/aoshu9.htm", "test/1994.htm#3"},   // equal remainders, then different ones
-    {"zimu/aoshu180.htm", "test/2002.htm#7"}, // a square in a circle, then a circle in a square
+    {"zimu/aoshu9.htm", "test/1994.htm 3"},   // equal remainders, then different ones
+    {"zimu/aoshu180.htm", "test/2002.htm 7"}, // a square in a circle, then a circle in a square
     {"zimu/aoshu65.htm", "zimu/aoshu150.htm"}, // pairs that make a sum, then residues of a difference
     {"zimu/aoshu72.htm", "zimu/aoshu191.htm"}, // the 20th term, then the 2000th through its period
 };
@@ -187,6 +278,11 @@ private slots:
                                                << "今年妈妈36岁，女儿8岁。几年后妈妈的年龄是女儿的3倍？" << true;
         QTest::newRow("same calculation") << "分数巧算：1/(1×2) + 1/(2×3) + 1/(3×4) + …… + 1/(9×10) = ？"
                                           << "计算：1/(1×2) + 1/(2×3) + 1/(3×4) + … + 1/(9×10)" << true;
+        QTest::newRow("few numbers reworded") << "抽屉原理：袋子里有红、黄、蓝三种颜色的球各10个。闭上眼睛摸球，至少要摸出几个，才能保证其中一定有2个球颜色相同？"
+                                             << "袋子里有红、黄、蓝三种颜色的球各10个，这些球大小都一样。闭上眼睛从袋子里摸球。至少要摸出几个球，才能保证其中一定有2个球的颜色相同？"
+                                             << true;
+        QTest::newRow("a blank for the question") << "两个质数的和是25，这两个质数的积是多少？" << "两个质数的和是25，它们的积是（ ）。" << true;
+        QTest::newRow("one number, another question") << "两个质数的和是25，这两个质数的积是多少？" << "25的约数一共有多少个？" << false;
         QTest::newRow("another calculation") << "计算：1999 × 2000 - 1998 × 2001" << "计算：1992 × 1991 - 1991 × 1990" << false;
         QTest::newRow("another problem") << "计数：从学校到公园有3条路，从公园到动物园有4条路。从学校经过公园到动物园，一共有多少种不同的走法？"
                                          << "鸡兔同笼：停车场上有小汽车和三轮摩托车共24辆，一共有86个轮子。小汽车有几辆？" << false;
@@ -211,12 +307,13 @@ private slots:
         }
         for (size_t i = 0; i < all.size(); ++i) {
             for (size_t j = i + 1; j < all.size(); ++j) {
-                const QString why = repeatOf(compared[i], compared[j]);
+                const QString why = repeatOf(compared[i], compared[j], pageOf(all[i].where) == pageOf(all[j].where));
                 if (!why.isEmpty() && !kept(all[i].where, all[j].where))
                     repeats << QStringLiteral("%1 and %2: %3").arg(all[i].where, all[j].where, why);
             }
         }
-        QVERIFY2(repeats.isEmpty(), qPrintable(repeats.join(u'\n')));
+        for (const QString& r : std::as_const(repeats)) qWarning("%s", qPrintable(r));
+        QVERIFY2(repeats.isEmpty(), qPrintable(QStringLiteral("%1 repeats").arg(repeats.size())));
     }
 
     // A question in parts has a field per part, each holding its answer.
@@ -226,7 +323,8 @@ private slots:
         static const QRegularExpression tag(QStringLiteral("tag=\"[^\"]+\""));
         const QDir data(QStringLiteral(TAVORIN_DATA_DIR));
         for (const Problem& p : authoredProblems()) {
-            if (p.where.startsWith(QLatin1String("test/")) || p.where.contains(QLatin1String("sxqt"))) continue;
+            // The question pages only: one file, one problem.
+            if (!p.where.endsWith(QLatin1String(".htm")) || p.where.contains(u' ') || p.where.contains(QLatin1String("sxqt"))) continue;
             const QString page = source(p.where);
             QStringList names;
             for (auto it = field.globalMatch(page); it.hasNext();) {

@@ -78,14 +78,11 @@ private:
     bool ok_ = true;
 };
 
-// Two places, halves up, without trailing zeros: computed on the fraction itself.
+// Two places, halves up, zeros kept as the page asks: computed on the fraction itself.
 QString twoPlaces(Ratio v)
 {
     const long long hundredths = (200 * v.num + v.den) / (2 * v.den);
-    QString t = QString::number(hundredths / 100) + QLatin1Char('.') + QStringLiteral("%1").arg(hundredths % 100, 2, 10, QLatin1Char('0'));
-    while (t.endsWith(QLatin1Char('0'))) t.chop(1);
-    if (t.endsWith(QLatin1Char('.'))) t.chop(1);
-    return t;
+    return QString::number(hundredths / 100) + QLatin1Char('.') + QStringLiteral("%1").arg(hundredths % 100, 2, 10, QLatin1Char('0'));
 }
 
 QList<long long> numbers(const QString& shown)
@@ -207,16 +204,17 @@ private slots:
     {
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("text");
-        QTest::newRow("whole") << 3.0 << "3";
-        QTest::newRow("ten") << 10.0 << "10";
-        QTest::newRow("one trailing zero") << 2.5 << "2.5";
+        QTest::newRow("whole") << 3.0 << "3.00";
+        QTest::newRow("ten") << 10.0 << "10.00";
+        QTest::newRow("one trailing zero") << 2.5 << "2.50";
         QTest::newRow("third") << 1.0 / 3.0 << "0.33";
         QTest::newRow("eighth rounds up") << 1.0 / 8.0 << "0.13";
         QTest::newRow("seven eighths") << 7.0 / 8.0 << "0.88";
         QTest::newRow("two thirds") << 2.0 / 3.0 << "0.67";
         QTest::newRow("half a hundredth") << 23.0 / 40.0 << "0.58";
         QTest::newRow("half a hundredth up") << 1.0 / 200.0 << "0.01";
-        QTest::newRow("rounds to nothing") << 1.0 / 400.0 << "0";
+        QTest::newRow("rounds to nothing") << 1.0 / 400.0 << "0.00";
+        QTest::newRow("no minus on nothing") << -1.0 / 400.0 << "0.00";
     }
     void twoPlaceAnswers()
     {

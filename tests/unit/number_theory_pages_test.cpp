@@ -51,11 +51,7 @@ const QString kShow = QStringLiteral("<br><br>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbs
 QString thousandths(long long b, long long a)
 {
     const long long q = (2000 * b + a) / (2 * a);
-    QString t = QStringLiteral("0.%1").arg(q % 1000, 3, 10, QLatin1Char('0'));
-    if (q >= 1000) t = QStringLiteral("1");
-    while (t.endsWith(QLatin1Char('0'))) t.chop(1);
-    if (t.endsWith(QLatin1Char('.'))) t.chop(1);
-    return t;
+    return QStringLiteral("%1.%2").arg(q / 1000).arg(q % 1000, 3, 10, QLatin1Char('0'));
 }
 
 QStringList exampleNodes(const MainWindowState& f)
@@ -206,11 +202,11 @@ private slots:
         QTest::addColumn<int>("b");
         QTest::addColumn<int>("a");
         QTest::addColumn<QString>("text");
-        QTest::newRow("unreduced half") << 2 << 4 << "0.5";
+        QTest::newRow("unreduced half") << 2 << 4 << "0.500";
         QTest::newRow("eighth exact") << 1 << 8 << "0.125";
         QTest::newRow("two sevenths") << 2 << 7 << "0.286";
         QTest::newRow("two thirds up") << 2 << 3 << "0.667";
-        QTest::newRow("trailing zero") << 3 << 25 << "0.12";
+        QTest::newRow("trailing zero") << 3 << 25 << "0.120";
         QTest::newRow("half a thousandth up") << 7 << 16 << "0.438";
         QTest::newRow("ninety-nine hundred-and-fourths") << 99 << 104 << "0.952";
     }

@@ -64,7 +64,7 @@ private slots:
             {5725702, 10, 1, u"1", u" 平方厘米"}, {5725702, 10, 10, u"100", u" 平方厘米"}, {5725716, 10, 7, u"7", u" 厘米"},
             {5725707, 10, 7, u"153.86", u" 平方厘米"}, {5725707, 10, 10, u"314", u" 平方厘米"}, {5725719, 10, 10, u"62.8", u" 厘米"},
             {5725711, 10, 1, u"37.68", u" 立方厘米"}, {5725711, 50, 31, u"106106.9", u" 立方厘米"},
-            {5725712, 10, 1, u"12.56", u" 立方厘米"}, {5725712, 50, 45, u"104093.1", u" 立方厘米"},
+            {5725712, 10, 1, u"12.56", u" 立方厘米"}, {5725712, 50, 45, u"104093.09", u" 立方厘米"},
             {5725713, 10, 1, u"62.8", u" 平方厘米"}, {5725704, 10, 2, u"13.5", u" 平方厘米"}, {5725706, 10, 1, u"4", u" 平方厘米"},
             {5725722, 10, 1, u"52", u" 平方厘米"}, {5725710, 10, 1, u"24", u" 立方厘米"}, {5725709, 10, 3, u"27", u" 立方厘米"},
             {5725721, 10, 2, u"24", u" 平方厘米"},
@@ -156,13 +156,13 @@ private slots:
         QTest::addColumn<QString>("text");
         // Sector areas α/360 × 3.14 × r², over 36000.
         QTest::newRow("r1 a1") << 1LL * 314 * 1 << 36000LL << QStringLiteral("0.01");
-        QTest::newRow("r10 a90") << 90LL * 314 * 100 << 36000LL << QStringLiteral("78.5");
+        QTest::newRow("r10 a90") << 90LL * 314 * 100 << 36000LL << QStringLiteral("78.50");
         QTest::newRow("r50 a179") << 179LL * 314 * 2500 << 36000LL << QStringLiteral("3903.19");
         QTest::newRow("r45 a6 half") << 6LL * 314 * 2025 << 36000LL << QStringLiteral("105.98");
         // Cones 3.14 × r² × h ÷ 3, over 300.
         QTest::newRow("cone 1") << 314LL * 4 * 3 << 300LL << QStringLiteral("12.56");
-        QTest::newRow("cone 45") << 314LL * 46 * 46 * 47 << 300LL << QStringLiteral("104093.1");
-        QTest::newRow("whole") << 100LL << 100LL << QStringLiteral("1");
+        QTest::newRow("cone 45") << 314LL * 46 * 46 * 47 << 300LL << QStringLiteral("104093.09");
+        QTest::newRow("whole") << 100LL << 100LL << QStringLiteral("1.00");
     }
     void roundedForms()
     {
@@ -200,7 +200,7 @@ private slots:
         }
         // The sector perimeter: two radii and the arc.
         QVERIFY(FigureMeasuresPage(*g.f, 5725720).startsWith(QStringLiteral("设扇形的半径是r，扇形的角度是α度，那么扇形的周长")));
-        QCOMPARE(figurepages::R(figurepages::HundredthsHalfUp(72000 * 10 + 628 * 90 * 10, 36000)), QStringLiteral("35.7"));
+        QCOMPARE(figurepages::R(figurepages::HundredthsHalfUp(72000 * 10 + 628 * 90 * 10, 36000)), QStringLiteral("35.70"));
     }
 
     void picturePage()

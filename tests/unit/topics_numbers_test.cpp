@@ -107,14 +107,14 @@ private slots:
         QTest::addColumn<long long>("sum");
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("text");
-        QTest::newRow("15.00 is 15") << 45LL << 3 << "15";
-        QTest::newRow("whole 20") << 60LL << 3 << "20";
-        QTest::newRow("whole 30 keeps its zero") << 90LL << 3 << "30";
+        QTest::newRow("whole keeps its places") << 45LL << 3 << "15.00";
+        QTest::newRow("whole 20") << 60LL << 3 << "20.00";
+        QTest::newRow("whole 30") << 90LL << 3 << "30.00";
         QTest::newRow("thirds down") << 46LL << 3 << "15.33";
         QTest::newRow("thirds up") << 47LL << 3 << "15.67";
-        QTest::newRow("15.50 is 15.5") << 62LL << 4 << "15.5";
+        QTest::newRow("15.50 keeps its zero") << 62LL << 4 << "15.50";
         QTest::newRow("quarters") << 63LL << 4 << "15.75";
-        QTest::newRow("fifths") << 51LL << 5 << "10.2";
+        QTest::newRow("fifths") << 51LL << 5 << "10.20";
     }
     void meanText()
     {
@@ -154,9 +154,7 @@ private slots:
                 }
                 // Hundredths, halves up, in whole numbers.
                 const long long cents = (sum * 200 + k) / (2 * k);
-                QString tag = QString::number(cents / 100);
-                if (cents % 100) tag += QLatin1Char('.') + QString::number(cents % 100).rightJustified(2, QLatin1Char('0'));
-                if (tag.contains(QLatin1Char('.')) && tag.endsWith(QLatin1Char('0'))) tag.chop(1);
+                const QString tag = QString::number(cents / 100) + QLatin1Char('.') + QString::number(cents % 100).rightJustified(2, QLatin1Char('0'));
                 ++i;
                 expected += m.captured(0) + startField(QStringLiteral("answer") + QString::number(i), tag) + QStringLiteral("<br><br>");
             }

@@ -65,7 +65,7 @@ private slots:
             TopicsWindow t(QStringLiteral(TAVORIN_PROGRAM_DIR), seed);
             t.f.options.problemCount = count;
             const QString page = ClockIntervalsPage(t.f, code);
-            QString expected;
+            QString expected = QStringLiteral("下面的时刻都用24时计时法表示，例如5点是早上5点，17点是下午5点。<br><br>");
             int i = 0;
             for (auto it = line.globalMatch(page); it.hasNext();) {
                 const auto m = it.next();
