@@ -4,6 +4,7 @@
 // "answer" 1 to N in one sequence so that the finish button marks it like any drill.
 #include <QChar>
 #include <QString>
+#include "pages/grade_paper_items.h"
 #include <vector>
 
 class MainWindowState;
@@ -22,6 +23,7 @@ enum class PaperSectionKind {
     Topic,         // problems taken from a topic generator's page
     WordProblems,  // lines of a grade's word-problem file, or of the papers' own file for a paper code
     Items,         // the papers' own problems (PaperItem in code)
+    Quiz,          // judgements or choices (PaperQuiz in code) made of the items in `from`
 };
 
 // Whether a written addition or subtraction carries (borrows) in some column.
@@ -42,6 +44,8 @@ struct PaperSection {
     long limit = 0;              // WordProblems, Compare: no number above it (0: any); decimals: places
     PaperTopicGenerator topic = nullptr;
     const char16_t* keep = u"";  // Topic: a pattern a problem must match to be drawn ("" keeps all)
+    std::vector<PaperItem> from; // Quiz: the items its statements and options are made of
+    long storiesFrom = 0;        // WordProblems of the papers' file: only stories first set at this paper or later
 };
 
 struct GradePaperRecipe {

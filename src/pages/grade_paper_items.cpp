@@ -1,44 +1,13 @@
 #include "pages/grade_paper_items.h"
 
-#include "common/random_source.h"
+#include "pages/grade_paper_item_parts.h"
 
 #include <numeric>
 #include <utility>
 
 namespace {
 
-const QString kTimes(QChar(0x00D7)), kDivide(QChar(0x00F7));
-
-QString N(long long v) { return QString::number(v); }
-
-struct Draw {
-    RandomSource& rnd;
-    long long operator()(long long lo, long long hi) { return rnd.draw(hi - lo + 1, lo); }
-    template <typename T, size_t n> const T& pick(const T (&a)[n]) { return a[static_cast<size_t>(rnd.draw(n, 0))]; }
-};
-
-// A value given in 1/10^places written as a decimal without trailing zeros.
-QString decimal(long long scaled, int places)
-{
-    long long scale = 1;
-    for (int i = 0; i < places; ++i) scale *= 10;
-    QString t = N(scaled / scale);
-    long long rest = scaled % scale;
-    if (rest == 0) return t;
-    QString digits = N(rest).rightJustified(places, u'0');
-    while (digits.endsWith(u'0')) digits.chop(1);
-    return t + u'.' + digits;
-}
-
-QString fraction(long long p, long long q)
-{
-    const long long g = std::gcd(p, q);
-    p /= g, q /= g;
-    return q == 1 ? N(p) : N(p) + u'/' + N(q);
-}
-
-PaperItemText fill(QString text, QString answer, QString unit = QString()) { return {std::move(text), std::move(answer), std::move(unit), false}; }
-PaperItemText ask(QString text, QString answer, QString unit) { return {std::move(text), std::move(answer), std::move(unit), true}; }
+using namespace paperitem;
 
 // A conversion between two units: the larger unit times `factor` makes the smaller; asked
 // either way round, a whole number each side.
@@ -260,6 +229,12 @@ PaperItemText fractionToDecimal(Draw& d)
 
 PaperItemText cuboid(Draw& d)
 {
+    if (d(0, 4) == 0) {
+        const long long h = d(2, 8), w = d(h + 1, 10), l = d(w + 1, 15);
+        return ask(QStringLiteral("一个长方体长") + N(l) + QStringLiteral("厘米，宽") + N(w) + QStringLiteral("厘米，高") + N(h)
+                       + QStringLiteral("厘米，它的棱长总和是多少厘米？"),
+                   N(4 * (l + w + h)), QStringLiteral("厘米"));
+    }
     const bool volume = d(0, 1) == 0;
     const QString asked = volume ? QStringLiteral("体积是多少立方厘米？") : QStringLiteral("表面积是多少平方厘米？");
     const QString unit = volume ? QStringLiteral("立方厘米") : QStringLiteral("平方厘米");
@@ -404,6 +379,10 @@ PaperItemText oralDecimal(Draw& d)
 PaperItemText DrawPaperItem(RandomSource& rnd, PaperItem item)
 {
     Draw d{rnd};
+    // The items listed after Money are drawn by the files of their grades.
+    if (item >= PaperItem::TableG1) return TableItem(d, item);
+    if (item >= PaperItem::ClockAngle) return UpperItem(d, item);
+    if (item >= PaperItem::Within10) return LowerItem(d, item);
     switch (item) {
     case PaperItem::Tables6:
     case PaperItem::Tables: {
@@ -458,11 +437,15 @@ PaperItemText DrawPaperItem(RandomSource& rnd, PaperItem item)
         }
     }
     case PaperItem::OralDecimalSum: {
-        const long long a = d(2, 99), b = d(1, 99);
+        // Both numbers with tenths: 2.0-1.0 would be a first-grade sum.
+        long long a = 0, b = 0;
+        do a = d(11, 99), b = d(1, 99);
+        while (a % 10 == 0 || b % 10 == 0);
         if (d(0, 1) == 0) return fill(decimal(a, 1) + u'+' + decimal(b, 1) + u'=', decimal(a + b, 1));
         const long long big = std::max(a, b) + (a == b ? 1 : 0), small = std::min(a, b);
         return fill(decimal(big, 1) + u'-' + decimal(small, 1) + u'=', decimal(big - small, 1));
     }
+    default: break;
     }
     return {};
 }

@@ -2,6 +2,8 @@
 // Problems the term papers draw for themselves: each kept to what its term has taught
 // (the tables alone in grade 2, exact cone volumes, a circle asked as a teacher asks it).
 #include <QString>
+#include <QStringList>
+#include <vector>
 
 class RandomSource;
 
@@ -39,6 +41,45 @@ enum class PaperItem : long {
     OralDecimal,        // 0.3×4, 2.4÷6, 0.25×4
     OralDecimalSum,     // 3.5+1.2, 6.4-2.8: one place, below 10
     Money,              // 元 and 角 within 100角
+    // Grade 1 and 2.
+    Within10,           // 10以内加减
+    Oral20,             // 20以内进位加法, 十几加几 and 十几减几 without borrowing
+    TeenBorrow,         // 十几减几 with borrowing (1下)
+    TensAndOnes,        // 40+5, 45-5, 45-40
+    TwoDigitOneDigit,   // two-digit ± one-digit or tens, carrying allowed (1下期末)
+    Numbers10,          // 分与合, one more and one less within 10
+    Numbers20,          // 1个十和几个一, one more and one less within 20
+    Numbers100,         // tens and ones, neighbours within 100
+    ClockHours,         // 认识钟表: whole hours
+    ClockMinutes,       // 认识时间: hours and minutes
+    RemainderDiv,       // 有余数的除法: the remainder asked
+    // Grade 3.
+    YearMonthDay,       // 年、月、日 and 24时计时法
+    DecimalFirst,       // 小数的初步认识
+    Direction,          // 位置与方向: left, right, behind
+    // Grades 4 to 6.
+    ClockAngle,         // 角的度量: the hands at whole hours
+    DecimalMeaning,     // 小数的意义和性质
+    FactorsMultiples,   // 因数与倍数
+    GcdLcm,             // 最大公因数 and 最小公倍数 within 100
+    VolumeUnits,        // 立方米, 立方分米, 升, 毫升; the edges of a cuboid
+    Negative,           // 负数
+    PercentTwo,         // 折扣, 成数, 税率, 利率
+    // Tables to read.
+    TableG1,            // 分类与整理
+    TableG2,            // 数据收集整理
+    TableTwoRows,       // 复式统计表
+    TableBars,          // 条形统计图 read from its table
+    TableAverage,       // 平均数 from a table
+    TableMonths,        // 折线统计图 read from its table
+    TablePercent,       // 扇形统计图 read from its table
+};
+
+// The judgements and choices a paper's section draws: statements and options made of
+// the term's own items.
+enum class PaperQuiz : long {
+    Judge = 1,          // a statement marked √ or ×
+    Choose,             // A, B or C
 };
 
 struct PaperItemText {
@@ -46,6 +87,12 @@ struct PaperItemText {
     QString answer;        // the field's tag
     QString unit;          // after the field
     bool question = false; // asked as a question: the field follows "答："
+    QStringList options;   // a choice: the field is a list of these, the answer one of them
+    QString tail;          // after the unit on the same problem (a choice's options)
 };
 
 PaperItemText DrawPaperItem(RandomSource& rnd, PaperItem item);
+
+// A judgement (√ or ×) or a choice (A, B, C) made of the given items of the term: a
+// statement with the right or a wrong result, three options with one that fits.
+PaperItemText DrawPaperQuiz(RandomSource& rnd, PaperQuiz quiz, const std::vector<PaperItem>& from);

@@ -163,12 +163,19 @@ std::vector<QString> fractions(MainWindowState& f, const PaperSection& s, long f
     return lines;
 }
 
-// The choice of >, < or = closes the line: a value the marking compares with the tag.
+// A list to choose from, empty at first: its value the marking compares with the tag.
+QString choiceField(long i, const QString& tag, const QStringList& options)
+{
+    QString s = QStringLiteral(" <select name=answer") + N(i) + QStringLiteral(" tag=\"") + tag.toHtmlEscaped() + QStringLiteral("\"><option value=\"\"></option>");
+    for (const QString& o : options)
+        s += QStringLiteral("<option value=\"") + o.toHtmlEscaped() + QStringLiteral("\">") + o.toHtmlEscaped() + QStringLiteral("</option>");
+    return s + QStringLiteral("</select> ");
+}
+
+// The choice of >, < or = closes the line.
 QString compareChoice(long i, const QString& tag)
 {
-    return QStringLiteral(" <select name=answer") + N(i) + QStringLiteral(" tag=\"") + tag.toHtmlEscaped()
-         + QStringLiteral("\"><option value=\"\"></option><option value=\"&gt;\">&gt;</option>"
-                          "<option value=\"&lt;\">&lt;</option><option value=\"=\">=</option></select> ");
+    return choiceField(i, tag, {QStringLiteral(">"), QStringLiteral("<"), QStringLiteral("=")});
 }
 
 std::vector<QString> compare(MainWindowState& f, const PaperSection& s, long first)
@@ -178,7 +185,16 @@ std::vector<QString> compare(MainWindowState& f, const PaperSection& s, long fir
     for (long i = first; i < first + s.count; ++i) {
         QString left;
         long long value = 0;
-        if (s.family == u'*') {
+        if (!s.from.empty()) {
+            // The term's own sums: one of the items, its result the value.
+            static const QRegularExpression sum(QStringLiteral("^[\\d+\\-]+=$"));
+            PaperItemText p;
+            for (int t = 0; t < kTries && !sum.match(p.text).hasMatch(); ++t)
+                p = DrawPaperItem(f.rnd, s.from[static_cast<size_t>(f.rnd.draw(static_cast<long long>(s.from.size()), 0))]);
+            if (!sum.match(p.text).hasMatch()) break;
+            left = p.text.chopped(1);
+            value = p.answer.toLongLong();
+        } else if (s.family == u'*') {
             const auto kind = MulKindOf(s.code);
             if (!kind) break;
             const MulPair p = DrawMulPair(*kind, draw);
@@ -338,23 +354,38 @@ bool withinLimit(const WordProblem& p, long limit)
 }
 
 // The papers' own stories: each line "FROM-TO story", FROM and TO the first and last paper
-// codes it fits; a paper draws the lines whose range holds its code, the range cut off.
-QStringList paperStories(const QStringList& lines, long code)
+// codes it fits; a paper draws the lines whose range holds its code (and begins at `from`
+// or later), the range cut off.
+QStringList paperStories(const QStringList& lines, long code, long from)
 {
     static const QRegularExpression range(QStringLiteral("^(\\d+)-(\\d+) "));
     QStringList out;
     for (const QString& line : lines) {
         const auto m = range.match(line);
-        if (m.hasMatch() && m.captured(1).toLong() <= code && code <= m.captured(2).toLong()) out << line.mid(m.capturedLength());
+        const long first = m.captured(1).toLong();
+        if (m.hasMatch() && first <= code && first >= from && code <= m.captured(2).toLong()) out << line.mid(m.capturedLength());
     }
     return out;
+}
+
+// A story's answer as a child of the term writes it: above zero, whole unless the
+// story itself holds a decimal, and then with two places at most.
+bool answerFits(const WordProblem& p)
+{
+    bool ok = false;
+    const double v = p.answer.toDouble(&ok);
+    if (!ok || v <= 0) return false;
+    static const QRegularExpression decimalInText(QStringLiteral("\\d\\.\\d"));
+    const long long scale = decimalInText.match(p.text).hasMatch() ? 100 : 1;
+    return std::abs(v * static_cast<double>(scale) - std::round(v * static_cast<double>(scale))) < 1e-6;
 }
 
 // The unit after the asked "多少": units of two to four characters are kept whole
 // (厘米, 毫米, 平方分米), where the template's reading keeps only their first character.
 QString askedUnit(const QString& text, const QString& unit)
 {
-    static const char16_t* const kLong[] = {u"平方厘米", u"平方分米", u"平方千米", u"平方米", u"立方厘米", u"厘米", u"分米", u"毫米", u"千米", u"千克"};
+    static const char16_t* const kLong[] = {u"平方厘米", u"平方分米", u"平方千米", u"平方米", u"立方厘米", u"立方分米", u"立方米",
+                                            u"厘米", u"分米", u"毫米", u"千米", u"千克", u"分钟", u"小时", u"毫升"};
     const QString after = text.mid(text.lastIndexOf(QStringLiteral("多少")) + 2);
     for (const char16_t* u : kLong)
         if (after.startsWith(QString::fromUtf16(u))) return QString::fromUtf16(u);
@@ -368,7 +399,7 @@ std::vector<QString> wordProblems(MainWindowState& f, const PaperSection& s, lon
     const QString name = ownFile ? QStringLiteral("试卷应用题.txt") : WordProblemFileName(s.code);
     const auto text = textfile::readGbk(f.programPath(QStringLiteral("\\") + name));
     if (!text) return lines;
-    const QStringList all = ownFile ? paperStories(textfile::splitCrLf(*text), s.code) : textfile::splitCrLf(*text);
+    const QStringList all = ownFile ? paperStories(textfile::splitCrLf(*text), s.code, s.storiesFrom) : textfile::splitCrLf(*text);
     std::vector<int> pool;
     for (int j = 0; j < all.size(); ++j)
         if (IsWordProblemLine(all[j])) pool.push_back(j);
@@ -380,9 +411,9 @@ std::vector<QString> wordProblems(MainWindowState& f, const PaperSection& s, lon
             line = pool[static_cast<size_t>(f.rnd.draw(static_cast<long long>(pool.size()), 0))];
             if (usedLines.count(line)) continue;
             auto p = FillWordProblem(all[line], f.rnd);
-            if (p && withinLimit(*p, s.limit)) chosen = p;
+            if (p && withinLimit(*p, s.limit) && (!ownFile || answerFits(*p))) chosen = p;
         }
-        if (!chosen) break;
+        if (!chosen) continue;
         usedLines.insert(line);
         if (ownFile) chosen->unit = askedUnit(chosen->text, chosen->unit);
         lines.push_back(page::ProblemOpening(i) + chosen->text + QStringLiteral("<br>答：") + field(f, i, chosen->answer) + u' '
@@ -395,11 +426,16 @@ std::vector<QString> items(MainWindowState& f, const PaperSection& s, long first
 {
     std::vector<QString> lines;
     std::set<QString> used;
+    const auto draw = [&] {
+        if (s.kind == PaperSectionKind::Quiz) return DrawPaperQuiz(f.rnd, static_cast<PaperQuiz>(s.code), s.from);
+        return DrawPaperItem(f.rnd, static_cast<PaperItem>(s.code));
+    };
     for (long i = first; i < first + s.count; ++i) {
-        PaperItemText p = DrawPaperItem(f.rnd, static_cast<PaperItem>(s.code));
-        for (int t = 0; t < kTries && used.count(p.text); ++t) p = DrawPaperItem(f.rnd, static_cast<PaperItem>(s.code));
-        used.insert(p.text);
-        lines.push_back(page::ProblemOpening(i) + p.text + (p.question ? QStringLiteral("<br>答：") : QString()) + field(f, i, p.answer) + u' ' + p.unit
+        PaperItemText p = draw();
+        for (int t = 0; t < kTries && used.count(p.text + p.tail); ++t) p = draw();
+        used.insert(p.text + p.tail);
+        const QString answerField = p.options.isEmpty() ? field(f, i, p.answer) : choiceField(i, p.answer, p.options);
+        lines.push_back(page::ProblemOpening(i) + p.text + (p.question ? QStringLiteral("<br>答：") : QString()) + answerField + u' ' + p.unit + p.tail
                         + page::kBreak2);
     }
     return lines;
@@ -421,7 +457,8 @@ std::vector<QString> DrawPaperSection(MainWindowState& f, const PaperSection& s,
     case PaperSectionKind::Laws: return lawsOfOperations(f, s, firstNumber);
     case PaperSectionKind::Topic: return topic(f, s, firstNumber);
     case PaperSectionKind::WordProblems: return wordProblems(f, s, firstNumber);
-    case PaperSectionKind::Items: return items(f, s, firstNumber);
+    case PaperSectionKind::Items:
+    case PaperSectionKind::Quiz: return items(f, s, firstNumber);
     }
     return {};
 }

@@ -66,7 +66,8 @@ std::vector<Story> stories(const QString& folder)
 // A problem as the paper shows it: its section's instruction, its text before the field,
 // the field's tag and the text after it.
 struct Problem {
-    QString instruction, before, tag, after;
+    QString instruction, before, tag, after, html;
+    QStringList options; // a list's choices
     bool choice = false;
 };
 
@@ -78,7 +79,7 @@ std::vector<Problem> problemsOf(const QString& html)
     static const QRegularExpression heading(QStringLiteral("</b><br>([^<]*)<br>"));
     static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
     const auto text = [](QString h) {
-        h.replace(QStringLiteral("&nbsp;"), QStringLiteral(" ")).replace(QStringLiteral("<br>"), QStringLiteral(" ")).remove(tags);
+        h.replace(QStringLiteral("&nbsp;"), QStringLiteral(" ")).replace(QStringLiteral("<br>"), QStringLiteral(" ")).replace(QStringLiteral("</td>"), QStringLiteral("，")).remove(tags);
         return h.replace(QStringLiteral("&gt;"), QStringLiteral(">")).replace(QStringLiteral("&lt;"), QStringLiteral("<")).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
     };
     const qsizetype end = html.indexOf(QStringLiteral("name=\"finish\""));
@@ -94,6 +95,10 @@ std::vector<Problem> problemsOf(const QString& html)
         const qsizetype b = html.lastIndexOf(QStringLiteral("</b><br>"), at[k]);
         if (const auto h = heading.match(html, b); b >= 0 && h.hasMatch() && h.capturedStart() == b) p.instruction = h.captured(1);
         p.choice = m.captured(1) == QStringLiteral("select");
+        p.html = chunk;
+        static const QRegularExpression option(QStringLiteral("<option value=\"([^\"]+)\""));
+        for (auto it = option.globalMatch(chunk); it.hasNext();)
+            p.options << it.next().captured(1).replace(QStringLiteral("&gt;"), QStringLiteral(">")).replace(QStringLiteral("&lt;"), QStringLiteral("<"));
         p.tag = m.captured(2);
         p.tag.replace(QStringLiteral("&gt;"), QStringLiteral(">")).replace(QStringLiteral("&lt;"), QStringLiteral("<"));
         QString after = chunk.mid(p.choice ? chunk.indexOf(QStringLiteral("</select>")) + 9 : m.capturedEnd());
@@ -108,8 +113,92 @@ std::vector<Problem> problemsOf(const QString& html)
 struct Reading {
     std::optional<Q> answer;
     std::vector<Step> steps;
-    QString text; // the words and numbers the child reads
+    QString text;  // the words and numbers the child reads
+    QString topic; // what the problem tests, where that is more than a sum
 };
+
+// A number with its sign: -3, 4.25, 7/8.
+std::optional<Q> signedNumber(const QString& t)
+{
+    if (t.startsWith(u'-')) {
+        const auto v = number(t.mid(1));
+        return v ? std::optional<Q>(Q::of(0) - *v) : std::nullopt;
+    }
+    return number(t);
+}
+
+bool isPrime(long long n)
+{
+    if (n < 2) return false;
+    for (long long k = 2; k * k <= n; ++k)
+        if (n % k == 0) return false;
+    return true;
+}
+bool isLeap(long long y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+
+// A table of the page: its rows of cells.
+QList<QStringList> tableOf(const QString& html)
+{
+    QList<QStringList> rows;
+    static const QRegularExpression row(QStringLiteral("<tr>(.*?)</tr>")), cell(QStringLiteral("<td>(.*?)</td>"));
+    for (auto r = row.globalMatch(html); r.hasNext();) {
+        QStringList cells;
+        for (auto c = cell.globalMatch(r.next().captured(1)); c.hasNext();) cells << c.next().captured(1);
+        rows << cells;
+    }
+    return rows;
+}
+
+// The question asked of a table, worked out from its cells: a category named once is
+// summed over its rows (or taken from the one row), two are compared or added, none means
+// the whole of a row. A percentage row is turned into people by the class named above it.
+std::optional<Q> tableAnswer(const QList<QStringList>& rows, const QString& question, const QString& intro)
+{
+    if (rows.size() < 2) return std::nullopt;
+    const QStringList names = rows[0].mid(1);
+    std::vector<std::vector<Q>> values;
+    static const QRegularExpression people(QStringLiteral("(\\d+)名同学"));
+    const auto total = people.match(intro);
+    for (const QStringList& r : rows.mid(1)) {
+        std::vector<Q> v;
+        for (QString c : r.mid(1)) {
+            const bool percent = c.endsWith(u'%');
+            if (percent) c.chop(1);
+            const auto x = number(c);
+            if (!x) return std::nullopt;
+            v.push_back(percent && total.hasMatch() ? *x * Q::of(total.captured(1).toLongLong(), 100) : *x);
+        }
+        values.push_back(v);
+    }
+    std::vector<std::pair<qsizetype, int>> named;
+    for (int k = 0; k < names.size(); ++k)
+        if (const qsizetype at = question.indexOf(names[k]); at >= 0) named.emplace_back(at, k);
+    std::sort(named.begin(), named.end());
+    // A row named in the question (男生, 女生), else the first.
+    size_t rowAsked = 0;
+    for (qsizetype r = 1; r < rows.size(); ++r)
+        if (question.contains(rows[r][0])) rowAsked = static_cast<size_t>(r - 1);
+    const auto rowSum = [&](size_t r) {
+        Q sum = Q::of(0);
+        for (const Q& x : values[r]) sum = sum + x;
+        return sum;
+    };
+    if (question.contains(QStringLiteral("平均"))) return rowSum(0) / Q::of(static_cast<long long>(values[0].size()));
+    if (named.empty()) return rowSum(rowAsked);
+    const int first = named[0].second;
+    if (values.size() == 2 && named.size() == 1) {
+        // Two rows: both rows of the category, or one row against the other.
+        if (question.contains(QStringLiteral("男生比女生"))) return values[0][first] - values[1][first];
+        if (question.contains(QStringLiteral("女生比男生"))) return values[1][first] - values[0][first];
+        return values[0][first] + values[1][first];
+    }
+    if (named.size() == 1) return values[0][first];
+    const int second = named[1].second;
+    if (QString(question).remove(QStringLiteral("多少")).contains(u'少')) return values[0][second] - values[0][first];
+    if (question.contains(QStringLiteral("比"))) return values[0][first] - values[0][second];
+    return values[0][first] + values[0][second];
+}
+
 
 
 const QString kTimes(QChar(0x00D7)), kDivide(QChar(0x00F7));
@@ -134,15 +223,80 @@ Reading read(const Problem& p, const std::vector<Story>& all)
     const QString t = p.before;
     QRegularExpressionMatch m;
     const auto is = [&](const char16_t* pattern) {
-        m = QRegularExpression(QString::fromUtf16(pattern)).match(t);
+        // Each pattern compiled once: the readers run over thousands of papers.
+        static QHash<const char16_t*, QRegularExpression> compiled;
+        auto it = compiled.find(pattern);
+        if (it == compiled.end()) it = compiled.insert(pattern, QRegularExpression(QString::fromUtf16(pattern)));
+        m = it->match(t);
         return m.hasMatch();
     };
     const auto n = [&](int i) { return m.captured(i).toLongLong(); };
     const Q pi = Q::of(314, 100);
-    if (p.choice) {
+    if (p.choice && p.options.contains(QStringLiteral(">"))) {
         r.answer = eval(t, &r.steps);
         return r;
     }
+    if (p.choice && p.options.contains(QStringLiteral("√"))) {
+        // A statement: its last number is the result stated, the rest read as a problem;
+        // the reading is 1 when the statement holds.
+        r.topic = QStringLiteral("判断");
+        const QString said = QString(t).remove(QRegularExpression(QStringLiteral("。$")));
+        static const QRegularExpression prime(QStringLiteral("^(\\d+)是质数$")), leap(QStringLiteral("^(\\d+)年是闰年$")),
+            negatives(QStringLiteral("^-(\\d+)比-(\\d+)大$")), result(QStringLiteral("^(.*?)(-?[\\d.]+(?:/\\d+)?)(\\D*)$"));
+        bool truth = false;
+        if (const auto a = prime.match(said); a.hasMatch()) truth = isPrime(a.captured(1).toLongLong());
+        else if (const auto b = leap.match(said); b.hasMatch()) truth = isLeap(b.captured(1).toLongLong());
+        else if (const auto c = negatives.match(said); c.hasMatch()) truth = c.captured(1).toLongLong() < c.captured(2).toLongLong();
+        else if (const auto e = result.match(said); e.hasMatch()) {
+            Problem inner;
+            inner.before = e.captured(1);
+            inner.tag = e.captured(2);
+            inner.after = e.captured(3);
+            const Reading stated = read(inner, all);
+            if (!stated.answer) return r;
+            r.steps = stated.steps;
+            const auto shown = signedNumber(e.captured(2));
+            truth = shown && *shown == *stated.answer;
+        } else return r;
+        r.answer = Q::of((truth ? QStringLiteral("√") : QStringLiteral("×")) == p.tag ? 1 : 0);
+        return r;
+    }
+    if (p.choice && p.options.contains(QStringLiteral("A"))) {
+        // The reading is 1 when exactly one option fits and the tag names it.
+        r.topic = QStringLiteral("选择");
+        static const QRegularExpression option(QStringLiteral("([A-D])\\.\\s*(\\S+)"));
+        std::vector<std::pair<QString, Q>> values;
+        for (auto it = option.globalMatch(p.after); it.hasNext();) {
+            const auto o = it.next();
+            std::vector<Step> steps;
+            const auto v = o.captured(2).startsWith(u'-') ? signedNumber(o.captured(2)) : eval(o.captured(2), &steps);
+            if (!v) return r;
+            values.emplace_back(o.captured(1), *v);
+            r.steps.insert(r.steps.end(), steps.begin(), steps.end());
+        }
+        const auto fits = [&](const Q& v) {
+            if (t.contains(QStringLiteral("质数"))) return v.whole() && isPrime(v.n);
+            for (const auto& o : values)
+                if (t.contains(QStringLiteral("最大")) ? v < o.second : o.second < v) return false;
+            return true;
+        };
+        QStringList right;
+        for (const auto& o : values)
+            if (fits(o.second)) right << o.first;
+        if (values.size() == 3) r.answer = Q::of(right == QStringList{p.tag} ? 1 : 0);
+        return r;
+    }
+    if (p.choice) {
+        r.topic = QStringLiteral("位置与方向");
+        static const QRegularExpression facing(QStringLiteral("面向(东|南|西|北)方站立，.的(右面|后面|左面)是$"));
+        const auto f = facing.match(t);
+        if (!f.hasMatch()) return r;
+        const QString ways = QStringLiteral("北东南西");
+        const int turn = f.captured(2) == QStringLiteral("右面") ? 1 : f.captured(2) == QStringLiteral("后面") ? 2 : 3;
+        r.answer = Q::of(QString(ways[(ways.indexOf(f.captured(1)) + turn) % 4]) == p.tag ? 1 : 0);
+        return r;
+    }
+
     if (t.endsWith(QStringLiteral("答："))) {
         const QString q = t.chopped(2);
         if (is(u"^一个正方形的边长是(\\d+)(厘米|分米|米)，它的周长是多少\\2？答：$")) r.answer = Q::of(4 * n(1));
@@ -166,7 +320,17 @@ Reading read(const Problem& p, const std::vector<Story>& all)
         else if (is(u"^一个圆柱的底面半径是(\\d+)厘米，高是(\\d+)厘米，它的体积是多少立方厘米？答：$")) r.answer = Q::of(n(1) * n(1) * n(2)) * pi;
         else if (is(u"^一个圆锥的底面半径是(\\d+)厘米，高是(\\d+)厘米，它的体积是多少立方厘米？答：$"))
             r.answer = Q::of(n(1) * n(1) * n(2), 3) * pi;
+        else if (is(u"^一个长方体长(\\d+)厘米，宽(\\d+)厘米，高(\\d+)厘米，它的棱长总和是多少厘米？答：$")) r.answer = Q::of(4 * (n(1) + n(2) + n(3)));
         if (r.answer) return r;
+        if (p.html.contains(QStringLiteral("<table"))) {
+            r.topic = QStringLiteral("统计表");
+            const qsizetype end = p.html.indexOf(QStringLiteral("</table>"));
+            QString question = p.html.mid(end + 8);
+            question = question.left(question.indexOf(QStringLiteral("<br>")));
+            r.answer = tableAnswer(tableOf(p.html), question, p.html.left(p.html.indexOf(QStringLiteral("<table"))));
+            r.text = question;
+            return r;
+        }
         // A story: its template's expression with the numbers drawn.
         for (const Story& s : all) {
             const auto sm = s.text.match(q);
@@ -177,18 +341,21 @@ Reading read(const Problem& p, const std::vector<Story>& all)
                 const long long x = v[QStringLiteral("x")].toLongLong(), y = v[QStringLiteral("y")].toLongLong();
                 r.steps.push_back({u'%', Q::of(x), Q::of(y)});
                 r.answer = Q::of(x % y);
+                r.topic = QStringLiteral("解决问题");
                 return r;
             }
             QString e = s.z;
             for (auto it = v.cbegin(); it != v.cend(); ++it) e.replace(it.key(), u'(' + it.value() + u')');
             e.replace(u'*', kTimes).replace(u'/', kDivide);
             r.answer = eval(e, &r.steps);
+            r.topic = QStringLiteral("解决问题");
             return r;
         }
         return r;
     }
     if (is(u"^([\\d\\.\\+\\-×÷\\(\\)/]+?)-*=?$")) {
         r.answer = eval(m.captured(1), &r.steps);
+        if (m.captured(1).contains(u'.')) r.topic = QStringLiteral("小数的初步认识");
         return r;
     }
     if (is(u"^(\\d+)(厘米|米)\\+(\\d+)\\2=$") && p.after == m.captured(2)) {
@@ -200,7 +367,83 @@ Reading read(const Problem& p, const std::vector<Story>& all)
     } else if (is(u"^(\\d+)元-(\\d+)角=$") && p.after == QStringLiteral("角")) {
         r.steps.push_back({u'-', Q::of(10 * n(1)), Q::of(n(2))});
         r.answer = Q::of(10 * n(1) - n(2));
-    } else if (is(u"^(\\d+)(米|分米|厘米|千米|吨|千克|平方米|平方分米|平方千米|公顷|克|毫米|平方厘米|角)=$")) {
+    } else if (is(u"^比(\\d+)大1的数是$")) r.answer = Q::of(n(1) + 1);
+    else if (is(u"^比(\\d+)小1的数是$")) r.answer = Q::of(n(1) - 1);
+    else if (is(u"^(\\d+)可以分成(\\d+)和$")) r.answer = Q::of(n(1) - n(2));
+    else if (is(u"^(\\d+)个十和(\\d+)个一合起来是$")) r.answer = Q::of(10 * n(1) + n(2));
+    else if (is(u"^(\\d+)里面有1个十和$") && p.after == QStringLiteral("个一")) r.answer = Q::of(n(1) - 10);
+    else if (is(u"^(\\d+)里面有$") && p.after == QStringLiteral("个十和%1个一").arg(n(1) % 10)) r.answer = Q::of(n(1) / 10);
+    else if (is(u"^钟面上分针指着12，时针指着(\\d+)，是$") || is(u"^电子表上显示(\\d+):00，是$")) {
+        r.topic = QStringLiteral("认识钟表");
+        if (p.after == QStringLiteral("时")) r.answer = Q::of(n(1));
+    } else if (is(u"^钟面上时针在(\\d+)和(\\d+)之间，分针指着(\\d+)，是(\\d+)时$")) {
+        r.topic = QStringLiteral("认识时间");
+        if (n(2) == n(1) + 1 && n(4) == n(1)) r.answer = Q::of(5 * n(3));
+    } else if (is(u"^分针从12走到(\\d+)，走了$")) r.topic = QStringLiteral("认识时间"), r.answer = Q::of(5 * n(1));
+    else if (is(u"^(\\d+)÷(\\d+)=(\\d+)……$")) {
+        r.topic = QStringLiteral("有余数的除法");
+        r.steps.push_back({u'%', Q::of(n(1)), Q::of(n(2))});
+        if (n(1) / n(2) == n(3)) r.answer = Q::of(n(1) % n(2));
+    } else if (is(u"^(\\d+)月有$")) {
+        static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        r.topic = QStringLiteral("年、月、日");
+        if (n(1) >= 1 && n(1) <= 12 && n(1) != 2) r.answer = Q::of(days[n(1) - 1]);
+    } else if (is(u"^(\\d+)年的二月有$")) r.topic = QStringLiteral("年、月、日"), r.answer = Q::of(isLeap(n(1)) ? 29 : 28);
+    else if (is(u"^(\\d+)年全年有$")) r.topic = QStringLiteral("年、月、日"), r.answer = Q::of(isLeap(n(1)) ? 366 : 365);
+    else if (is(u"^(下午|晚上)(\\d+)时用24时计时法表示是$")) r.topic = QStringLiteral("年、月、日"), r.answer = Q::of(n(2) + 12);
+    else if (is(u"^(\\d+)时是下午$")) r.topic = QStringLiteral("年、月、日"), r.answer = Q::of(n(1) - 12);
+    else if (is(u"^从上午(\\d+)时到下午(\\d+)时，经过了$")) r.topic = QStringLiteral("年、月、日"), r.answer = Q::of(12 - n(1) + n(2));
+    else if (is(u"^(\\d+)元(\\d+)角写成以元为单位的小数是$")) r.topic = QStringLiteral("小数的初步认识"), r.answer = Q::of(10 * n(1) + n(2), 10);
+    else if (is(u"^(\\d+)分米写成以米为单位的小数是$")) r.topic = QStringLiteral("小数的初步认识"), r.answer = Q::of(n(1), 10);
+    else if (is(u"^0\\.(\\d)里面有$") && p.after == QStringLiteral("个0.1")) r.topic = QStringLiteral("小数的初步认识"), r.answer = Q::of(n(1));
+    else if (is(u"^0\\.(\\d\\d)里面有$") && p.after == QStringLiteral("个0.01")) r.topic = QStringLiteral("小数的意义"), r.answer = Q::of(n(1));
+    else if (is(u"^(\\d+)时整，时针和分针所成的较小的角是$")) r.topic = QStringLiteral("角的度量"), r.answer = Q::of(30 * std::min(n(1), 12 - n(1)));
+    else if (is(u"^把([\\d.]+)扩大到原来的(\\d+)倍是$")) r.topic = QStringLiteral("小数的意义"), r.answer = *number(m.captured(1)) * Q::of(n(2));
+    else if (is(u"^把([\\d.]+)缩小到原来的1/(\\d+)是$")) r.topic = QStringLiteral("小数的意义"), r.answer = *number(m.captured(1)) / Q::of(n(2));
+    else if (is(u"^(\\d+)米(\\d+)厘米=$") && p.after == QStringLiteral("米")) r.topic = QStringLiteral("小数的意义"), r.answer = Q::of(100 * n(1) + n(2), 100);
+    else if (is(u"^(\\d+)克=$") && p.after == QStringLiteral("千克") && n(1) % 1000 != 0) r.topic = QStringLiteral("小数的意义"), r.answer = Q::of(n(1), 1000);
+    else if (is(u"^由(\\d)个一、(\\d)个十分之一和(\\d)个百分之一组成的数是$"))
+        r.topic = QStringLiteral("小数的意义"), r.answer = Q::of(100 * n(1) + 10 * n(2) + n(3), 100);
+    else if (is(u"^(\\d+)的因数一共有$")) {
+        r.topic = QStringLiteral("因数与倍数");
+        long long c = 0;
+        for (long long k = 1; k <= n(1); ++k) c += n(1) % k == 0 ? 1 : 0;
+        r.answer = Q::of(c);
+    } else if (is(u"^(\\d+)的倍数中，最小的三位数是$")) r.topic = QStringLiteral("因数与倍数"), r.answer = Q::of((99 / n(1) + 1) * n(1));
+    else if (is(u"^(\\d+)的倍数中，最大的两位数是$")) r.topic = QStringLiteral("因数与倍数"), r.answer = Q::of(99 / n(1) * n(1));
+    else if (is(u"^(\\d+)以内最大的质数是$")) {
+        r.topic = QStringLiteral("因数与倍数");
+        long long q = n(1) - 1;
+        while (!isPrime(q)) --q;
+        if (!isPrime(n(1))) r.answer = Q::of(q);
+    } else if (is(u"^(\\d+)和(\\d+)的最大公因数是$")) r.topic = QStringLiteral("公因数和公倍数"), r.answer = Q::of(std::gcd(n(1), n(2)));
+    else if (is(u"^(\\d+)和(\\d+)的最小公倍数是$")) r.topic = QStringLiteral("公因数和公倍数"), r.answer = Q::of(std::lcm(n(1), n(2)));
+    else if (is(u"^(\\d+)(立方米|立方分米|升|毫升)=$")) {
+        r.topic = QStringLiteral("体积单位");
+        static const QMap<QString, long long> k{{QStringLiteral("立方米立方分米"), 1000}, {QStringLiteral("立方分米立方厘米"), 1000},
+                                                {QStringLiteral("升毫升"), 1000}};
+        if (const long long up = k.value(m.captured(2) + p.after)) r.answer = Q::of(n(1) * up);
+        else if (const long long down = k.value(p.after + m.captured(2))) r.answer = Q::of(n(1), down);
+    } else if (is(u"^如果向东走(\\d+)米记作\\+(\\d+)米，那么向西走(\\d+)米记作$") && n(1) == n(2)) r.topic = QStringLiteral("负数"), r.answer = Q::of(-n(3));
+    else if (is(u"^如果收入(\\d+)元记作\\+(\\d+)元，那么支出(\\d+)元记作$") && n(1) == n(2)) r.topic = QStringLiteral("负数"), r.answer = Q::of(-n(3));
+    else if (is(u"^比0℃低(\\d+)℃的温度记作$")) r.topic = QStringLiteral("负数"), r.answer = Q::of(-n(1));
+    else if (is(u"^气温从-(\\d+)℃上升到(\\d+)℃，一共上升了$")) r.topic = QStringLiteral("负数"), r.answer = Q::of(n(1) + n(2));
+    else if (is(u"^商品打([一二三四五六七八九]+)折出售，就是按原价的$") && p.after == QStringLiteral("%出售")) {
+        const QString digits = QStringLiteral("零一二三四五六七八九"), name = m.captured(1);
+        r.topic = QStringLiteral("百分数（二）"), r.answer = Q::of(10 * digits.indexOf(name[0]) + (name.size() > 1 ? digits.indexOf(name[1]) : 0));
+    } else if (is(u"^原价(\\d+)元的商品打([一二三四五六七八九]+)折后是$")) {
+        const QString digits = QStringLiteral("零一二三四五六七八九"), name = m.captured(2);
+        const long long percent = 10 * digits.indexOf(name[0]) + (name.size() > 1 ? digits.indexOf(name[1]) : 0);
+        r.topic = QStringLiteral("百分数（二）"), r.answer = Q::of(n(1) * percent, 100);
+    } else if (is(u"^今年小麦的产量比去年(增产|减产)([一二三])成(五?)，今年的产量是去年的$")) {
+        const long long change = 10 * QStringLiteral("零一二三").indexOf(m.captured(2)) + (m.captured(3).isEmpty() ? 0 : 5);
+        r.topic = QStringLiteral("百分数（二）"), r.answer = Q::of(m.captured(1) == QStringLiteral("增产") ? 100 + change : 100 - change);
+    } else if (is(u"^把(\\d+)元存入银行，年利率是([\\d.]+)%，存(\\d+)年，到期时可得利息$"))
+        r.topic = QStringLiteral("百分数（二）"), r.answer = Q::of(n(1)) * *number(m.captured(2)) / Q::of(100) * Q::of(n(3));
+    else if (is(u"^王叔叔月工资(\\d+)元，超过5000元的部分按3%的税率缴纳个人所得税，他每月应缴纳$"))
+        r.topic = QStringLiteral("百分数（二）"), r.answer = Q::of((n(1) - 5000) * 3, 100);
+    else if (is(u"^(\\d+)(米|分米|厘米|千米|吨|千克|平方米|平方分米|平方千米|公顷|克|毫米|平方厘米|角)=$")) {
+
         if (const long long up = factorOf(m.captured(2), p.after)) r.answer = Q::of(n(1) * up);
         else if (const long long down = factorOf(p.after, m.captured(2)); down && n(1) % down == 0) r.answer = Q::of(n(1) / down);
     } else if (is(u"^(\\d+)元(\\d+)角=$") && p.after == QStringLiteral("角")) r.answer = Q::of(n(1) * 10 + n(2));
@@ -280,14 +523,35 @@ struct Taught {
     long from;
 };
 const Taught kTaught[] = {
-    {u"元", 2004},       {u"厘米", 2005},     {u"米", 2005},       {u"星期", 2006},   {u"平均", 2007},
-    {u"克", 2008},       {u"千克", 2008},     {u"公斤", 2008},     {u"吨", 2009},       {u"千米", 2009},   {u"分米", 2009},
-    {u"毫米", 2009},     {u"秒", 2009},       {u"小时", 2009},     {u"倍", 2010},       {u"周长", 2010},   {u"/", 2010},
-    {u"面积", 2012},     {u"平方", 2012},     {u"个月", 2012},     {u"公顷", 2013},     {u"平方千米", 2013}, {u"°", 2016},
-    {u"平均数", 2016},   {u"三角形", 2016},   {u".", 2016},        {u"平行四边形", 2018}, {u"梯形", 2018}, {u"x", 2018},
-    {u"体积", 2019},     {u"表面积", 2019},   {u"长方体", 2019},   {u"正方体", 2019},   {u"最大公约数", 2019}, {u"最小公倍数", 2019},
-    {u"立方", 2019},     {u"圆", 2022},       {u"%", 2022},        {u":", 2022},        {u"圆柱", 2023},   {u"圆锥", 2023},
-    {u"比例", 2023},
+    {u"时针", 2002},     {u"元", 2004},       {u"厘米", 2005},     {u"米", 2005},       {u"分针从", 2006},
+    {u"时针在", 2006},   {u"星期", 2006},     {u"平均", 2007},     {u"……", 2008},       {u"克", 2008},       {u"千克", 2008},
+    {u"公斤", 2008},     {u"吨", 2009},       {u"千米", 2009},     {u"分米", 2009},     {u"毫米", 2009},     {u"秒", 2009},
+    {u"小时", 2009},     {u"倍", 2010},       {u"周长", 2010},     {u"/", 2010},        {u"方站立", 2011},   {u"面积", 2012},
+    {u"平方", 2012},     {u"个月", 2012},     {u"闰年", 2012},     {u"24时", 2012},        {u"公顷", 2013},
+    {u"平方千米", 2013}, {u"°", 2013},        {u"平均数", 2016},   {u"三角形", 2016},   {u"平行四边形", 2018}, {u"梯形", 2018},
+    {u"x", 2018},        {u"体积", 2019},     {u"表面积", 2019},   {u"长方体", 2019},   {u"正方体", 2019},   {u"因数", 2019},
+    {u"质数", 2019},     {u"立方", 2019},     {u"最大公约数", 2020}, {u"最大公因数", 2020}, {u"最小公倍数", 2020}, {u"的比是", 2021},
+    {u"圆", 2022},       {u"%", 2022},        {u"圆柱", 2023},     {u"圆锥", 2023},     {u"比例", 2023},     {u"℃", 2023},
+};
+
+// The topics a problem is read as, each with the first paper that may ask it.
+const Taught kTopics[] = {
+    {u"认识钟表", 2002}, {u"统计表", 2003},   {u"认识时间", 2006}, {u"有余数的除法", 2008}, {u"位置与方向", 2011},
+    {u"年、月、日", 2012}, {u"小数的初步认识", 2012}, {u"角的度量", 2013}, {u"小数的意义", 2015}, {u"因数与倍数", 2019},
+    {u"体积单位", 2019}, {u"公因数和公倍数", 2020}, {u"负数", 2023},   {u"百分数（二）", 2023},
+};
+
+// What every draw of a paper holds beside 解决问题, 判断 and 选择: the units its term
+// teaches that a real paper of it never leaves out.
+struct Required {
+    long code;
+    std::vector<const char16_t*> topics;
+};
+const Required kRequired[] = {
+    {2002, {u"认识钟表"}}, {2003, {u"统计表"}}, {2004, {u"统计表"}}, {2006, {u"认识时间"}}, {2007, {u"统计表"}},
+    {2008, {u"有余数的除法"}}, {2011, {u"位置与方向", u"统计表"}}, {2012, {u"年、月、日", u"小数的初步认识"}}, {2013, {u"角的度量"}},
+    {2014, {u"统计表"}}, {2015, {u"小数的意义"}}, {2016, {u"统计表"}}, {2019, {u"因数与倍数", u"体积单位"}},
+    {2020, {u"公因数和公倍数", u"统计表"}}, {2022, {u"统计表"}}, {2023, {u"负数", u"百分数（二）"}},
 };
 
 // Does a written sum or difference carry (borrow) in some column?
@@ -361,25 +625,58 @@ private slots:
             for (const Term& t : kTerms)
                 if (t.code == code) term = &t;
             for (int draw = 0; draw < 60; ++draw) {
-                const std::vector<Problem> problems = problemsOf(s.draw(code));
+                const QString html = s.draw(code);
+                const std::vector<Problem> problems = problemsOf(html);
                 QCOMPARE(problems.size(), size_t{25});
+                std::set<QString> covered;
                 for (const Problem& p : problems) {
                     const QString what = QStringLiteral("paper %1: %2 [%3] %4").arg(code).arg(p.before, p.tag, p.after);
                     const Reading r = read(p, all);
+                    const QString t2 = p.before;
                     QVERIFY2(r.answer, qPrintable(what + QStringLiteral(" (not read)")));
-                    if (p.choice) {
+                    if (p.choice && !p.options.contains(QStringLiteral(">"))) {
+                        // Judgements and choices read as 1 when the tag is right.
+                    } else if (p.choice) {
                         const auto right = number(p.after);
                         QVERIFY2(right, qPrintable(what));
                         const Q diff = *r.answer - *right;
                         QCOMPARE(p.tag, diff.n > 0 ? QStringLiteral(">") : diff.n < 0 ? QStringLiteral("<") : QStringLiteral("="));
                     } else {
-                        const auto tag = number(p.tag);
+                        const auto tag = signedNumber(p.tag);
                         QVERIFY2(tag && *tag == *r.answer, qPrintable(what + QStringLiteral(" (worked out: ") + show(*r.answer) + u')'));
                         if (p.tag.contains(u'/')) QVERIFY2(p.tag == show(*tag) && !tag->whole(), qPrintable(what + QStringLiteral(" (not in lowest terms)")));
                     }
                     for (const Taught& k : kTaught)
                         QVERIFY2(!r.text.contains(QString::fromUtf16(k.word)) || code >= k.from,
                                  qPrintable(what + QStringLiteral(" (not taught yet: ") + QString::fromUtf16(k.word) + u')'));
+                    // 求比一个数多几、少几 is 1下.
+                    static const QRegularExpression compared(QStringLiteral("比[^，。？]*(多|少)"));
+                    QVERIFY2(code >= 2003 || !compared.match(r.text).hasMatch(), qPrintable(what + QStringLiteral(" (比多少 is 1下)")));
+                    static const QRegularExpression decimalNumber(QStringLiteral("\\d\\.\\d"));
+                    QVERIFY2(code >= 2012 || !decimalNumber.match(r.text).hasMatch(), qPrintable(what + QStringLiteral(" (decimals are 3下)")));
+                    for (const Taught& k : kTopics)
+                        QVERIFY2(r.topic != QString::fromUtf16(k.word) || code >= k.from, qPrintable(what + QStringLiteral(" (not taught yet: ") + r.topic + u')'));
+                    if (p.choice && !p.options.contains(QStringLiteral(">"))) QVERIFY2(*r.answer == Q::of(1), qPrintable(what + QStringLiteral(" (wrong choice)")));
+                    covered.insert(r.topic);
+                    if (p.choice && !p.options.contains(QStringLiteral(">")) && !p.options.contains(QStringLiteral("√"))) covered.insert(QStringLiteral("选择"));
+                    if (r.topic == QStringLiteral("解决问题")) QVERIFY2(p.instruction.contains(QStringLiteral("答：")), qPrintable(what));
+                    // Common factors and multiples within 100.
+                    if (r.topic == QStringLiteral("公因数和公倍数") || t2.contains(QStringLiteral("公约数")))
+                        for (auto it = wholeNumber.globalMatch(p.before + u' ' + p.tag); it.hasNext();)
+                            QVERIFY2(it.next().captured().toLongLong() <= 100, qPrintable(what + QStringLiteral(" (beyond 100)")));
+                    for (const Step& st : r.steps) {
+                        if ((st.op != u'+' && st.op != u'-') || !st.a.whole() || !st.b.whole()) continue;
+                        const QString step = what + QStringLiteral(" (step %1 %2 %3)").arg(show(st.a), QString(st.op), show(st.b));
+                        const auto twoDigits = [](Q v) { return v.n >= 10 && v.n < 100 && v.n % 10 != 0; };
+                        // 1上: no 十几减几 that borrows. 1下: no two two-digit numbers (2上's written sums).
+                        if (code < 2003) QVERIFY2(st.op == u'+' || st.a.n <= 10 || !carries(u'-', st.a.n, st.b.n), qPrintable(step + QStringLiteral(" borrows")));
+                        if (code < 2005) QVERIFY2(!twoDigits(st.a) || !twoDigits(st.b), qPrintable(step + QStringLiteral(" two two-digit numbers")));
+                        if (p.instruction == QStringLiteral("直接写出得数。")) {
+                            // Two two-digit numbers in the head from 3上; one-digit sums no longer from 3上.
+                            if (code < 2009) QVERIFY2(!twoDigits(st.a) || !twoDigits(st.b), qPrintable(step + QStringLiteral(" in the head")));
+                            else QVERIFY2(st.a.n >= 10 || st.b.n >= 10, qPrintable(step + QStringLiteral(" a first-grade sum")));
+                        }
+                    }
                     if (p.instruction == QStringLiteral("直接写出得数。"))
                         for (const Step& st : r.steps) QVERIFY2(mental(st), qPrintable(what + QStringLiteral(" (not a mental step)")));
                     // Fractions before 5下期末 share one denominator on a line.
@@ -412,6 +709,13 @@ private slots:
                         }
                     }
                 }
+                // A whole test of its term: stories, judgements, choices and the term's units.
+                std::vector<QString> wanted{QStringLiteral("解决问题"), QStringLiteral("判断"), QStringLiteral("选择")};
+                for (const Required& q : kRequired)
+                    if (q.code == code)
+                        for (const char16_t* topic : q.topics) wanted.push_back(QString::fromUtf16(topic));
+                for (const QString& topic : wanted)
+                    QVERIFY2(covered.count(topic), qPrintable(QStringLiteral("paper %1 draw %2 has no %3").arg(code).arg(draw).arg(topic)));
             }
         }
     }
@@ -446,6 +750,21 @@ private slots:
 
     // Each story of the papers' file: its range lies within the papers, its numbers are
     // drawn in ranges that give an answer, and its question mark is full-width.
+    // The papers tell stories of their own: no line is a line of the 应用题 tab's files,
+    // its numbers' ranges aside.
+    void storiesAreThePapersOwn()
+    {
+        PaperSession s;
+        static const QRegularExpression token(QStringLiteral("\\([xyzl]=[^)]*\\)"));
+        std::set<QString> tab;
+        for (const char* name : {"一年级应用题.txt", "二年级应用题.txt", "三年级应用题.txt"}) {
+            const auto text = textfile::readGbk(s.dir.filePath(QString::fromUtf8(name)));
+            QVERIFY(text);
+            for (const QString& line : textfile::splitCrLf(*text)) tab.insert(QString(line).remove(token).trimmed());
+        }
+        for (const Story& st : stories(s.dir.path())) QVERIFY2(!tab.count(QString(st.line).remove(token).trimmed()), qPrintable(st.line));
+    }
+
     void storyFileIsWellFormed()
     {
         PaperSession s;
