@@ -1,5 +1,6 @@
 #include "catalogue/tabs.h"
 #include "common/main_window_state.h"
+#include "pages/content_log.h"
 
 void MainWindowState::onTabClicked()
 {
@@ -17,6 +18,7 @@ void MainWindowState::onTabClicked()
     // A list file or folder that cannot be read must not leave the tab half-built with an error.
     try {
         BuildTabByCaption(*this, caption);
-    } catch (const TreeError&) {
+    } catch (const TreeError& e) {
+        qCWarning(lcContent, "the tab %s is built only in part: %s", qUtf8Printable(caption), e.what());
     }
 }

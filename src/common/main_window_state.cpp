@@ -1,13 +1,14 @@
 #include "common/main_window_state.h"
 
 #include "common/save_notice.h"
+#include "platform/settings_values.h"
 #include "platform/modal_window.h"
 
 MainWindowState::~MainWindowState() { savenotice::forgetSink(this); }
 
 QString MainWindowState::webHost() const
 {
-    const QString set = settings->setting(QStringLiteral("net"), QStringLiteral("host")).trimmed();
+    const QString set = settingvalues::Read(*settings, settingvalues::kWebHost).trimmed();
     if (!set.isEmpty()) return set;
     return ownSiteHost ? ownSiteHost() : QString();
 }

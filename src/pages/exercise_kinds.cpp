@@ -107,7 +107,7 @@ const Kind kKinds[] = {
     // The worked examples add their nodes to the tree; their children carry codes that begin
     // with 8888705 and take their heading from the selected node.
     {"prime factorisation worked examples (group)", u"{", is<codes::kPrimeFactorWorkedExamples>,
-     [](R& r) { worked::Load(r.window); return QString(); }, Marking::None},
+     [](R& r) { return worked::Load(r.window); }, Marking::None},
     {"prime factorisation worked example", u"{",
      [](long c) { return c > codes::kPrimeFactorWorkedExamples && beginsWith<codes::kPrimeFactorWorkedExamples>(c); },
      [](R& r) {

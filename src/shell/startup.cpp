@@ -3,7 +3,6 @@
 #include "common/number_helpers.h"
 #include "common/user_folder.h"
 #include "marking/awards.h"
-#include "platform/medal_settings.h"
 #include "platform/modal_window.h"
 #include "shell/shell_log.h"
 
