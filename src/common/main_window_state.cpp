@@ -4,6 +4,11 @@
 #include "platform/settings_values.h"
 #include "platform/modal_window.h"
 
+QString MainWindowState::startPage() const
+{
+    return programPath() + QStringLiteral("\\help.htm");
+}
+
 MainWindowState::~MainWindowState() { savenotice::forgetSink(this); }
 
 QString MainWindowState::webHost() const

@@ -46,10 +46,6 @@ void MainWindowState::load()
     startPageDelay.setEnabled(true);
 }
 
-QString MainWindowState::startPage() const
-{
-    return programPath() + QStringLiteral("\\help.htm");
-}
 
 bool MainWindowState::unload()
 {
