@@ -1,6 +1,6 @@
 #include "headless_host.h"
 
-#include "common/main_window_state.h"
+#include "window/main_window_state.h"
 #include "platform/headless_loader.h"
 
 #include <QDir>
@@ -21,7 +21,6 @@ HeadlessHost::HeadlessHost(const QString& programDir, UiPort& ui)
     loader_ = std::make_unique<HeadlessLoader>(state_->folder);
     state_->mainPane.setLoader(loader_.get());
     state_->sidePane.setLoader(loader_.get());
-    state_->awardsPane.setLoader(loader_.get());
 }
 
 HeadlessHost::~HeadlessHost() = default;

@@ -1,5 +1,5 @@
-#include "common/main_window_state.h"
-#include "common/text_file.h"
+#include "window/main_window_state.h"
+#include "base/text_file.h"
 #include "marking/awards.h"
 #include "marking/history_list.h"
 #include "marking/history_record.h"
@@ -50,5 +50,6 @@ void MainWindowState::onBodyMouseUp(dom::Node* target)
     }
     if (name.isEmpty()) return;
     session.historyListShown = false;
-    bound.body.node->setInnerHTML(textfile::readGbk(path).value_or(QString()));
+    const std::optional<QString> record = textfile::readData(path);
+    bound.body.node->setInnerHTML(record ? *record : textfile::MissingFileNote(QStringLiteral("history\\") + name));
 }

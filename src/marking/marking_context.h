@@ -1,6 +1,6 @@
 #pragma once
 // What one click on the bound "finish" button hands to the marking rules.
-#include "platform/dom/node.h"
+#include "dom/node.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 // The tab 基础概念: glossary entry nodes added once per visit of the tab, the entry
 // pages, the formula sheets in the main pane and the word lists in the second pane.
-#include "common/main_window_state.h"
+#include "window/main_window_state.h"
 #include "pages/exercise_kind.h"
 #include "pages/node_tag.h"
 #include "support/test_program.h"
@@ -129,7 +129,7 @@ private slots:
     {
         TestProgram& p = *program;
         p.click(QStringLiteral("q6002"));
-        QVERIFY(p.state->texts.integerGlossaryLoaded);
+        QVERIFY(p.state->texts.loaded.integerGlossary);
         QCOMPARE(p.state->texts.integerGlossary.size(), 65);
         QCOMPARE(p.state->texts.integerGlossary.last(), QString());
         const int count = p.state->tree.count();
@@ -142,7 +142,7 @@ private slots:
 
         p.state->tabs.select(4);
         p.state->onTabClicked();
-        QVERIFY(!p.state->texts.integerGlossaryLoaded);
+        QVERIFY(!p.state->texts.loaded.integerGlossary);
         showConceptTab(p);
         QVERIFY(!p.state->tree.item(QStringLiteral("q6002001")));
         p.click(QStringLiteral("q6002"));
@@ -182,7 +182,7 @@ private slots:
         p.state->tabs.select(0);
         p.state->onTabClicked();
         QCOMPARE(exercise::DrawPage(*p.state, u'{', 6005, nullptr), QString());
-        QVERIFY(p.state->texts.ratioGlossaryLoaded);
+        QVERIFY(p.state->texts.loaded.ratioGlossary);
         QCOMPARE(p.state->texts.ratioGlossary.size(), 29);
         QVERIFY(!p.state->tree.item(QStringLiteral("q6005001")));
     }

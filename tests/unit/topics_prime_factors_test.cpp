@@ -1,5 +1,5 @@
 // Prime factorisation: the lesson, the drills, and the worked examples with their nodes.
-#include "common/text_file.h"
+#include "base/text_file.h"
 #include "pages/exercise_kind.h"
 #include "pages/node_tag.h"
 #include "support/test_program.h"
@@ -143,7 +143,7 @@ private slots:
         p.group();
         p.sampleExamples();
         QCOMPARE(p.open(QStringLiteral("q8888705")), QString());
-        QVERIFY(p.f->texts.workedExamplesLoaded);
+        QVERIFY(p.f->texts.loaded.workedExamples);
         const QStringList expected{QStringLiteral("q888870502|分苹果|{888870502|1|2"), QStringLiteral("q888870504|空题目|{888870504|1|2"),
                                    QStringLiteral("q888870505|没有答案|{888870505|1|2")};
         QCOMPARE(p.children(), expected);
@@ -156,7 +156,7 @@ private slots:
 
         // A tab click clears the tree and the flag; the next click reads afresh.
         p.f->tree.clear();
-        p.f->texts.workedExamplesLoaded = false;
+        p.f->texts.loaded.workedExamples = false;
         p.group();
         p.open(QStringLiteral("q8888705"));
         QCOMPARE(p.children(), QStringList{QStringLiteral("q888870502|新的|{888870502|1|2")});
@@ -184,10 +184,10 @@ private slots:
 
     void examplesFileShapes()
     {
-        {   // No file: no nodes, no crash.
+        {   // No file: no nodes, and the page says which file is missing.
             Program p;
             p.group();
-            QCOMPARE(p.open(QStringLiteral("q8888705")), QString());
+            QCOMPARE(p.open(QStringLiteral("q8888705")), QStringLiteral("找不到文件：zimu\\fenjiezhiyinshu.txt<br><br>"));
             QVERIFY(p.children().isEmpty());
         }
         {   // No node to hang the children on: the records are still read.
