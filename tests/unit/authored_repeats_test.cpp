@@ -136,6 +136,12 @@ std::vector<Problem> authoredProblems()
         for (int i = 0; i < lines.size(); ++i)
             if (lines[i].contains(QStringLiteral("(z="))) out.push_back({QStringLiteral("%1:%2").arg(grade).arg(i + 1), templateProblem(lines[i])});
     }
+    // The term papers' own stories, each behind the years of the terms that draw it.
+    static const QRegularExpression years(QStringLiteral("^\\d{4}-\\d{4}\\s+"));
+    const QStringList paperLines = source(QStringLiteral("试卷应用题.txt")).split(u'\n');
+    for (int i = 0; i < paperLines.size(); ++i)
+        if (paperLines[i].contains(QStringLiteral("(z=")))
+            out.push_back({QStringLiteral("试卷应用题.txt:%1").arg(i + 1), templateProblem(QString(paperLines[i]).remove(years))});
     // The teasers and the brain-gym stories held by the program.
     static const QRegularExpression timeLimit(QStringLiteral("你能在\\d+分钟的时间里想出答案吗？"));
     for (long code = 11; code <= 78; ++code) out.push_back({QStringLiteral("teaser %1").arg(code), PuzzleText(code).remove(timeLimit)});
