@@ -17,6 +17,7 @@ struct HttpFront::Exchange {
     QByteArray uri;    // as sent, before any decoding
     QString sender;
     QDateTime received = site::Now();
+    UploadLimit::Clock::time_point arrived = UploadLimit::Clock::now();
     QElapsedTimer clock;
     QByteArray method; // set once the headers are in
     bool dispatched = false;
@@ -96,6 +97,7 @@ struct FrontCalls {
         request.rawQuery = q < 0 ? QByteArray() : ex->uri.mid(q + 1);
         request.sender = ex->sender;
         request.received = ex->received;
+        request.arrived = ex->arrived;
         // Checked and handed on at once, so that stop() waits for every connection it let through.
         QMutexLocker handing(&front->handing_);
         if (front->stopping_) return queue(connection, *ex, Response{MHD_HTTP_SERVICE_UNAVAILABLE, "text/plain", "stopping"});

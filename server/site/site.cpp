@@ -91,8 +91,8 @@ Response Site::upload(const Request& request)
     for (const QChar c : seconds) numeric = numeric && c >= QLatin1Char('0') && c <= QLatin1Char('9');
     const int problems = UploadKindProblems(u.kind);
     if (!acceptable(u.kind, 64) || problems == 0) return error(QStringLiteral("成绩没有保存：练习的名称不对。"));
-    // Nobody answers a problem in less than a second.
-    if (!numeric || seconds.toLongLong() < problems) return error(QStringLiteral("成绩没有保存：用时不对。"));
+    // Below what any hand can type; the program shows whole seconds, rounded down.
+    if (!numeric || seconds.toLongLong() * 10 < static_cast<qint64>(problems) * kLeastTenthsPerProblem) return error(QStringLiteral("成绩没有保存：用时不对。"));
     if (!acceptable(u.name, kMaxNameLength)) return error(QStringLiteral("成绩没有保存：姓名要填，最多32个字。"));
     if (!IsUploadProvince(u.location)) return error(QStringLiteral("成绩没有保存：地区不对。"));
     if (!IsUploadGrade(u.grade)) return error(QStringLiteral("成绩没有保存：年级不对。"));
@@ -104,7 +104,7 @@ Response Site::upload(const Request& request)
     u.date = request.received.date().toString(QStringLiteral("yyyy/M/d"));
     u.received = request.received.toString(Qt::ISODate);
     u.sender = request.sender;
-    if (!uploadLimit_.take(request.sender, request.received))
+    if (!uploadLimit_.take(request.sender, request.arrived))
         return error(QStringLiteral("成绩没有保存：上传得太快了，请过一会儿再试。"), 429);
     switch (store_.add(u)) {
     case AddResult::Stored: break;
