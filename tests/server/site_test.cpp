@@ -153,6 +153,7 @@ private slots:
         QTest::newRow("kind without count") << withKind(QStringLiteral("加法/10以内加法"));
         QTest::newRow("count of 0") << withKind(QStringLiteral("加法/10以内加法【0题】"));
         QTest::newRow("count of 999") << withKind(QStringLiteral("加法/10以内加法【999题】"));
+        QTest::newRow("count no page of it has") << withKind(QStringLiteral("加法/10以内加法【11题】"));
         QTest::newRow("node under another parent") << withKind(QStringLiteral("减法/10以内加法【10题】"));
         QTest::newRow("province not offered") << QString(good).replace(QStringLiteral("location=%E5%8C%97%E4%BA%AC"), QStringLiteral("location=Mars"));
         QTest::newRow("grade not offered") << QString(good).replace(QStringLiteral("age=%E4%B8%89%E5%B9%B4%E7%BA%A7"), QStringLiteral("age=99"));
@@ -237,10 +238,12 @@ private slots:
     // More kinds than a page holds: the ranking goes on on a next page, each kind once.
     void longRankingIsPaged()
     {
-        const QStringList kinds = {QStringLiteral("加法/10以内加法"), QStringLiteral("加法/20以内加法"), QStringLiteral("减法/10以内减法"), QStringLiteral("减法/20以内减法")};
+        QStringList kinds;
+        for (const char* n : {"1000", "100", "10", "20", "5000", "500", "50"}) kinds << QStringLiteral("减法/%1以内减法").arg(QLatin1String(n));
+        kinds << QStringLiteral("减法/一位数减一位数");
         const QByteArray seconds = "200";
         int sent = 0;
-        for (int count = 11; count <= 18; ++count) {
+        for (const int count : {10, 20, 50}) {
             for (const QString& kind : kinds) {
                 const QHostAddress from(QStringLiteral("127.0.1.%1").arg(1 + sent / 15));
                 const QString full = kind + QStringLiteral("【%1题】").arg(count);
@@ -262,7 +265,7 @@ private slots:
             if (!body.contains(QStringLiteral("下一页"))) break;
         }
         QCOMPARE(headings.removeDuplicates(), 0);
-        for (const QString& kind : kinds) QVERIFY(headings.contains(kind + QStringLiteral("【18题】")));
+        for (const QString& kind : kinds) QVERIFY(headings.contains(kind + QStringLiteral("【50题】")));
         QVERIFY(seen >= 2);
     }
 

@@ -78,6 +78,28 @@ private slots:
         if (!stored) QVERIFY(reasonOf(r).contains(QStringLiteral("成绩没有保存：用时不对。")));
     }
 
+    // Only the counts the program's pages of that exercise have: the options' 10, 20 and 50,
+    // and a page's own fixed count.
+    void problemCounts_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("option of 50") << "加法/10以内加法【50题】" << true;
+        QTest::newRow("a page's own count") << "三年级奥数/一笔画【6题】" << true;
+        QTest::newRow("another page's count") << "加法/10以内加法【6题】" << false;
+        QTest::newRow("between the options") << "加法/10以内加法【11题】" << false;
+        QTest::newRow("200") << "加法/10以内加法【200题】" << false;
+    }
+    void problemCounts()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, stored);
+        auto site = freshSite();
+        const site::Response r = site->handle(uploadRequest(QStringLiteral("数"), "100", kind));
+        QCOMPARE(r.status == 200, stored);
+        if (!stored) QVERIFY(reasonOf(r).contains(QStringLiteral("成绩没有保存：练习的名称不对。")));
+    }
+
     // The wall clock set back an hour while the site runs blocks no upload.
     void clockSetBackBlocksNothing()
     {
