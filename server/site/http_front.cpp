@@ -396,6 +396,7 @@ bool HttpFront::serve(const Listening& socket)
                                MHD_OPTION_NOTIFY_COMPLETED, &FrontCalls::end, this,                            //
                                MHD_OPTION_NOTIFY_CONNECTION, &FrontCalls::connectionChanged, this,             //
                                MHD_OPTION_CONNECTION_LIMIT, connections,                                       //
+                               MHD_OPTION_THREAD_POOL_SIZE, static_cast<unsigned>(std::max(1, limits_.ioThreads)),
                                MHD_OPTION_PER_IP_CONNECTION_LIMIT, static_cast<unsigned>(std::max(0, limits_.connectionsPerAddress)),
                                MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(std::max(1, limits_.idleSeconds)),
                                MHD_OPTION_CONNECTION_MEMORY_LIMIT, static_cast<size_t>(std::max(4096, limits_.requestBytes)),

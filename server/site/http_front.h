@@ -25,6 +25,8 @@ struct FrontLimits {
     int workers = 16;
     int staticWorkers = 4;
     int rankingWorkers = 0; // 0: the machine's cores
+    // Threads of the library moving bytes, each over its own share of the connections.
+    int ioThreads = 4;
     // Requests of one lane waiting for a worker beyond this are answered 503 at once.
     int queued = 256;
     // Connections open at once, in all (kept below the process's file limit) and from one

@@ -116,6 +116,8 @@ const char* const kSchema[] = {
     "CREATE TABLE IF NOT EXISTS place_grade_kinds (location TEXT NOT NULL, grade TEXT NOT NULL, kind TEXT NOT NULL,"
     " PRIMARY KEY (location, grade, kind)) WITHOUT ROWID",
     "CREATE INDEX IF NOT EXISTS best_by_child ON best (name, location)",
+    // A child's newest uploads, wherever from, without reading the older ones.
+    "CREATE INDEX IF NOT EXISTS uploads_by_name ON uploads (name, id)",
 };
 
 // A file written before the kept tables existed: fill them from its uploads, once.

@@ -1,11 +1,13 @@
 #pragma once
 // What the maker's site answers: one request in, one response out. No sockets here,
 // so the whole site is testable without a network.
+#include "site/page_cache.h"
 #include "site/score_store.h"
 #include "site/upload_limit.h"
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QSet>
 #include <QString>
 
 namespace site {
@@ -54,6 +56,10 @@ private:
     QString pagesDir_;
     ScoreStore& store_;
     UploadLimit uploadLimit_;
+    PageCache pages_;
+    // The places and grades that have results: a new one changes every ranking page's filter.
+    QMutex seenMutex_;
+    QSet<QString> seen_;
 };
 
 } // namespace site

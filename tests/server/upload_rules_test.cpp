@@ -112,6 +112,29 @@ private slots:
         }
     }
 
+    // Pages kept ready are made anew once an upload changes them, in every filter it shows in.
+    void keptPagesFollowUploads()
+    {
+        auto site = freshSite();
+        auto page = [&](const QByteArray& target) {
+            site::Request r;
+            const qsizetype q = target.indexOf('?');
+            r.path = target.left(q);
+            r.rawQuery = target.mid(q + 1);
+            return QString::fromUtf8(site->handle(r).body);
+        };
+        const QByteArray place = "location=" + site_client::Value(QStringLiteral("北京"));
+        const QByteArray grade = "&age=" + site_client::Value(QStringLiteral("三年级"));
+        const QList<QByteArray> targets = {"/tavrnall.asp?x=1", "/tavrnall.asp?" + place, "/tavrnall.asp?" + place + grade,
+                                           "/tavrnall.asp?age=" + site_client::Value(QStringLiteral("三年级")),
+                                           "/tavrnn.asp?name=" + site_client::Value(QStringLiteral("新星")) + "&" + place};
+        // No other case uploads a time of 3 seconds.
+        const QString shown = QStringLiteral("<td>3 秒</td>");
+        for (const QByteArray& t : targets) QVERIFY(!page(t).contains(shown));
+        QCOMPARE(site->handle(uploadRequest(QStringLiteral("新星"), "3")).status, 200);
+        for (const QByteArray& t : targets) QVERIFY2(page(t).contains(shown), t.constData());
+    }
+
     // One address sending far beyond a class is cut at its bucket and told why.
     void floodIsCutAndToldWhy()
     {

@@ -1,0 +1,41 @@
+#pragma once
+// Pages kept ready: each kept with the generation of what it shows, and served again while
+// that generation stands. An upload moves on the generations of the pages it changes, so a
+// page is made anew only after a change, however many ask for it.
+#include <QByteArray>
+#include <QHash>
+#include <QMutex>
+#include <QString>
+#include <array>
+#include <atomic>
+
+namespace site {
+
+class PageCache {
+public:
+    // The generation of the pages filed under `group` (a filter of the ranking, a child's name).
+    quint64 generation(const QString& group) const { return all_.load() + buckets_[bucket(group)].load(); }
+    // An upload changed the pages of `group`; every page when `everything`.
+    void changed(const QString& group) { ++buckets_[bucket(group)]; }
+    void changedAll() { ++all_; }
+
+    // The page kept under key if it is of this generation; null otherwise.
+    QByteArray find(const QString& key, quint64 generation) const;
+    void keep(const QString& key, quint64 generation, const QByteArray& page);
+
+private:
+    static constexpr size_t kBuckets = 4096;
+    // Pages beyond this are dropped all at once: a flood of odd addresses costs no memory.
+    static constexpr qsizetype kMaxPages = 4096;
+    static size_t bucket(const QString& group) { return qHash(group) % kBuckets; }
+    struct Kept {
+        quint64 generation;
+        QByteArray page;
+    };
+    std::atomic<quint64> all_{0};
+    std::array<std::atomic<quint64>, kBuckets> buckets_{};
+    mutable QMutex mutex_;
+    QHash<QString, Kept> pages_;
+};
+
+} // namespace site
