@@ -21,6 +21,7 @@ namespace site {
 
 using SteadyClock = std::chrono::steady_clock;
 
+
 // One request, from its request line to its end.
 struct HttpFront::Exchange {
     QByteArray uri;    // as sent, before any decoding
@@ -95,7 +96,10 @@ MHD_Result queue(MHD_Connection* connection, HttpFront::Exchange& ex, const Resp
     if (!response) return MHD_NO;
     MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, r.contentType.constData());
     if (r.status == MHD_HTTP_METHOD_NOT_ALLOWED) MHD_add_response_header(response, MHD_HTTP_HEADER_ALLOW, "GET, HEAD");
-    if (r.status == MHD_HTTP_SERVICE_UNAVAILABLE) MHD_add_response_header(response, MHD_HTTP_HEADER_RETRY_AFTER, "5");
+    if (r.status == MHD_HTTP_SERVICE_UNAVAILABLE) {
+        MHD_add_response_header(response, MHD_HTTP_HEADER_RETRY_AFTER, "5");
+        MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
+    }
     const MHD_Result queued = MHD_queue_response(connection, static_cast<unsigned>(r.status), response);
     MHD_destroy_response(response);
     if (queued == MHD_YES) ex.status = r.status;
@@ -132,9 +136,16 @@ struct FrontCalls {
         if (ex->dispatched) return queue(connection, *ex, ex->response);
         if (ex->method.isEmpty()) {
             // The headers are in: the deadline is met.
+            size_t open = 0;
             if (HttpFront::Connection* c = connectionOf(connection)) {
                 std::lock_guard lock(front->connectionsMutex_);
                 c->busy = true;
+                open = front->connections_.size();
+            }
+            // Past the cap, a new request is told at once that the server is busy.
+            if (open > static_cast<size_t>(front->limits_.connections)) {
+                ex->method = "-";
+                return queue(connection, *ex, busy(laneOf(ex->uri.left(ex->uri.indexOf('?')))));
             }
             ex->method = QByteArray(method).left(16);
             if (!isToken(ex->method)) return queue(connection, *ex, Response{MHD_HTTP_BAD_REQUEST, "text/plain", "bad request"});
@@ -377,7 +388,9 @@ bool HttpFront::serve(const Listening& socket)
     unsigned flags = MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_ERROR_LOG;
     if (bound.ss_family == AF_INET6) flags |= MHD_USE_IPv6;
     // Every connection holds a file: stay below the process's limit, raised as far as allowed.
-    unsigned connections = static_cast<unsigned>(std::max(1, limits_.connections));
+    // Twice the cap: the connections above it are taken and answered 503; beyond them the
+    // library stops taking any, and new clients wait.
+    unsigned connections = static_cast<unsigned>(2 * std::max(32, limits_.connections));
     rlimit files{};
     if (getrlimit(RLIMIT_NOFILE, &files) == 0) {
         if (files.rlim_cur < files.rlim_max) {

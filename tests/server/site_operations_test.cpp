@@ -142,6 +142,35 @@ private slots:
         QVERIFY(read.readAll().contains("127.0.0.1 - closed: no whole request within 1 s"));
     }
 
+    // Past the connection cap a new client is refused at once with 503, not left waiting.
+    void connectionCapRefusesAtOnce()
+    {
+        site::ScoreStore store;
+        QVERIFY(store.open(dir_.filePath(QStringLiteral("cap.sqlite"))));
+        site::Site site(QStringLiteral(TAVORIN_PROGRAM_DIR "/site"), store);
+        site::FrontLimits limits;
+        limits.connections = 40;
+        limits.ioThreads = 1;
+        site::HttpFront front(site, limits);
+        const quint16 port = front.listen(QHostAddress::LocalHost, 0);
+        QVERIFY(port != 0);
+        std::vector<std::unique_ptr<QTcpSocket>> held;
+        for (int i = 0; i < 40; ++i) {
+            held.push_back(std::make_unique<QTcpSocket>());
+            QVERIFY(Connect(*held.back(), port, QHostAddress(QStringLiteral("127.0.3.%1").arg(1 + i))));
+        }
+        QTest::qWait(200);
+        QElapsedTimer clock;
+        clock.start();
+        const Answer refused = Send(port, Get("/daili/49.htm"), QHostAddress(QStringLiteral("127.0.3.200")));
+        QCOMPARE(refused.status, 503);
+        QVERIFY(refused.closed);
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        held.clear();
+        QTest::qWait(300);
+        QCOMPARE(Send(port, Get("/daili/49.htm"), QHostAddress(QStringLiteral("127.0.3.202"))).status, 200);
+    }
+
     // Rankings asked for and dropped at once: the work of most of them is never done.
     void droppedRequestsCostNothing()
     {
