@@ -76,7 +76,7 @@ int main(int argc, char** argv)
     parser.addHelpOption();
     QCommandLineOption listen(QStringLiteral("listen"),
                               QStringLiteral("Address and port to listen on: 0.0.0.0:8080 (every IPv4 address), [::]:8080 (every address),"
-                                             " localhost:8080, 192.168.1.5:8080 or :8080. Default: 127.0.0.1:8080 (this computer only)."),
+                                             " localhost:8080, 192.168.1.5:8080 or :8080 (as 0.0.0.0:8080). Default: 127.0.0.1:8080 (this computer only)."),
                               QStringLiteral("HOST:PORT"), QStringLiteral("127.0.0.1:8080"));
     QCommandLineOption db(QStringLiteral("db"), QStringLiteral("The results database file. Default: %1").arg(defaultDb()), QStringLiteral("FILE"));
     const QString pagesDefault = QCoreApplication::applicationDirPath() + QStringLiteral("/site");

@@ -1,19 +1,38 @@
 #include "site/page_cache.h"
 
+#include <QDeadlineTimer>
+
 namespace site {
 
-QByteArray PageCache::find(const QString& key, quint64 generation) const
+QByteArray PageCache::find(const QString& key, quint64 generation)
 {
     QMutexLocker lock(&mutex_);
-    const auto it = pages_.constFind(key);
-    return it != pages_.constEnd() && it->generation == generation ? it->page : QByteArray();
+    // A maker that never keeps its page holds nobody for long.
+    QDeadlineTimer patience(2000);
+    for (;;) {
+        auto it = pages_.find(key);
+        if (it == pages_.end()) it = pages_.insert(key, Kept{0, QByteArray()});
+        if (it->generation == generation) return it->page;
+        if (it->renewing != generation || patience.hasExpired()) {
+            it->renewing = generation;
+            return QByteArray();
+        }
+        made_.wait(&mutex_, patience);
+    }
 }
 
 void PageCache::keep(const QString& key, quint64 generation, const QByteArray& page)
 {
     QMutexLocker lock(&mutex_);
     if (pages_.size() >= kMaxPages && !pages_.contains(key)) pages_.clear();
-    pages_.insert(key, Kept{generation, page});
+    Kept& kept = pages_[key];
+    // A page made at an older generation never replaces a newer one.
+    if (generation >= kept.generation) {
+        kept.generation = generation;
+        kept.page = page;
+    }
+    if (kept.renewing <= generation) kept.renewing = 0;
+    made_.wakeAll();
 }
 
 } // namespace site

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QString>
+#include <QWaitCondition>
 #include <array>
 #include <atomic>
 
@@ -14,13 +15,16 @@ namespace site {
 class PageCache {
 public:
     // The generation of the pages filed under `group` (a filter of the ranking, a child's name).
-    quint64 generation(const QString& group) const { return all_.load() + buckets_[bucket(group)].load(); }
+    // Never 0: a page is kept with the generation it was made at.
+    quint64 generation(const QString& group) const { return 1 + all_.load() + buckets_[bucket(group)].load(); }
     // An upload changed the pages of `group`; every page when `everything`.
     void changed(const QString& group) { ++buckets_[bucket(group)]; }
     void changedAll() { ++all_; }
 
-    // The page kept under key if it is of this generation; null otherwise.
-    QByteArray find(const QString& key, quint64 generation) const;
+    // The page kept under key if it is of this generation; null when the caller is to make it
+    // and keep() it. While another thread makes the same generation, the caller waits for
+    // it: many readers after an upload make a page once.
+    QByteArray find(const QString& key, quint64 generation);
     void keep(const QString& key, quint64 generation, const QByteArray& page);
 
 private:
@@ -31,10 +35,12 @@ private:
     struct Kept {
         quint64 generation;
         QByteArray page;
+        quint64 renewing = 0; // the generation being made, 0 when none
     };
     std::atomic<quint64> all_{0};
     std::array<std::atomic<quint64>, kBuckets> buckets_{};
-    mutable QMutex mutex_;
+    QMutex mutex_;
+    QWaitCondition made_;
     QHash<QString, Kept> pages_;
 };
 
