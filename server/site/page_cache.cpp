@@ -13,6 +13,7 @@ QByteArray PageCache::find(const QString& key, quint64 generation)
         auto it = pages_.find(key);
         if (it == pages_.end()) it = pages_.insert(key, Kept{0, QByteArray()});
         if (it->generation == generation) return it->page;
+        if (it->generation != 0 && std::chrono::steady_clock::now() - it->made < std::chrono::milliseconds(kFreshMs)) return it->page;
         if (it->renewing != generation || patience.hasExpired()) {
             it->renewing = generation;
             return QByteArray();
@@ -30,6 +31,7 @@ void PageCache::keep(const QString& key, quint64 generation, const QByteArray& p
     if (generation >= kept.generation) {
         kept.generation = generation;
         kept.page = page;
+        kept.made = std::chrono::steady_clock::now();
     }
     if (kept.renewing <= generation) kept.renewing = 0;
     made_.wakeAll();

@@ -9,6 +9,7 @@
 #include <QWaitCondition>
 #include <array>
 #include <atomic>
+#include <chrono>
 
 namespace site {
 
@@ -21,13 +22,16 @@ public:
     void changed(const QString& group) { ++buckets_[bucket(group)]; }
     void changedAll() { ++all_; }
 
-    // The page kept under key if it is of this generation; null when the caller is to make it
-    // and keep() it. While another thread makes the same generation, the caller waits for
-    // it: many readers after an upload make a page once.
+    // The page kept under key if it is of this generation, or made less than kFreshMs ago;
+    // null when the caller is to make it and keep() it. While another thread makes the same
+    // generation, the caller waits for it: many readers after an upload make a page once, and
+    // a stream of uploads renews it a few times a second, not at every upload.
     QByteArray find(const QString& key, quint64 generation);
     void keep(const QString& key, quint64 generation, const QByteArray& page);
 
 private:
+    // Well below the second the program waits after an upload before it opens the ranking.
+    static constexpr int kFreshMs = 250;
     static constexpr size_t kBuckets = 4096;
     // Pages beyond this are dropped all at once: a flood of odd addresses costs no memory.
     static constexpr qsizetype kMaxPages = 4096;
@@ -36,6 +40,7 @@ private:
         quint64 generation;
         QByteArray page;
         quint64 renewing = 0; // the generation being made, 0 when none
+        std::chrono::steady_clock::time_point made;
     };
     std::atomic<quint64> all_{0};
     std::array<std::atomic<quint64>, kBuckets> buckets_{};

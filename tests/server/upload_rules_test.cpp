@@ -132,6 +132,8 @@ private slots:
         const QString shown = QStringLiteral("<td>3 秒</td>");
         for (const QByteArray& t : targets) QVERIFY(!page(t).contains(shown));
         QCOMPARE(site->handle(uploadRequest(QStringLiteral("新星"), "3")).status, 200);
+        // A page just made may be given for a moment more; the program opens the ranking a second after the upload.
+        QTest::qWait(300);
         for (const QByteArray& t : targets) QVERIFY2(page(t).contains(shown), t.constData());
     }
 
