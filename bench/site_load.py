@@ -1,19 +1,28 @@
 #!/usr/bin/env python3
-"""The classroom server under load, each figure beside a static page served by the same
-server in the same run.
+"""The classroom server under load and under attack, each latency as a ratio to a static
+page (a question page read from disk) served by the same server in the same run.
 
-Usage: bench/site_load.py [BUILD_DIR] [--rows] [--quick] [--baseline-server OLD_SERVER]
+Usage: bench/site_load.py [BUILD_DIR] [--rows] [--quick] [--sizes 1000000,5000000]
 
-  uploads/s and p99 at 50, 200 and 1,000 clients (each client a machine of its own: its
-      own loopback address, one kept-alive connection), beside a question page read from disk;
-  the ranking at 100,000 and 1,000,000 uploads, beside the same question page;
-  the start page while five ranking requests are in flight, at 1,000,000 uploads;
-  300 idle connections and a 100 MB header: a normal client's time and the server's memory.
+At each size (default 1,000,000 and 5,000,000 uploads) a realistic results file is written
+as an older server left it (uploads only): every exercise name the program sends at 10, 20
+and 50 problems, the 41 places and 10 grades of the upload window, Chinese names of which
+some are far more common than others. Then:
 
-The databases are written as an older server left them (uploads only), so each start also
-times the filling of the kept tables. --rows prints the figures as JSON lines for
-run_all.py; --quick stops at 100,000 rows; --baseline-server also times an older build's
-server on the same files.
+  start-up on the older file (the kept tables filled) and again on the same file;
+  every ranking and child page alone (the costly ones: a place nobody chose, page 9999, a
+      rare place and grade, the most common child's page), beside the static page alone;
+  the same while 50 clients read rankings, beside the static page alone;
+  the static page while 1,000 idle connections from 16 addresses, and then 1,000 that
+      trickle a header byte a second, run beside 64 costly requests from one address;
+  the start page right after 1,000 rankings sent and dropped from 16 addresses;
+  uploads/s from 50 clients alone and while 50 clients read rankings;
+  a class of 30 behind one address within 10 s, a fast child (10 sums in 2 s), a flood's
+      refusal with its reason.
+
+Every client has a loopback address of its own (127.x.y.z), standing for another computer;
+no traffic leaves the machine, and every loop is bounded in count and time. --rows prints
+the figures as JSON lines for run_all.py; --quick runs 100,000 uploads only.
 """
 import asyncio
 import json
@@ -26,50 +35,62 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import urllib.parse
 
 args = sys.argv[1:]
-baseline = None
-if "--baseline-server" in args:
-    i = args.index("--baseline-server")
-    baseline = os.path.abspath(args[i + 1])
-    del args[i:i + 2]
 as_rows = "--rows" in args
 quick = "--quick" in args
+sizes = [1_000_000, 5_000_000]
+if "--sizes" in args:
+    i = args.index("--sizes")
+    sizes = [int(s) for s in args[i + 1].split(",")]
+    del args[i:i + 2]
+if quick:
+    sizes = [100_000]
 args = [a for a in args if not a.startswith("--")]
 build = os.path.abspath(args[0] if args else os.path.join(os.path.dirname(__file__), "..", "build"))
 program = os.path.join(build, "program")
 server_exe = os.path.join(program, "tavorin-server")
 
 q = urllib.parse.quote
-PROVINCES = "北京 上海 天津 重庆 海南 浙江 福建 广东 广西 江苏 安徽 江西 湖南 四川 贵州 云南 黑龙江 吉林 辽宁 河北 内蒙古 山西 河南 山东".split()
-GRADES = "一年级 二年级 三年级 四年级 五年级 六年级".split()
-
-
-def upload_kinds():
-    """Exercise names the server accepts, read from the list the build wrote."""
-    with open(os.path.join(build, "server", "upload_values_list.cpp"), encoding="utf-8") as f:
-        text = f.read()
-    kinds = re.search(r'kUploadKinds = R"tavorin\((.*?)\)tavorin"', text, re.S).group(1).split("\n")
-    return [k for k in kinds if not k.startswith("/")]
-
-
-KINDS = upload_kinds()
+PROVINCES = ("北京 上海 天津 重庆 海南 浙江 福建 广东 广西 江苏 安徽 江西 湖南 四川 贵州 云南 黑龙江 吉林 辽宁 河北 内蒙古 山西 河南 山东 "
+             "陕西 宁夏 甘肃 新疆 青海 西藏 澳门 香港 台湾 日本 韩国 欧洲 北美洲 南美洲 大洋洲 非洲 亚洲其他国家").split()
+GRADES = "幼儿园 学前班 一年级 二年级 三年级 四年级 五年级 六年级 初中以上 家长".split()
+SURNAMES = "王李张刘陈杨黄赵吴周徐孙马朱胡郭何高林罗郑梁谢宋唐许韩冯邓曹彭曾肖田董袁潘于蒋蔡余杜叶程苏魏吕丁任沈姚卢姜崔钟谭陆汪范金石廖贾夏韦付方白邹孟熊秦邱江尹薛闫段雷侯龙史陶黎贺顾毛郝龚邵万钱严覃武戴莫孔向汤"
+GIVEN = "伟芳娜敏静丽强磊军洋勇艳杰娟涛明超秀霞平刚桂英华玉兰萍红鹏辉建国志文斌浩宇轩涵欣怡梓睿子墨一诺思雨佳琪俊熙博文若曦"
 STATIC = "/tavrn/jht/jht.asp?ID=1"
 
 
-def address(i):
-    """The loopback address of client i: 127.1.x.y, never 127.0.0.1."""
-    return f"127.1.{i // 250}.{1 + i % 250}"
+def upload_kinds():
+    """Exercise names the server accepts, with their problem counts, from the list the build wrote."""
+    with open(os.path.join(build, "server", "upload_values_list.cpp"), encoding="utf-8") as f:
+        text = f.read()
+    lines = re.search(r'kUploadKinds = R"tavorin\((.*?)\)tavorin"', text, re.S).group(1).split("\n")
+    out = []
+    for line in lines:
+        name, _, counts = line.partition("\t")
+        if name.startswith("/"):
+            continue
+        out.append((name, [int(n) for n in counts.split()]))
+    return out
+
+
+KINDS = upload_kinds()
+ALL_KINDS = [f"{name}【{n}题】" for name, counts in KINDS for n in (10, 20, 50) if n in counts]
+
+
+def address(group, i):
+    """Loopback address i of a group of clients: 127.group.x.y."""
+    return f"127.{group}.{i // 250}.{1 + i % 250}"
 
 
 class Server:
-    def __init__(self, db, extra=(), exe=server_exe):
-        self.log = open(os.devnull, "w")
+    def __init__(self, db, extra=()):
+        self.log = open(db + ".log", "a")
         started = time.monotonic()
-        limits = ["--uploads-per-minute", "0"] if exe == server_exe else []
-        self.p = subprocess.Popen([exe, "--listen", "127.0.0.1:0", "--db", db, "--pages", os.path.join(program, "site"), *limits, *extra],
+        self.p = subprocess.Popen([server_exe, "--listen", "127.0.0.1:0", "--db", db, "--pages", os.path.join(program, "site"), *extra],
                                   stdout=subprocess.PIPE, stderr=self.log, text=True)
         line = self.p.stdout.readline()
         self.start_seconds = time.monotonic() - started
@@ -78,17 +99,86 @@ class Server:
             raise SystemExit(f"server did not start: {line!r}")
         self.port = int(m.group(1))
 
-    def memory_mb(self, field):
-        with open(f"/proc/{self.p.pid}/status") as f:
-            for line in f:
-                if line.startswith(field + ":"):
-                    return int(line.split()[1]) / 1024
-        return 0
-
     def stop(self):
-        self.p.kill()
-        self.p.wait()
+        self.p.terminate()
+        try:
+            self.p.wait(30)
+        except subprocess.TimeoutExpired:
+            self.p.kill()
+            self.p.wait()
         self.log.close()
+
+
+def fetch(port, target, source="127.0.0.1", timeout=30):
+    """One request on a connection of its own: ms, status and body."""
+    started = time.monotonic()
+    try:
+        with socket.create_connection(("127.0.0.1", port), timeout=timeout, source_address=(source, 0)) as s:
+            s.sendall(f"GET {target} HTTP/1.1\r\nHost: bench\r\nConnection: close\r\n\r\n".encode())
+            data = b""
+            while b"\r\n\r\n" not in data and (chunk := s.recv(1 << 16)):
+                data += chunk
+            head, _, body = data.partition(b"\r\n\r\n")
+            m = re.search(rb"(?i)content-length: *(\d+)", head)
+            while m and len(body) < int(m.group(1)) and (chunk := s.recv(1 << 16)):
+                body += chunk
+    except OSError:
+        return (time.monotonic() - started) * 1000, 0, b""
+    return (time.monotonic() - started) * 1000, int(data[9:12]) if len(data) >= 12 else 0, body
+
+
+def median_ms(port, target, count, source="127.0.0.1"):
+    ms = [fetch(port, target, source)[0] for _ in range(count)]
+    return statistics.median(ms), max(ms)
+
+
+def chinese_names(rng, count):
+    """count names, the first ones far more common than the rest (as 张伟 is)."""
+    names = set()
+    while len(names) < count:
+        names.add(rng.choice(SURNAMES) + "".join(rng.choice(GIVEN) for _ in range(rng.choice((1, 2)))))
+    return sorted(names, key=lambda n: rng.random())
+
+
+def write_uploads(db, count):
+    """An older server's file of count uploads by 200,000 children over every kind, place and grade."""
+    rng = random.Random(count)
+    con = sqlite3.connect(db)
+    con.execute("PRAGMA journal_mode=OFF")
+    con.execute("PRAGMA synchronous=OFF")
+    con.execute("CREATE TABLE uploads (id INTEGER PRIMARY KEY, kind TEXT NOT NULL, seconds INTEGER NOT NULL,"
+                " name TEXT NOT NULL, location TEXT NOT NULL, grade TEXT NOT NULL, sex TEXT NOT NULL, date TEXT NOT NULL,"
+                " code TEXT NOT NULL, received TEXT NOT NULL, sender TEXT NOT NULL)")
+    names = chinese_names(rng, 20000)
+    # A few names far more common than the rest: name i has weight 1/sqrt(i+1).
+    weights = [1 / (i + 1) ** 0.5 for i in range(len(names))]
+    children = [(n, rng.choice(PROVINCES), rng.choice(GRADES)) for n in rng.choices(names, weights, k=200_000)]
+    # Places and grades as a real year has them: a few big provinces, primary grades mostly.
+    place_weights = [1 / (i + 1) for i in range(len(PROVINCES))]
+
+    def rows():
+        for i in range(count):
+            name, place, grade = children[rng.randrange(len(children))]
+            if rng.random() < 0.5:
+                place = rng.choices(PROVINCES, place_weights)[0]
+            kind = ALL_KINDS[int(rng.random() ** 2 * len(ALL_KINDS))]
+            yield (kind, rng.randint(5, 900), name, place, grade, "【女】", f"2026/{1 + i % 12}/{1 + i % 28}", "x",
+                   "2026-12-01T10:00:00", address(10, i % 1000))
+
+    con.executemany("INSERT INTO uploads (kind, seconds, name, location, grade, sex, date, code, received, sender)"
+                    " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", rows())
+    con.execute("CREATE INDEX uploads_by_child ON uploads (name, location)")
+    con.execute("CREATE INDEX uploads_by_kind ON uploads (kind, seconds)")
+    con.commit()
+    common = con.execute("SELECT name, COUNT(*) c FROM uploads GROUP BY name ORDER BY c DESC LIMIT 1").fetchone()
+    rare = con.execute("SELECT location, grade, COUNT(*) c FROM uploads GROUP BY location, grade ORDER BY c LIMIT 1").fetchone()
+    con.close()
+    return common, rare
+
+
+def upload_target(kind, name, seconds=60, place="北京", grade="三年级"):
+    return (f"/bao/tavrn.asp?difsort={q(kind)}&fenshutime={seconds}&name={q(name)}&location={q(place)}&age={q(grade)}"
+            f"&xingbie={q('【女】')}&code=bench")
 
 
 async def read_answer(reader):
@@ -99,104 +189,130 @@ async def read_answer(reader):
     return status, body
 
 
-async def client(port, i, targets, latencies, failures):
-    reader, writer = await asyncio.open_connection("127.0.0.1", port, local_addr=(address(i), 0))
+async def keepalive_client(port, source, targets, stop, latencies, statuses, until):
+    """One computer asking for targets in turn on one kept-alive connection until stop or the deadline."""
     try:
-        for target in targets:
+        reader, writer = await asyncio.open_connection("127.0.0.1", port, local_addr=(source, 0))
+    except OSError:
+        statuses.append(0)
+        return
+    try:
+        n = 0
+        while not stop.is_set() and time.monotonic() < until and n < 100000:
+            target = targets[n % len(targets)]
+            n += 1
             started = time.monotonic()
             writer.write(f"GET {target} HTTP/1.1\r\nHost: bench\r\n\r\n".encode())
-            status, _ = await read_answer(reader)
+            try:
+                status, _ = await asyncio.wait_for(read_answer(reader), 30)
+            except (asyncio.TimeoutError, asyncio.IncompleteReadError, ConnectionError):
+                statuses.append(0)
+                return
             latencies.append(time.monotonic() - started)
-            if status != 200:
-                failures.append(status)
+            statuses.append(status)
     finally:
         writer.close()
 
 
-def upload_target(c, n):
-    kind = random.choice(KINDS) + "【10题】"
-    return (f"/bao/tavrn.asp?difsort={q(kind)}&fenshutime={random.randint(10, 900)}&name={q(f'学生{c}-{n}')}"
-            f"&location={q(random.choice(PROVINCES))}&age={q(random.choice(GRADES))}&code=bench")
+class Background:
+    """asyncio clients on a thread of their own, stopped on request (or at their deadline)."""
+
+    def __init__(self, make, seconds=120):
+        self.latencies, self.statuses, self.sockets = [], [], []
+        self.until = time.monotonic() + seconds
+        self.loop = asyncio.new_event_loop()
+        self.stop_event = None
+        ready = threading.Event()
+
+        def run():
+            asyncio.set_event_loop(self.loop)
+            self.stop_event = asyncio.Event()
+            ready.set()
+            self.loop.run_until_complete(make(self))
+
+        self.thread = threading.Thread(target=run, daemon=True)
+        self.thread.start()
+        ready.wait()
+
+    def stop(self):
+        self.loop.call_soon_threadsafe(self.stop_event.set)
+        self.thread.join(60)
 
 
-def load(port, clients, each, target):
-    """Requests per second, p50 and p99 in ms, and the failures, of clients x each requests."""
-    latencies, failures = [], []
+def readers(port, group, count, targets, seconds=120):
+    async def make(bg):
+        await asyncio.gather(*(keepalive_client(port, address(group, i), targets, bg.stop_event, bg.latencies, bg.statuses, bg.until)
+                               for i in range(count)))
+    return Background(make, seconds)
+
+
+def one_address(port, source, count, targets, seconds=120):
+    """count kept-alive connections from one address, each asking for targets in turn."""
+    async def make(bg):
+        await asyncio.gather(*(keepalive_client(port, source, targets, bg.stop_event, bg.latencies, bg.statuses, bg.until)
+                               for _ in range(count)))
+    return Background(make, seconds)
+
+
+def idle_connections(port, group, addresses, count, trickle=False, seconds=120):
+    """count connections from `addresses` addresses that send nothing, or a header byte a second."""
+    async def make(bg):
+        writers = []
+        for i in range(count):
+            try:
+                _, w = await asyncio.open_connection("127.0.0.1", port, local_addr=(address(group, i % addresses), 0))
+                writers.append(w)
+                if trickle:
+                    w.write(b"GET /daili/49.htm HTTP/1.1\r\n")
+            except OSError:
+                bg.statuses.append(0)
+        bg.sockets = writers
+        while not bg.stop_event.is_set() and time.monotonic() < bg.until:
+            try:
+                await asyncio.wait_for(bg.stop_event.wait(), 1)
+            except asyncio.TimeoutError:
+                pass
+            for i, w in enumerate(writers):
+                if w.is_closing():
+                    # Cut by the server: the attacker opens it again.
+                    try:
+                        _, writers[i] = await asyncio.open_connection("127.0.0.1", port, local_addr=(address(group, i % addresses), 0))
+                        bg.statuses.append(1)
+                        if trickle:
+                            writers[i].write(b"GET /daili/49.htm HTTP/1.1\r\n")
+                    except OSError:
+                        pass
+                elif trickle:
+                    w.write(b"X")
+        for w in writers:
+            w.close()
+    return Background(make, seconds)
+
+
+def upload_rate(port, group, clients, each, stamp):
+    """Uploads/s, p99 ms and failures of clients x each uploads, each client its own computer."""
+    latencies, statuses = [], []
+
+    async def one(c):
+        reader, writer = await asyncio.open_connection("127.0.0.1", port, local_addr=(address(group, c), 0))
+        try:
+            for n in range(each):
+                started = time.monotonic()
+                writer.write(f"GET {upload_target(ALL_KINDS[(c * 7 + n) % len(ALL_KINDS)], f'上传{stamp}-{c}-{n}')} HTTP/1.1\r\nHost: b\r\n\r\n".encode())
+                status, _ = await asyncio.wait_for(read_answer(reader), 30)
+                latencies.append(time.monotonic() - started)
+                statuses.append(status)
+        finally:
+            writer.close()
 
     async def run():
-        await asyncio.gather(*(client(port, c, [target(c, n) for n in range(each)], latencies, failures) for c in range(clients)))
+        await asyncio.gather(*(one(c) for c in range(clients)))
 
     started = time.monotonic()
     asyncio.run(run())
     seconds = time.monotonic() - started
     latencies.sort()
-    return (clients * each / seconds, latencies[len(latencies) // 2] * 1000, latencies[int(len(latencies) * 0.99)] * 1000,
-            len(failures))
-
-
-def fetch_ms(port, target, source="127.0.0.1"):
-    """One request on a connection of its own: ms and status (read by its length: an older
-    server may not close)."""
-    started = time.monotonic()
-    with socket.create_connection(("127.0.0.1", port), source_address=(source, 0)) as s:
-        s.sendall(f"GET {target} HTTP/1.1\r\nHost: bench\r\nConnection: close\r\n\r\n".encode())
-        data = b""
-        while b"\r\n\r\n" not in data and (chunk := s.recv(1 << 16)):
-            data += chunk
-        head, _, body = data.partition(b"\r\n\r\n")
-        m = re.search(rb"(?i)content-length: *(\d+)", head)
-        while m and len(body) < int(m.group(1)) and (chunk := s.recv(1 << 16)):
-            body += chunk
-    return (time.monotonic() - started) * 1000, int(data[9:12]) if len(data) >= 12 else 0
-
-
-def timings(port, target, count, source="127.0.0.1"):
-    ms = [fetch_ms(port, target, source)[0] for _ in range(count)]
-    return statistics.median(ms), max(ms)
-
-
-def write_uploads(db, count):
-    """An older server's file: count uploads by 20,000 children, 300 kinds, as GROUP BY-heavy as a real year."""
-    rng = random.Random(count)
-    kinds = [k + f"【{n}题】" for k in rng.sample(KINDS, 100) for n in (10, 20, 50)]
-    con = sqlite3.connect(db)
-    con.execute("CREATE TABLE uploads (id INTEGER PRIMARY KEY, kind TEXT NOT NULL, seconds INTEGER NOT NULL,"
-                " name TEXT NOT NULL, location TEXT NOT NULL, grade TEXT NOT NULL, sex TEXT NOT NULL, date TEXT NOT NULL,"
-                " code TEXT NOT NULL, received TEXT NOT NULL, sender TEXT NOT NULL)")
-    con.execute("CREATE INDEX uploads_by_child ON uploads (name, location)")
-    con.execute("CREATE INDEX uploads_by_kind ON uploads (kind, seconds)")
-    children = [(f"孩子{i}", rng.choice(PROVINCES), rng.choice(GRADES)) for i in range(20000)]
-
-    def rows():
-        for i in range(count):
-            name, place, grade = children[rng.randrange(len(children))]
-            yield (rng.choice(kinds), rng.randint(10, 3000), name, place, grade, "【女】", "2026/12/1", "x", "2026-12-01T10:00:00",
-                   address(i % 1000))
-
-    con.executemany("INSERT INTO uploads (kind, seconds, name, location, grade, sex, date, code, received, sender)"
-                    " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", rows())
-    con.commit()
-    con.close()
-
-
-def start_page_beside_rankings(server, count):
-    """ms of count start pages while five clients ask for the ranking all the time."""
-    async def busy(stop):
-        async def one(i):
-            while not stop.is_set():
-                await asyncio.to_thread(fetch_ms, server.port, "/tavrnall.asp", address(900 + i))
-        await asyncio.gather(*(one(i) for i in range(5)))
-
-    async def measure():
-        stop = asyncio.Event()
-        task = asyncio.create_task(busy(stop))
-        await asyncio.sleep(0.3)
-        ms = [(await asyncio.to_thread(fetch_ms, server.port, "/daili/49.htm"))[0] for _ in range(count)]
-        stop.set()
-        await task
-        return ms
-
-    return asyncio.run(measure())
+    return clients * each / seconds, latencies[int(len(latencies) * 0.99)] * 1000, sum(s != 200 for s in statuses)
 
 
 results = []
@@ -204,74 +320,117 @@ results = []
 
 def row(measure, goal, figure, ok=True):
     results.append((measure, goal, figure, ok))
+    if not as_rows:
+        print(f"{measure}  [{goal}]  {figure}  {'yes' if ok else 'NO'}", file=sys.stderr, flush=True)
 
 
 tmp = tempfile.mkdtemp(prefix="tavorin-site-load-")
 
-# Uploads, beside the question page, at 50, 200 and 1,000 clients.
-server = Server(os.path.join(tmp, "uploads.sqlite"))
-for clients, each in ((50, 40), (200, 10), (1000, 4)):
-    up = load(server.port, clients, each, upload_target)
-    st = load(server.port, clients, each, lambda c, n: STATIC)
-    row(f"uploads at {clients} clients ({clients * each} uploads)", "none lost; report",
-        f"{up[0]:.0f}/s p50 {up[1]:.1f} ms p99 {up[2]:.1f} ms; question page {st[0]:.0f}/s p99 {st[2]:.1f} ms", up[3] == 0)
-server.stop()
-
-# The ranking at 100,000 and 1,000,000 uploads.
-for count in ((100_000,) if quick else (100_000, 1_000_000)):
-    db = os.path.join(tmp, f"rows{count}-{len(results)}.sqlite")
-    write_uploads(db, count)
+for count in sizes:
+    n = f"{count:,}"
+    db = os.path.join(tmp, f"rows{count}.sqlite")
+    t0 = time.monotonic()
+    (common, common_count), (rare_place, rare_grade, _) = write_uploads(db, count)
+    row(f"[{n}] results file written", "report", f"{time.monotonic() - t0:.0f} s, {os.path.getsize(db) >> 20} MB")
     server = Server(db)
-    row(f"start on an older file of {count:,} uploads (kept tables filled)", "report", f"{server.start_seconds:.1f} s")
-    static = timings(server.port, STATIC, 20)
-    for label, target in (("all", "/tavrnall.asp"), ("one province", f"/tavrnall.asp?location={q('北京')}"),
-                          ("one province and grade", f"/tavrnall.asp?location={q('北京')}&age={q('三年级')}")):
-        median, worst = timings(server.port, target, 20)
-        row(f"ranking ({label}) at {count:,} uploads", "< 300 ms",
-            f"{median:.1f} ms median, {worst:.1f} ms worst; question page {static[0]:.1f} ms", worst < 300)
-    if count == 1_000_000 or quick:
-        ms = start_page_beside_rankings(server, 30)
-        row(f"start page with five rankings in flight, {count:,} uploads", "< 100 ms",
-            f"{statistics.median(ms):.1f} ms median, {max(ms):.1f} ms worst", max(ms) < 100)
+    row(f"[{n}] first start on an older file (kept tables filled)", "report", f"{server.start_seconds:.1f} s")
+    server.stop()
+    server = Server(db)
+    row(f"[{n}] start again on the same file", "report", f"{server.start_seconds:.1f} s")
+    port = server.port
+    static, _ = median_ms(port, STATIC, 40)
+    row(f"[{n}] static page alone", "baseline", f"{static:.2f} ms median")
 
-        # 300 idle connections from 30 machines and a 100 MB header from another.
-        idle = []
-        for i in range(300):
-            s = socket.create_connection(("127.0.0.1", server.port), source_address=(f"127.2.0.{1 + i // 10}", 0))
-            idle.append(s)
-        flood = socket.create_connection(("127.0.0.1", server.port), source_address=("127.3.0.1", 0))
-        sent = 0
+    costly = {
+        "ranking, all": "/tavrnall.asp",
+        "ranking, a place nobody chose": "/tavrnall.asp?location=zz",
+        "ranking, page 9999": "/tavrnall.asp?page=9999",
+        "ranking, one province": f"/tavrnall.asp?location={q('北京')}",
+        "ranking, rare place and grade": f"/tavrnall.asp?location={q(rare_place)}&age={q(rare_grade)}",
+        "ranking, rare place and grade, page 2": f"/tavrnall.asp?location={q(rare_place)}&age={q(rare_grade)}&page=2",
+        f"most common child's page ({common_count:,} uploads)": f"/tavrnn.asp?name={q(common)}",
+        "start page": "/daili/49.htm",
+    }
+    for label, target in costly.items():
+        med, worst = median_ms(port, target, 15)
+        row(f"[{n}] {label}, alone", "<= 10x static", f"{med:.2f} ms = {med / static:.1f}x (first, made anew: {worst:.2f} ms)",
+            med / static <= 10)
+    # Right after an upload that shows on it, a page is made anew.
+    for label, target in (("ranking, all", "/tavrnall.asp"), ("ranking, one province", f"/tavrnall.asp?location={q('北京')}"),
+                          ("most common child's page", f"/tavrnn.asp?name={q(common)}")):
+        ms = []
+        for i in range(10):
+            fetch(port, upload_target(ALL_KINDS[i], common if "child" in label else f"新{i}", 30), address(95, i))
+            ms.append(fetch(port, target, "127.96.0.1")[0])
+        med = statistics.median(ms)
+        row(f"[{n}] {label}, made anew after an upload", "<= 10x static", f"{med:.2f} ms = {med / static:.1f}x", med / static <= 10)
+
+    bg = readers(port, 20, 50, list(costly.values())[:-1])
+    time.sleep(1)
+    for label, target in costly.items():
+        med, worst = median_ms(port, target, 10, "127.30.0.1")
+        row(f"[{n}] {label}, under 50 ranking clients", "<= 20x static alone", f"{med:.2f} ms = {med / static:.1f}x", med / static <= 20)
+    st, st_worst = median_ms(port, STATIC, 20, "127.30.0.2")
+    bg.stop()
+    row(f"[{n}] static page under 50 ranking clients", "report", f"{st:.2f} ms median ({st / static:.1f}x), {st_worst:.1f} ms worst")
+    rankings_done = len(bg.latencies)
+    row(f"[{n}] rankings answered to 50 clients", "report", f"{rankings_done} in the run, {sum(s == 503 for s in bg.statuses)} refused (503)")
+
+    for how in ("idle", "trickling"):
+        attack = idle_connections(port, 40, 16, 1000, trickle=(how == "trickling"))
+        # The 64 costly clients come from one address.
+        costly_one = one_address(port, "127.51.0.1", 64, ["/tavrnall.asp?page=9999", "/tavrnall.asp?location=zz",
+                                                           f"/tavrnall.asp?location={q(rare_place)}&age={q(rare_grade)}"])
+        time.sleep(2)
+        st, st_worst = median_ms(port, STATIC, 20, "127.60.0.1")
+        costly_one.stop()
+        attack.stop()
+        row(f"[{n}] static page beside 1,000 {how} connections (16 addresses) and 64 costly requests from one address",
+            "<= 10x static alone", f"{st:.2f} ms median = {st / static:.1f}x, {st_worst:.1f} ms worst", st / static <= 10)
+    hog = one_address(port, "127.52.0.1", 64, ["/tavrnall.asp?page=9999", "/tavrnall.asp?location=zz"])
+    time.sleep(1)
+    st, st_worst = median_ms(port, STATIC, 20, "127.60.0.2")
+    hog.stop()
+    row(f"[{n}] static page beside 64 costly connections from one address", "<= 10x static alone",
+        f"{st:.2f} ms median = {st / static:.1f}x, {st_worst:.1f} ms worst; their answers {len(hog.latencies)}", st / static <= 10)
+
+    # 1,000 rankings sent and dropped at once from 16 addresses.
+    for i in range(1000):
         try:
-            flood.sendall(b"GET /daili/49.htm HTTP/1.1\r\nHost: bench\r\nX-Pad: ")
-            chunk = b"a" * (1 << 20)
-            while sent < 100 << 20:
-                flood.sendall(chunk)
-                sent += len(chunk)
-        except OSError:
-            pass  # refused early, as it should be
-        answer = flood.recv(64) if sent < 100 << 20 else b""
-        flood.close()
-        normal_ms, status = fetch_ms(server.port, "/daili/49.htm", "127.4.0.1")
-        rss, peak = server.memory_mb("VmRSS"), server.memory_mb("VmHWM")
-        for s in idle:
+            s = socket.create_connection(("127.0.0.1", port), source_address=(address(70, i % 16), 0))
+            s.sendall(f"GET /tavrnall.asp?page={9000 + i} HTTP/1.1\r\nHost: b\r\n\r\n".encode())
             s.close()
-        row("100 MB header", "refused early", f"cut after {sent >> 20} MB, answer {answer[:12].decode(errors='replace')!r}",
-            sent < 100 << 20)
-        row(f"normal client beside 300 idle connections ({count:,} uploads)", "served", f"{normal_ms:.1f} ms, status {status}",
-            status == 200)
-        row("server memory after all of it", "< 300 MB", f"{rss:.0f} MB now, {peak:.0f} MB at most", peak < 300)
+        except OSError:
+            pass
+    ms, status, _ = fetch(port, "/daili/49.htm", "127.71.0.1")
+    row(f"[{n}] start page right after 1,000 rankings sent and dropped", "<= 10x static alone",
+        f"{ms:.1f} ms = {ms / static:.1f}x, status {status}", ms / static <= 10 and status == 200)
+
+    # Uploads alone and while 50 clients read rankings.
+    alone = upload_rate(port, 80, 50, 20, f"a{count}")
+    bg = readers(port, 81, 50, ["/tavrnall.asp", f"/tavrnall.asp?location={q('北京')}"])
+    time.sleep(0.5)
+    beside = upload_rate(port, 82, 50, 20, f"b{count}")
+    bg.stop()
+    row(f"[{n}] uploads from 50 clients alone", "baseline", f"{alone[0]:.0f}/s, p99 {alone[1]:.1f} ms, {alone[2]} failed", alone[2] == 0)
+    row(f"[{n}] uploads from 50 clients while 50 read rankings", ">= 0.5x alone",
+        f"{beside[0]:.0f}/s = {beside[0] / alone[0]:.2f}x, p99 {beside[1]:.1f} ms, {beside[2]} failed",
+        beside[0] / alone[0] >= 0.5 and beside[2] == 0)
+
+    # A class of 30 behind one address within 10 s; a fast child; a flood told why.
+    statuses = [fetch(port, upload_target("加法/10以内加法【10题】", f"班{count}-{i}", 20 + i), "127.90.0.1")[1] for i in range(30)]
+    row(f"[{n}] a class of 30 behind one address", "all stored", f"{statuses.count(200)} of 30 stored", statuses.count(200) == 30)
+    ms, status, _ = fetch(port, upload_target("加法/10以内加法【10题】", f"快手{count}", 2), "127.91.0.1")
+    row(f"[{n}] a fast child: 10 sums in 2 s", "stored", f"status {status}", status == 200)
+    flood = [fetch(port, upload_target("加法/10以内加法【10题】", f"洪{count}-{i}", 30), "127.92.0.1") for i in range(130)]
+    refused = [b for _, s, b in flood if s == 429]
+    told = bool(refused) and "上传得太快了" in refused[0].decode("utf-8", "replace")
+    row(f"[{n}] a flood of 130 from one address", "cut, with its reason", f"{len(refused)} refused (429), reason given: {told}", told)
+    bogus, status, body = fetch(port, upload_target("加法/10以内加法【11题】", f"数{count}", 60), "127.93.0.1")
+    row(f"[{n}] a problem count the program cannot send", "refused, with its reason", f"status {status}",
+        status == 400 and "练习的名称不对" in body.decode("utf-8", "replace"))
     server.stop()
-    server = Server(db)
-    row(f"start again on the same file ({count:,} uploads; file checked whole)", "report", f"{server.start_seconds:.1f} s")
-    server.stop()
-    if baseline:
-        # The given older server on the same file: its ranking and its start page beside five rankings.
-        server = Server(db, exe=baseline)
-        median, worst = timings(server.port, "/tavrnall.asp", 3)
-        row(f"  older server: ranking (all) at {count:,} uploads", "report", f"{median:.0f} ms median, {worst:.0f} ms worst")
-        ms = start_page_beside_rankings(server, 3)
-        row(f"  older server: start page with five rankings in flight", "report", f"{statistics.median(ms):.0f} ms median, {max(ms):.0f} ms worst")
-        server.stop()
+    os.remove(db)
 
 if as_rows:
     for r in results:
@@ -279,4 +438,4 @@ if as_rows:
 else:
     width = max(len(r[0]) for r in results)
     for measure, goal, figure, ok in results:
-        print(f"{measure:<{width}}  {goal:<18}  {figure}  {'yes' if ok else 'NO'}")
+        print(f"{measure:<{width}}  {goal:<22}  {figure}  {'yes' if ok else 'NO'}")

@@ -67,7 +67,13 @@ void EmbeddedSite::start(const QString& pagesDir, const QString& dbFile)
         if (file.isEmpty()) error_ = QStringLiteral("the results file cannot be written: ") + dbFile;
         else if (r->store.open(file, &error_)) {
             r->site = std::make_unique<Site>(pagesDir, r->store);
-            r->front = std::make_unique<HttpFront>(*r->site, FrontLimits{2});
+            // One child at this computer: few threads.
+            FrontLimits limits;
+            limits.workers = 2;
+            limits.staticWorkers = 1;
+            limits.rankingWorkers = 1;
+            limits.ioThreads = 1;
+            r->front = std::make_unique<HttpFront>(*r->site, limits);
             port = r->front->listen(QHostAddress::LocalHost, 0);
             if (port == 0) error_ = QStringLiteral("no free port");
             else running_ = std::move(r);

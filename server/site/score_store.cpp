@@ -3,38 +3,86 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStorageInfo>
 #include <QUuid>
 #include <QVariant>
 #include <atomic>
+#include <mutex>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 namespace site {
 
 namespace {
-Upload uploadFrom(const QSqlQuery& q)
+// The thread's connection under Qt's driver: pages read through it in UTF-8, as the file
+// keeps its text, so that no value is converted (and allocated) inside SQLite.
+sqlite3* handleOf(const QSqlDatabase& db)
+{
+    const QVariant v = db.isOpen() ? db.driver()->handle() : QVariant();
+    return v.isValid() && qstrcmp(v.typeName(), "sqlite3*") == 0 ? *static_cast<sqlite3* const*>(v.constData()) : nullptr;
+}
+
+// One read statement; a failed one reads no rows.
+class SqlRead {
+public:
+    SqlRead(sqlite3* db, const char* sql)
+    {
+        if (db) sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr);
+    }
+    ~SqlRead() { sqlite3_finalize(statement_); }
+    SqlRead(const SqlRead&) = delete;
+    SqlRead& operator=(const SqlRead&) = delete;
+    SqlRead& bind(const QString& s)
+    {
+        const QByteArray utf8 = s.toUtf8();
+        sqlite3_bind_text(statement_, ++bound_, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
+    SqlRead& bind(qint64 n)
+    {
+        sqlite3_bind_int64(statement_, ++bound_, n);
+        return *this;
+    }
+    bool next() { return statement_ && sqlite3_step(statement_) == SQLITE_ROW; }
+    // Runs the statement again with new values.
+    void again()
+    {
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+        bound_ = 0;
+    }
+    QString text(int column) const
+    {
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+        return QString::fromUtf8(bytes, sqlite3_column_bytes(statement_, column));
+    }
+    qint64 number(int column) const { return sqlite3_column_int64(statement_, column); }
+
+private:
+    sqlite3_stmt* statement_ = nullptr;
+    int bound_ = 0;
+};
+
+Upload uploadFrom(const SqlRead& q)
 {
     Upload u;
-    u.kind = q.value(0).toString();
-    u.seconds = q.value(1).toLongLong();
-    u.name = q.value(2).toString();
-    u.location = q.value(3).toString();
-    u.grade = q.value(4).toString();
-    u.sex = q.value(5).toString();
-    u.date = q.value(6).toString();
-    u.code = q.value(7).toString();
-    u.received = q.value(8).toString();
-    u.sender = q.value(9).toString();
+    u.kind = q.text(0);
+    u.seconds = q.number(1);
+    u.name = q.text(2);
+    u.location = q.text(3);
+    u.grade = q.text(4);
+    u.sex = q.text(5);
+    u.date = q.text(6);
+    u.code = q.text(7);
+    u.received = q.text(8);
+    u.sender = q.text(9);
     return u;
 }
 
-BestTime bestFrom(const QSqlQuery& q)
-{
-    return BestTime{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
-                    q.value(4).toLongLong(), q.value(5).toString()};
-}
+BestTime bestFrom(const SqlRead& q) { return BestTime{q.text(0), q.text(1), q.text(2), q.text(3), q.number(4), q.text(5)}; }
 
 // SQL compares NULL with nothing: a null QString must reach the query as ''.
 QString text(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
@@ -61,6 +109,15 @@ const char* const kSchema[] = {
     "CREATE TABLE IF NOT EXISTS kinds (kind TEXT PRIMARY KEY) WITHOUT ROWID",
     "CREATE TABLE IF NOT EXISTS locations (location TEXT PRIMARY KEY) WITHOUT ROWID",
     "CREATE TABLE IF NOT EXISTS grades (grade TEXT PRIMARY KEY) WITHOUT ROWID",
+    // The kinds each filter of the ranking has rows for, in order: a page of the ranking
+    // reads its own kinds, however many there are.
+    "CREATE TABLE IF NOT EXISTS place_kinds (location TEXT NOT NULL, kind TEXT NOT NULL, PRIMARY KEY (location, kind)) WITHOUT ROWID",
+    "CREATE TABLE IF NOT EXISTS grade_kinds (grade TEXT NOT NULL, kind TEXT NOT NULL, PRIMARY KEY (grade, kind)) WITHOUT ROWID",
+    "CREATE TABLE IF NOT EXISTS place_grade_kinds (location TEXT NOT NULL, grade TEXT NOT NULL, kind TEXT NOT NULL,"
+    " PRIMARY KEY (location, grade, kind)) WITHOUT ROWID",
+    "CREATE INDEX IF NOT EXISTS best_by_child ON best (name, location)",
+    // A child's newest uploads, wherever from, without reading the older ones.
+    "CREATE INDEX IF NOT EXISTS uploads_by_name ON uploads (name, id)",
 };
 
 // A file written before the kept tables existed: fill them from its uploads, once.
@@ -71,8 +128,15 @@ const char* const kFillKept[] = {
     "INSERT OR IGNORE INTO kinds SELECT DISTINCT kind FROM uploads",
     "INSERT OR IGNORE INTO locations SELECT DISTINCT location FROM uploads",
     "INSERT OR IGNORE INTO grades SELECT DISTINCT grade FROM uploads",
-    "PRAGMA user_version = 1",
 };
+
+// A file written before the kinds were kept per filter: fill them from the best times, once.
+const char* const kFillFilterKinds[] = {
+    "INSERT OR IGNORE INTO place_kinds SELECT DISTINCT location, kind FROM best",
+    "INSERT OR IGNORE INTO grade_kinds SELECT DISTINCT grade, kind FROM best_in_grade",
+    "INSERT OR IGNORE INTO place_grade_kinds SELECT DISTINCT location, grade, kind FROM best_in_grade",
+};
+constexpr int kFileVersion = 2;
 
 constexpr int kSqliteReadOnly = 8, kSqliteFull = 13;
 
@@ -86,7 +150,14 @@ bool identify(const QString& file, quint64 id[2])
 }
 } // namespace
 
-ScoreStore::ScoreStore() : connection_(QUuid::createUuid().toString(QUuid::WithoutBraces)) {}
+ScoreStore::ScoreStore() : connection_(QUuid::createUuid().toString(QUuid::WithoutBraces))
+{
+    // SQLite counts every allocation under one process-wide mutex unless told not to before
+    // its first use; readers on many threads would queue on it. Too late when the process
+    // used SQLite already: then it stays on.
+    static std::once_flag once;
+    std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+}
 
 ScoreStore::~ScoreStore()
 {
@@ -117,8 +188,19 @@ QString ScoreStore::connectionName() const
     return name;
 }
 
-bool ScoreStore::open(const QString& file, QString* error)
+QString ScoreStore::check() const
 {
+    QSqlQuery q(QSqlDatabase::database(connectionName(), false));
+    if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next()) return q.lastError().text();
+    const QString result = q.value(0).toString();
+    return result == QLatin1String("ok") ? QString() : QStringLiteral("the file is damaged: ") + result;
+}
+
+bool ScoreStore::open(const QString& file, QString* error, const std::function<void(const QString&)>& progress)
+{
+    auto say = [&progress](const QString& what) {
+        if (progress) progress(what);
+    };
     auto fail = [error](const QString& why) {
         if (error) *error = why;
         return false;
@@ -129,18 +211,32 @@ bool ScoreStore::open(const QString& file, QString* error)
     if (!db.isOpen()) return fail(db.lastError().text());
     QSqlQuery q(db);
     auto run = [&q](const char* sql) { return q.exec(QString::fromLatin1(sql)); };
-    if (!run("PRAGMA quick_check") || !q.next()) return fail(q.lastError().text());
-    if (q.value(0).toString() != QLatin1String("ok")) return fail(QStringLiteral("the file is damaged: ") + q.value(0).toString());
+    const qint64 size = QFileInfo(file).size();
+    if (size <= kCheckedAtOpen) {
+        if (size > (16 << 20)) say(QStringLiteral("checking the results file (%1 MB)").arg(size >> 20));
+        const QString damage = check();
+        if (!damage.isEmpty()) return fail(damage);
+    } else if (!run("SELECT COUNT(*) FROM sqlite_master") || !q.next()) {
+        // A big file's header and list of tables only; the rest is for check().
+        return fail(q.lastError().text());
+    }
     q.finish();
     if (!run("PRAGMA journal_mode=WAL")) return fail(q.lastError().text());
     if (!run("BEGIN IMMEDIATE")) return fail(q.lastError().text());
     bool ok = true;
     for (const char* sql : kSchema) ok = ok && run(sql);
     ok = ok && run("PRAGMA user_version") && q.next();
-    const bool filled = ok && q.value(0).toInt() >= 1;
+    const int version = ok ? q.value(0).toInt() : 0;
     q.finish();
-    if (ok && !filled)
+    if (ok && version < 1) {
+        say(QStringLiteral("keeping the best times of every upload, once (%1 MB)").arg(size >> 20));
         for (const char* sql : kFillKept) ok = ok && run(sql);
+    }
+    if (ok && version < kFileVersion) {
+        say(QStringLiteral("keeping the kinds of each place and grade, once"));
+        for (const char* sql : kFillFilterKinds) ok = ok && run(sql);
+        ok = ok && run("PRAGMA user_version = 2");
+    }
     // A write, so that a file we may read but not write is found now, not at the first upload.
     ok = ok && run("INSERT OR IGNORE INTO totals (id, uploads) VALUES (1, 0)") && run("UPDATE totals SET uploads = uploads WHERE id = 1");
     if (!ok) {
@@ -149,21 +245,29 @@ bool ScoreStore::open(const QString& file, QString* error)
         return fail(why);
     }
     if (!run("COMMIT")) return fail(q.lastError().text());
-    if (!identify(file, fileId_)) return fail(QStringLiteral("%1 cannot be found after opening").arg(file));
+    if (!identify(file, fileId_[0]) || !identify(file + QStringLiteral("-wal"), fileId_[1]))
+        return fail(QStringLiteral("%1 cannot be found after opening").arg(file));
     return true;
 }
 
-bool ScoreStore::fileGone() const
+QString ScoreStore::missingFile() const
 {
-    quint64 now[2];
-    return !identify(file_, now) || now[0] != fileId_[0] || now[1] != fileId_[1];
+    // The log beside the file holds the newest uploads: without it they are lost at the next start.
+    const QString files[2] = {file_, file_ + QStringLiteral("-wal")};
+    for (int i = 0; i < 2; ++i) {
+        quint64 now[2];
+        if (!identify(files[i], now) || now[0] != fileId_[i][0] || now[1] != fileId_[i][1]) return files[i];
+    }
+    return QString();
 }
+
+bool ScoreStore::fileGone() const { return !missingFile().isEmpty(); }
 
 AddResult ScoreStore::add(const Upload& u)
 {
     // A file deleted or replaced under us would take every later upload with it.
     if (fileGone()) {
-        qWarning("upload not stored: %s is gone", qPrintable(file_));
+        qWarning("upload not stored: %s is gone", qPrintable(missingFile()));
         return AddResult::FileGone;
     }
     // Uploads that arrive together are committed together: one sync of the disk for all of
@@ -232,6 +336,9 @@ void ScoreStore::write(const std::vector<Pending*>& batch)
         run(QStringLiteral("INSERT OR IGNORE INTO kinds VALUES (?)"), {text(u.kind)});
         run(QStringLiteral("INSERT OR IGNORE INTO locations VALUES (?)"), {text(u.location)});
         run(QStringLiteral("INSERT OR IGNORE INTO grades VALUES (?)"), {text(u.grade)});
+        run(QStringLiteral("INSERT OR IGNORE INTO place_kinds VALUES (?, ?)"), {text(u.location), text(u.kind)});
+        run(QStringLiteral("INSERT OR IGNORE INTO grade_kinds VALUES (?, ?)"), {text(u.grade), text(u.kind)});
+        run(QStringLiteral("INSERT OR IGNORE INTO place_grade_kinds VALUES (?, ?, ?)"), {text(u.location), text(u.grade), text(u.kind)});
         run(QStringLiteral("RELEASE upload"), {});
         p->result = AddResult::Stored;
         if (failure.isValid()) {
@@ -248,98 +355,98 @@ void ScoreStore::write(const std::vector<Pending*>& batch)
     for (Pending* p : batch) p->result = why;
 }
 
+sqlite3* ScoreStore::reader() const { return handleOf(QSqlDatabase::database(connectionName(), false)); }
+
 QList<Upload> ScoreStore::latest(int count) const
 {
-    QSqlQuery q(QSqlDatabase::database(connectionName(), false));
-    q.prepare(QStringLiteral("SELECT %1 FROM uploads ORDER BY id DESC LIMIT ?").arg(QLatin1String(kColumns)));
-    q.addBindValue(count);
+    SqlRead q(reader(), "SELECT kind, seconds, name, location, grade, sex, date, code, received, sender FROM uploads ORDER BY id DESC LIMIT ?");
+    q.bind(count);
     QList<Upload> out;
-    if (q.exec())
-        while (q.next()) out.append(uploadFrom(q));
+    while (q.next()) out.append(uploadFrom(q));
     return out;
 }
 
 QList<BestTime> ScoreStore::ranking(const QString& location, const QString& grade, int perKind, int firstKind, int kindCount, bool* more) const
 {
-    const QSqlDatabase db = QSqlDatabase::database(connectionName(), false);
+    sqlite3* db = reader();
+    // The page's kinds, and one more to know whether a next page has any.
+    const char* kindsSql = location.isEmpty() && grade.isEmpty() ? "SELECT kind FROM kinds ORDER BY kind LIMIT ? OFFSET ?"
+                         : grade.isEmpty()    ? "SELECT kind FROM place_kinds WHERE location = ? ORDER BY kind LIMIT ? OFFSET ?"
+                         : location.isEmpty() ? "SELECT kind FROM grade_kinds WHERE grade = ? ORDER BY kind LIMIT ? OFFSET ?"
+                                              : "SELECT kind FROM place_grade_kinds WHERE location = ? AND grade = ? ORDER BY kind LIMIT ? OFFSET ?";
+    SqlRead k(db, kindsSql);
+    if (!location.isEmpty()) k.bind(location);
+    if (!grade.isEmpty()) k.bind(grade);
+    k.bind(static_cast<qint64>(kindCount) + 1).bind(static_cast<qint64>(firstKind));
     QStringList kinds;
-    QSqlQuery k(db);
-    if (k.exec(QStringLiteral("SELECT kind FROM kinds ORDER BY kind")))
-        while (k.next()) kinds.append(k.value(0).toString());
+    while (k.next()) kinds.append(k.text(0));
+    if (more) *more = kinds.size() > kindCount;
+    if (kinds.size() > kindCount) kinds.removeLast();
     // Each kind's fastest children are the first entries of an index: no upload is read.
-    QString where = QStringLiteral("kind = ?");
-    if (!location.isEmpty()) where += QStringLiteral(" AND location = ?");
-    if (!grade.isEmpty()) where += QStringLiteral(" AND grade = ?");
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT kind, name, location, grade, seconds, date FROM %1 WHERE %2 ORDER BY seconds, name LIMIT ?")
-                  .arg(grade.isEmpty() ? QStringLiteral("best") : QStringLiteral("best_in_grade"), where));
+    const char* rowsSql = location.isEmpty() && grade.isEmpty()
+                            ? "SELECT kind, name, location, grade, seconds, date FROM best WHERE kind = ? ORDER BY seconds, name LIMIT ?"
+                        : grade.isEmpty() ? "SELECT kind, name, location, grade, seconds, date FROM best WHERE kind = ? AND location = ?"
+                                            " ORDER BY seconds, name LIMIT ?"
+                        : location.isEmpty() ? "SELECT kind, name, location, grade, seconds, date FROM best_in_grade WHERE kind = ? AND grade = ?"
+                                               " ORDER BY seconds, name LIMIT ?"
+                                             : "SELECT kind, name, location, grade, seconds, date FROM best_in_grade WHERE kind = ? AND location = ?"
+                                               " AND grade = ? ORDER BY seconds, name LIMIT ?";
+    SqlRead q(db, rowsSql);
     QList<BestTime> out;
-    int shown = 0;
-    if (more) *more = false;
     for (const QString& kind : std::as_const(kinds)) {
-        q.addBindValue(kind);
-        if (!location.isEmpty()) q.addBindValue(location);
-        if (!grade.isEmpty()) q.addBindValue(grade);
-        q.addBindValue(perKind);
-        if (!q.exec() || !q.next()) continue;
-        if (shown >= firstKind + kindCount) {
-            if (more) *more = true;
-            break;
-        }
-        if (shown++ < firstKind) continue;
-        do out.append(bestFrom(q));
-        while (q.next());
+        q.again();
+        q.bind(kind);
+        if (!location.isEmpty()) q.bind(location);
+        if (!grade.isEmpty()) q.bind(grade);
+        q.bind(perKind);
+        while (q.next()) out.append(bestFrom(q));
     }
     return out;
 }
 
 QList<Upload> ScoreStore::resultsOf(const QString& name, const QString& location, int count) const
 {
-    QSqlQuery q(QSqlDatabase::database(connectionName(), false));
-    q.prepare(QStringLiteral("SELECT %1 FROM uploads WHERE name = ? AND (? = '' OR location = ?) ORDER BY id DESC LIMIT ?")
-                  .arg(QLatin1String(kColumns)));
-    q.addBindValue(text(name));
-    q.addBindValue(text(location));
-    q.addBindValue(text(location));
-    q.addBindValue(count);
+    SqlRead q(reader(), location.isEmpty()
+                         ? "SELECT kind, seconds, name, location, grade, sex, date, code, received, sender FROM uploads WHERE name = ?"
+                           " ORDER BY id DESC LIMIT ?"
+                         : "SELECT kind, seconds, name, location, grade, sex, date, code, received, sender FROM uploads WHERE name = ?"
+                           " AND location = ? ORDER BY id DESC LIMIT ?");
+    q.bind(name);
+    if (!location.isEmpty()) q.bind(location);
+    q.bind(count);
     QList<Upload> out;
-    if (q.exec())
-        while (q.next()) out.append(uploadFrom(q));
+    while (q.next()) out.append(uploadFrom(q));
     return out;
 }
 
 QList<BestTime> ScoreStore::bestOf(const QString& name, const QString& location) const
 {
-    QSqlQuery q(QSqlDatabase::database(connectionName(), false));
-    q.prepare(QStringLiteral("SELECT kind, name, location, grade, MIN(seconds), date FROM uploads"
-                             " WHERE name = ? AND (? = '' OR location = ?) GROUP BY kind ORDER BY kind"));
-    q.addBindValue(text(name));
-    q.addBindValue(text(location));
-    q.addBindValue(text(location));
+    // From the kept best times: a child's many uploads are not read again.
+    SqlRead q(reader(), location.isEmpty() ? "SELECT kind, name, location, grade, MIN(seconds), date FROM best WHERE name = ? GROUP BY kind ORDER BY kind"
+                                        : "SELECT kind, name, location, grade, seconds, date FROM best WHERE name = ? AND location = ? ORDER BY kind");
+    q.bind(name);
+    if (!location.isEmpty()) q.bind(location);
     QList<BestTime> out;
-    if (q.exec())
-        while (q.next()) out.append(bestFrom(q));
+    while (q.next()) out.append(bestFrom(q));
     return out;
 }
 
 qint64 ScoreStore::count() const
 {
-    QSqlQuery q(QSqlDatabase::database(connectionName(), false));
-    if (q.exec(QStringLiteral("SELECT uploads FROM totals WHERE id = 1")) && q.next()) return q.value(0).toLongLong();
-    return 0;
+    SqlRead q(reader(), "SELECT uploads FROM totals WHERE id = 1");
+    return q.next() ? q.number(0) : 0;
 }
 
 QStringList ScoreStore::distinct(const QString& column) const
 {
     QStringList out;
     // Only our own table names reach the statement text.
-    const QString table = column == QLatin1String("location") ? QStringLiteral("locations")
-                        : column == QLatin1String("grade")    ? QStringLiteral("grades")
-                                                              : QString();
-    if (table.isEmpty()) return out;
-    QSqlQuery q(QSqlDatabase::database(connectionName(), false));
-    if (q.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(column, table)))
-        while (q.next()) out.append(q.value(0).toString());
+    const char* sql = column == QLatin1String("location") ? "SELECT location FROM locations ORDER BY location"
+                    : column == QLatin1String("grade")    ? "SELECT grade FROM grades ORDER BY grade"
+                                                          : nullptr;
+    if (!sql) return out;
+    SqlRead q(reader(), sql);
+    while (q.next()) out.append(q.text(0));
     return out;
 }
 

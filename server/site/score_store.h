@@ -6,7 +6,10 @@
 #include <QString>
 #include <QStringList>
 #include <QWaitCondition>
+#include <functional>
 #include <vector>
+
+struct sqlite3;
 
 namespace site {
 
@@ -34,9 +37,15 @@ public:
     ScoreStore(const ScoreStore&) = delete;
     ScoreStore& operator=(const ScoreStore&) = delete;
 
-    // Opens or creates the file and checks that it is whole and writable; false and a
-    // reason when it is not.
-    bool open(const QString& file, QString* error = nullptr);
+    // Opens or creates the file and checks that it is whole (a file up to kCheckedAtOpen; a
+    // bigger one is left to check()) and writable; false and a reason when it is not.
+    // progress hears of each long step before it starts.
+    bool open(const QString& file, QString* error = nullptr, const std::function<void(const QString&)>& progress = {});
+    // Reads the whole file for damage: empty when whole, else what is wrong. Slow on a big file.
+    QString check() const;
+    static constexpr qint64 kCheckedAtOpen = 256LL << 20;
+    // The file or its log (-wal) when either was deleted or replaced since open; empty while both stand.
+    QString missingFile() const;
     AddResult add(const Upload& upload);
     // Newest first.
     QList<Upload> latest(int count) const;
@@ -58,11 +67,12 @@ private:
         bool done = false;
     };
     QString connectionName() const;
+    sqlite3* reader() const; // the thread's connection
     bool fileGone() const;
     void write(const std::vector<Pending*>& batch);
 
     QString connection_, file_;
-    quint64 fileId_[2] = {0, 0}; // device and inode at open
+    quint64 fileId_[2][2] = {}; // device and inode of the file and its log at open
     mutable QMutex mutex_;
     QMutex queueMutex_;
     QWaitCondition queueDone_;

@@ -56,9 +56,16 @@ const QuestionList kQuestionLists[] = {
 };
 } // namespace
 
+namespace {
+QString filterGroup(const QString& location, const QString& grade) { return QStringLiteral("r\n") + location + QLatin1Char('\n') + grade; }
+QString childGroup(const QString& name) { return QStringLiteral("c\n") + name; }
+} // namespace
+
 Site::Site(const QString& pagesDir, ScoreStore& store, int uploadsPerMinute)
     : pagesDir_(pagesDir), store_(store), uploadLimit_(uploadsPerMinute)
 {
+    for (const QString& column : {QStringLiteral("location"), QStringLiteral("grade")})
+        for (const QString& value : store_.distinct(column)) seen_.insert(column + QLatin1Char('\n') + value);
 }
 
 Response Site::handle(const Request& request)
@@ -91,8 +98,8 @@ Response Site::upload(const Request& request)
     for (const QChar c : seconds) numeric = numeric && c >= QLatin1Char('0') && c <= QLatin1Char('9');
     const int problems = UploadKindProblems(u.kind);
     if (!acceptable(u.kind, 64) || problems == 0) return error(QStringLiteral("成绩没有保存：练习的名称不对。"));
-    // Nobody answers a problem in less than a second.
-    if (!numeric || seconds.toLongLong() < problems) return error(QStringLiteral("成绩没有保存：用时不对。"));
+    // Below what any hand can type; the program shows whole seconds, rounded down.
+    if (!numeric || seconds.toLongLong() * 10 < static_cast<qint64>(problems) * kLeastTenthsPerProblem) return error(QStringLiteral("成绩没有保存：用时不对。"));
     if (!acceptable(u.name, kMaxNameLength)) return error(QStringLiteral("成绩没有保存：姓名要填，最多32个字。"));
     if (!IsUploadProvince(u.location)) return error(QStringLiteral("成绩没有保存：地区不对。"));
     if (!IsUploadGrade(u.grade)) return error(QStringLiteral("成绩没有保存：年级不对。"));
@@ -104,13 +111,24 @@ Response Site::upload(const Request& request)
     u.date = request.received.date().toString(QStringLiteral("yyyy/M/d"));
     u.received = request.received.toString(Qt::ISODate);
     u.sender = request.sender;
-    if (!uploadLimit_.take(request.sender, request.received))
+    if (!uploadLimit_.take(request.sender, request.arrived))
         return error(QStringLiteral("成绩没有保存：上传得太快了，请过一会儿再试。"), 429);
     switch (store_.add(u)) {
     case AddResult::Stored: break;
     case AddResult::DiskFull: return error(QStringLiteral("成绩没有保存：服务器的磁盘满了。"), 507);
     case AddResult::FileGone: return error(QStringLiteral("成绩没有保存：服务器的成绩文件不见了，请告诉老师。"), 503);
     case AddResult::Busy: return error(QStringLiteral("成绩没有保存：服务器忙，请过一会儿再试。"), 503);
+    }
+    // The pages this upload shows on are made anew.
+    for (const QString& location : {QString(), u.location})
+        for (const QString& grade : {QString(), u.grade}) pages_.changed(filterGroup(location, grade));
+    pages_.changed(childGroup(u.name));
+    {
+        QMutexLocker lock(&seenMutex_);
+        bool added = false;
+        for (const QString& seen : {QStringLiteral("location\n") + u.location, QStringLiteral("grade\n") + u.grade})
+            if (!seen_.contains(seen)) seen_.insert(seen), added = true;
+        if (added) pages_.changedAll();
     }
     return html(pages::UploadStored(u));
 }
@@ -122,10 +140,16 @@ Response Site::ranking(const Request& request)
     const QString grade = q.value(QStringLiteral("age")).trimmed().left(16);
     const QString pageText = q.value(QStringLiteral("page")).trimmed();
     const int page = pageText.size() <= 4 && pageText.toInt() > 0 ? pageText.toInt() : 1;
+    const quint64 generation = pages_.generation(filterGroup(location, grade));
+    const QString key = filterGroup(location, grade) + QLatin1Char('\n') + QString::number(page);
+    Response r;
+    r.body = pages_.find(key, generation);
+    if (!r.body.isNull()) return r;
     bool more = false;
     const QList<BestTime> rows = store_.ranking(location, grade, 10, (page - 1) * kRankingKindsPerPage, kRankingKindsPerPage, &more);
-    return html(pages::Ranking(rows, location, grade, store_.distinct(QStringLiteral("location")), store_.distinct(QStringLiteral("grade")),
-                               page, more));
+    r = html(pages::Ranking(rows, location, grade, store_.distinct(QStringLiteral("location")), store_.distinct(QStringLiteral("grade")), page, more));
+    pages_.keep(key, generation, r.body);
+    return r;
 }
 
 Response Site::childResults(const Request& request)
@@ -135,7 +159,14 @@ Response Site::childResults(const Request& request)
     const QString location = q.value(QStringLiteral("location")).trimmed();
     if (!acceptable(name, kMaxNameLength)) return error(QStringLiteral("请先填好姓名。"));
     if (location.size() > 16) return error(QStringLiteral("地区不对。"));
-    return html(pages::Child(name, location, store_.resultsOf(name, location, 200), store_.bestOf(name, location)));
+    const quint64 generation = pages_.generation(childGroup(name));
+    const QString key = childGroup(name) + QLatin1Char('\n') + location;
+    Response r;
+    r.body = pages_.find(key, generation);
+    if (!r.body.isNull()) return r;
+    r = html(pages::Child(name, location, store_.resultsOf(name, location, 200), store_.bestOf(name, location)));
+    pages_.keep(key, generation, r.body);
+    return r;
 }
 
 Response Site::questionPage(const QString& folder, int last, const Request& request)

@@ -1,11 +1,13 @@
 #pragma once
 // What the maker's site answers: one request in, one response out. No sockets here,
 // so the whole site is testable without a network.
+#include "site/page_cache.h"
 #include "site/score_store.h"
 #include "site/upload_limit.h"
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QSet>
 #include <QString>
 
 namespace site {
@@ -14,7 +16,8 @@ struct Request {
     QByteArray path;      // as sent, still percent-encoded
     QByteArray rawQuery;  // after "?", still percent-encoded
     QString sender;       // the client's address
-    QDateTime received = QDateTime::currentDateTime();
+    QDateTime received = QDateTime::currentDateTime(); // dates the upload
+    UploadLimit::Clock::time_point arrived = UploadLimit::Clock::now(); // counts for the limits
 };
 
 struct Response {
@@ -26,8 +29,13 @@ struct Response {
 // The longest query a request may carry, and the longest name a child may have.
 constexpr int kMaxQueryBytes = 2048;
 constexpr int kMaxNameLength = 32;
-// Uploads one address may store a minute (and at once) unless told otherwise.
-constexpr int kUploadsPerMinute = 20;
+// Uploads one address may store a minute (and at once) unless told otherwise: a class of
+// 40 behind one address (a school's NAT) hands in together, each child again after a page,
+// which takes well over 20 s with the upload window.
+constexpr int kUploadsPerMinute = 120;
+// The least time a problem may take, in tenths of a second: a fast typist needs 2-3 s for
+// ten sums below 10, a tenth of a second a keystroke.
+constexpr int kLeastTenthsPerProblem = 1;
 // Exercise kinds on one page of the ranking.
 constexpr int kRankingKindsPerPage = 20;
 
@@ -48,6 +56,10 @@ private:
     QString pagesDir_;
     ScoreStore& store_;
     UploadLimit uploadLimit_;
+    PageCache pages_;
+    // The places and grades that have results: a new one changes every ranking page's filter.
+    QMutex seenMutex_;
+    QSet<QString> seen_;
 };
 
 } // namespace site

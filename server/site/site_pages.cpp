@@ -133,7 +133,7 @@ QString Child(const QString& name, const QString& location, const QList<Upload>&
 
 QString Error(const QString& message)
 {
-    return frame(QStringLiteral("出错了"), QStringLiteral("<h2>出错了</h2><p>%1</p>").arg(esc(message)));
+    return frame(QStringLiteral("出错了"), QStringLiteral("<h2>出错了</h2><p id=\"reason\">%1</p>").arg(esc(message)));
 }
 
 QString NotFound()

@@ -14,6 +14,7 @@ QString UploadStored(const Upload& upload);
 QString Ranking(const QList<BestTime>& rows, const QString& location, const QString& grade, const QStringList& locations,
                 const QStringList& grades, int page = 1, bool more = false);
 QString Child(const QString& name, const QString& location, const QList<Upload>& results, const QList<BestTime>& best);
+// The message stands alone in <p id="reason">, where the program's upload window finds it.
 QString Error(const QString& message);
 QString NotFound();
 

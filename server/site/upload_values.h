@@ -4,11 +4,8 @@
 
 namespace site {
 
-// The largest problem count a page has.
-constexpr int kMaxPageProblems = 200;
-
 // The problem count of an exercise name the program sends ("parent/node【N题】"), 0 when
-// the name is none the program can send.
+// the name is none the program can send or its pages never have N problems.
 int UploadKindProblems(const QString& kind);
 bool IsUploadProvince(const QString& location);
 bool IsUploadGrade(const QString& grade);

@@ -105,7 +105,7 @@ private slots:
         QVERIFY(a.closed);
     }
 
-    // 300 connections that send nothing, ten from each of 30 machines, and 100 from one
+    // 300 connections that send nothing, ten from each of 30 machines, and 300 from one
     // more: a child is still served at once, and silent connections are closed.
     void idleConnectionsHoldNobody()
     {
@@ -114,7 +114,7 @@ private slots:
             idle.push_back(std::make_unique<QTcpSocket>());
             QVERIFY(Connect(*idle.back(), server_.port, QHostAddress(QStringLiteral("127.0.8.%1").arg(1 + i / 10))));
         }
-        for (int i = 0; i < 100; ++i) {
+        for (int i = 0; i < 300; ++i) {
             idle.push_back(std::make_unique<QTcpSocket>());
             Connect(*idle.back(), server_.port, QHostAddress(QStringLiteral("127.0.7.1")));
         }
@@ -122,7 +122,7 @@ private slots:
         clock.start();
         normalClientIsServed();
         QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
-        // One machine holds no more than its share: the last of its 100 are closed at once.
+        // One machine holds no more than its share (a class behind a router): the last of its 300 are closed at once.
         QVERIFY(idle.back()->waitForDisconnected(300));
         // The idle time is 1 second here.
         QTest::qWait(2500);

@@ -196,18 +196,32 @@ private slots:
         QVERIFY2(server.error.contains(QStringLiteral("cannot use the results file")), qPrintable(server.error));
     }
 
-    // The file deleted while the server runs: uploads are refused, not answered and lost.
+    // The file or its log deleted while the server runs: uploads are refused, not answered
+    // and lost, and the teacher is warned at once.
+    void vanishedFileIsNoticed_data()
+    {
+        QTest::addColumn<QStringList>("removed");
+        QTest::newRow("the file and its logs") << QStringList{QString(), QStringLiteral("-wal"), QStringLiteral("-shm")};
+        QTest::newRow("the -wal log alone") << QStringList{QStringLiteral("-wal")};
+    }
     void vanishedFileIsNoticed()
     {
+        QFETCH(QStringList, removed);
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("results.sqlite"));
         Server server;
         QVERIFY2(server.start(file), qPrintable(server.error));
         QCOMPARE(Send(server.port, Get(UploadTarget(QStringLiteral("小明")))).status, 200);
-        for (const char* end : {"", "-wal", "-shm"}) QFile::remove(file + QLatin1String(end));
+        for (const QString& end : removed) QFile::remove(file + end);
         const Answer a = Send(server.port, Get(UploadTarget(QStringLiteral("小亮"))));
         QCOMPARE(a.status, 503);
         QVERIFY(QString::fromUtf8(a.body).contains(QStringLiteral("成绩没有保存：服务器的成绩文件不见了")));
+        QByteArray err;
+        for (int i = 0; i < 40 && !err.contains("WARNING"); ++i) {
+            server.process.waitForReadyRead(100);
+            err += server.process.readAllStandardError();
+        }
+        QVERIFY2(err.contains("WARNING: " + QFile::encodeName(file + removed.first()) + " was deleted or replaced"), err.constData());
     }
 
     // Killed while 20 machines hand in at once: every upload it answered is in the file.

@@ -1,6 +1,7 @@
 // The maker's site through real HTTP: a tavorin-server started on a free port.
 #include "site/query_values.h"
 #include "site/score_store.h"
+#include "site/site.h"
 #include "site_client.h"
 
 #include <QEventLoop>
@@ -143,9 +144,8 @@ private slots:
         QTest::newRow("control character") << uploadQuery(QStringLiteral("a\nb"));
         QTest::newRow("odd sex") << QString(good).replace(QStringLiteral("xingbie="), QStringLiteral("xingbie=x"));
         QTest::newRow("oversize") << good + QStringLiteral("&pad=") + QString(2100, QLatin1Char('p'));
-        // Only what the program can send: a kind of its catalogue, at least a second a problem.
+        // Only what the program can send: a kind of its catalogue, in a time a hand can type.
         QTest::newRow("0 seconds") << uploadQuery(QStringLiteral("小红"), QStringLiteral("0"));
-        QTest::newRow("9 seconds for 10 problems") << uploadQuery(QStringLiteral("小红"), QStringLiteral("9"));
         const QString kind = QStringLiteral("%E5%8A%A0%E6%B3%95%2F10%E4%BB%A5%E5%86%85%E5%8A%A0%E6%B3%95%E3%80%9010%E9%A2%98%E3%80%91");
         QVERIFY(good.contains(kind));
         auto withKind = [&](const QString& k) { return QString(good).replace(kind, QString::fromLatin1(QUrl::toPercentEncoding(k))); };
@@ -153,6 +153,7 @@ private slots:
         QTest::newRow("kind without count") << withKind(QStringLiteral("加法/10以内加法"));
         QTest::newRow("count of 0") << withKind(QStringLiteral("加法/10以内加法【0题】"));
         QTest::newRow("count of 999") << withKind(QStringLiteral("加法/10以内加法【999题】"));
+        QTest::newRow("count no page of it has") << withKind(QStringLiteral("加法/10以内加法【11题】"));
         QTest::newRow("node under another parent") << withKind(QStringLiteral("减法/10以内加法【10题】"));
         QTest::newRow("province not offered") << QString(good).replace(QStringLiteral("location=%E5%8C%97%E4%BA%AC"), QStringLiteral("location=Mars"));
         QTest::newRow("grade not offered") << QString(good).replace(QStringLiteral("age=%E4%B8%89%E5%B9%B4%E7%BA%A7"), QStringLiteral("age=99"));
@@ -219,15 +220,16 @@ private slots:
         QTcpSocket s;
         QVERIFY(site_client::Connect(s, port(), QHostAddress(QStringLiteral("127.0.0.99"))));
         int stored = 0, refused = 0;
-        for (int i = 0; i < 60; ++i) {
+        const int sent = site::kUploadsPerMinute + 10;
+        for (int i = 0; i < sent; ++i) {
             s.write(site_client::Get(site_client::UploadTarget(QStringLiteral("快手%1").arg(i))));
             const site_client::Answer a = site_client::Read(s);
             if (a.status == 200) ++stored;
             else if (a.status == 429 && QString::fromUtf8(a.body).contains(QStringLiteral("成绩没有保存：上传得太快了"))) ++refused;
         }
-        QCOMPARE(stored + refused, 60);
-        // A minute's worth at once, and at most one more for the time the test took.
-        QVERIFY2(stored >= 20 && stored <= 21, qPrintable(QString::number(stored)));
+        QCOMPARE(stored + refused, sent);
+        // A minute's worth at once, and a few more for the time the test took.
+        QVERIFY2(stored >= site::kUploadsPerMinute && stored <= site::kUploadsPerMinute + 3, qPrintable(QString::number(stored)));
         QCOMPARE(storedRows(), before + stored);
         // Another machine is not held back by it.
         QCOMPARE(site_client::Send(port(), site_client::Get(site_client::UploadTarget(QStringLiteral("慢手"))), QHostAddress(QStringLiteral("127.0.0.98"))).status, 200);
@@ -236,10 +238,12 @@ private slots:
     // More kinds than a page holds: the ranking goes on on a next page, each kind once.
     void longRankingIsPaged()
     {
-        const QStringList kinds = {QStringLiteral("加法/10以内加法"), QStringLiteral("加法/20以内加法"), QStringLiteral("减法/10以内减法"), QStringLiteral("减法/20以内减法")};
+        QStringList kinds;
+        for (const char* n : {"1000", "100", "10", "20", "5000", "500", "50"}) kinds << QStringLiteral("减法/%1以内减法").arg(QLatin1String(n));
+        kinds << QStringLiteral("减法/一位数减一位数");
         const QByteArray seconds = "200";
         int sent = 0;
-        for (int count = 11; count <= 18; ++count) {
+        for (const int count : {10, 20, 50}) {
             for (const QString& kind : kinds) {
                 const QHostAddress from(QStringLiteral("127.0.1.%1").arg(1 + sent / 15));
                 const QString full = kind + QStringLiteral("【%1题】").arg(count);
@@ -261,7 +265,7 @@ private slots:
             if (!body.contains(QStringLiteral("下一页"))) break;
         }
         QCOMPARE(headings.removeDuplicates(), 0);
-        for (const QString& kind : kinds) QVERIFY(headings.contains(kind + QStringLiteral("【18题】")));
+        for (const QString& kind : kinds) QVERIFY(headings.contains(kind + QStringLiteral("【50题】")));
         QVERIFY(seen >= 2);
     }
 

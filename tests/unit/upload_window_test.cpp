@@ -26,6 +26,7 @@ public:
     QString host() const { return QStringLiteral("127.0.0.1:") + QString::number(server_.serverPort()); }
     QStringList targets;
     int status = 200;
+    QByteArray body = "<html>ok</html>";
     bool silent = false; // takes the request and never answers
 
 private:
@@ -36,7 +37,6 @@ private:
         targets.append(QString::fromLatin1(buffer_.split(' ').value(1)));
         buffer_.clear();
         if (silent) return;
-        const QByteArray body = "<html>ok</html>";
         s->write("HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Length: " + QByteArray::number(body.size())
                  + "\r\nConnection: close\r\n\r\n" + body);
         s->disconnectFromHost();
@@ -214,12 +214,13 @@ private slots:
 
     void failedUploadIsReported_data()
     {
-        QTest::addColumn<int>("kind"); // 0 no host, 1 error answer, 2 nothing listening, 3 no answer in time
+        QTest::addColumn<int>("kind"); // 0 no host, 1 error answer, 2 nothing listening, 3 no answer in time, 4 the site's refusal
         QTest::addColumn<QString>("message");
         QTest::newRow("no host") << 0 << "还没有设置网站地址，成绩没有上传。";
         QTest::newRow("error answer") << 1 << "成绩没有上传成功，请检查网络以后再点一次按钮。";
         QTest::newRow("unreachable") << 2 << "成绩没有上传成功，请检查网络以后再点一次按钮。";
         QTest::newRow("time-out") << 3 << "成绩没有上传成功，请检查网络以后再点一次按钮。";
+        QTest::newRow("site's reason") << 4 << "成绩没有保存：上传得太快了，请过一会儿再试。";
     }
     void failedUploadIsReported()
     {
@@ -230,6 +231,10 @@ private slots:
         QString host;
         auto server = std::make_unique<LoopbackServer>();
         if (kind == 1) server->status = 500;
+        if (kind == 4) {
+            server->status = 429;
+            server->body = "<html><body><h2>出错了</h2><p id=\"reason\">成绩没有保存：上传得太快了，请过一会儿再试。</p></body></html>";
+        }
         if (kind == 3) server->silent = true;
         if (kind != 0) host = server->host();
         if (kind == 2) server.reset();
@@ -248,7 +253,7 @@ private slots:
             QVERIFY(!w.rankingDelay.enabled());
             QVERIFY(!w.closed());
         }
-        if (kind == 1) {
+        if (kind == 1 || kind == 4) {
             // Both tries sent the same query.
             QCOMPARE(server->targets.size(), 2);
             QCOMPARE(server->targets[0], server->targets[1]);

@@ -29,6 +29,7 @@ HttpAnswer HttpGetAndWait(const QString& url, int timeoutMs)
     answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     answer.ok = reply->error() == QNetworkReply::NoError && answer.status >= 200 && answer.status < 400;
     if (!answer.ok) answer.error = reply->errorString();
+    answer.body = reply->read(64 * 1024);
     reply->deleteLater();
     return answer;
 }

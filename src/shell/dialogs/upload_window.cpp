@@ -15,6 +15,22 @@ bool listed(const QStringList& items, const QString& entry)
 {
     return !entry.isEmpty() && items.contains(entry);
 }
+
+// Why the site refused the upload, as its error page says it (<p id="reason">); empty when
+// the page says nothing we can show.
+QString SiteReason(const HttpAnswer& answer)
+{
+    if (answer.status < 400) return QString();
+    const QByteArray start = "<p id=\"reason\">";
+    const qsizetype from = answer.body.indexOf(start);
+    const qsizetype to = from < 0 ? -1 : answer.body.indexOf("</p>", from);
+    if (to < 0) return QString();
+    QString reason = QString::fromUtf8(answer.body.mid(from + start.size(), to - from - start.size()));
+    reason.replace(QStringLiteral("&lt;"), QStringLiteral("<")).replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    reason.replace(QStringLiteral("&quot;"), QStringLiteral("\"")).replace(QStringLiteral("&#39;"), QStringLiteral("'"));
+    reason.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    return reason.trimmed().left(200);
+}
 } // namespace
 
 const QStringList& UploadWindow::ProvinceList()
@@ -94,8 +110,10 @@ void UploadWindow::send()
         failure = QStringLiteral("程序自带的成绩网站没能打开成绩文件（磁盘可能满了，或者文件夹不能写入），成绩没有上传。");
     } else if (address.isEmpty()) {
         failure = QStringLiteral("还没有设置网站地址，成绩没有上传。");
-    } else if (!request(address).ok) {
-        failure = QStringLiteral("成绩没有上传成功，请检查网络以后再点一次按钮。");
+    } else if (const HttpAnswer answer = request(address); !answer.ok) {
+        // The site's own reason when it gave one; otherwise the answer never came.
+        failure = SiteReason(answer);
+        if (failure.isEmpty()) failure = QStringLiteral("成绩没有上传成功，请检查网络以后再点一次按钮。");
     }
     if (!failure.isEmpty()) {
         submitEnabled = true;
