@@ -1,5 +1,5 @@
 #include "topics/worked_examples.h"
-#include "pages/content_log.h"
+#include "content_log.h"
 
 #include "window/main_window_state.h"
 #include "base/page_grammar.h"
