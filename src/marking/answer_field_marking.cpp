@@ -29,7 +29,7 @@ void MarkFieldPerProblem(Context& c)
         const QString expected = field->tag();
         const Verdict verdict = JudgeField(typedInto ? typedInto : field, expected, typed);
         if (verdict != Verdict::Right) {
-            c.mark(field, WrongMark(verdict, expected));
+            c.mark(field, WrongMark(verdict, expected, typed));
         } else {
             c.mark(field, QStringLiteral("(√)"));
             ++right;
