@@ -432,7 +432,9 @@ AnswerRule RuleOfField(const dom::Node* field)
     rule.wholeAsWhole = said.contains(wholeAsWhole);
     rule.noTrailingZeros = said.contains(noTrailingZeros);
 
-    const QString word = leadingWord(s.after);
+    // A page that stays open is marked again: its marks stand between the field and its unit.
+    static const QRegularExpression marks(QStringLiteral("^\\s*(?:\\((?:√|×)(?:[^()]|\\([^()]*\\))*\\)\\s*)+"));
+    const QString word = leadingWord(QString(s.after).remove(marks));
     if (!word.isEmpty()) rule.units << word;
     if (const QString u = unitAtStart(word); !u.isEmpty() && u != word) rule.units << u;
     // The unit the question asks in: "多少元", "几个", "百分之几".

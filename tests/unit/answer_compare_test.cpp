@@ -201,6 +201,10 @@ private slots:
         QTest::newRow("毫米 printed: 120mm") << "120" << "12厘米 = [] 毫米<br>" << "120mm" << right;
         QTest::newRow("米 printed: 3m") << "3" << "300厘米 = [] 米<br>" << "3m" << right;
         QTest::newRow("米 printed: 3cm") << "3" << "300厘米 = [] 米<br>" << "3cm" << wrong;
+        // A page marked before and handed in again: the marks stand between field and unit.
+        QTest::newRow("marked before: 46分钟") << "46" << "526分= [](×，正确答案：8小时46分)分<br>" << "46分钟" << right;
+        QTest::newRow("marked before: 46分") << "46" << "526分= [](×，正确答案：8小时46分)(√)分<br>" << "46分" << right;
+        QTest::newRow("marked before: 46秒") << "46" << "526分= [](×，正确答案：8小时46分)分<br>" << "46秒" << wrong;
         QTest::newRow("unit in the answer: 262m") << "262米" << "绳子长多少米？[]" << "262m" << right;
         QTest::newRow("asked 多少度: 65°") << "65" << "这个角是多少度？[]" << "65°" << right;
         QTest::newRow("asked 多少度: 65度") << "65" << "这个角是多少度？[]" << "65度" << right;
