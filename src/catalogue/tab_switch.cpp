@@ -42,6 +42,7 @@ void MainWindowState::onTabClicked()
     memoryCountdown.setEnabled(false);
     texts.workedExamplesLoaded = false;
     mainPane.navigate(programPath() + QStringLiteral("\\help.htm"));
+    session.drawnKind = nullptr; // the drawn page is gone with its tab
     bindDocument(bound.document, mainPane);
     const QString caption = selectedTabCaption();
     // A list file or folder that cannot be read must not leave the tab half-built with an error.

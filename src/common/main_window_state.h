@@ -17,6 +17,9 @@
 #include <vector>
 
 class ModalWindow;
+namespace exercise {
+struct Kind;
+}
 enum class WindowKind;
 
 // The panes that share the rectangle right of the tree.
@@ -81,6 +84,10 @@ struct ExerciseSession {
         bool inequality = false;
         bool vertical = false;
     } drawnPage;
+    // The kind that drew the page on screen and the topic code it drew: 提交答案 marks the
+    // page by this kind's rule. A click on a group node leaves both, as it leaves the page.
+    const exercise::Kind* drawnKind = nullptr;
+    long drawnCode = 0;
 };
 
 // What a choice page's answer is, as the page's events leave it for the marking.

@@ -10,15 +10,6 @@ namespace marking {
 
 namespace {
 
-enum class ChoiceKind { Geometry, Grade, Olympiad };
-
-ChoiceKind choiceKindOf(MarkingKind kind)
-{
-    if (kind == MarkingKind::GeometryChoice) return ChoiceKind::Geometry;
-    if (kind == MarkingKind::GradeChoice) return ChoiceKind::Grade;
-    return ChoiceKind::Olympiad;
-}
-
 // The explanation travels in the finish button's tag, written with the escapes of its
 // page kind; each kind's replacements run in their own order. An HTML parser hands an
 // attribute's line breaks over as LF, so a lone LF counts as the CR LF the pages hold.
@@ -64,10 +55,9 @@ const QString kAlone = QStringLiteral("<br><br>正确答案及解释：<br><br>"
 
 // A choice question is judged by the radio released last, a fill-in question by its
 // fields ("answer", or one per part); the verdict and the explanation go behind "finish".
-void MarkChoicePage(Context& c, MarkingKind markingKind)
+void MarkChoicePage(Context& c, ChoiceKind kind)
 {
     MainWindowState& f = c.f;
-    const ChoiceKind kind = choiceKindOf(markingKind);
     const bool scored = kind != ChoiceKind::Olympiad;
     const dom::Node* finish = c.element(QStringLiteral("finish"));
     const QString text = explanation(kind, finish ? finish->tag() : QString());

@@ -11,8 +11,8 @@ namespace marking {
 struct Context {
     MainWindowState& f;
     dom::Document* doc = nullptr;  // the bound document (bound.document)
-    QString K, P;                  // selected node's key and its parent's key ("" for a root)
-    QString PT, NT;                // their display texts
+    long code = 0;                 // the topic code the page's kind drew
+    QString PT, NT;                // the selected node's parent's and its own display texts
     qint32 score = 0;              // page score of this click
     long count = 0;                // problems on the page, for the upload window
 

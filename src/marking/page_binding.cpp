@@ -4,6 +4,11 @@
 
 namespace {
 const TreeNode* selectedNode(const MainWindowState& f) { return f.tree.selectedItem(); }
+// The radios the drawn page's kind binds.
+exercise::PageRadios drawnRadios(const MainWindowState& f)
+{
+    return f.session.drawnKind ? f.session.drawnKind->radios : exercise::PageRadios::None;
+}
 } // namespace
 
 bool MainWindowState::onDocumentClick()
@@ -21,19 +26,20 @@ void MainWindowState::onDocumentMouseDown()
     if (!doc) return;
     auto element = [doc](const QString& name) { return doc->first(name); };
     const TreeNode* sel = selectedNode(*this);
-    const QString key = sel ? sel->key : QString();
+    using exercise::PageRadios;
+    const PageRadios radios = drawnRadios(*this);
 
     if (session.historyListShown) bind(bound.body, doc->body());
 
-    if (!sel || marking::IsLevelGameEntryKey(key))
+    if (!sel || radios == PageRadios::LevelAnswers)
         for (int i = 0; i < 4; ++i) bind(bound.levelAnswerRadios[static_cast<size_t>(i)], element(QStringLiteral("R%1").arg(i + 1)));
 
-    if (!sel || marking::IsLevelGameKey(key))
+    if (!sel || radios == PageRadios::LevelAnswers || radios == PageRadios::LevelSpeeds)
         for (int i = 0; i < 3; ++i) bind(bound.levelSpeedRadios[static_cast<size_t>(i)], element(QStringLiteral("n%1").arg(i + 1)));
 
     // Steps 4 to 6 share one block; with no node or no parent all three run it alike.
     const bool parentUnknown = !sel || !sel->parent;
-    if (parentUnknown || marking::IsChoicePageParent(sel->parent->key)) {
+    if (parentUnknown || radios == PageRadios::Choice) {
         for (int i = 0; i < 4; ++i) bind(bound.choiceRadios[static_cast<size_t>(i)], element(QStringLiteral("R%1").arg(i + 1)));
         const dom::Node* answer = element(QStringLiteral("answer"));
         const dom::Node* r4 = bound.choiceRadios[3].node;
@@ -66,7 +72,7 @@ void TickChoiceRadioClicked(MainWindowState& f, const dom::Node* control)
 {
     const TreeNode* sel = selectedNode(f);
     dom::Document* doc = control ? control->document() : nullptr;
-    if (!doc || !sel || !sel->parent || !marking::IsChoicePageParent(sel->parent->key)) return;
+    if (!doc || !sel || !sel->parent || drawnRadios(f) != exercise::PageRadios::Choice) return;
     if (control->attribute(QStringLiteral("type")).toLower() != QLatin1String("radio")) return;
     int index = -1;
     for (int i = 0; i < 4; ++i) {

@@ -1,10 +1,7 @@
 #include "common/main_window_state.h"
 #include "common/number_helpers.h"
 #include "marking/marking_rules.h"
-#include "pages/kind_codes.h"
-#include "pages/gcd_pages.h"
-#include "pages/geometry_text_pages.h"
-#include "pages/puzzle_texts.h"
+#include "pages/lcm_worked_examples.h"
 #include "pages/time_question_texts.h"
 
 namespace marking {
@@ -29,22 +26,13 @@ void ShowTimeQuestionAnswers(Context& c)
     showAnswer(c, answers);
 }
 
-// Child "q8005" + NNN shows the solution of entry NNN - 1, the part after "答案=".
+// A worked example of the least common multiple shows the solution of the entry its page
+// shows, the part after "答案=".
 void ShowLcmWorkedExampleAnswer(Context& c)
 {
-    showAnswer(c, RecordAnswer(c.f.texts.lcmWorkedExamples, EntryOfKey(c.K, codes::kLcmWorkedExamples, 1000)));
+    showAnswer(c, RecordAnswer(c.f.texts.lcmWorkedExamples, static_cast<double>(LcmWorkedExampleIndex(c.code))));
 }
 
-void ShowPuzzleAnswer(Context& c)
-{
-    const PuzzleRef p = PuzzleOfKey(c.K);
-    switch (p.kind) {
-    case PuzzleRef::Teaser: showAnswer(c, PuzzleAnswer(p.code)); break;
-    case PuzzleRef::GeometryText: showAnswer(c, GeometryAnswer(p.code)); break;
-    case PuzzleRef::GcdWordProblem: showAnswer(c, GcdWordProblemAnswer(p.code)); break;
-    case PuzzleRef::StandardTest: showAnswer(c, PuzzleIntroAnswer(p.code)); break;
-    case PuzzleRef::None: break;
-    }
-}
+void ShowPuzzleAnswer(Context& c, const QString& answer) { showAnswer(c, answer); }
 
 } // namespace marking

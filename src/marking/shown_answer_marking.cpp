@@ -2,7 +2,8 @@
 #include "common/number_helpers.h"
 #include "marking/answer_compare.h"
 #include "marking/marking_rules.h"
-#include "pages/kind_codes.h"
+#include "pages/brain_gym.h"
+#include "topics/worked_examples.h"
 
 namespace marking {
 
@@ -30,7 +31,7 @@ void ShowAnswerNote(Context& c, QString answer)
 }
 
 // The expected answer is shown whether or not the typed one is right; no points.
-// Pages of other "q62" keys (lecture pages) have no field "answer" and get nothing.
+// A page without the field "answer" gets nothing.
 void MarkMemoryAnswer(Context& c)
 {
     dom::Node* answer = c.element(QStringLiteral("answer"));
@@ -39,16 +40,16 @@ void MarkMemoryAnswer(Context& c)
     c.mark(answer, JudgeField(answer, answer->tag(), answer->value()) != Verdict::Right ? QStringLiteral("(×)") : QStringLiteral("(√)"));
 }
 
-// Child "q8888705" + NN shows record NN - 1 of the worked examples.
+// A worked example shows the answer of the record its page shows.
 void ShowWorkedExampleAnswer(Context& c)
 {
-    ShowAnswerNote(c, RecordAnswer(c.f.texts.workedExamples, EntryOfKey(c.K, codes::kPrimeFactorWorkedExamples, 100)));
+    ShowAnswerNote(c, RecordAnswer(c.f.texts.workedExamples, static_cast<double>(worked::EntryOf(c.code))));
 }
 
-// Child "q59" + NNN shows entry NNN - 1 of the brain-gym texts.
+// A brain-gym story shows the answer of the entry its page shows.
 void ShowBrainGymAnswer(Context& c)
 {
-    ShowAnswerNote(c, RecordAnswer(c.f.texts.brainGymEntries, EntryOfKey(c.K, codes::kBrainGymStories, 1000)));
+    ShowAnswerNote(c, RecordAnswer(c.f.texts.brainGymEntries, static_cast<double>(BrainGymIndex(c.code))));
 }
 
 } // namespace marking

@@ -16,18 +16,13 @@ bool within(long code, long first, long last) { return code >= first && code <= 
 // The two digits after the stem 636676 of the 小升初 entries, 0 for another code.
 long middleSchoolEntry(long code) { return within(code, 63667601, 63667699) ? code - 63667600 : 0; }
 
+bool isBankCode(long code) { return within(code, 86389000, 86389999); }
+
 // The page file of a code that shows a practice page; "" for another code.
 QString practiceFile(long code, const TreeNode& node)
 {
-    const long place = code % 100;
-    const bool topic = within(code, 100000, 499999) && (code / 100) % 1000 == 299 && place != 0;
-    const bool lesson = within(code / 100, 8678903, 8678906);
     // The bank's headings are groups: they keep the empty page.
-    const bool bankSet = within(code, 86389000, 86389999) && node.children.empty();
-    const bool kind = within(code, 68301, 68310);
-    const long entry = middleSchoolEntry(code);
-    const bool paper = (entry >= 1 && entry <= 17 && entry % 2 == 1) || (entry >= 20 && entry <= 23);
-    if (!topic && !lesson && !bankSet && !kind && !paper) return QString();
+    if (!IsPracticePageCode(code) || (isBankCode(code) && !node.children.empty())) return QString();
     return QStringLiteral("\\practice\\") + QString::number(code) + QStringLiteral(".htm");
 }
 
@@ -47,8 +42,7 @@ OpenedPage openedPage(long code)
         return {ScreenPane::Side, QStringLiteral("\\answers\\") + name, true};
     if (within(code, 1002, 1008) || within(code, 6234501, 6234504) || entry == 19)
         return {ScreenPane::Side, QStringLiteral("\\reading\\") + name};
-    // The numbered questions of the word-problem kinds 683KK: entries 01 to 99.
-    if (within(code, 6830101, 6831099) && code % 100 != 0)
+    if (IsWordProblemKindQuestionCode(code))
         return {ScreenPane::Main, QStringLiteral("\\zimu\\yyt683\\") + name};
     return {};
 }
@@ -67,6 +61,19 @@ std::optional<QString> readable(const MainWindowState& f, const QString& file)
 }
 
 } // namespace
+
+bool IsPracticePageCode(long code)
+{
+    const bool topic = within(code, 100000, 499999) && (code / 100) % 1000 == 299 && code % 100 != 0;
+    const bool lesson = within(code / 100, 8678903, 8678906);
+    const bool kind = within(code, 68301, 68310);
+    const long entry = middleSchoolEntry(code);
+    const bool paper = (entry >= 1 && entry <= 17 && entry % 2 == 1) || (entry >= 20 && entry <= 23);
+    return topic || lesson || isBankCode(code) || kind || paper;
+}
+
+// The numbered questions of the word-problem kinds 683KK: entries 01 to 99.
+bool IsWordProblemKindQuestionCode(long code) { return within(code, 6830101, 6831099) && code % 100 != 0; }
 
 std::optional<QString> AuthoredPage(MainWindowState& f, long code, const TreeNode& node)
 {

@@ -1,8 +1,9 @@
 #pragma once
 // One exercise kind: the tree tags that select it (the tag's family character and its
-// topic code), the builder that draws its page, and what the marking needs to know of it.
-// Every kind is registered once, in exercise_kinds.cpp; the node-click dispatcher looks
-// the clicked tag up there. How to add a kind: ARCHITECTURE.md.
+// topic code), the builder that draws its page, and the rule its page is marked by.
+// Every kind is registered once, in exercise_kinds.cpp; a node click looks the clicked
+// tag up there, draws the page and records the kind, and 提交答案 marks the page by the
+// recorded kind's rule. How to add a kind: ARCHITECTURE.md.
 #include "pages/four_op_pages.h"
 
 #include <QChar>
@@ -25,11 +26,47 @@ struct PageRequest {
     TreeNode* node;
 };
 
+// The rule 提交答案 marks a kind's page by (run by marking/kind_rules.cpp). A rule that
+// needs to know which page of its kind it marks gets the drawn topic code.
+enum class Marking {
+    None,                   // nothing is marked; the page is still kept as a record
+    FieldPerProblem,        // "answer" i per problem ("Qanswer" i on inequality pages)
+    PageFields,             // every answer field the page holds
+    TimeQuestionAnswers,    // the answers shown, then the fields as FieldPerProblem
+    TwentyFour,             // any expression of the four cards that makes 24; no points
+    MemoryAnswer,           // the expected answer shown beside the typed one; no points
+    SecondsToMinutes,       // both leave the page open: no record
+    MinutesToHours,
+    ReverseMultiplication,
+    WordProblems,           // a tag is the answer, "|", the explanation
+    PictureComparison,      // the single field "bj"; no points
+    GeometryChoice,         // choice questions: the radio released last or the fields
+    GradeChoice,
+    OlympiadChoice,
+    WorkedExampleAnswer,    // show-answer pages: the answer the program holds for the page
+    LcmWorkedExampleAnswer,
+    BrainGymAnswer,
+    TeaserAnswer,           // marks the fields a teaser page holds, else shows its answer
+    GeometryTextAnswer,
+    GcdWordProblemAnswer,
+    StandardTestAnswer,     // as a teaser; a student is refused its answers in words of its own
+};
+
+// The radios a kind's page binds when it is pressed.
+enum class PageRadios {
+    None,
+    LevelSpeeds,  // the level game's speeds ("n1" to "n3")
+    LevelAnswers, // its speeds and its answers ("R1" to "R4")
+    Choice,       // a choice question's "R1" to "R4"
+};
+
 struct Kind {
     const char* name;               // what it is, in English: for tests and logs
     const char16_t* families;       // the family characters that may select it
     bool (*codes)(long code);       // the topic codes it draws
     QString (*build)(PageRequest&); // the page; "" when the kind shows its content elsewhere
+    Marking marking;                // the rule 提交答案 marks its page by
+    PageRadios radios = PageRadios::None;
 };
 
 // Every kind, in no meaningful order: no tag selects two kinds.

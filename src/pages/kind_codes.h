@@ -1,7 +1,6 @@
 #pragma once
-// The topic codes that more than one subsystem reads: the dispatcher finds a kind's page by
-// them (in a tag, after its family character) and the marking finds its rules by them (in a
-// key, after its "q"). Each is declared here once.
+// Topic codes that the kinds' descriptors (exercise_kinds.cpp) and the catalogue's tables or
+// the builders that add nodes both name. Each is declared here once.
 #include <QString>
 
 namespace codes {
@@ -21,8 +20,6 @@ inline constexpr long kMinutesToHours = 75, kSecondsToHours = 76;
 // The worked examples of prime factorisation: the group's code, and its children's prefix.
 inline constexpr long kPrimeFactorWorkedExamples = 8888705;
 inline constexpr long kLcmWorkedExamples = 8005;
-inline constexpr long kBankInterest = 75375;
-inline constexpr long kSquaresAndCubes = 75989;
 inline constexpr long kRemainders = 75975;
 inline constexpr long kFractionToDecimal = 76976;
 inline constexpr long kClockIntervals = 77977;
@@ -33,13 +30,10 @@ constexpr bool IsGeometryTextCode(long c) { return c >= 801 && c <= 808; }
 // The two word problems of 求最大公约数, whose answers the page holds.
 inline constexpr long kFirstGcdWordProblem = 7005;
 constexpr bool IsGcdWordProblemCode(long c) { return c == kFirstGcdWordProblem || c == kFirstGcdWordProblem + 1; }
-inline constexpr long kStandardTest = 52;       // 标准智力测试题: its answers need the password
+inline constexpr long kStandardTestIntro = 2;   // 标准智力测试题: its answers need the password
 inline constexpr long kBrainGymStories = 59;    // the brain-gym group; its stories are 59 + NNN
-inline constexpr long kLevelGame = 5111;        // the level game's root; its games 511102 to 511105
-inline constexpr long kLevelGameFirst = 511102, kLevelGameLast = 511105;
+inline constexpr long kLevelGame = 5111;        // the level game's root
 
 // The tree key of a code: "q" and its digits.
 inline QString KeyOf(long code) { return QLatin1Char('q') + QString::number(code); }
-// Whether a key is "q" followed by the code's digits and possibly more.
-inline bool KeyBeginsWith(const QString& key, long code) { return key.startsWith(KeyOf(code)); }
 } // namespace codes

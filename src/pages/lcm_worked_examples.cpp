@@ -33,7 +33,7 @@ void LoadLcmWorkedExamples(MainWindowState& f)
 
 QString LcmWorkedExamplePage(const TextCaches& texts, long code, const TreeNode* selected)
 {
-    const qsizetype i = code - 8005001;
+    const qsizetype i = LcmWorkedExampleIndex(code);
     if (!IsLcmWorkedExampleCode(code) || i < 0 || i >= texts.lcmWorkedExamples.size()) return QString();
     QString e = texts.lcmWorkedExamples[i];
     const qsizetype p = e.indexOf(QStringLiteral("】"));

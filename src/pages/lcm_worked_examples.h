@@ -12,6 +12,8 @@ void LoadLcmWorkedExamples(MainWindowState& f);
 
 // Codes of the children: seven digits beginning 8005.
 inline bool IsLcmWorkedExampleCode(long code) { return code >= 8005000 && code <= 8005999; }
+// Index into texts.lcmWorkedExamples of a child's code.
+inline long LcmWorkedExampleIndex(long code) { return code - 8005001; }
 
 // The page of a child: the selected node's text as heading (none when null), the problem without its
 // solution, the show-answers button; "" when the entry does not exist.

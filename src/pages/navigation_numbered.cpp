@@ -22,16 +22,24 @@ void openOnline(MainWindowState& f, const QString& path, const QString& number)
 }
 } // namespace
 
+bool IsAoshuQuestionCode(long code) { return within(code, 66788001, 66788196); }
+bool IsOnlineGeometryQuestionCode(long code) { return within(code, 5800001, 5800034); }
+bool IsGradeChoiceQuestionCode(long code)
+{
+    return within(code, 558501001, 558501037) || within(code, 558502001, 558502034) || within(code, 558503001, 558503046);
+}
+bool IsPracticeSetCode(long code) { return within(code, 668781, 668785); }
+
 void OpenNumberedPage(MainWindowState& f, long code, const TreeNode& node)
 {
     const QChar problemMark(0x9898);   // 题
     const QChar setMark(0x4EFD);  // 份
     if (within(code, 5356501, 5356586)) OpenFunProblemPage(f, code);
-    if (within(code, 66788001, 66788196)) {
+    if (IsAoshuQuestionCode(code)) {
         const QString n = nav::EntryNumber(node.text, problemMark);
         if (!n.isEmpty()) nav::Open(f, kMain, f.programPath() + QStringLiteral("/zimu/aoshu") + n + QStringLiteral(".htm"));
     }
-    if (within(code, 5800001, 5800034))
+    if (IsOnlineGeometryQuestionCode(code))
         openOnline(f, QStringLiteral("/tavrn/jht/jht.asp?ID="), nav::EntryNumber(node.text, problemMark));
     if (within(code, 558501001, 558501037))
         openOnline(f, QStringLiteral("/tavrn/yyts/yyt4.asp?ID="), nav::EntryNumber(node.text, problemMark));
@@ -39,7 +47,7 @@ void OpenNumberedPage(MainWindowState& f, long code, const TreeNode& node)
         openOnline(f, QStringLiteral("/tavrn/yyts/yyt5.asp?ID="), nav::EntryNumber(node.text, problemMark));
     if (within(code, 558503001, 558503046))
         openOnline(f, QStringLiteral("/tavrn/yyts/yyt6.asp?ID="), nav::EntryNumber(node.text, problemMark));
-    if (within(code, 668781, 668785)) {
+    if (IsPracticeSetCode(code)) {
         const QString n = nav::EntryNumber(node.text, setMark);
         if (!n.isEmpty()) nav::Open(f, kMain, f.programPath() + QStringLiteral("/zimu/") + n + QStringLiteral(".html"));
     }

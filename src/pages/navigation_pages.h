@@ -12,6 +12,13 @@ struct TreeNode;
 void OpenReadingPage(MainWindowState& f, QChar family, const TreeNode& node);
 // "#": lectures, papers, olympiad and judgement pages, online questions, fun problems.
 void OpenNumberedPage(MainWindowState& f, long code, const TreeNode& node);
+// The numbered entries OpenNumberedPage opens in the main pane: 奥数题详解's questions, the
+// online geometry questions and the grade papers' choice questions (choice pages), and the
+// true-or-false sheets below 判断题.
+bool IsAoshuQuestionCode(long code);
+bool IsOnlineGeometryQuestionCode(long code);
+bool IsGradeChoiceQuestionCode(long code);
+bool IsPracticeSetCode(long code);
 // Fun problem n = code - 5356500: the question for everyone, the answer for the advanced user.
 void OpenFunProblemPage(MainWindowState& f, long code);
 

@@ -64,12 +64,15 @@ void MainWindowState::onNodeClicked(TreeNode* node)
         const QString text = explanation(tag.family);
         if (text.isEmpty()) return;
         ShowWritablePage(*this);
+        session.drawnKind = nullptr;
         bind(bound.body, mainPane.document()->body());
         if (bound.body.node) bound.body.node->setInnerHTML(text);
         return;
     }
     ShowWritablePage(*this);
 
+    session.drawnKind = exercise::KindOf(tag.family, tag.code);
+    session.drawnCode = tag.code;
     renderPage(exercise::DrawPage(*this, tag.family, tag.code, node));
 }
 

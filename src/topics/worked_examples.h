@@ -16,7 +16,11 @@ constexpr int kMaxRecords = 98;
 // "q8888705" for every record with a title (none when that node is absent).
 void Load(MainWindowState& f);
 
-// Codes 888870500 to 888870599 (i = code - 888870501), the page of record i: the selected node's text as heading (none when null), the problem without its
+// The children's codes: 888870500 to 888870599; record i = code - 888870501.
+constexpr bool IsEntryCode(long code) { return code >= 888870500 && code <= 888870599; }
+constexpr long EntryOf(long code) { return code - 888870501; }
+
+// Record i: the selected node's text as heading (none when null), the problem without its
 // answer, and the show-answers button; "" when there is no such record.
 QString Page(const TextCaches& texts, long long i, const TreeNode* selected);
 

@@ -17,10 +17,11 @@ QString choicePage(const QString& r4Value, bool withR4 = true, bool withAnswer =
     return page + QStringLiteral("<br><input class=button name=finish type=button value=提交答案 tag=3+2=5>");
 }
 
-void addNode(MainWindowState& f, const QString& parent, const QString& key, const QString& text)
+// A node as the catalogue has it: its tag chooses the kind that draws and marks its page.
+void addNode(MainWindowState& f, const QString& parent, const QString& key, const QString& text, const QString& tag = QStringLiteral("#1"))
 {
     TreeNode& n = f.tree.add(parent, key, text, parent.isEmpty() ? 4 : 1, parent.isEmpty() ? 4 : 2);
-    n.tag = QStringLiteral("#1");
+    n.tag = tag;
 }
 } // namespace
 
@@ -67,7 +68,7 @@ private slots:
     void q52BindsItsAnswerButton()
     {
         Session s;
-        addNode(*s.state, QString(), QStringLiteral("q52"), QStringLiteral("标准智力测试题"));
+        addNode(*s.state, QString(), QStringLiteral("q52"), QStringLiteral("标准智力测试题"), QStringLiteral("?2"));
         s.show(QStringLiteral("q52"), marking_test::plainPage({}));
         s.press(QStringLiteral("finish"));
         QVERIFY(s.state->bound.finishButton.node);
@@ -78,7 +79,7 @@ private slots:
     {
         Session s;
         addNode(*s.state, QString(), QStringLiteral("q58"), QStringLiteral("几何应用题"));
-        addNode(*s.state, QStringLiteral("q58"), QStringLiteral("q5801"), QStringLiteral("第1题"));
+        addNode(*s.state, QStringLiteral("q58"), QStringLiteral("q5801"), QStringLiteral("第1题"), QStringLiteral("#5800001"));
         s.show(QStringLiteral("q5801"), choicePage(QStringLiteral("d")));
         s.press(QStringLiteral("R2"));
         QVERIFY(s.state->choice.right);
@@ -97,7 +98,7 @@ private slots:
     {
         Session s;
         addNode(*s.state, QString(), QStringLiteral("q558501"), QStringLiteral("四年级"));
-        addNode(*s.state, QStringLiteral("q558501"), QStringLiteral("q55850101"), QStringLiteral("第1题"));
+        addNode(*s.state, QStringLiteral("q558501"), QStringLiteral("q55850101"), QStringLiteral("第1题"), QStringLiteral("#558501001"));
         s.show(QStringLiteral("q55850101"), choicePage(QString()));
         s.press(QStringLiteral("R1"));
         QVERIFY(s.state->choice.byRadio); // the release
@@ -117,7 +118,7 @@ private slots:
     {
         Session s;
         addNode(*s.state, QString(), QStringLiteral("q66788"), QStringLiteral("奥数题详解"));
-        addNode(*s.state, QStringLiteral("q66788"), QStringLiteral("q6678801"), QStringLiteral("第1题"));
+        addNode(*s.state, QStringLiteral("q66788"), QStringLiteral("q6678801"), QStringLiteral("第1题"), QStringLiteral("#66788001"));
         s.state->choice.byRadio = true;
         s.state->choice.fieldEmpty = false;
         s.show(QStringLiteral("q6678801"), choicePage(QString(), false, false));

@@ -266,7 +266,7 @@ private slots:
         s.state->texts.brainGymLoaded = true;
         s.state->texts.brainGymEntries = QStringList{QStringLiteral("前言"), QStringLiteral("数猫】几只猫？答案=3只"), QStringLiteral("无题"),
                                               QStringLiteral("过河】怎么过河？答案=先 过河\r\n再回来")};
-        if (!s.state->tree.item(key)) s.state->tree.add(QStringLiteral("q59"), key, QStringLiteral("智力体操题"), 1, 2);
+        if (!s.state->tree.item(key)) s.state->tree.add(QStringLiteral("q59"), key, QStringLiteral("智力体操题"), 1, 2).tag = QLatin1Char('?') + key.mid(1);
         s.show(key, QStringLiteral("<h1>题目</h1>") + page::kFinishShowBreak + page::kBreak2);
         for (int t = 0; t < 5; ++t) s.state->stopwatch.fire();
         s.press(QStringLiteral("finish"));

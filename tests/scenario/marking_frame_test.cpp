@@ -1,11 +1,12 @@
 #include "fixtures/marking/marking_support.h"
-#include "marking/marking_rules.h"
+#include "pages/exercise_kind.h"
+#include "pages/node_tag.h"
 
 #include <QtTest>
 
 using marking_test::Session;
-using marking::MarkingKind;
-Q_DECLARE_METATYPE(QList<MarkingKind>)
+using exercise::Marking;
+Q_DECLARE_METATYPE(Marking)
 
 namespace {
 // The text a mark put directly behind an element.
@@ -211,7 +212,7 @@ private slots:
     {
         Session s;
         s.state->tree.add(QString(), QStringLiteral("q5"), QStringLiteral("应用题"), 4, 4);
-        s.state->tree.add(QStringLiteral("q5"), QStringLiteral("q55"), QStringLiteral("三年级应用题"), 1, 2).tag = QStringLiteral("?55");
+        s.state->tree.add(QStringLiteral("q5"), QStringLiteral("q55"), QStringLiteral("三年级应用题"), 1, 2).tag = QStringLiteral("?9");
         QStringList tags;
         for (int i = 1; i <= 10; ++i) tags << QStringLiteral("'%1个|%1=1+%2|另一解'").arg(i + 1).arg(i);
         s.show(QStringLiteral("q55"), marking_test::plainPage(tags));
@@ -282,7 +283,7 @@ private slots:
     {
         Session s;
         s.state->tree.add(QString(), QStringLiteral("q5"), QStringLiteral("应用题"), 4, 4);
-        s.state->tree.add(QStringLiteral("q5"), QStringLiteral("q55"), QStringLiteral("三年级应用题"), 1, 2).tag = QStringLiteral("?55");
+        s.state->tree.add(QStringLiteral("q5"), QStringLiteral("q55"), QStringLiteral("三年级应用题"), 1, 2).tag = QStringLiteral("?9");
         QStringList tags;
         for (int i = 1; i <= 11; ++i) tags << QStringLiteral("'%1|%1'").arg(i);
         s.show(QStringLiteral("q55"), marking_test::plainPage(tags));
@@ -366,53 +367,58 @@ private slots:
         QVERIFY2(s.text().contains(QStringLiteral("你的得分是100分")), qPrintable(s.text()));
         QCOMPARE(s.text().count(QStringLiteral("(√)")), fields);
     }
-    void markingKinds_data()
+    // The rule each kind's page is marked by, as the node click records it: one tag of each.
+    void markingOfKinds_data()
     {
-        QTest::addColumn<QString>("K");
-        QTest::addColumn<QString>("P");
-        QTest::addColumn<QList<MarkingKind>>("kinds");
-        QTest::newRow("q11") << "q11" << "q1" << QList<MarkingKind>{MarkingKind::FieldPerProblem};
-        QTest::newRow("q751") << "q751" << "q7" << QList<MarkingKind>{MarkingKind::SecondsToMinutes, MarkingKind::FieldPerProblem};
-        QTest::newRow("q75") << "q75" << "q7" << QList<MarkingKind>{MarkingKind::MinutesToHours, MarkingKind::FieldPerProblem};
-        QTest::newRow("q78") << "q78" << "q7" << QList<MarkingKind>{MarkingKind::TimeQuestions, MarkingKind::FieldPerProblem};
-        QTest::newRow("q8794601") << "q8794601" << "q87946" << QList<MarkingKind>{MarkingKind::TimeQuestions};
-        QTest::newRow("q61") << "q61" << "" << QList<MarkingKind>{MarkingKind::TwentyFour};
-        QTest::newRow("q62") << "q62" << "" << QList<MarkingKind>{MarkingKind::MemoryGame};
-        QTest::newRow("q5742901") << "q5742901" << "q57429" << QList<MarkingKind>{MarkingKind::ReverseMultiplication};
-        QTest::newRow("q5002") << "q5002" << "q500" << QList<MarkingKind>{MarkingKind::Fractions};
-        QTest::newRow("q56") << "q56" << "q5" << QList<MarkingKind>{MarkingKind::WordProblems};
-        QTest::newRow("q8888704") << "q8888704" << "q88887" << QList<MarkingKind>{MarkingKind::FieldPerProblem};
-        QTest::newRow("q8888705") << "q8888705" << "q88887" << QList<MarkingKind>{};
-        QTest::newRow("q8001") << "q8001" << "q8" << QList<MarkingKind>{MarkingKind::FieldPerProblem};
-        QTest::newRow("q7004") << "q7004" << "q7" << QList<MarkingKind>{MarkingKind::FieldPerProblem};
-        QTest::newRow("q7005") << "q7005" << "q7" << QList<MarkingKind>{MarkingKind::Puzzle};
-        QTest::newRow("q84") << "q84" << "q8" << QList<MarkingKind>{MarkingKind::PictureComparison};
-        QTest::newRow("q5801") << "q5801" << "q58" << QList<MarkingKind>{MarkingKind::GeometryChoice, MarkingKind::Puzzle};
-        QTest::newRow("q55850201") << "q55850201" << "q558502" << QList<MarkingKind>{MarkingKind::GradeChoice};
-        QTest::newRow("q888870502") << "q888870502" << "q8888705" << QList<MarkingKind>{MarkingKind::WorkedExample};
-        QTest::newRow("q6678801") << "q6678801" << "q66788" << QList<MarkingKind>{MarkingKind::OlympiadChoice};
-        QTest::newRow("q8005012") << "q8005012" << "q8005" << QList<MarkingKind>{MarkingKind::LcmWorkedExample};
-        QTest::newRow("q59002") << "q59002" << "q59" << QList<MarkingKind>{MarkingKind::BrainGymStory};
-        QTest::newRow("q590002") << "q590002" << "q59" << QList<MarkingKind>{};
-        QTest::newRow("q511") << "q511" << "q51" << QList<MarkingKind>{MarkingKind::Puzzle};
-        QTest::newRow("q578") << "q578" << "q51" << QList<MarkingKind>{MarkingKind::Puzzle};
-        QTest::newRow("q579") << "q579" << "q51" << QList<MarkingKind>{};
-        QTest::newRow("q91") << "q91" << "q9" << QList<MarkingKind>{MarkingKind::OtherAnswerFields};
-        QTest::newRow("q7968") << "q7968" << "q7" << QList<MarkingKind>{MarkingKind::OtherAnswerFields};
-        QTest::newRow("q7787701") << "q7787701" << "q7" << QList<MarkingKind>{MarkingKind::OtherAnswerFields};
-        QTest::newRow("under q66878") << "q6687801" << "q66878" << QList<MarkingKind>{MarkingKind::OtherAnswerFields};
-        QTest::newRow("q52") << "q52" << "q5" << QList<MarkingKind>{MarkingKind::Puzzle};
-        QTest::newRow("empty") << "" << "" << QList<MarkingKind>{};
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<Marking>("rule");
+        QTest::newRow("+10") << QStringLiteral("+10") << Marking::FieldPerProblem;
+        QTest::newRow("$751") << QStringLiteral("$751") << Marking::SecondsToMinutes;
+        QTest::newRow("$75") << QStringLiteral("$75") << Marking::MinutesToHours;
+        QTest::newRow("$71") << QStringLiteral("$71") << Marking::FieldPerProblem;
+        QTest::newRow("$78") << QStringLiteral("$78") << Marking::TimeQuestionAnswers;
+        QTest::newRow("$8794601") << QStringLiteral("$8794601") << Marking::PageFields;
+        QTest::newRow("!61") << QStringLiteral("!61") << Marking::TwentyFour;
+        QTest::newRow("!613") << QStringLiteral("!613") << Marking::None;
+        QTest::newRow("!62") << QStringLiteral("!62") << Marking::MemoryAnswer;
+        QTest::newRow("$5742901") << QStringLiteral("$5742901") << Marking::ReverseMultiplication;
+        QTest::newRow("{5002") << QStringLiteral("{5002") << Marking::PageFields;
+        QTest::newRow("?6") << QStringLiteral("?6") << Marking::WordProblems;
+        QTest::newRow("{8888704") << QStringLiteral("{8888704") << Marking::FieldPerProblem;
+        QTest::newRow("{8888705") << QStringLiteral("{8888705") << Marking::None;
+        QTest::newRow("{888870502") << QStringLiteral("{888870502") << Marking::WorkedExampleAnswer;
+        QTest::newRow("{8001") << QStringLiteral("{8001") << Marking::FieldPerProblem;
+        QTest::newRow("{7004") << QStringLiteral("{7004") << Marking::FieldPerProblem;
+        QTest::newRow("{7005") << QStringLiteral("{7005") << Marking::GcdWordProblemAnswer;
+        QTest::newRow("&84") << QStringLiteral("&84") << Marking::PictureComparison;
+        QTest::newRow("{8005012") << QStringLiteral("{8005012") << Marking::LcmWorkedExampleAnswer;
+        QTest::newRow("?59002") << QStringLiteral("?59002") << Marking::BrainGymAnswer;
+        QTest::newRow("?11") << QStringLiteral("?11") << Marking::TeaserAnswer;
+        QTest::newRow("?78") << QStringLiteral("?78") << Marking::TeaserAnswer;
+        QTest::newRow("?801") << QStringLiteral("?801") << Marking::GeometryTextAnswer;
+        QTest::newRow("?2") << QStringLiteral("?2") << Marking::StandardTestAnswer;
+        QTest::newRow("?683") << QStringLiteral("?683") << Marking::None;
+        QTest::newRow("*91") << QStringLiteral("*91") << Marking::PageFields;
+        QTest::newRow("$7968") << QStringLiteral("$7968") << Marking::PageFields;
+        QTest::newRow("$7787701") << QStringLiteral("$7787701") << Marking::PageFields;
+        QTest::newRow("#668781") << QStringLiteral("#668781") << Marking::PageFields;
+        QTest::newRow("#5800001") << QStringLiteral("#5800001") << Marking::GeometryChoice;
+        QTest::newRow("#558502001") << QStringLiteral("#558502001") << Marking::GradeChoice;
+        QTest::newRow("#66788001") << QStringLiteral("#66788001") << Marking::OlympiadChoice;
+        QTest::newRow("#6830101") << QStringLiteral("#6830101") << Marking::OlympiadChoice;
+        QTest::newRow("#867890301") << QStringLiteral("#867890301") << Marking::FieldPerProblem;
+        QTest::newRow("#5356501") << QStringLiteral("#5356501") << Marking::None;
+        QTest::newRow("#129901") << QStringLiteral("#129901") << Marking::FieldPerProblem;
+        QTest::newRow("x1") << QStringLiteral("x1") << Marking::None;
     }
-    void markingKinds()
+    void markingOfKinds()
     {
-        QFETCH(QString, K);
-        QFETCH(QString, P);
-        QFETCH(QList<MarkingKind>, kinds);
-        QList<MarkingKind> passed;
-        for (const MarkingKind kind : marking::kMarkingKinds)
-            if (marking::IsOfKind(kind, K, P)) passed << kind;
-        QCOMPARE(passed, kinds);
+        QFETCH(QString, tag);
+        QFETCH(Marking, rule);
+        const TagParts parts = SplitTag(tag);
+        const exercise::Kind* kind = exercise::KindOf(parts.family, parts.code);
+        QVERIFY2(kind, qPrintable(tag));
+        QCOMPARE(kind->marking, rule);
     }
 };
 

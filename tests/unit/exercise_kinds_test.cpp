@@ -1,12 +1,13 @@
-#include "support/test_program.h"
+#include "support/tab_sweep.h"
 
 #include "pages/exercise_kind.h"
 #include "pages/node_tag.h"
 
 #include <QtTest>
 
-// The registry is the one place a tag is interpreted: every tag of every tab selects at
-// most one kind, and every leaf that draws or opens something selects one.
+// The registry is the one place a tag is interpreted: every tag of every tab, the nodes that
+// clicks add included, selects at most one kind, and every leaf that draws or opens
+// something selects one.
 class ExerciseKindsTest : public QObject {
     Q_OBJECT
 private slots:
@@ -16,17 +17,16 @@ private slots:
         MainWindowState& f = *p.state;
         QStringList overlaps, unselected;
         for (int t = 0; t < TabCaptions().size(); ++t) {
-            f.tabs.select(t);
-            f.onTabClicked();
-            for (const auto& n : f.tree.nodes()) {
+            SweepTab(p, t, [&](const QString& key) {
+                const TreeNode* n = f.tree.item(key);
                 const TagParts tag = SplitTag(n->tag);
-                if (tag.code == 0 || LeavesPageAsItWas(tag)) continue;
+                if (tag.code == 0 || LeavesPageAsItWas(tag)) return;
                 QStringList names;
                 for (const exercise::Kind& k : exercise::Kinds())
                     if (QStringView(k.families).contains(tag.family) && k.codes(tag.code)) names << QString::fromLatin1(k.name);
                 if (names.size() > 1) overlaps << n->key + QLatin1Char(' ') + n->tag + QStringLiteral(": ") + names.join(QStringLiteral(", "));
                 if (names.isEmpty() && n->children.empty()) unselected << n->key + QLatin1Char(' ') + n->tag + QLatin1Char(' ') + n->text;
-            }
+            });
         }
         QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(QLatin1Char('\n'))));
         QVERIFY2(unselected.isEmpty(), qPrintable(unselected.join(QLatin1Char('\n'))));
