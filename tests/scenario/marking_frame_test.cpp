@@ -230,7 +230,7 @@ private slots:
     {
         Session s;
         s.state->tree.add(QString(), QStringLiteral("q5"), QStringLiteral("应用题"), 4, 4);
-        s.state->tree.add(QStringLiteral("q5"), QStringLiteral("q56"), QStringLiteral("二年级应用题"), 1, 2).tag = QStringLiteral("?56");
+        s.state->tree.add(QStringLiteral("q5"), QStringLiteral("q56"), QStringLiteral("二年级"), 1, 2).tag = QStringLiteral("?6");
         QStringList tags;
         for (int i = 1; i <= 10; ++i) tags << (i % 2 ? QStringLiteral("'56人|8*7=56人'") : QStringLiteral("'4个|(10-2)/2=4个'"));
         s.show(QStringLiteral("q56"), marking_test::plainPage(tags));
