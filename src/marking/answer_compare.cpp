@@ -97,6 +97,9 @@ answer::Forms formsOfAnswer(const Number& e)
     return {};
 }
 
+// What a rule that names no forms, or the answer's own, takes.
+bool asTheAnswer(answer::Forms named) { return named == answer::Forms() || named.testFlag(answer::Form::AsTheAnswer); }
+
 bool inForms(const Number& t, answer::Forms forms)
 {
     using answer::Form;
@@ -150,7 +153,7 @@ Verdict compareOne(const QString& expected, const QString& typed, const AnswerRu
     if (e && calculation) return Verdict::Wrong;
     if (typed == expected) return Verdict::Right;
     if (!e) {
-        if (rule.forms.testFlag(answer::Form::Time) || rule.forms == answer::Forms()) {
+        if (rule.forms.testFlag(answer::Form::Time) || asTheAnswer(rule.forms)) {
             const auto te = readTime(expected);
             if (te) return te == readTime(typed) ? Verdict::Right : Verdict::Wrong;
         }
@@ -168,7 +171,7 @@ Verdict compareOne(const QString& expected, const QString& typed, const AnswerRu
         if (isFractionForm(t->form) && !t->lowest) return Verdict::NotSimplest;
         if (isFractionForm(e->form) && !isFractionForm(t->form) && t->value.den != 1) return Verdict::NotSimplest;
     }
-    if (!inForms(*t, rule.forms == answer::Forms() ? formsOfAnswer(*e) : rule.forms)) return Verdict::Wrong;
+    if (!inForms(*t, asTheAnswer(rule.forms) ? rule.forms | formsOfAnswer(*e) : rule.forms)) return Verdict::Wrong;
     if (rule.wholeAsWhole && e->value.den == 1 && t->form != Number::Form::Integer) return Verdict::Wrong;
     if (rule.noTrailingZeros && t->form == Number::Form::Decimal && typed.endsWith(QLatin1Char('0'))) return Verdict::Wrong;
     return Verdict::Right;
@@ -399,10 +402,12 @@ Verdict CompareAnswer(const QString& expected, const QString& typed, const Answe
     return best;
 }
 
-Verdict JudgeField(const dom::Node* field, const QString& expected, const QString& typed)
+Verdict JudgeField(const dom::Node* field, const QString& expected, const QString& typed, answer::Forms forms)
 {
     if (typed == expected && !typed.isEmpty()) return Verdict::Right;
-    return CompareAnswer(expected, typed, RuleOfField(field));
+    AnswerRule rule = RuleOfField(field);
+    rule.forms = forms;
+    return CompareAnswer(expected, typed, rule);
 }
 
 QString WrongMark(Verdict verdict, const QString& expected, const QString& typed)

@@ -15,7 +15,7 @@ namespace marking {
 
 // What the kind and the page say about the form of an answer.
 struct AnswerRule {
-    answer::Forms forms;           // the forms the kind accepts; none named: those of the answer itself
+    answer::Forms forms;           // the forms the kind accepts; none named: answer::kAsTheAnswer
     bool simplestFraction = false; // "最简分数": a fraction must be in lowest terms
     int decimalPlaces = -1;        // "保留N位小数": a decimal of at most N places, no other form
     bool wholeAsWhole = false;     // "是整数的只写整数": 6, not 6.0
@@ -43,9 +43,9 @@ inline bool AnswerIsRight(const QString& expected, const QString& typed, const A
     return CompareAnswer(expected, typed, rule) == Verdict::Right;
 }
 
-// The verdict on a field of a page; its rule is read from the page only when the texts
-// differ, so a page typed as stored costs no more than before.
-Verdict JudgeField(const dom::Node* field, const QString& expected, const QString& typed);
+// The verdict on a field of a page whose kind names `forms`; its rule is read from the page
+// only when the texts differ, so a page typed as stored costs no more than before.
+Verdict JudgeField(const dom::Node* field, const QString& expected, const QString& typed, answer::Forms forms = {});
 
 // The mark behind a wrong answer: "(×，正确答案：E)", or "(×，要化成最简分数：E)" where the
 // child typed a fraction of the right value that is not in lowest terms (or typed is not given).

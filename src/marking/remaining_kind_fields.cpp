@@ -50,7 +50,7 @@ void markFractionPairs(Context& c)
         // The two fields read as one fraction, so 2/4 meets 1/2 wherever the page allows it.
         const QString expected = up->tag() + QStringLiteral("/") + down->tag();
         const QString typed = NormaliseAnswer(up->value()) + QStringLiteral("/") + NormaliseAnswer(down->value());
-        const Verdict verdict = JudgeField(up, expected, typed);
+        const Verdict verdict = JudgeField(up, expected, typed, c.forms);
         const bool right = verdict == Verdict::Right;
         const QString mark = right ? QStringLiteral("(√)") : WrongMark(verdict, expected, typed);
         if (right) c.score += points;

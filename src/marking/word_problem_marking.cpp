@@ -22,7 +22,7 @@ void MarkWordProblems(Context& c)
         // The templates calculate with * and /; the child reads × and ÷, as on the page.
         QString explanation = bar < 0 ? tag : tag.mid(bar + 1);
         explanation.replace(QLatin1Char('*'), QChar(0x00D7)).replace(QLatin1Char('/'), QChar(0x00F7));
-        if (JudgeField(field, expected, field->value()) != Verdict::Right) {
+        if (JudgeField(field, expected, field->value(), c.forms) != Verdict::Right) {
             c.mark(field, QStringLiteral("(×，正确答案：") + explanation + QStringLiteral(")"));
         } else {
             c.mark(field, QStringLiteral("(√，正确答案：") + explanation + QStringLiteral(")"));

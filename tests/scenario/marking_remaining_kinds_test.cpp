@@ -2,6 +2,7 @@
 #include "pages/puzzle_texts.h"
 
 #include <QtTest>
+#include <numeric>
 
 using marking_pages_test::after;
 using marking_pages_test::html;
@@ -305,6 +306,39 @@ private slots:
             QCOMPARE(m.captured(1).toInt(), fields);
             QCOMPARE(int(listed.count(QStringLiteral("＝24"))), fields);
         }
+    }
+
+    // The kind that drew the page names the forms its answers take: a decimal written as a
+    // fraction is the question typed back on a unit conversion, a right form on a term paper.
+    void theKindsFormsReachTheComparison_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("mark");
+        QTest::newRow("unit conversion") << "同步教学" << "q8794605" << "(×，正确答案：%1)";
+        QTest::newRow("term paper") << "各年级试卷" << "q2016" << "(√)";
+    }
+    void theKindsFormsReachTheComparison()
+    {
+        QFETCH(QString, tab);
+        QFETCH(QString, key);
+        QFETCH(QString, mark);
+        Session s;
+        open(s, tab, key);
+        // The first field whose answer is a decimal, typed as a fraction in lowest terms.
+        dom::Node* field = nullptr;
+        for (int i = 1; !field && s.el(QStringLiteral("answer%1").arg(i)); ++i)
+            if (s.el(QStringLiteral("answer%1").arg(i))->tag().contains(QLatin1Char('.'))) field = s.el(QStringLiteral("answer%1").arg(i));
+        QVERIFY(field);
+        const QString tag = field->tag();
+        const qsizetype places = tag.size() - tag.indexOf(QLatin1Char('.')) - 1;
+        qint64 den = 1;
+        for (qsizetype k = 0; k < places; ++k) den *= 10;
+        const qint64 num = QString(tag).remove(QLatin1Char('.')).toLongLong();
+        const qint64 g = std::gcd(num, den);
+        field->setValueFromView(QString::number(num / g) + QLatin1Char('/') + QString::number(den / g));
+        handIn(s, QStringLiteral("answer1"));
+        QCOMPARE(after(field), mark.contains(QStringLiteral("%1")) ? mark.arg(tag) : mark);
     }
 
     // The 24-point page as drawn: its listed ways are all right.

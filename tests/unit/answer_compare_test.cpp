@@ -252,7 +252,7 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("forms");
         QTest::addColumn<bool>("right");
-        const int decimals = int(answer::kDecimals), fractions = int(answer::kFractions), whole = int(answer::kWholeNumbers);
+        const int decimals = int(answer::kDecimals), fractions = int(answer::kFractions), whole = int(answer::Forms(answer::Form::WholeNumber));
         QTest::newRow("decimals: 4.8") << "4.8" << "4.8" << decimals << true;
         QTest::newRow("decimals: 4.80") << "4.8" << "4.80" << decimals << true;
         QTest::newRow("decimals: 24/5") << "4.8" << "24/5" << decimals << false;
@@ -262,6 +262,13 @@ private slots:
         QTest::newRow("fractions: 48÷10") << "4.8" << "48÷10" << fractions << false;
         QTest::newRow("whole numbers: 8") << "8" << "8" << whole << true;
         QTest::newRow("whole numbers: 8.0") << "8" << "8.0" << whole << false;
+        const int asTheAnswer = int(answer::kAsTheAnswer);
+        QTest::newRow("as the answer: 24/5") << "4.8" << "24/5" << asTheAnswer << true;
+        QTest::newRow("as the answer: 48/10") << "4.8" << "48/10" << asTheAnswer << false;
+        QTest::newRow("as the answer: 16/2") << "8" << "16/2" << asTheAnswer << false;
+        QTest::newRow("time: 02:50") << "2:50" << "02:50" << int(answer::kTime) << true;
+        QTest::newRow("decimals: 02:50 is text") << "2:50" << "02:50" << decimals << false;
+        QTest::newRow("decimals: 2:50") << "2:50" << "2:50" << decimals << true;
     }
     void namedForms()
     {
