@@ -31,10 +31,10 @@ enum class Verdict { Right, Wrong, NotSimplest };
 QString NormaliseAnswer(const QString& text);
 
 // Equal numbers (integer, decimal, fraction, mixed number "a又b/c", percent) by exact value,
-// in a form the rule accepts: where none is named, a whole number takes whole numbers and
-// decimals (8.0), never a fraction (16/2); a decimal takes fractions in lowest terms (24/5
-// for 4.8) as well; a fraction takes every equal number. A typed division (12÷2) is no
-// number. Clock times compare as times (02:50 is 2:50), unit words through their other
+// in a form the rule accepts; where it names none (or answer::kAsTheAnswer), those of the
+// expected answer: a whole number takes whole numbers and decimals (8.0), never a fraction
+// (16/2); a decimal takes fractions in lowest terms (24/5 for 4.8) as well; a fraction takes
+// every equal number. A typed division (12÷2) is no number. Clock times compare as times (02:50 is 2:50), unit words through their other
 // names (分钟 is 分, km is 千米), a number read out in words takes 两 for 二 before 百千万亿;
 // any other text after normalising. An empty answer is wrong.
 Verdict CompareAnswer(const QString& expected, const QString& typed, const AnswerRule& rule = {});
