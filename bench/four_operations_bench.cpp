@@ -1,6 +1,7 @@
 // Drawing and rendering a 50-problem page of each four-operation family, on the
 // integer tab (in each layout) and on the decimal tab.
 #include "qt_benchmark_main.h"
+#include "catalogue/tabs.h"
 #include "common/main_window_state.h"
 #include "common/page_context.h"
 #include "bench_support.h"

@@ -21,7 +21,6 @@ HeadlessHost::HeadlessHost(const QString& programDir, UiPort& ui)
     loader_ = std::make_unique<HeadlessLoader>(state_->folder);
     state_->mainPane.setLoader(loader_.get());
     state_->sidePane.setLoader(loader_.get());
-    state_->awardsPane.setLoader(loader_.get());
 }
 
 HeadlessHost::~HeadlessHost() = default;

@@ -1,7 +1,7 @@
 #include "script_runner.h"
 
 #include "common/main_window_state.h"
-#include "platform/medal_settings.h"
+#include "platform/settings_values.h"
 #include "marking/marking_clock.h"
 #include "driver_host.h"
 #include "print_marks.h"
@@ -159,7 +159,7 @@ bool ScriptRunner::run(const QString& rawLine)
             marking::SetClock([at] { return at; });
             OwnSiteModule::setClock([at] { return at; });
         } else if (cmd == QLatin1String("host")) {
-            f.settings->saveSetting(QStringLiteral("net"), QStringLiteral("host"), w.value(1));
+            settingvalues::Save(*f.settings, settingvalues::kWebHost, w.value(1));
         } else if (cmd == QLatin1String("window")) {
             if (w.size() < 2) fail(QStringLiteral("window needs a name"));
             ui_.windowActions[w[1]].push_back(SplitActions(restAfter(line, 2)));
@@ -264,9 +264,9 @@ void ScriptRunner::print(const QString& what, const QString& arg)
         ui_.messages.clear();
     } else if (what == QLatin1String("settings")) {
         out_ << "== settings\n";
-        QStringList keys = f.settings->keys(medalsettings::section());
+        QStringList keys = f.settings->keys(settingvalues::medalSection());
         keys.sort();
-        for (const QString& k : keys) out_ << k << '=' << f.settings->setting(medalsettings::section(), k) << '\n';
+        for (const QString& k : keys) out_ << k << '=' << f.settings->setting(settingvalues::medalSection(), k) << '\n';
     } else if (what == QLatin1String("files")) {
         out_ << "== files " << arg << '\n';
         QDir dir(f.programPath(arg));

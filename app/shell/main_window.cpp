@@ -103,7 +103,6 @@ MainWindow::MainWindow(MainWindowState& state, Options options)
     loader_->attachLater(state_.sidePane, [this] { return &secondPane(); });
     state_.mainPane.setLoader(loader_.get());
     state_.sidePane.setLoader(loader_.get());
-    state_.awardsPane.setLoader(loader_.get());
     state_.onZOrderChanged = [this] { raisePanes(); };
     raisePanes();
     // The second pane is made, behind the main one, once the first page is in: its first page
@@ -129,7 +128,6 @@ MainWindow::~MainWindow()
     state_.onZOrderChanged = nullptr;
     state_.mainPane.setLoader(nullptr);
     state_.sidePane.setLoader(nullptr);
-    state_.awardsPane.setLoader(nullptr);
     delete timers_;
     timers_ = nullptr;
     delete tree_;

@@ -1,19 +1,10 @@
 #include "app/shell/window_place.h"
 
-#include "platform/settings_store.h"
+#include "platform/settings_values.h"
 
 #include <QMainWindow>
 #include <QScreen>
 #include <QSplitter>
-
-namespace {
-const QString kSection = QStringLiteral("window");
-
-QByteArray stored(const SettingsStore& settings, const QString& key)
-{
-    return QByteArray::fromBase64(settings.setting(kSection, key).toLatin1());
-}
-} // namespace
 
 QSize FirstWindowSize(const QScreen* screen, QSize designSize)
 {
@@ -27,23 +18,23 @@ QSize FirstWindowSize(const QScreen* screen, QSize designSize)
 
 bool RestoreWindowPlace(QMainWindow& window, const SettingsStore& settings)
 {
-    const QByteArray geometry = stored(settings, QStringLiteral("geometry"));
+    const QByteArray geometry = settingvalues::Read(settings, settingvalues::kWindowGeometry);
     // restoreGeometry keeps the window on a screen that is there now.
     return !geometry.isEmpty() && window.restoreGeometry(geometry);
 }
 
 void SaveWindowPlace(const QMainWindow& window, SettingsStore& settings)
 {
-    settings.saveSetting(kSection, QStringLiteral("geometry"), QString::fromLatin1(window.saveGeometry().toBase64()));
+    settingvalues::Save(settings, settingvalues::kWindowGeometry, window.saveGeometry());
 }
 
 bool RestoreSplitter(QSplitter& splitter, const SettingsStore& settings)
 {
-    const QByteArray state = stored(settings, QStringLiteral("tree"));
+    const QByteArray state = settingvalues::Read(settings, settingvalues::kTreeSplitter);
     return !state.isEmpty() && splitter.restoreState(state);
 }
 
 void SaveSplitter(const QSplitter& splitter, SettingsStore& settings)
 {
-    settings.saveSetting(kSection, QStringLiteral("tree"), QString::fromLatin1(splitter.saveState().toBase64()));
+    settingvalues::Save(settings, settingvalues::kTreeSplitter, splitter.saveState());
 }

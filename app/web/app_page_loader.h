@@ -1,6 +1,6 @@
 #pragma once
-// The app's page loader: panes with a web view load there; a pane without one (the
-// hidden awardsPane) loads from the disk, completing on the next turn of the loop.
+// The app's page loader: panes with a web view load there; a pane without one loads
+// from the disk, completing on the next turn of the loop.
 #include "platform/browser_pane.h"
 #include "platform/headless_loader.h"
 

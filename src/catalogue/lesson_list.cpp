@@ -7,7 +7,7 @@ namespace lessonlist {
 
 QStringList ReadEntries(const MainWindowState& f, const QString& relativePath)
 {
-    const std::optional<QString> text = textfile::readGbk(f.programPath(relativePath));
+    const std::optional<QString> text = textfile::readData(f.programPath(relativePath));
     if (!text) return {};
     return textfile::splitCrLf(*text);
 }

@@ -1,36 +1,6 @@
-#include "catalogue/node_table.h"
 #include "catalogue/tabs.h"
 #include "common/main_window_state.h"
-
-#include <functional>
-#include <map>
-
-namespace {
-void buildBasic(MainWindowState& f)
-{
-    BuildBasicOperationsTab(f);
-    ExpandKeys(f.tree, {u"q5111", u"q4", u"q3", u"q2", u"q1"});
-    f.tree.select(f.tree.item(QStringLiteral("q1")));
-}
-} // namespace
-
-// Other tabs register their builders here (see tab_registry.cpp).
-const std::vector<std::pair<QString, std::function<void(MainWindowState&)>>>& TabBuilders();
-
-bool BuildTabByCaption(MainWindowState& f, const QString& caption)
-{
-    if (caption == QStringLiteral("加减乘除")) {
-        buildBasic(f);
-        return true;
-    }
-    for (const auto& [c, build] : TabBuilders()) {
-        if (c == caption) {
-            build(f);
-            return true;
-        }
-    }
-    return false;
-}
+#include "pages/content_log.h"
 
 void MainWindowState::onTabClicked()
 {
@@ -48,6 +18,7 @@ void MainWindowState::onTabClicked()
     // A list file or folder that cannot be read must not leave the tab half-built with an error.
     try {
         BuildTabByCaption(*this, caption);
-    } catch (const TreeError&) {
+    } catch (const TreeError& e) {
+        qCWarning(lcContent, "the tab %s is built only in part: %s", qUtf8Printable(caption), e.what());
     }
 }

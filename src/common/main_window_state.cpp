@@ -1,21 +1,19 @@
 #include "common/main_window_state.h"
 
 #include "common/save_notice.h"
+#include "platform/settings_values.h"
 #include "platform/modal_window.h"
 
-QStringList TabCaptions()
+QString MainWindowState::startPage() const
 {
-    return {QStringLiteral("加减乘除"), QStringLiteral("时间转换"), QStringLiteral("小数计算"), QStringLiteral("规律运算"),
-            QStringLiteral("分数和比例"), QStringLiteral("基础概念"), QStringLiteral("同步教学"), QStringLiteral("四则运算"),
-            QStringLiteral("约数和倍数"), QStringLiteral("数学游戏"), QStringLiteral("应用题"), QStringLiteral("智力题"),
-            QStringLiteral("讲座和故事"), QStringLiteral("各年级试卷"), QStringLiteral("学习奥数"), QStringLiteral("奥数试卷")};
+    return programPath() + QStringLiteral("\\help.htm");
 }
 
 MainWindowState::~MainWindowState() { savenotice::forgetSink(this); }
 
 QString MainWindowState::webHost() const
 {
-    const QString set = settings->setting(QStringLiteral("net"), QStringLiteral("host")).trimmed();
+    const QString set = settingvalues::Read(*settings, settingvalues::kWebHost).trimmed();
     if (!set.isEmpty()) return set;
     return ownSiteHost ? ownSiteHost() : QString();
 }

@@ -183,7 +183,6 @@ public:
     StatusBar statusBar;
     BrowserPane mainPane{QStringLiteral("mainPane")};
     BrowserPane sidePane{QStringLiteral("sidePane")};
-    BrowserPane awardsPane{QStringLiteral("awardsPane")}; // hidden: loads the awards page
     Timer stopwatch{1000, false};
     Timer memoryCountdown{1000, false};
     Timer startPageDelay{500, false};
@@ -228,8 +227,6 @@ public:
     void resize(float W, float H, float T, float S, float tabRowHeight = 360, float tabBorder = 30);
     void onTabClicked();
     void onNodeClicked(TreeNode* node);
-    // True refuses the edit: the tree's labels are not editable.
-    bool onBeforeLabelEdit() { return true; }
     void onToolbarButton(const QString& key);
     void onStopwatchTick();
     void onMemoryCountdownTick();
@@ -261,4 +258,3 @@ public:
 };
 
 // The 16 tab captions, left to right.
-QStringList TabCaptions();

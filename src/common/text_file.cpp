@@ -1,5 +1,7 @@
 #include "common/text_file.h"
 
+#include "common/base_log.h"
+
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QStringList>
@@ -12,6 +14,18 @@ std::optional<QString> readGbk(const QString& path, qint64 cap)
     if (!bytes) return std::nullopt;
     QStringDecoder gbk("GBK");
     return QString(gbk.decode(*bytes));
+}
+
+std::optional<QString> readData(const QString& path, qint64 cap)
+{
+    std::optional<QString> text = readGbk(path, cap);
+    if (!text) qCWarning(lcBase, "cannot read the data file %s", qUtf8Printable(path));
+    return text;
+}
+
+QString MissingFileNote(const QString& name)
+{
+    return QStringLiteral("找不到文件：") + name.toHtmlEscaped() + QStringLiteral("<br><br>");
 }
 
 bool writeGbk(const QString& path, const QString& text, safefile::Failure* why)

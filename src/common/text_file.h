@@ -17,6 +17,11 @@ inline constexpr qint64 kHelpCap = 1024 * 1024;       // help.htm
 // unreadable, not a regular file or larger.
 std::optional<QString> readGbk(const QString& path, qint64 cap = kDataCap);
 
+// A data file that a page or a tree needs, read as readGbk; one that cannot be read is logged.
+std::optional<QString> readData(const QString& path, qint64 cap = kDataCap);
+// What a page shows in place of a data file it cannot read.
+QString MissingFileNote(const QString& name);
+
 // Writes text as GBK, replacing the file whole or leaving it as it was. False when it
 // could not be written or holds characters that GBK cannot encode; why says which.
 bool writeGbk(const QString& path, const QString& text, safefile::Failure* why = nullptr);

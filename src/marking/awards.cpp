@@ -3,7 +3,7 @@
 #include "common/main_window_state.h"
 #include "common/save_notice.h"
 #include "marking/history_list.h"
-#include "platform/medal_settings.h"
+#include "platform/settings_values.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -13,20 +13,20 @@
 namespace marking {
 
 namespace {
-const QString kSection = medalsettings::section();
-QString medalKey(long k) { return medalsettings::medalKey(k); }
+const QString kSection = settingvalues::medalSection();
+using settingvalues::medalKey;
+using settingvalues::medalNumber;
 
 // The medal texts the store holds, in the order of their numbers. The count under
 // "num" is not trusted: a hand-edited or half-written store may run it far ahead.
 QStringList storedMedalTexts(const SettingsStore& store)
 {
-    static const QRegularExpression medalKeyPattern(QStringLiteral("^第([1-9][0-9]{0,17})个$"));
     std::vector<std::pair<qlonglong, QString>> medals;
     for (const QString& key : store.keys(kSection)) {
-        const QRegularExpressionMatch m = medalKeyPattern.match(key);
-        if (!m.hasMatch()) continue;
+        const qlonglong n = medalNumber(key);
+        if (n == 0) continue;
         QString text = store.setting(kSection, key);
-        if (!text.isEmpty()) medals.emplace_back(m.captured(1).toLongLong(), std::move(text));
+        if (!text.isEmpty()) medals.emplace_back(n, std::move(text));
     }
     std::sort(medals.begin(), medals.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     QStringList texts;
@@ -38,11 +38,10 @@ QStringList storedMedalTexts(const SettingsStore& store)
 // The numbers of the medal texts the store holds.
 std::vector<qlonglong> storedMedalNumbers(const SettingsStore& store)
 {
-    static const QRegularExpression medalKeyPattern(QStringLiteral("^第([1-9][0-9]{0,17})个$"));
     std::vector<qlonglong> numbers;
     for (const QString& key : store.keys(kSection)) {
-        const QRegularExpressionMatch m = medalKeyPattern.match(key);
-        if (m.hasMatch() && !store.setting(kSection, key).isEmpty()) numbers.push_back(m.captured(1).toLongLong());
+        const qlonglong n = medalNumber(key);
+        if (n != 0 && !store.setting(kSection, key).isEmpty()) numbers.push_back(n);
     }
     std::sort(numbers.begin(), numbers.end());
     return numbers;
@@ -51,7 +50,7 @@ std::vector<qlonglong> storedMedalNumbers(const SettingsStore& store)
 
 long StoredMedalCount(const SettingsStore& store)
 {
-    const QString num = store.setting(kSection, QStringLiteral("num")).trimmed();
+    const QString num = settingvalues::Read(store, settingvalues::kMedalCount).trimmed();
     bool ok = false;
     const qlonglong n = num.toLongLong(&ok);
     const std::vector<qlonglong> numbers = storedMedalNumbers(store);
@@ -90,7 +89,7 @@ void StoreMedal(MainWindowState& f, const QString& recordText)
         if (stored <= 0) return {};
         // The text before the count, in one save: a run killed half-way never leaves a
         // count that names a missing text.
-        return {{medalKey(stored), recordText}, {medalsettings::countKey(), QString::number(stored)}};
+        return {{medalKey(stored), recordText}, {settingvalues::key(settingvalues::kMedalCount.key), QString::number(stored)}};
     });
     if (failure == safefile::Failure::None && stored > 0) f.session.awardCount = stored;
     else savenotice::tell(savenotice::Saved::Medal, stored > 0 ? failure : safefile::Failure::Other);
@@ -114,27 +113,4 @@ QString AwardTable(MainWindowState& f)
     return out + QStringLiteral("</table>");
 }
 
-QString AwardsPageHead(MainWindowState& f, const QString& coinText)
-{
-    QString page;
-    if (coinText.size() < 20) {
-        page = QStringLiteral("<font color=ff0000><b>得分规则：</b></font>新种类1个奖牌可兑换100金币，做过的种类只兑换10金币。"
-                              "目前随机练习题种类有243种，如果全部做完做对，可以得到24300金币。10000个金币就可以找软件作者兑换100元真实的玩具哦。"
-                              "<br><br><font color=ff0000 size=4><b>你现在的金币数量是")
-            + (coinText.isEmpty() ? QStringLiteral("0") : coinText)
-            + QStringLiteral("</b></font><br><br>") + MedalSentence();
-    }
-    return page + AwardTable(f);
-}
-
 } // namespace marking
-
-void onAwardsPageLoaded(MainWindowState& f)
-{
-    QString coins;
-    if (dom::Document* d = f.awardsPane.document())
-        if (dom::Node* body = d->body()) coins = body->innerText();
-    f.bind(f.bound.body, f.mainPane.document()->body());
-    if (!f.bound.body.node) return;
-    marking::ShowHistoryList(*f.bound.body.node, f, marking::AwardsPageHead(f, coins));
-}

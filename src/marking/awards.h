@@ -23,10 +23,5 @@ long NextMedalNumber(const SettingsStore& store);
 QString MedalSentence();
 // Empty when there is no medal.
 QString AwardTable(MainWindowState& f);
-// The coin paragraph (for a short coin text) and the medal table; the record list follows them.
-QString AwardsPageHead(MainWindowState& f, const QString& coinText);
 
 } // namespace marking
-
-// awardsPane's document-complete: the awards page goes into the main pane.
-void onAwardsPageLoaded(MainWindowState& f);

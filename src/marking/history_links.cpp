@@ -50,5 +50,6 @@ void MainWindowState::onBodyMouseUp(dom::Node* target)
     }
     if (name.isEmpty()) return;
     session.historyListShown = false;
-    bound.body.node->setInnerHTML(textfile::readGbk(path).value_or(QString()));
+    const std::optional<QString> record = textfile::readData(path);
+    bound.body.node->setInnerHTML(record ? *record : textfile::MissingFileNote(QStringLiteral("history\\") + name));
 }

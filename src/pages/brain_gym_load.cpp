@@ -1,5 +1,6 @@
 #include "common/main_window_state.h"
 #include "pages/kind_codes.h"
+#include "pages/content_log.h"
 #include "common/number_helpers.h"
 #include "pages/brain_gym.h"
 #include "pages/builtin_texts/brain_gym_stories.h"
@@ -21,8 +22,9 @@ void LoadBrainGym(MainWindowState& f)
         const QString nnn = numbers::ZeroPad(i + 1, 3);
         try {
             f.tree.add(codes::KeyOf(codes::kBrainGymStories), codes::KeyOf(codes::kBrainGymStories) + nnn, e.left(p), 1, 2).tag = QLatin1Char('?') + QString::number(codes::kBrainGymStories) + nnn;
-        } catch (const TreeError&) {
+        } catch (const TreeError& e) {
             // Without the 智力体操 node (or with the key taken) the story has no place.
+            qCWarning(lcContent, "a brain-gym story has no node: %s", e.what());
         }
     }
 }

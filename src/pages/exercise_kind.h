@@ -66,7 +66,8 @@ struct Kind {
     const char* name;               // what it is, in English: for tests and logs
     const char16_t* families;       // the family characters that may select it
     bool (*codes)(long code);       // the topic codes it draws
-    QString (*build)(PageRequest&); // the page; "" when the kind shows its content elsewhere
+    QString (*build)(PageRequest&); // the page; "" when the kind shows its content elsewhere;
+                                    // null for a group whose click leaves the page as it was
     Marking marking;                // the rule 提交答案 marks its page by
     answer::Forms answers = {};     // the forms its typed answers may take, where its rule judges them
     PageRadios radios = PageRadios::None;

@@ -25,6 +25,7 @@
 #include "pages/lesson_summaries.h"
 #include "pages/memory_game_page.h"
 #include "pages/level_game_start.h"
+#include "pages/node_tag.h"
 #include "pages/navigation_pages.h"
 #include "pages/number_pattern_rows.h"
 #include "pages/picture_comparison_draw.h"
@@ -75,12 +76,7 @@ const Kind kKinds[] = {
     // ---- "!": games
     {"game descriptions", u"!", is<6>, [](R& r) { return GameDescriptionsPage(r.window.texts); }, Marking::None},
     {"24-point puzzle", u"!", is<codes::kTwentyFour>, [](R& r) { return TwentyFourPage(r.window); }, Marking::TwentyFour},
-    {"memory game", u"!", is<codes::kMemoryGame>, [](R& r) {
-         // A fresh page; its countdown starts afresh with it.
-         const QString page = MemoryGamePage(r.window, r.window.options.memoryGameSeconds);
-         r.window.memoryGame.elapsed = 0;
-         r.window.memoryCountdown.setEnabled(true);
-         return page; }, Marking::MemoryAnswer, answer::kDecimals},
+    {"memory game", u"!", is<codes::kMemoryGame>, [](R& r) { return StartMemoryGame(r.window); }, Marking::MemoryAnswer, answer::kDecimals},
     {"game pages beside the program", u"!", IsGameAnimationCode, [](R& r) {
          // Opened in the side pane, which then comes to the front.
          if (const QString path = GameAnimationPath(r.code); !path.isEmpty()) {
@@ -91,8 +87,8 @@ const Kind kKinds[] = {
     {"game description without a page", u"!", is<605>, [](R& r) { return GameDescriptionPage(r.window.texts, 14); }, Marking::None},
 
     // ---- "{": level game, expressions, number theory, lessons, fractions, concepts
-    {"level game speeds", u"{", is<5111>, [](R& r) { return LevelGameSpeedPage(r.window.levelGame); }, Marking::None, {}, PageRadios::LevelSpeeds},
-    {"level game start", u"{", range<511102, 511105>, [](R& r) { return StartLevelGame(r.window, r.code); }, Marking::None, {}, PageRadios::LevelAnswers},
+    {"level game speeds", u"{", is<kLevelGameRoot>, [](R& r) { return LevelGameSpeedPage(r.window.levelGame); }, Marking::None, {}, PageRadios::LevelSpeeds},
+    {"level game start", u"{", IsLevelGameCode, [](R& r) { return StartLevelGame(r.window, r.code); }, Marking::None, {}, PageRadios::LevelAnswers},
     {"four-number chains", u"{", range<9010, 9023>, [](R& r) { return FourNumberChainsPage(r.window, r.code); }, Marking::PageFields, answer::kAsTheAnswer},
     {"bracketed expressions", u"{", IsExpressionCode, [](R& r) { return ExpressionPage(r.window, r.code); }, Marking::PageFields, answer::kDecimals},
     {"greatest common divisor lesson", u"{", is<7001>, [](R& r) { return GcdLesson(r.window.texts); }, Marking::FieldPerProblem, answer::kDecimals},
@@ -105,11 +101,13 @@ const Kind kKinds[] = {
     {"least common multiple worked example", u"{", IsLcmWorkedExampleCode, [](R& r) { return LcmWorkedExamplePage(r.window.texts, r.code, r.window.tree.selectedItem()); }, Marking::LcmWorkedExampleAnswer},
     {"remainders", u"{", range<7597501, 7597503>, [](R& r) { return RemainderDrill(r.window, r.code); }, Marking::PageFields, answer::kDecimals},
     {"fractions to decimals", u"{", range<7697601, 7697603>, [](R& r) { return FractionToDecimalDrill(r.window, r.code); }, Marking::PageFields, answer::kDecimals},
+    // The group 分解质因数 holds its pages in its children: a click leaves the page as it was.
+    {"prime factorisation (group)", u"{", is<8888700>, nullptr, Marking::None},
     {"prime factorisation", u"{", range<8888701, 8888704>, [](R& r) { return PrimeFactorisationPage(r.window, r.code); }, Marking::FieldPerProblem, answer::kAsTheAnswer},
     // The worked examples add their nodes to the tree; their children carry codes that begin
     // with 8888705 and take their heading from the selected node.
     {"prime factorisation worked examples (group)", u"{", is<codes::kPrimeFactorWorkedExamples>,
-     [](R& r) { worked::Load(r.window); return QString(); }, Marking::None},
+     [](R& r) { return worked::Load(r.window); }, Marking::None},
     {"prime factorisation worked example", u"{",
      [](long c) { return c > codes::kPrimeFactorWorkedExamples && beginsWith<codes::kPrimeFactorWorkedExamples>(c); },
      [](R& r) {
@@ -211,6 +209,16 @@ bool selects(const Kind& k, QChar family, long code)
 
 std::span<const Kind> Kinds() { return kKinds; }
 
+} // namespace exercise
+
+bool LeavesPageAsItWas(const TagParts& tag)
+{
+    const exercise::Kind* kind = tag.code ? exercise::KindOf(tag.family, tag.code) : nullptr;
+    return kind && !kind->build;
+}
+
+namespace exercise {
+
 const Kind* KindOf(QChar family, long code)
 {
     const auto it = std::find_if(std::begin(kKinds), std::end(kKinds), [&](const Kind& k) { return selects(k, family, code); });
@@ -234,7 +242,7 @@ QString DrawFourOpPage(MainWindowState& window, QChar family, long code, const F
 QString DrawPage(MainWindowState& window, QChar family, long code, TreeNode* node)
 {
     const Kind* kind = KindOf(family, code);
-    if (!kind) return QString();
+    if (!kind || !kind->build) return QString();
     PageRequest request{window, family, code, node};
     return kind->build(request);
 }

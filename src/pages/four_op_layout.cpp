@@ -1,5 +1,6 @@
 #include "pages/four_op_pages.h"
 
+#include "catalogue/tabs.h"
 #include "common/main_window_state.h"
 #include "platform/toolbar_buttons.h"
 

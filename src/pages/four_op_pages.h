@@ -35,5 +35,7 @@ QString AddSubPage(const PageContext& ctx, FourOpScratch& scratch, QChar family,
 QString MulDivPage(const PageContext& ctx, FourOpScratch& scratch, QChar family, long code, bool decimal, const DrawFn& draw);
 QString MulDivPage(const PageContext& ctx, FourOpScratch& scratch, QChar family, long code, bool decimal);
 
-// The tab whose pages use decimal operands.
-inline const QString kDecimalTabCaption = QStringLiteral("小数计算");
+// What a group node of a family (its tag without a code) shows: "" for a family that is not
+// one of the four operations.
+QString FourOpFamilyExplanation(QChar family);
+

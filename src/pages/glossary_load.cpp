@@ -1,6 +1,7 @@
 #include "pages/glossary_pages.h"
 
 #include "common/main_window_state.h"
+#include "pages/content_log.h"
 #include "common/number_helpers.h"
 #include "pages/builtin_texts/glossary_texts.h"
 
@@ -44,8 +45,9 @@ void LoadGlossary(MainWindowState& f, long code)
         const QString nnn = numbers::ZeroPad(i + 1, 3);
         try {
             f.tree.add(parent, parent + nnn, e.mid(1, close - 1), 3, 3).tag = QLatin1Char('{') + k + nnn;
-        } catch (const TreeError&) {
+        } catch (const TreeError& e) {
             // Without its glossary node (or with the key taken) the entry has no place.
+            qCWarning(lcContent, "a glossary entry has no node: %s", e.what());
         }
     }
 }

@@ -32,7 +32,6 @@ inline constexpr long kFirstGcdWordProblem = 7005;
 constexpr bool IsGcdWordProblemCode(long c) { return c == kFirstGcdWordProblem || c == kFirstGcdWordProblem + 1; }
 inline constexpr long kStandardTestIntro = 2;   // 标准智力测试题: its answers need the password
 inline constexpr long kBrainGymStories = 59;    // the brain-gym group; its stories are 59 + NNN
-inline constexpr long kLevelGame = 5111;        // the level game's root
 
 // The tree key of a code: "q" and its digits.
 inline QString KeyOf(long code) { return QLatin1Char('q') + QString::number(code); }

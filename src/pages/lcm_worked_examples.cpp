@@ -1,5 +1,6 @@
 #include "pages/lcm_worked_examples.h"
 #include "pages/kind_codes.h"
+#include "pages/content_log.h"
 
 #include "common/main_window_state.h"
 #include "common/page_grammar.h"
@@ -25,8 +26,9 @@ void LoadLcmWorkedExamples(MainWindowState& f)
         const QString nnn = numbers::ZeroPad(i + 1, 3);
         try {
             f.tree.add(kParent, kParent + nnn, e.left(p), 1, 2).tag = QStringLiteral("{8005") + nnn;
-        } catch (const TreeError&) {
+        } catch (const TreeError& e) {
             // Without the node 应用题 (or with the key taken) the example has no place.
+            qCWarning(lcContent, "a worked example of the least common multiple has no node: %s", e.what());
         }
     }
 }

@@ -1,14 +1,15 @@
 #include "pages/level_game.h"
 
 #include "common/main_window_state.h"
+#include "pages/level_game_start.h"
 
 namespace levelgame {
 
 int OperationOf(const QString& topicCode)
 {
-    static const QStringList codes{QStringLiteral("511102"), QStringLiteral("511103"), QStringLiteral("511104"),
-                                   QStringLiteral("511105")};
-    return static_cast<int>(codes.indexOf(topicCode));
+    for (long code = kFirstLevelGame; code <= kLastLevelGame; ++code)
+        if (topicCode == QString::number(code)) return static_cast<int>(code - kFirstLevelGame);
+    return -1;
 }
 
 long& LevelIndex(MainWindowState& f, int op)

@@ -21,6 +21,6 @@ QString StartLevelGame(MainWindowState& f, long code)
     if (f.levelGame.questionMs == 9000 || f.levelGame.questionMs == 7000 || f.levelGame.questionMs == 5000)
         page += QStringLiteral("<br><br>") + QString::number(f.levelGame.questionMs / 1000) + QStringLiteral("秒后开始算术闯关，做好准备哦。");
     // Every start goes back to the smallest numbers, whatever level is shown.
-    f.levelGame.operandBound = code <= 511103 ? 10 : 31;
+    f.levelGame.operandBound = code - kFirstLevelGame < 2 ? 10 : 31; // + and - start lower
     return page;
 }

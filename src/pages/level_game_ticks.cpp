@@ -34,7 +34,7 @@ dom::Node* MainBody(MainWindowState& f)
 void onLevelQuestionTick(MainWindowState& f)
 {
     const int op = OperationOf(f.session.topicCode);
-    if (f.session.topicCode.left(5) != QStringLiteral("51110") || op < 0 || !GameNodeSelected(f)) {
+    if (op < 0 || !GameNodeSelected(f)) {
         f.levelQuestionTimer.setEnabled(false);
         return;
     }

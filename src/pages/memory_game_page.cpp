@@ -1,9 +1,11 @@
 #include "pages/memory_game_page.h"
 
+#include "common/main_window_state.h"
 #include "common/page_context.h"
 #include "common/page_grammar.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -130,3 +132,31 @@ QString MemoryGamePage(const PageContext& c, long seconds)
          + page::AnswerInput(page::kOpen2, c.answerField.height, c.answerField.fontSize, page::kName2, QString(), 10, round.answer)
          + page::kFinishSubmit + QStringLiteral("</div>") + page::kBreak2;
 }
+
+QString StartMemoryGame(MainWindowState& f)
+{
+    const QString page = MemoryGamePage(f, f.options.memoryGameSeconds);
+    f.memoryGame.elapsed = 0;
+    f.memoryCountdown.setEnabled(true);
+    return page;
+}
+
+void MainWindowState::onMemoryCountdownTick()
+{
+    memoryGame.elapsed = memoryGame.elapsed + 1;
+    // A countdown resumed after the time was shortened would pass 0 and never end;
+    // it ends at 0 instead.
+    const long left = std::max(0L, options.memoryGameSeconds - memoryGame.elapsed);
+    bindDocument(bound.document, mainPane);
+    dom::Document* doc = mainPane.document();
+    // A page without the game's fields (another page opened since) only counts.
+    if (dom::Node* secondsField = doc->first(QStringLiteral("miao"))) secondsField->setValue(QString::number(left));
+    QString backs;
+    for (int i = 0; i < 8; ++i) backs += QStringLiteral("<img src=24/pp.gif>");
+    if (left == 0) {
+        if (dom::Node* img8 = doc->first(QStringLiteral("img8"))) img8->setInnerHTML(backs);
+        memoryCountdown.setEnabled(false);
+        memoryGame.elapsed = 0;
+    }
+}
+

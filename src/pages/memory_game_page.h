@@ -1,8 +1,10 @@
 #pragma once
 // The memory game of the games tab: eight cards to remember while the memory countdown
-// runs, then one question about them.
+// runs, then one question about them. Its page, its start and its countdown live here;
+// its marking is the kind's rule (Marking::MemoryAnswer).
 #include <QString>
 
+class MainWindowState;
 struct PageContext;
 
 // A fresh page drawn from the context's random source. The cards stand in the element
@@ -10,3 +12,5 @@ struct PageContext;
 // (starting at seconds), the question's answer in the tag of the field "answer", then
 // the finish button. The question shows itself in the view once the seconds have run out.
 QString MemoryGamePage(const PageContext& c, long seconds);
+// The page of a fresh game; its countdown starts afresh with it.
+QString StartMemoryGame(MainWindowState& f);

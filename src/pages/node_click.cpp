@@ -21,25 +21,6 @@ TagParts SplitTag(const QString& tag)
     return p;
 }
 
-bool LeavesPageAsItWas(const TagParts& tag)
-{
-    // The group 分解质因数 holds its pages in its children; its own tag names none.
-    return tag.family == QLatin1Char('{') && tag.code == 8888700;
-}
-
-namespace {
-QString explanation(QChar family)
-{
-    if (family == QLatin1Char('+'))
-        return QStringLiteral("加法题!<br>点击工具栏上的“竖式”按钮，出题形式就是以竖式形式出现！<br>点击工具栏上的“最大”按钮，出题形式就是以不等式形式出现！");
-    if (family == QLatin1Char('-'))
-        return QStringLiteral("减法题!<br>点击工具栏上的“竖式”按钮，出题形式就是以竖式形式出现！<br>点击工具栏上的“最大”按钮，出题形式就是以不等式形式出现！");
-    if (family == QChar(0x00D7)) return QStringLiteral("乘法题!");
-    if (family == QChar(0x00F7)) return QStringLiteral("除法题!");
-    return QString();
-}
-} // namespace
-
 void MainWindowState::onNodeClicked(TreeNode* node)
 {
     if (!node) return;
@@ -61,7 +42,7 @@ void MainWindowState::onNodeClicked(TreeNode* node)
     const TagParts tag = SplitTag(node->tag);
     if (tag.code == 0 || LeavesPageAsItWas(tag)) {
         bind(bound.body, mainPane.document()->body());
-        const QString text = explanation(tag.family);
+        const QString text = FourOpFamilyExplanation(tag.family);
         if (text.isEmpty()) return;
         ShowWritablePage(*this);
         session.drawnKind = nullptr;

@@ -1,3 +1,4 @@
+#include "catalogue/tabs.h"
 #include "common/main_window_state.h"
 
 #include "shell/dialogs/window_factory.h"

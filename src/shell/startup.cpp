@@ -3,7 +3,6 @@
 #include "common/number_helpers.h"
 #include "common/user_folder.h"
 #include "marking/awards.h"
-#include "platform/medal_settings.h"
 #include "platform/modal_window.h"
 #include "shell/shell_log.h"
 
@@ -47,10 +46,6 @@ void MainWindowState::load()
     startPageDelay.setEnabled(true);
 }
 
-QString MainWindowState::startPage() const
-{
-    return programPath() + QStringLiteral("\\help.htm");
-}
 
 bool MainWindowState::unload()
 {

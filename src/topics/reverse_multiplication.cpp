@@ -37,9 +37,10 @@ const QString kMissing = QStringLiteral("这一类的乘法口诀倒算题没有
 // category; and the rhyme table itself.
 QString ReverseMultiplicationPage(const PageContext& ctx, long code)
 {
-    if (code == 5742915) return textfile::readGbk(ctx.programPath(QStringLiteral("\\zimu\\乘法口诀.txt"))).value_or(QString());
+    // The rhyme's page stays empty without its file.
+    if (code == 5742915) return textfile::readData(ctx.programPath(QStringLiteral("\\zimu\\乘法口诀.txt"))).value_or(QString());
     if (code < 5742901 || code > 5742914) return QString();
-    const std::optional<QString> text = textfile::readGbk(ctx.programPath(QStringLiteral("\\zimu\\koujueds.txt")));
+    const std::optional<QString> text = textfile::readData(ctx.programPath(QStringLiteral("\\zimu\\koujueds.txt")));
     if (!text) return kMissing;
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\n"));
     const QStringList lines = text->split(lineEnd);

@@ -62,7 +62,8 @@ QString reverseProblem(const PageContext& ctx, const ConversionTable& table, int
 
 QString UnitConversionPage(const PageContext& ctx, long code)
 {
-    if (code == 8794609) return textfile::readGbk(ctx.programPath(QStringLiteral("\\zimu\\单位.txt"))).value_or(QString());
+    // The table's page stays empty without its file.
+    if (code == 8794609) return textfile::readData(ctx.programPath(QStringLiteral("\\zimu\\单位.txt"))).value_or(QString());
     if (code < 8794601 || code > 8794608) return QString();
     const ConversionTable& table = *tableOf(code);
     const bool reverse = code >= 8794605;

@@ -1,5 +1,6 @@
 #include "topics/worked_examples.h"
 #include "pages/kind_codes.h"
+#include "pages/content_log.h"
 
 #include "common/main_window_state.h"
 #include "common/page_grammar.h"
@@ -10,14 +11,16 @@
 
 namespace worked {
 
-void Load(MainWindowState& f)
+QString Load(MainWindowState& f)
 {
-    if (f.texts.workedExamplesLoaded) return;
+    if (f.texts.workedExamplesLoaded) return QString();
     f.texts.workedExamplesLoaded = true;
     // A missing file leaves an empty list: no nodes, and no record to show.
-    const QString text = textfile::readGbk(f.programPath(QStringLiteral("\\zimu\\fenjiezhiyinshu.txt"))).value_or(QString());
-    f.texts.workedExamples = text.split(QStringLiteral("【"));
-    if (!f.tree.item(codes::KeyOf(codes::kPrimeFactorWorkedExamples))) return;
+    const QString name = QStringLiteral("zimu\\fenjiezhiyinshu.txt");
+    const std::optional<QString> text = textfile::readData(f.programPath(QStringLiteral("\\") + name));
+    f.texts.workedExamples = text.value_or(QString()).split(QStringLiteral("【"));
+    if (!text) return textfile::MissingFileNote(name);
+    if (!f.tree.item(codes::KeyOf(codes::kPrimeFactorWorkedExamples))) return QString();
     const qsizetype last = std::min<qsizetype>(f.texts.workedExamples.size() - 1, kMaxRecords);
     for (qsizetype i = 1; i <= last; ++i) {
         const QString& record = f.texts.workedExamples[i];
@@ -27,10 +30,11 @@ void Load(MainWindowState& f)
         try {
             TreeNode& node = f.tree.add(codes::KeyOf(codes::kPrimeFactorWorkedExamples), codes::KeyOf(codes::kPrimeFactorWorkedExamples) + nn, record.left(p), 1, 2);
             node.tag = QStringLiteral("{8888705") + nn;
-        } catch (const TreeError&) {
-            // Already there from an earlier load in this tab visit.
+        } catch (const TreeError& e) {
+            qCWarning(lcContent, "a worked example of prime factorisation has no node: %s", e.what());
         }
     }
+    return QString();
 }
 
 QString Page(const TextCaches& texts, long long i, const TreeNode* selected)

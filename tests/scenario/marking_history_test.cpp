@@ -181,6 +181,15 @@ private slots:
         s.press(link(s, QStringLiteral("链接")));
         QCOMPARE(body(s), QStringLiteral("点击【成绩】按钮返回列表<br>第1题：<a href=\"x.htm\">链接</a>"));
     }
+    // A record that cannot be read (here: larger than any record): the page says which file it is.
+    void openARecordThatCannotBeRead()
+    {
+        Session s;
+        writeRecord(s, QStringLiteral("5月1日__加法__10以内加法__0__7.htm"), QString(textfile::kDataCap + 1, QLatin1Char('a')));
+        s.state->onToolbarButton(QStringLiteral("w14"));
+        s.press(link(s, QStringLiteral("5月1日__加法__10以内加法__0分")));
+        QCOMPARE(body(s), QStringLiteral("找不到文件：history\\5月1日__加法__10以内加法__0__7.htm<br><br>"));
+    }
     void deleteARecordAndRebuildUnderTheMedals()
     {
         Session s;
@@ -246,29 +255,6 @@ private slots:
         s.state->onToolbarButton(QStringLiteral("w14"));
         s.press(link(s, QStringLiteral("删除")));
         QVERIFY(s.history().isEmpty());
-    }
-    void awardsPage_data()
-    {
-        QTest::addColumn<QString>("coins");
-        QTest::addColumn<QString>("starts");
-        QTest::newRow("empty") << "" << QStringLiteral("<font color=\"ff0000\"><b>得分规则：</b></font>新种类1个奖牌");
-        QTest::newRow("20 characters") << "12345678901234567890" << QStringLiteral("你现在已经得到了1块奖牌");
-    }
-    void awardsPage()
-    {
-        QFETCH(QString, coins);
-        QFETCH(QString, starts);
-        Session s;
-        s.state->session.awardCount = 1;
-        s.state->settings->saveSetting(QStringLiteral("jb"), QStringLiteral("第1个"), QStringLiteral("加法/10以内加法-->用时5秒！-->2026/1/1"));
-        s.state->awardsPane.completeLoad(QStringLiteral("about:blank"), QStringLiteral("<body>") + coins + QStringLiteral("</body>"));
-        s.state->session.historyListShown = false;
-        onAwardsPageLoaded(*s.state);
-        QVERIFY2(body(s).startsWith(starts), qPrintable(body(s)));
-        if (coins.isEmpty())
-            QVERIFY(body(s).contains(QStringLiteral("你现在的金币数量是0</b></font><br><br><b>每当你得到一个100分的时候，就会得到一块奖牌。</b><br>你现在已经得到了1块奖牌")));
-        QVERIFY(body(s).endsWith(QStringLiteral("<br><b>下面是学生做题的记录，点击链接可以看到具体错误情况！<br><br></b>")));
-        QVERIFY(!s.state->session.historyListShown);
     }
 };
 

@@ -252,7 +252,6 @@ private slots:
     {
         TestProgram p;
         QVERIFY(!p.state->unload());
-        QVERIFY(p.state->onBeforeLabelEdit());
     }
 };
 

@@ -2,7 +2,7 @@
 #include "topics/chinese_numerals.h"
 #include "topics/number_to_chinese.h"
 
-#include "../fixtures/topics2/topics_window.h"
+#include "fixtures/topics2/topics_window.h"
 
 #include <QRandomGenerator>
 #include <QtTest>

@@ -184,10 +184,10 @@ private slots:
 
     void examplesFileShapes()
     {
-        {   // No file: no nodes, no crash.
+        {   // No file: no nodes, and the page says which file is missing.
             Program p;
             p.group();
-            QCOMPARE(p.open(QStringLiteral("q8888705")), QString());
+            QCOMPARE(p.open(QStringLiteral("q8888705")), QStringLiteral("找不到文件：zimu\\fenjiezhiyinshu.txt<br><br>"));
             QVERIFY(p.children().isEmpty());
         }
         {   // No node to hang the children on: the records are still read.

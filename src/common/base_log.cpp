@@ -1,0 +1,3 @@
+#include "common/base_log.h"
+
+Q_LOGGING_CATEGORY(lcBase, "tavorin.base")

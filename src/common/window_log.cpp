@@ -1,0 +1,3 @@
+#include "common/window_log.h"
+
+Q_LOGGING_CATEGORY(lcWindow, "tavorin.window")

@@ -1,0 +1,3 @@
+#include "marking/marking_log.h"
+
+Q_LOGGING_CATEGORY(lcMarking, "tavorin.marking")

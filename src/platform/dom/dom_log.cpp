@@ -1,0 +1,3 @@
+#include "platform/dom/dom_log.h"
+
+Q_LOGGING_CATEGORY(lcDom, "tavorin.dom")

@@ -1,0 +1,3 @@
+#include "printing/printing_log.h"
+
+Q_LOGGING_CATEGORY(lcPrinting, "tavorin.printing")

@@ -1,0 +1,18 @@
+# Refuses an include that climbs out of its folder with "../": every include names its
+# folder from a root the build knows ("pages/node_tag.h", "app/shell/twips.h"), so the
+# layers' include paths decide what a file may see. Run by the build on every source.
+file(GLOB_RECURSE sources
+     ${ROOT}/src/*.cpp ${ROOT}/src/*.h ${ROOT}/app/*.cpp ${ROOT}/app/*.h ${ROOT}/driver/*.cpp ${ROOT}/driver/*.h
+     ${ROOT}/server/*.cpp ${ROOT}/server/*.h ${ROOT}/tests/*.cpp ${ROOT}/tests/*.h ${ROOT}/bench/*.cpp ${ROOT}/bench/*.h
+     ${ROOT}/tools/*.cpp ${ROOT}/tools/*.h)
+set(found "")
+foreach(f ${sources})
+  file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<][.][.]/")
+  if(lines)
+    list(APPEND found "${f}: ${lines}")
+  endif()
+endforeach()
+if(found)
+  list(JOIN found "\n" text)
+  message(FATAL_ERROR "Includes with \"../\" (name the folder from its root instead):\n${text}")
+endif()
