@@ -1,5 +1,5 @@
 // tavorin: the program itself.
-#include "common/main_window_state.h"
+#include "window/main_window_state.h"
 #include "app/shell/app_environment.h"
 #include "app/shell/app_ui_port.h"
 #include "app/shell/main_window.h"

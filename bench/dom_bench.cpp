@@ -1,5 +1,5 @@
 // Parsing, writing into and serialising a large page of the mirror.
-#include "platform/dom/node.h"
+#include "dom/node.h"
 
 #include <benchmark/benchmark.h>
 

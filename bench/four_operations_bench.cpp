@@ -2,8 +2,8 @@
 // integer tab (in each layout) and on the decimal tab.
 #include "qt_benchmark_main.h"
 #include "catalogue/tabs.h"
-#include "common/main_window_state.h"
-#include "common/page_context.h"
+#include "window/main_window_state.h"
+#include "window/page_context.h"
 #include "bench_support.h"
 #include "platform/headless_loader.h"
 #include "pages/exercise_kind.h"

@@ -1,6 +1,6 @@
 #include "headless_host.h"
 
-#include "common/main_window_state.h"
+#include "window/main_window_state.h"
 #include "platform/headless_loader.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "print_marks.h"
 
-#include "platform/dom/node.h"
+#include "dom/node.h"
 #include "script_runner.h"
 
 namespace {

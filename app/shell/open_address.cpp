@@ -1,6 +1,6 @@
 #include "app/shell/open_address.h"
 
-#include "common/main_window_state.h"
+#include "window/main_window_state.h"
 
 #include <QUrl>
 

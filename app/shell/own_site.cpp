@@ -1,6 +1,6 @@
 #include "app/shell/own_site.h"
 
-#include "common/main_window_state.h"
+#include "window/main_window_state.h"
 
 #include <QDir>
 #include <QFileInfo>

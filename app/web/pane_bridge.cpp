@@ -1,6 +1,6 @@
 #include "app/web/pane_bridge.h"
 
-#include "common/main_window_state.h"
+#include "window/main_window_state.h"
 #include "platform/headless_loader.h"
 #include "app/web/bridge_endpoint.h"
 #include "app/web/empty_page.h"
@@ -8,7 +8,7 @@
 #include "app/web/guarded_page.h"
 #include "app/web/handler_queue.h"
 #include "app/web/in_place_page.h"
-#include "common/safe_file.h"
+#include "base/safe_file.h"
 
 #include <QFile>
 #include <algorithm>

@@ -10,7 +10,7 @@
 #include <set>
 #include <vector>
 
-#include "platform/dom/node.h"
+#include "dom/node.h"
 
 class BrowserPane;
 class BridgeEndpoint;

@@ -1,6 +1,6 @@
 #include "app/windows/window_views.h"
 
-#include "common/main_window_state.h"
+#include "window/main_window_state.h"
 #include "shell/clock_panel.h"
 
 #include <QCheckBox>

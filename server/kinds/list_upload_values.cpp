@@ -1,7 +1,7 @@
 // Writes, as C++ source, the values the program can put in an upload: every exercise
 // name of every tab's tree ("parent/node", as the upload window builds it), and the
 // province and grade lists. The site refuses anything else.
-#include "common/main_window_state.h"
+#include "window/main_window_state.h"
 #include "platform/modal_window.h"
 #include "platform/ui_port.h"
 #include "shell/dialogs/upload_window.h"

@@ -1,7 +1,7 @@
 #include "marking/answer_compare.h"
 
 #include "pages/twenty_four_search.h"
-#include "platform/dom/node.h"
+#include "dom/node.h"
 
 #include <QRegularExpression>
 #include <algorithm>

@@ -2,7 +2,7 @@
 // The one comparison of a typed answer with the page's answer that every kind of marking
 // uses: a right answer is right however a child writes it, unless its form is the exercise.
 // An answer is a number in an accepted form, never the calculation that gives it.
-#include "common/answer_forms.h"
+#include "base/answer_forms.h"
 
 #include <QString>
 #include <QStringList>

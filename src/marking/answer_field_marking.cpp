@@ -1,4 +1,4 @@
-#include "common/number_helpers.h"
+#include "base/number_helpers.h"
 #include "marking/answer_compare.h"
 #include "marking/marking_rules.h"
 

@@ -1,7 +1,7 @@
 #include "marking/awards.h"
 
-#include "common/main_window_state.h"
-#include "common/save_notice.h"
+#include "window/main_window_state.h"
+#include "base/save_notice.h"
 #include "marking/history_list.h"
 #include "platform/settings_values.h"
 

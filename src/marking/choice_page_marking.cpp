@@ -1,4 +1,4 @@
-#include "common/main_window_state.h"
+#include "window/main_window_state.h"
 #include "marking/answer_compare.h"
 #include "marking/marking_rules.h"
 

@@ -1,5 +1,5 @@
-#include "common/main_window_state.h"
-#include "common/text_file.h"
+#include "window/main_window_state.h"
+#include "base/text_file.h"
 #include "marking/awards.h"
 #include "marking/history_list.h"
 #include "marking/history_record.h"

@@ -1,8 +1,8 @@
 #include "marking/history_list.h"
 
-#include "common/main_window_state.h"
+#include "window/main_window_state.h"
 #include "marking/history_record.h"
-#include "platform/dom/fragment.h"
+#include "dom/fragment.h"
 
 namespace marking {
 

@@ -1,9 +1,9 @@
 #include "marking/history_record.h"
 
-#include "common/main_window_state.h"
-#include "common/safe_file.h"
-#include "common/save_notice.h"
-#include "common/user_folder.h"
+#include "window/main_window_state.h"
+#include "base/safe_file.h"
+#include "base/save_notice.h"
+#include "window/user_folder.h"
 #include "marking/marking_clock.h"
 #include "printing/two_columns.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // What one click on the bound "finish" button hands to the marking rules.
-#include "common/answer_forms.h"
-#include "platform/dom/node.h"
+#include "base/answer_forms.h"
+#include "dom/node.h"
 
 #include <QString>
 

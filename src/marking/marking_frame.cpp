@@ -1,4 +1,4 @@
-#include "common/main_window_state.h"
+#include "window/main_window_state.h"
 #include "marking/history_record.h"
 #include "marking/marking_rules.h"
 

@@ -1,5 +1,5 @@
-#include "common/main_window_state.h"
-#include "common/number_helpers.h"
+#include "window/main_window_state.h"
+#include "base/number_helpers.h"
 #include "marking/marking_rules.h"
 #include "pages/lcm_worked_examples.h"
 #include "pages/time_question_texts.h"

@@ -1,5 +1,5 @@
-#include "common/main_window_state.h"
-#include "common/number_helpers.h"
+#include "window/main_window_state.h"
+#include "base/number_helpers.h"
 #include "marking/answer_compare.h"
 #include "marking/marking_rules.h"
 #include "pages/brain_gym.h"

@@ -1,6 +1,6 @@
 #include "marking/two_field_marking.h"
 
-#include "common/number_helpers.h"
+#include "base/number_helpers.h"
 #include "marking/answer_compare.h"
 #include "marking/marking_rules.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Model of an embedded browser pane: the address, the mirror of the shown document,
 // navigation (guarded, completing later) and the document-complete event.
-#include "platform/dom/node.h"
+#include "dom/node.h"
 
 #include <QString>
 #include <functional>

@@ -1,9 +1,9 @@
 #include "platform/headless_loader.h"
 
-#include "common/program_folder.h"
+#include "base/program_folder.h"
 
 #include <QEventLoop>
-#include "common/safe_file.h"
+#include "base/safe_file.h"
 
 #include <QFile>
 #include <QNetworkAccessManager>

@@ -1,7 +1,7 @@
 #pragma once
 // Per-user settings of application "tavrn". Section "jb" holds the medals; section
 // "net" the maker's web server. Tests and the driver point it at a file of their own.
-#include "common/safe_file.h"
+#include "base/safe_file.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "printing/problem_list.h"
 
-#include "platform/dom/node.h"
+#include "dom/node.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "printing/two_columns.h"
 
-#include "platform/dom/node.h"
+#include "dom/node.h"
 #include "printing/problem_list.h"
 
 namespace printing {

@@ -1,7 +1,7 @@
 #include "printing/worksheet.h"
 
-#include "common/page_grammar.h"
-#include "platform/dom/node.h"
+#include "base/page_grammar.h"
+#include "dom/node.h"
 #include "printing/problem_list.h"
 
 #include <QSet>

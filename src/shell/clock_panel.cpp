@@ -1,7 +1,7 @@
 #include "shell/clock_panel.h"
 
-#include "common/main_window_state.h"
-#include "common/number_helpers.h"
+#include "window/main_window_state.h"
+#include "base/number_helpers.h"
 
 #include <cmath>
 #include <map>

@@ -1,6 +1,6 @@
 #include "shell/labelled_control.h"
 
-#include "platform/dom/node.h"
+#include "dom/node.h"
 
 namespace {
 const dom::Node* firstInput(const dom::Node& n)

@@ -1,4 +1,4 @@
-#include "common/main_window_state.h"
+#include "window/main_window_state.h"
 #include "shell/clock_panel.h"
 
 void MainWindowState::resize(float W, float H, float T, float S, float tabRowHeight, float tabBorder)

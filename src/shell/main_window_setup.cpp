@@ -1,5 +1,5 @@
 #include "catalogue/tabs.h"
-#include "common/main_window_state.h"
+#include "window/main_window_state.h"
 
 #include "shell/dialogs/window_factory.h"
 

@@ -1,4 +1,4 @@
-#include "common/main_window_state.h"
+#include "window/main_window_state.h"
 #include "marking/choice_keyboard.h"
 #include "shell/labelled_control.h"
 

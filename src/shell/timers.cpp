@@ -1,4 +1,4 @@
-#include "common/main_window_state.h"
+#include "window/main_window_state.h"
 #include "shell/shell_log.h"
 
 void MainWindowState::onStopwatchTick()

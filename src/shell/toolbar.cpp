@@ -1,4 +1,4 @@
-#include "common/main_window_state.h"
+#include "window/main_window_state.h"
 #include "marking/history_list.h"
 #include "marking/history_record.h"
 #include "platform/modal_window.h"
@@ -7,7 +7,7 @@
 #include "pages/written_page_document.h"
 #include "printing/worksheet.h"
 #include "shell/dialogs/user_details_file.h"
-#include "common/web_address.h"
+#include "window/web_address.h"
 #include "shell/shell_log.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Pages as they come from disk (GBK): parsed whole, serialised, read as text, and
 // parsed again as a fragment written into a page.
 #include "fuzz_program.h"
-#include "platform/dom/node.h"
+#include "dom/node.h"
 
 #include <QStringDecoder>
 

@@ -1,7 +1,7 @@
 // Word-problem templates: every line filled in and the page built from them all.
 #include "fuzz_program.h"
 
-#include "common/text_file.h"
+#include "base/text_file.h"
 #include "pages/word_problem_page.h"
 #include "pages/word_problem_template.h"
 

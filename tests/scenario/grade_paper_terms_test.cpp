@@ -1,7 +1,7 @@
 // Every term paper keeps to what its grade and term have taught: many draws of every paper,
 // each problem read back, worked out here afresh and every step of it checked against the
 // term's limits (numbers, operations, factors and divisors, units and topics).
-#include "common/text_file.h"
+#include "base/text_file.h"
 #include "fixtures/marking/marking_support.h"
 #include "support/exact_arithmetic.h"
 

@@ -1,6 +1,6 @@
 // The term papers of 各年级试卷: drawn through a node click, marked by the finish button,
 // and every answer field's tag checked against its problem, worked out here afresh.
-#include "common/text_file.h"
+#include "base/text_file.h"
 #include "fixtures/marking/marking_support.h"
 #include "support/exact_arithmetic.h"
 

@@ -1,4 +1,4 @@
-#include "common/text_file.h"
+#include "base/text_file.h"
 #include "fixtures/marking/marking_support.h"
 #include "marking/awards.h"
 #include "marking/history_list.h"

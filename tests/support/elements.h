@@ -1,6 +1,6 @@
 #pragma once
 // Elements of a mirror subtree by their tag name, in document order.
-#include "platform/dom/node.h"
+#include "dom/node.h"
 
 #include <QString>
 #include <vector>

@@ -2,7 +2,7 @@
 // typed) -> verdict, right and wrong forms side by side; and 24-point expressions.
 #include "marking/answer_compare.h"
 #include "marking/twenty_four_expression.h"
-#include "platform/dom/node.h"
+#include "dom/node.h"
 
 #include <QtTest>
 #include <memory>

@@ -3,8 +3,8 @@
 #include "catalogue/branch_builders.h"
 #include "catalogue/lesson_list.h"
 #include "catalogue/scientist_names.h"
-#include "common/main_window_state.h"
-#include "common/text_file.h"
+#include "window/main_window_state.h"
+#include "base/text_file.h"
 
 #include <QDir>
 #include <QTemporaryDir>

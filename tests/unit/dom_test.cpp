@@ -1,4 +1,4 @@
-#include "platform/dom/node.h"
+#include "dom/node.h"
 
 #include <QRandomGenerator>
 #include <QTest>

@@ -1,7 +1,7 @@
 // The four-operation generators: draws, ranges and windows over many seeds, the lines of
 // each layout for fixed draws, the decimal operands, and the draws that used to hang.
-#include "common/random_source.h"
-#include "common/number_helpers.h"
+#include "base/random_source.h"
+#include "base/number_helpers.h"
 #include "pages/add_sub_kinds.h"
 #include "pages/add_sub_lines.h"
 #include "pages/arithmetic_routines.h"

@@ -1,6 +1,6 @@
 // The pages of 同步教学: the knowledge-point summaries of each half-year, the grade
 // lesson lists and one page per lesson.
-#include "common/text_file.h"
+#include "base/text_file.h"
 #include "pages/exercise_kind.h"
 #include "pages/node_tag.h"
 #include "pages/lesson_practice.h"

@@ -2,7 +2,7 @@
 // opens, the advanced-user answer pages, names that would leave the program folder,
 // missing pages and online pages without a server.
 #include "pages/navigation_pages.h"
-#include "common/web_address.h"
+#include "window/web_address.h"
 #include "support/test_program.h"
 
 #include <QDir>

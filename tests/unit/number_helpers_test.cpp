@@ -1,5 +1,5 @@
 // Number text of pages and tags, and the rounding the decimal pages rely on.
-#include "common/number_helpers.h"
+#include "base/number_helpers.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "common/text_file.h"
+#include "base/text_file.h"
 #include "shell/dialogs/help_colour.h"
 #include "shell/dialogs/options_window.h"
 #include "support/test_program.h"

@@ -1,4 +1,4 @@
-#include "common/program_folder.h"
+#include "base/program_folder.h"
 #include "platform/headless_loader.h"
 
 #include <QElapsedTimer>

@@ -1,5 +1,5 @@
 #include "pages/practice_page.h"
-#include "platform/dom/node.h"
+#include "dom/node.h"
 
 #include <QtTest>
 

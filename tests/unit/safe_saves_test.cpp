@@ -1,8 +1,8 @@
 // Every file the program saves is replaced whole or kept as it was, and the user is told
 // why; links are replaced, never written through; only regular files of a bounded size are read.
-#include "common/safe_file.h"
-#include "common/user_folder.h"
-#include "common/text_file.h"
+#include "base/safe_file.h"
+#include "window/user_folder.h"
+#include "base/text_file.h"
 #include "fixtures/marking/marking_support.h"
 #include "marking/awards.h"
 #include "marking/history_list.h"

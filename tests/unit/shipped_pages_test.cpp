@@ -1,9 +1,9 @@
 #include "catalogue/scientist_names.h"
-#include "common/text_file.h"
+#include "base/text_file.h"
 #include "pages/exercise_kind.h"
 #include "pages/node_tag.h"
 #include "pages/practice_page.h"
-#include "platform/dom/node.h"
+#include "dom/node.h"
 #include "support/test_program.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "common/program_folder.h"
-#include "common/text_file.h"
+#include "base/program_folder.h"
+#include "base/text_file.h"
 
 #include <QtTest>
 

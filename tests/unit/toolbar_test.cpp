@@ -1,4 +1,4 @@
-#include "common/text_file.h"
+#include "base/text_file.h"
 #include "marking/history_list.h"
 #include "shell/dialogs/user_details_file.h"
 #include "support/test_program.h"

@@ -1,6 +1,6 @@
 // Money drills and unit conversion pages: invariants over many seeds and the exact
 // lines of fixed draws.
-#include "common/text_file.h"
+#include "base/text_file.h"
 #include "support/test_program.h"
 #include "topics/topics.h"
 #include "topics/unit_tables.h"

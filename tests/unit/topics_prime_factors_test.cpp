@@ -1,5 +1,5 @@
 // Prime factorisation: the lesson, the drills, and the worked examples with their nodes.
-#include "common/text_file.h"
+#include "base/text_file.h"
 #include "pages/exercise_kind.h"
 #include "pages/node_tag.h"
 #include "support/test_program.h"

@@ -1,6 +1,6 @@
 // 两列 on the page mirror: which pages count as a list of problems, each problem kept
 // whole in the columns, and one column again restoring the page as it was.
-#include "platform/dom/node.h"
+#include "dom/node.h"
 #include "printing/two_columns.h"
 
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "common/text_file.h"
+#include "base/text_file.h"
 #include "marking/marking_clock.h"
 #include "shell/dialogs/installation_id.h"
 #include "shell/dialogs/upload_window.h"

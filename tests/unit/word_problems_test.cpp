@@ -1,12 +1,12 @@
 // Word problems from template files: the tokens of one line, the page of a grade,
 // and files that are short, broken or missing.
-#include "common/text_file.h"
+#include "base/text_file.h"
 #include "pages/expression_eval.h"
 #include "pages/exercise_kind.h"
 #include "pages/node_tag.h"
 #include "pages/word_problem_page.h"
 #include "pages/word_problem_template.h"
-#include "platform/dom/node.h"
+#include "dom/node.h"
 #include "support/test_program.h"
 
 #include <QtTest>

@@ -1,7 +1,7 @@
 // The printed worksheet made from a page: heading, name and date line, a box per answer
 // field, no buttons, tags or scripts, typed answers only once handed in, and each
 // problem in a block of its own.
-#include "platform/dom/node.h"
+#include "dom/node.h"
 #include "printing/two_columns.h"
 #include "printing/worksheet.h"
 

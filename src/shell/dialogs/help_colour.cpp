@@ -1,7 +1,7 @@
 #include "shell/dialogs/help_colour.h"
 
-#include "common/save_notice.h"
-#include "common/text_file.h"
+#include "base/save_notice.h"
+#include "base/text_file.h"
 
 #include <QRegularExpression>
 

@@ -1,8 +1,8 @@
 #include "shell/dialogs/installation_id.h"
 
-#include "common/program_folder.h"
-#include "common/save_notice.h"
-#include "common/text_file.h"
+#include "base/program_folder.h"
+#include "base/save_notice.h"
+#include "base/text_file.h"
 
 #include <QUuid>
 

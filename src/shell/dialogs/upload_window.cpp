@@ -1,11 +1,11 @@
 #include "shell/dialogs/upload_window.h"
 
-#include "common/main_window_state.h"
+#include "window/main_window_state.h"
 #include "marking/marking_clock.h"
 #include "shell/dialogs/help_colour.h"
 #include "shell/dialogs/installation_id.h"
 #include "shell/dialogs/user_details_file.h"
-#include "common/web_address.h"
+#include "window/web_address.h"
 
 
 namespace {

@@ -1,8 +1,8 @@
 #include "shell/dialogs/user_details_file.h"
 
-#include "common/main_window_state.h"
-#include "common/save_notice.h"
-#include "common/text_file.h"
+#include "window/main_window_state.h"
+#include "base/save_notice.h"
+#include "base/text_file.h"
 
 QString UserDetailsPath(const MainWindowState& f)
 {

@@ -1,0 +1,3 @@
+#include "base/random_source.h"
+
+RandomSource::RandomSource() : engine_(std::random_device{}()) {}

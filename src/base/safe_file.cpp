@@ -1,0 +1,217 @@
+#include "base/safe_file.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace safefile {
+
+namespace {
+
+int sysOpen(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
+ssize_t sysWrite(int fd, const void* buf, size_t n) { return ::write(fd, buf, n); }
+int sysFsync(int fd) { return ::fsync(fd); }
+int sysRename(const char* from, const char* to) { return ::rename(from, to); }
+int sysRenameNoReplace(const char* from, const char* to)
+{
+    if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return -1;
+    // A file system without the flag: a hard link is created only where no name is.
+    if (::link(from, to) != 0) return -1;
+    ::unlink(from);
+    return 0;
+}
+
+QByteArray nativePath(const QString& path) { return QFile::encodeName(path); }
+
+// Writes all bytes, retrying short writes; false with errno set on the first failure.
+bool writeAll(int fd, const QByteArray& bytes)
+{
+    const char* p = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = calls().write(fd, p, size_t(left));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (n == 0) {
+            errno = ENOSPC;
+            return false;
+        }
+        p += n;
+        left -= n;
+    }
+    return true;
+}
+
+// Opens a new temporary file "PATH.XXXXXX" beside path; -1 with errno set.
+int openTemporary(const QString& path, QByteArray& tmpName)
+{
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QByteArray suffix(6, 'x');
+        for (char& c : suffix) c = letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
+        tmpName = nativePath(path) + '.' + suffix;
+        const int fd = calls().open(tmpName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// Syncs the folder holding path so the rename itself survives a power cut.
+void syncFolder(const QString& path)
+{
+    const int dfd = ::open(nativePath(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd < 0) return;
+    calls().fsync(dfd);
+    ::close(dfd);
+}
+
+// Writes bytes to a synced temporary file beside path and hands it to place(); the
+// temporary file is removed on any failure.
+template <typename Place>
+Failure saveThrough(const QString& path, const QByteArray& bytes, Place place)
+{
+    QByteArray tmp;
+    const int fd = openTemporary(path, tmp);
+    if (fd < 0) return failureOf(errno);
+    // An existing file keeps its permissions.
+    struct stat old{};
+    if (::lstat(nativePath(path).constData(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);
+    int err = 0;
+    if (!writeAll(fd, bytes) || calls().fsync(fd) != 0) err = errno;
+    if (::close(fd) != 0 && err == 0) err = errno;
+    if (err == 0 && place(tmp.constData(), nativePath(path).constData()) != 0) err = errno;
+    if (err != 0) {
+        ::unlink(tmp.constData());
+        return failureOf(err);
+    }
+    syncFolder(path);
+    return Failure::None;
+}
+
+} // namespace
+
+Failure failureOf(int err)
+{
+    switch (err) {
+    case 0: return Failure::None;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return Failure::DiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS: return Failure::NoPermission;
+    case EEXIST: return Failure::Exists;
+    default: return Failure::Other;
+    }
+}
+
+Calls systemCalls() { return Calls{sysOpen, sysWrite, sysFsync, sysRename, sysRenameNoReplace}; }
+
+Calls& calls()
+{
+    static Calls current = systemCalls();
+    return current;
+}
+
+Failure replace(const QString& path, const QByteArray& bytes)
+{
+    // rename() replaces a link itself, never its target.
+    return saveThrough(path, bytes, [](const char* from, const char* to) { return calls().rename(from, to); });
+}
+
+Failure createNew(const QString& path, const QByteArray& bytes)
+{
+    return saveThrough(path, bytes, [](const char* from, const char* to) { return calls().renameNoReplace(from, to); });
+}
+
+std::optional<QByteArray> read(const QString& path, qint64 cap, bool followLinks)
+{
+    // Non-blocking: opening a pipe with no writer returns at once instead of waiting.
+    const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | (followLinks ? 0 : O_NOFOLLOW);
+    const int fd = ::open(nativePath(path).constData(), flags);
+    if (fd < 0) return std::nullopt;
+    struct stat st{};
+    std::optional<QByteArray> out;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= cap) {
+        QByteArray bytes;
+        bytes.resize(qsizetype(st.st_size));
+        qint64 got = 0;
+        bool ok = true;
+        // The file may change while it is read: never more than cap bytes.
+        for (;;) {
+            if (got == bytes.size()) {
+                if (got >= cap + 1) break;
+                bytes.resize(qsizetype(std::min<qint64>(cap + 1, got + 65536)));
+            }
+            const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                ok = false;
+                break;
+            }
+            if (n == 0) break;
+            got += n;
+        }
+        if (ok && got <= cap) {
+            bytes.resize(qsizetype(got));
+            out = std::move(bytes);
+        }
+    }
+    ::close(fd);
+    return out;
+}
+
+namespace {
+int removeMatching(const QString& folder, const QRegularExpression& pattern, int minAgeSeconds)
+{
+    const QDir dir(folder);
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-minAgeSeconds);
+    int removed = 0;
+    for (const QFileInfo& fi : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        if (!pattern.match(fi.fileName()).hasMatch()) continue;
+        if (fi.isSymLink() || fi.lastModified().toUTC() > before) continue;
+        if (QFile::remove(fi.absoluteFilePath())) ++removed;
+    }
+    return removed;
+}
+} // namespace
+
+int removeStaleTemporaries(const QString& folder, const QStringList& names, int minAgeSeconds)
+{
+    QStringList escaped;
+    for (const QString& n : names) escaped << QRegularExpression::escape(n);
+    const QRegularExpression pattern(QStringLiteral("^(?:") + escaped.join(QLatin1Char('|')) + QStringLiteral(")\\.[A-Za-z0-9]{6}$"),
+                                     QRegularExpression::CaseInsensitiveOption);
+    return removeMatching(folder, pattern, minAgeSeconds);
+}
+
+int removeStaleRecordTemporaries(const QString& folder, int minAgeSeconds)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\.htm\\.[A-Za-z0-9]{6}$"), QRegularExpression::CaseInsensitiveOption);
+    return removeMatching(folder, pattern, minAgeSeconds);
+}
+
+bool folderWritable(const QString& folder)
+{
+    QByteArray probe;
+    const int fd = openTemporary(QDir(folder).filePath(QStringLiteral(".tavorin-probe")), probe);
+    if (fd < 0) return false;
+    ::close(fd);
+    ::unlink(probe.constData());
+    return true;
+}
+
+} // namespace safefile

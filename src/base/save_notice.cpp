@@ -1,0 +1,67 @@
+#include "base/save_notice.h"
+
+namespace savenotice {
+
+namespace {
+std::function<void(const QString&)>& currentSink()
+{
+    static std::function<void(const QString&)> sink;
+    return sink;
+}
+
+const void*& currentOwner()
+{
+    static const void* owner = nullptr;
+    return owner;
+}
+
+QString whatWasLost(Saved what)
+{
+    switch (what) {
+    case Saved::Record: return QStringLiteral("这次的做题记录没有保存。");
+    case Saved::Medal: return QStringLiteral("这次得到的奖牌没有保存。");
+    case Saved::Password: return QStringLiteral("新密码没有保存。");
+    case Saved::HelpColour: return QStringLiteral("首页的背景颜色没有保存。");
+    case Saved::UserDetails: return QStringLiteral("姓名、省份和年级没有保存。");
+    case Saved::InstallId: return QStringLiteral("本机的编号没有保存。");
+    }
+    return QString();
+}
+} // namespace
+
+QString text(Saved what, safefile::Failure why)
+{
+    switch (why) {
+    case safefile::Failure::None: return QString();
+    case safefile::Failure::DiskFull: return QStringLiteral("磁盘已满，") + whatWasLost(what);
+    case safefile::Failure::NoPermission: return QStringLiteral("没有写入权限，") + whatWasLost(what);
+    case safefile::Failure::Exists:
+    case safefile::Failure::Other: break;
+    }
+    return QStringLiteral("写入文件出错，") + whatWasLost(what);
+}
+
+void setSink(const void* owner, std::function<void(const QString&)> sink)
+{
+    currentOwner() = owner;
+    currentSink() = std::move(sink);
+}
+
+void forgetSink(const void* owner)
+{
+    if (currentOwner() != owner) return;
+    currentOwner() = nullptr;
+    currentSink() = nullptr;
+}
+
+void tell(Saved what, safefile::Failure why)
+{
+    tellText(text(what, why));
+}
+
+void tellText(const QString& text)
+{
+    if (!text.isEmpty() && currentSink()) currentSink()(text);
+}
+
+} // namespace savenotice

@@ -1,0 +1,27 @@
+#pragma once
+// Tells the user, in one short sentence, what was not saved and why.
+#include "base/safe_file.h"
+
+#include <QString>
+#include <functional>
+
+namespace savenotice {
+
+// What the program was saving.
+enum class Saved { Record, Medal, Password, HelpColour, UserDetails, InstallId };
+
+// The sentence for a failed save; empty for Failure::None.
+QString text(Saved what, safefile::Failure why);
+
+// Where the sentences go (the message box of the program's window), set by the owner
+// until it forgets it. Without one they are dropped.
+void setSink(const void* owner, std::function<void(const QString&)> sink);
+void forgetSink(const void* owner);
+void tell(Saved what, safefile::Failure why);
+// A sentence of start-up (neither folder can be written).
+void tellText(const QString& text);
+
+// Neither the program folder nor the user's data folder can be written.
+inline const QString kNowhereToSave = QStringLiteral("程序文件夹和用户数据文件夹都不能写入，做题记录、奖牌和设置都不会保存。");
+
+} // namespace savenotice

@@ -1,3 +1,0 @@
-#include "common/base_log.h"
-
-Q_LOGGING_CATEGORY(lcBase, "tavorin.base")

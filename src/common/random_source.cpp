@@ -1,3 +1,0 @@
-#include "common/random_source.h"
-
-RandomSource::RandomSource() : engine_(std::random_device{}()) {}

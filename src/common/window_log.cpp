@@ -1,3 +1,0 @@
-#include "common/window_log.h"
-
-Q_LOGGING_CATEGORY(lcWindow, "tavorin.window")

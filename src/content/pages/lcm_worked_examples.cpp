@@ -1,0 +1,49 @@
+#include "pages/lcm_worked_examples.h"
+#include "pages/kind_codes.h"
+#include "pages/content_log.h"
+
+#include "window/main_window_state.h"
+#include "base/page_grammar.h"
+#include "base/number_helpers.h"
+#include "pages/builtin_texts/number_theory_texts.h"
+
+namespace {
+const QString kParent = codes::KeyOf(codes::kLcmWorkedExamples);
+// NNN has three digits, so 998 entries get a node at most.
+constexpr qsizetype kLastEntry = 998;
+} // namespace
+
+void LoadLcmWorkedExamples(MainWindowState& f)
+{
+    if (f.texts.lcmWorkedExamplesLoaded) return;
+    f.texts.lcmWorkedExamplesLoaded = true;
+    if (f.texts.lcmExamplesText.isEmpty()) f.texts.lcmExamplesText = LcmExamplesSource();
+    f.texts.lcmWorkedExamples = f.texts.lcmExamplesText.split(QStringLiteral("【"));
+    for (qsizetype i = 1; i < f.texts.lcmWorkedExamples.size() && i <= kLastEntry; ++i) {
+        const QString& e = f.texts.lcmWorkedExamples[i];
+        const qsizetype p = e.indexOf(QStringLiteral("】"));
+        if (p < 0) continue; // no title: no node, later entries keep their numbers
+        const QString nnn = numbers::ZeroPad(i + 1, 3);
+        try {
+            f.tree.add(kParent, kParent + nnn, e.left(p), 1, 2).tag = QStringLiteral("{8005") + nnn;
+        } catch (const TreeError& e) {
+            // Without the node 应用题 (or with the key taken) the example has no place.
+            qCWarning(lcContent, "a worked example of the least common multiple has no node: %s", e.what());
+        }
+    }
+}
+
+QString LcmWorkedExamplePage(const TextCaches& texts, long code, const TreeNode* selected)
+{
+    const qsizetype i = LcmWorkedExampleIndex(code);
+    if (!IsLcmWorkedExampleCode(code) || i < 0 || i >= texts.lcmWorkedExamples.size()) return QString();
+    QString e = texts.lcmWorkedExamples[i];
+    const qsizetype p = e.indexOf(QStringLiteral("】"));
+    if (p >= 0) e = e.mid(p + 1);
+    const qsizetype a = e.indexOf(QStringLiteral("答案="));
+    if (a >= 0) e = e.left(a);
+    e.replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
+    e.replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
+    const QString title = selected ? selected->text : QString();
+    return QStringLiteral("<h1>") + title + QStringLiteral("</h1><h2>") + e + QStringLiteral("</h2>") + page::kFinishShowBreak + page::kBreak2;
+}

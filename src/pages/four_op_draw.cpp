@@ -1,8 +1,0 @@
-#include "pages/four_op_draw.h"
-
-#include "common/random_source.h"
-
-DrawFn DrawFrom(RandomSource& rnd)
-{
-    return [&rnd](long long k, long long c) { return rnd.draw(k, c); };
-}

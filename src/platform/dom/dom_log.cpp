@@ -1,3 +1,0 @@
-#include "platform/dom/dom_log.h"
-
-Q_LOGGING_CATEGORY(lcDom, "tavorin.dom")

@@ -1,0 +1,260 @@
+#pragma once
+// The main window: its control models, its state in named parts, and the event handlers
+// the views and the driver call. Handlers live in the subsystem folders.
+#include "base/program_folder.h"
+#include "base/random_source.h"
+#include "platform/browser_pane.h"
+#include "platform/controls.h"
+#include "platform/settings_store.h"
+#include "platform/tree_view.h"
+#include "platform/ui_port.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class ModalWindow;
+namespace exercise {
+struct Kind;
+}
+enum class WindowKind;
+
+// The panes that share the rectangle right of the tree.
+enum class ScreenPane { Main, Side, ClockPanel };
+
+// An event-bound variable: the page object whose events reach the handlers named after
+// the variable. It keeps its element alive, so a removed element stays referable without
+// keeping the rest of its page; a document binding keeps its document.
+struct Bound {
+    std::shared_ptr<dom::Document> doc; // document bindings only
+    dom::Node* node = nullptr;
+    std::shared_ptr<dom::Node> held;    // node, kept alive
+    bool is(const dom::Node* n) const { return node && n == node && node->inDocument(); }
+    void clear() { doc.reset(); node = nullptr; held.reset(); }
+};
+
+// Positions in twips, single precision, as the layout passes them on.
+struct TwipRect {
+    float Left = 0, Top = 0, Width = 0, Height = 0;
+};
+
+// The options window's settings: problem count, memory time, decimal places and the
+// text and answer-field sizes of the generated pages.
+struct ExerciseOptions {
+    QString pageFontSize = QStringLiteral("3");
+    QString answerFieldHeight = QStringLiteral("21");
+    QString answerFieldFontSize = QStringLiteral("12");
+    long problemCount = 10;
+    long memoryGameSeconds = 5;
+    long decimalPlaces = 1;
+    // 两列: pages of problems drawn in two columns (until clicked again; never saved).
+    bool twoColumns = false;
+};
+
+// The password the user logged in with and the one kept in the password file.
+struct Account {
+    QString loginPassword;
+    QString storedPassword;
+};
+
+// The last full-marks result, handed to the upload window.
+struct UploadDetails {
+    QString pageName, seconds, date;
+    long problemCount = 10;
+};
+
+// The open exercise and what its page left behind for the marking.
+struct ExerciseSession {
+    bool historyListShown = false;
+    long exerciseSeconds = 0;
+    long awardCount = 0;
+    bool exerciseOpen = false;
+    QString topicCode;
+    double decimalOperandA = 0, decimalOperandB = 0, decimalResult = 0;
+    // The page on screen has earned its medal and upload offer (a page earns one at most).
+    bool medalEarned = false;
+    // The page on screen has shown its right answers (a page that stays open after marking).
+    bool answersShown = false;
+    // The page as drawn, remembered for its marking (count and layout of the page on screen).
+    struct DrawnPage {
+        long count = 10;
+        bool inequality = false;
+        bool vertical = false;
+    } drawnPage;
+    // The kind that drew the page on screen and the topic code it drew: 提交答案 marks the
+    // page by this kind's rule. A click on a group node leaves both, as it leaves the page.
+    const exercise::Kind* drawnKind = nullptr;
+    long drawnCode = 0;
+};
+
+// What a choice page's answer is, as the page's events leave it for the marking.
+struct ChoiceAnswer {
+    bool right = false;      // the radio released last is the right one
+    bool byRadio = false;    // the question is answered by its radios
+    bool fieldEmpty = false; // its answer field was empty
+};
+
+// The memory game's seconds since its cards were shown.
+struct MemoryGameState {
+    long elapsed = 0;
+};
+
+// The start page, requested a moment after start-up, never replaces a page opened since.
+struct StartPageRequest {
+    long nodeClicks = 0;    // node clicks so far
+    long requestedAt = -1;  // the count when the start page was requested; -1: none pending
+};
+
+struct LevelGameState {
+    long questionMs = 9000;
+    long questionNumber = 0, score = 0, operandBound = 0, secondsLeft = 0;
+    long additionLevel = 0, subtractionLevel = 0, multiplicationLevel = 0, divisionLevel = 0;
+    QString additionHistory, subtractionHistory, multiplicationHistory, divisionHistory;
+};
+
+// The clock picture's centre and radius and the hands' angles (degrees).
+struct ClockFace {
+    float centerX = 0, centerY = 0, radius = 0;
+    float secondAngle = 0, minuteAngle = 0, hourAngle = 0;
+};
+
+struct TwentyFourState {
+    std::array<QString, 4> cards;
+    QStringList solutions;
+    QString scratch;
+};
+
+// Texts the pages read (built-in texts filled on first use) and what was split from them.
+struct TextCaches {
+    QString gameDescriptions;
+    QString timeQuestions, timeQuestionAnswers;
+    QString integerGlossaryText, decimalGlossaryText, fractionGlossaryText, ratioGlossaryText, geometryGlossaryText;
+    QString brainGymText, gcdLessonText, lcmLessonText, lcmExamplesText, fractionRowTemplate;
+    QStringList integerGlossary, decimalGlossary, fractionGlossary, ratioGlossary, geometryGlossary;
+    bool integerGlossaryLoaded = false, decimalGlossaryLoaded = false, fractionGlossaryLoaded = false,
+         ratioGlossaryLoaded = false, geometryGlossaryLoaded = false;
+    QStringList brainGymEntries;
+    bool brainGymLoaded = false;
+    QStringList lcmWorkedExamples;
+    bool lcmWorkedExamplesLoaded = false;
+    QStringList workedExamples;
+    bool workedExamplesLoaded = false;
+    QStringList lessonLines;
+};
+
+// The page elements whose events reach the marking and game handlers.
+struct EventBindings {
+    Bound document, body, finishButton;
+    std::array<Bound, 4> levelAnswerRadios;
+    std::array<Bound, 3> levelSpeedRadios;
+    std::array<Bound, 4> choiceRadios;
+};
+
+class MainWindowState {
+public:
+    MainWindowState(const QString& programDir, UiPort& ui, std::unique_ptr<SettingsStore> settings);
+    ~MainWindowState();
+    MainWindowState(const MainWindowState&) = delete;
+    MainWindowState& operator=(const MainWindowState&) = delete;
+
+    // ---- services
+    ProgramFolder folder;
+    RandomSource rnd;
+    UiPort& ui;
+    std::unique_ptr<SettingsStore> settings;
+    // The maker's web server ("host:port"); empty means there is none.
+    QString webHost() const;
+    // The program's own site, used when no host is set ("127.0.0.1:PORT"; empty when it is not running).
+    std::function<QString()> ownSiteHost;
+    // Why the program's own site could not start (its results file cannot be written); empty while it runs.
+    QString ownSiteError;
+    // The program folder followed by a relative path, resolved on disk without regard to case.
+    QString programPath(const QString& relative = QString()) const { return folder.resolve(relative); }
+    MsgResult showMessage(const QString& text, MsgButtons buttons = MsgButtons::OKOnly, const QString& title = QStringLiteral("提示"))
+    { return ui.showMessage(text, buttons, title); }
+
+    // ---- controls
+    TabStrip tabs;
+    TreeView tree;
+    Toolbar toolbar;
+    StatusBar statusBar;
+    BrowserPane mainPane{QStringLiteral("mainPane")};
+    BrowserPane sidePane{QStringLiteral("sidePane")};
+    Timer stopwatch{1000, false};
+    Timer memoryCountdown{1000, false};
+    Timer startPageDelay{500, false};
+    Timer clockTicker{1000, true};         // moves the clock panel's hands
+    Timer levelQuestionTimer{9000, false}; // the level game's next question
+    Timer levelSecondsTimer{1000, false};  // the level game's seconds left
+    FileList fileList;
+    // Panes sharing one rectangle, front first.
+    QList<ScreenPane> zOrder{ScreenPane::Main, ScreenPane::Side, ScreenPane::ClockPanel};
+    void bringToFront(ScreenPane pane);
+    std::function<void()> onZOrderChanged;
+
+    // Layout results (twips).
+    TwipRect tabStripRect, treeRect, mainPaneRect, sidePaneRect, clockPanelRect;
+
+    // ---- state, in parts (values at the end of start-up in the initialisers)
+    ExerciseOptions options;
+    Account account;
+    UploadDetails upload;
+    ExerciseSession session;
+    ChoiceAnswer choice;
+    MemoryGameState memoryGame;
+    StartPageRequest startPageRequest;
+    LevelGameState levelGame;
+    ClockFace clock;
+    TwentyFourState twentyFour;
+    TextCaches texts;
+    EventBindings bound;
+    void bind(Bound& var, dom::Node* node);
+    void bindDocument(Bound& var, BrowserPane& pane);
+    // Frees the page content that writes have replaced. Called as a user action from the
+    // tree, the tabs or the toolbar begins: no handler holds a pointer into old content then.
+    void dropReplacedContent();
+
+    // ---- handlers
+    void load();
+    // The page load() shows first.
+    QString startPage() const;
+    // True keeps the window open.
+    bool unload();
+    // W, H: inner size; T, S: toolbar and status bar heights; tab row and border of the strip.
+    void resize(float W, float H, float T, float S, float tabRowHeight = 360, float tabBorder = 30);
+    void onTabClicked();
+    void onNodeClicked(TreeNode* node);
+    void onToolbarButton(const QString& key);
+    void onStopwatchTick();
+    void onMemoryCountdownTick();
+    void onStartPageDelayTick();
+    // True cancels the navigation.
+    bool onBeforeNavigate(const QString& url);
+
+    // Page events of mainPane, in the order the browser reports one click.
+    void pageMouseDown(dom::Node* target);
+    void pageMouseUp(dom::Node* target);
+    void pageClick(dom::Node* target);
+    // Marking's handlers of the bound objects.
+    bool onDocumentClick();
+    void onDocumentMouseDown();
+    void onFinishClicked();
+    void onBodyMouseUp(dom::Node* target);
+    void onLevelAnswerReleased(int index); // level game answers R1..R4 (0-based)
+    void onLevelSpeedReleased(int index);  // level game speeds n1..n3
+    void onChoiceReleased(int index);      // choice pages R1..R4
+
+    // The body of mainPane's current document becomes the font-wrapped page.
+    void renderPage(const QString& page);
+    // The selected tab's caption.
+    QString selectedTabCaption() const { return tabs.selectedCaption(); }
+
+    // Modal windows, created for each showing.
+    std::function<std::unique_ptr<ModalWindow>(WindowKind kind)> windowFactory;
+    void showWindow(WindowKind kind);
+};
+
+// The 16 tab captions, left to right.

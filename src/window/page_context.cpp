@@ -1,0 +1,14 @@
+#include "window/page_context.h"
+
+#include "window/main_window_state.h"
+
+PageContext::PageContext(MainWindowState& state)
+    : rnd(state.rnd), folder(state.folder), ui(state.ui), problemCount(state.options.problemCount),
+      answerField{state.options.answerFieldHeight, state.options.answerFieldFontSize},
+      decimalPlaces(state.options.decimalPlaces),
+      openLesson([&state](const QString& relativePath) {
+          state.bringToFront(ScreenPane::Side);
+          state.sidePane.navigate(state.programPath() + relativePath);
+      })
+{
+}
