@@ -134,15 +134,16 @@ struct TextCaches {
     QString integerGlossaryText, decimalGlossaryText, fractionGlossaryText, ratioGlossaryText, geometryGlossaryText;
     QString brainGymText, gcdLessonText, lcmLessonText, lcmExamplesText, fractionRowTemplate;
     QStringList integerGlossary, decimalGlossary, fractionGlossary, ratioGlossary, geometryGlossary;
-    bool integerGlossaryLoaded = false, decimalGlossaryLoaded = false, fractionGlossaryLoaded = false,
-         ratioGlossaryLoaded = false, geometryGlossaryLoaded = false;
     QStringList brainGymEntries;
-    bool brainGymLoaded = false;
     QStringList lcmWorkedExamples;
-    bool lcmWorkedExamplesLoaded = false;
     QStringList workedExamples;
-    bool workedExamplesLoaded = false;
     QStringList lessonLines;
+    // What the tab on screen has loaded and hung below its nodes, once per visit: a tab
+    // click forgets it all.
+    struct LoadedThisTab {
+        bool integerGlossary = false, decimalGlossary = false, fractionGlossary = false, ratioGlossary = false,
+             geometryGlossary = false, brainGym = false, lcmWorkedExamples = false, workedExamples = false;
+    } loaded;
 };
 
 // The page elements whose events reach the marking and game handlers.

@@ -263,7 +263,7 @@ private slots:
         QFETCH(QString, shown);
         Session s;
         marking_pages_test::selectTab(s, QStringLiteral("智力题"));
-        s.state->texts.brainGymLoaded = true;
+        s.state->texts.loaded.brainGym = true;
         s.state->texts.brainGymEntries = QStringList{QStringLiteral("前言"), QStringLiteral("数猫】几只猫？答案=3只"), QStringLiteral("无题"),
                                               QStringLiteral("过河】怎么过河？答案=先 过河\r\n再回来")};
         if (!s.state->tree.item(key)) s.state->tree.add(QStringLiteral("q59"), key, QStringLiteral("智力体操题"), 1, 2).tag = QLatin1Char('?') + key.mid(1);

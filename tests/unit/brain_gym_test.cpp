@@ -155,7 +155,7 @@ private slots:
         QFETCH(long, code);
         QFETCH(QString, page);
         TestProgram p(emptyFolder());
-        p.state->texts.brainGymLoaded = true;
+        p.state->texts.loaded.brainGym = true;
         QCOMPARE(exercise::DrawPage(*p.state, u'?', code, nullptr), page);
     }
 

@@ -201,9 +201,9 @@ private slots:
         MainWindowState& f = *p->state;
         clickTab(QStringLiteral("智力题"));
         f.tree.add(QStringLiteral("q59"), QStringLiteral("q59001"), QStringLiteral("added by a click"), 1, 2);
-        for (bool* flag : {&f.texts.integerGlossaryLoaded, &f.texts.decimalGlossaryLoaded, &f.texts.fractionGlossaryLoaded,
-                           &f.texts.ratioGlossaryLoaded, &f.texts.geometryGlossaryLoaded, &f.texts.lcmWorkedExamplesLoaded,
-                           &f.texts.brainGymLoaded, &f.texts.workedExamplesLoaded})
+        for (bool* flag : {&f.texts.loaded.integerGlossary, &f.texts.loaded.decimalGlossary, &f.texts.loaded.fractionGlossary,
+                           &f.texts.loaded.ratioGlossary, &f.texts.loaded.geometryGlossary, &f.texts.loaded.lcmWorkedExamples,
+                           &f.texts.loaded.brainGym, &f.texts.loaded.workedExamples})
             *flag = true;
         f.stopwatch.setEnabled(true);
         f.memoryCountdown.setEnabled(true);
@@ -217,9 +217,9 @@ private slots:
         clickTab(QStringLiteral("智力题"));
         QVERIFY(!f.tree.item(QStringLiteral("q59001")));
         QVERIFY(f.tree.item(QStringLiteral("q59"))->children.empty());
-        for (bool flag : {f.texts.integerGlossaryLoaded, f.texts.decimalGlossaryLoaded, f.texts.fractionGlossaryLoaded,
-                          f.texts.ratioGlossaryLoaded, f.texts.geometryGlossaryLoaded, f.texts.lcmWorkedExamplesLoaded, f.texts.brainGymLoaded,
-                          f.texts.workedExamplesLoaded})
+        for (bool flag : {f.texts.loaded.integerGlossary, f.texts.loaded.decimalGlossary, f.texts.loaded.fractionGlossary,
+                          f.texts.loaded.ratioGlossary, f.texts.loaded.geometryGlossary, f.texts.loaded.lcmWorkedExamples, f.texts.loaded.brainGym,
+                          f.texts.loaded.workedExamples})
             QVERIFY(!flag);
         QVERIFY(!f.memoryCountdown.enabled());
         QVERIFY(f.stopwatch.enabled());

@@ -129,7 +129,7 @@ private slots:
     {
         TestProgram& p = *program;
         p.click(QStringLiteral("q6002"));
-        QVERIFY(p.state->texts.integerGlossaryLoaded);
+        QVERIFY(p.state->texts.loaded.integerGlossary);
         QCOMPARE(p.state->texts.integerGlossary.size(), 65);
         QCOMPARE(p.state->texts.integerGlossary.last(), QString());
         const int count = p.state->tree.count();
@@ -142,7 +142,7 @@ private slots:
 
         p.state->tabs.select(4);
         p.state->onTabClicked();
-        QVERIFY(!p.state->texts.integerGlossaryLoaded);
+        QVERIFY(!p.state->texts.loaded.integerGlossary);
         showConceptTab(p);
         QVERIFY(!p.state->tree.item(QStringLiteral("q6002001")));
         p.click(QStringLiteral("q6002"));
@@ -182,7 +182,7 @@ private slots:
         p.state->tabs.select(0);
         p.state->onTabClicked();
         QCOMPARE(exercise::DrawPage(*p.state, u'{', 6005, nullptr), QString());
-        QVERIFY(p.state->texts.ratioGlossaryLoaded);
+        QVERIFY(p.state->texts.loaded.ratioGlossary);
         QCOMPARE(p.state->texts.ratioGlossary.size(), 29);
         QVERIFY(!p.state->tree.item(QStringLiteral("q6005001")));
     }

@@ -270,7 +270,7 @@ private slots:
         for (int i = 1; i <= 8; ++i)
             expected << QStringLiteral("q800500%1|例%2|{800500%1|1|2").arg(i + 1).arg(i);
         QCOMPARE(exampleNodes(*p.state), expected);
-        QVERIFY(p.state->texts.lcmWorkedExamplesLoaded);
+        QVERIFY(p.state->texts.loaded.lcmWorkedExamples);
 
         p.click(QStringLiteral("q8005"));
         QCOMPARE(exampleNodes(*p.state), expected);
@@ -284,7 +284,7 @@ private slots:
         QVERIFY(!p.body().contains(QStringLiteral("答案=")) && !p.body().contains(QStringLiteral("103只")));
 
         openTab(p, 8);
-        QVERIFY(!p.state->texts.lcmWorkedExamplesLoaded);
+        QVERIFY(!p.state->texts.loaded.lcmWorkedExamples);
         QVERIFY(exampleNodes(*p.state).isEmpty());
         p.click(QStringLiteral("q8005"));
         QCOMPARE(exampleNodes(*p.state), expected);
@@ -314,7 +314,7 @@ private slots:
     {
         Bare b;
         QCOMPARE(b.page(8005), QString());
-        QVERIFY(b.f->texts.lcmWorkedExamplesLoaded);
+        QVERIFY(b.f->texts.loaded.lcmWorkedExamples);
         QCOMPARE(b.f->texts.lcmWorkedExamples.size(), qsizetype(9));
         QCOMPARE(b.f->tree.count(), 0);
     }

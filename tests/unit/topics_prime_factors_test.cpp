@@ -143,7 +143,7 @@ private slots:
         p.group();
         p.sampleExamples();
         QCOMPARE(p.open(QStringLiteral("q8888705")), QString());
-        QVERIFY(p.f->texts.workedExamplesLoaded);
+        QVERIFY(p.f->texts.loaded.workedExamples);
         const QStringList expected{QStringLiteral("q888870502|分苹果|{888870502|1|2"), QStringLiteral("q888870504|空题目|{888870504|1|2"),
                                    QStringLiteral("q888870505|没有答案|{888870505|1|2")};
         QCOMPARE(p.children(), expected);
@@ -156,7 +156,7 @@ private slots:
 
         // A tab click clears the tree and the flag; the next click reads afresh.
         p.f->tree.clear();
-        p.f->texts.workedExamplesLoaded = false;
+        p.f->texts.loaded.workedExamples = false;
         p.group();
         p.open(QStringLiteral("q8888705"));
         QCOMPARE(p.children(), QStringList{QStringLiteral("q888870502|新的|{888870502|1|2")});

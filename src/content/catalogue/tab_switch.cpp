@@ -6,11 +6,8 @@ void MainWindowState::onTabClicked()
 {
     dropReplacedContent();
     tree.clear();
-    texts.integerGlossaryLoaded = texts.decimalGlossaryLoaded = texts.fractionGlossaryLoaded = texts.ratioGlossaryLoaded = texts.geometryGlossaryLoaded = false;
-    texts.lcmWorkedExamplesLoaded = false;
-    texts.brainGymLoaded = false;
+    texts.loaded = {};
     memoryCountdown.setEnabled(false);
-    texts.workedExamplesLoaded = false;
     mainPane.navigate(programPath() + QStringLiteral("\\help.htm"));
     session.drawnKind = nullptr; // the drawn page is gone with its tab
     bindDocument(bound.document, mainPane);

@@ -12,7 +12,7 @@ constexpr int kLastNumber = 999;
 
 void LoadBrainGym(MainWindowState& f)
 {
-    f.texts.brainGymLoaded = true;
+    f.texts.loaded.brainGym = true;
     if (f.texts.brainGymText.isEmpty()) f.texts.brainGymText = BrainGymStoriesSource();
     f.texts.brainGymEntries = f.texts.brainGymText.split(QStringLiteral("【"));
     for (int i = 1; i < f.texts.brainGymEntries.size() && i + 1 <= kLastNumber; ++i) {

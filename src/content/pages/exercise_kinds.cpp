@@ -186,7 +186,7 @@ const Kind kKinds[] = {
 
     // ---- "?": word problems, brain gym, puzzles, geometry fill-ins
     {"word problems", u"?", isWordProblemCode, [](R& r) { return WordProblemPage(r.window, r.code); }, Marking::WordProblems, answer::kDecimals},
-    {"brain gym (group)", u"?", is<5>, [](R& r) { if (!r.window.texts.brainGymLoaded) LoadBrainGym(r.window); return QString(); }, Marking::None},
+    {"brain gym (group)", u"?", is<5>, [](R& r) { if (!r.window.texts.loaded.brainGym) LoadBrainGym(r.window); return QString(); }, Marking::None},
     {"brain gym story", u"?", IsBrainGymStoryCode, [](R& r) {
          const TreeNode* selected = r.window.tree.selectedItem();
          return withShowButton(BrainGymStoryPage(r.window.texts, r.code, selected ? selected : r.node)); }, Marking::BrainGymAnswer},

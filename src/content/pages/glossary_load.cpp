@@ -18,11 +18,11 @@ struct Glossary {
 Glossary glossaryOf(TextCaches& t, long code)
 {
     switch (code) {
-    case 6002: return {&t.integerGlossaryText, &t.integerGlossary, &t.integerGlossaryLoaded};
-    case 6003: return {&t.decimalGlossaryText, &t.decimalGlossary, &t.decimalGlossaryLoaded};
-    case 6004: return {&t.fractionGlossaryText, &t.fractionGlossary, &t.fractionGlossaryLoaded};
-    case 6005: return {&t.ratioGlossaryText, &t.ratioGlossary, &t.ratioGlossaryLoaded};
-    case 6006: return {&t.geometryGlossaryText, &t.geometryGlossary, &t.geometryGlossaryLoaded};
+    case 6002: return {&t.integerGlossaryText, &t.integerGlossary, &t.loaded.integerGlossary};
+    case 6003: return {&t.decimalGlossaryText, &t.decimalGlossary, &t.loaded.decimalGlossary};
+    case 6004: return {&t.fractionGlossaryText, &t.fractionGlossary, &t.loaded.fractionGlossary};
+    case 6005: return {&t.ratioGlossaryText, &t.ratioGlossary, &t.loaded.ratioGlossary};
+    case 6006: return {&t.geometryGlossaryText, &t.geometryGlossary, &t.loaded.geometryGlossary};
     default: return {nullptr, nullptr, nullptr};
     }
 }

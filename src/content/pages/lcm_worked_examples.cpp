@@ -15,8 +15,8 @@ constexpr qsizetype kLastEntry = 998;
 
 void LoadLcmWorkedExamples(MainWindowState& f)
 {
-    if (f.texts.lcmWorkedExamplesLoaded) return;
-    f.texts.lcmWorkedExamplesLoaded = true;
+    if (f.texts.loaded.lcmWorkedExamples) return;
+    f.texts.loaded.lcmWorkedExamples = true;
     if (f.texts.lcmExamplesText.isEmpty()) f.texts.lcmExamplesText = LcmExamplesSource();
     f.texts.lcmWorkedExamples = f.texts.lcmExamplesText.split(QStringLiteral("【"));
     for (qsizetype i = 1; i < f.texts.lcmWorkedExamples.size() && i <= kLastEntry; ++i) {

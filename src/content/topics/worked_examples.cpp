@@ -13,8 +13,8 @@ namespace worked {
 
 QString Load(MainWindowState& f)
 {
-    if (f.texts.workedExamplesLoaded) return QString();
-    f.texts.workedExamplesLoaded = true;
+    if (f.texts.loaded.workedExamples) return QString();
+    f.texts.loaded.workedExamples = true;
     // A missing file leaves an empty list: no nodes, and no record to show.
     const QString name = QStringLiteral("zimu\\fenjiezhiyinshu.txt");
     const std::optional<QString> text = textfile::readData(f.programPath(QStringLiteral("\\") + name));
