@@ -108,4 +108,11 @@ QString ZeroPad(long long v, int width)
     return QStringLiteral("%1").arg(v, width, 10, QLatin1Char('0'));
 }
 
+QString ModText(long a, long b)
+{
+    if (b == 0) return QString();
+    if (b == -1) return QStringLiteral("0");
+    return QString::number(a % b);
+}
+
 } // namespace numbers

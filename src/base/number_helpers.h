@@ -33,4 +33,7 @@ inline QString Str(long long v) { return QString::number(v); }
 // Decimal text padded with leading zeros to width (a longer number stays as it is).
 QString ZeroPad(long long v, int width);
 
+// a Mod b as text (truncating division: the sign of a). Empty for b = 0.
+QString ModText(long a, long b);
+
 } // namespace numbers

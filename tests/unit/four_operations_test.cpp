@@ -194,7 +194,7 @@ private slots:
     {
         QFETCH(long, a);
         QFETCH(long, b);
-        QTEST(ModText(a, b), "text");
+        QTEST(numbers::ModText(a, b), "text");
     }
 
     // ---- addition and subtraction kinds

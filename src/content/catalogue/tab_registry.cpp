@@ -1,6 +1,7 @@
 #include "catalogue/node_table.h"
 #include "catalogue/tab_builders.h"
 #include "catalogue/tabs.h"
+#include "pages/four_op_pages.h"
 #include "window/main_window_state.h"
 
 namespace {

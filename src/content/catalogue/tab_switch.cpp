@@ -1,6 +1,6 @@
 #include "catalogue/tabs.h"
 #include "window/main_window_state.h"
-#include "pages/content_log.h"
+#include "content_log.h"
 
 void MainWindowState::onTabClicked()
 {

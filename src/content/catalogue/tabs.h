@@ -15,8 +15,6 @@ struct Tab {
 // Every tab, in the strip's order.
 std::span<const Tab> Tabs();
 QStringList TabCaptions();
-// The four-operation pages under this tab draw decimals.
-inline const QString kDecimalTabCaption = QStringLiteral("小数计算");
 
 // The four-operation groups and the level game of the first tab (66 nodes), unexpanded.
 void BuildBasicOperationsTab(MainWindowState& f);

@@ -62,9 +62,3 @@ long GreatestCommonDivisor(long x, long y)
     return a;
 }
 
-QString ModText(long a, long b)
-{
-    if (b == 0) return QString();
-    if (b == -1) return QStringLiteral("0");
-    return QString::number(a % b);
-}

@@ -1,5 +1,5 @@
 #pragma once
-// Decimal operands of the four-operation pages, greatest common divisor, remainder text.
+// Decimal operands of the four-operation pages, greatest common divisor.
 #include "pages/four_op_draw.h"
 
 #include <QString>
@@ -28,6 +28,3 @@ void DrawDecimalProduct(DecimalOperands& last, long places, long a1, long a2, co
 
 // Euclid's algorithm; the order of the arguments does not matter, (x, 0) gives x.
 long GreatestCommonDivisor(long x, long y);
-
-// a Mod b as text (truncating division: the sign of a). Empty for b = 0.
-QString ModText(long a, long b);

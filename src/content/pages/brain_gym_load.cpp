@@ -1,6 +1,6 @@
 #include "window/main_window_state.h"
 #include "pages/kind_codes.h"
-#include "pages/content_log.h"
+#include "content_log.h"
 #include "base/number_helpers.h"
 #include "pages/brain_gym.h"
 #include "pages/builtin_texts/brain_gym_stories.h"

@@ -106,10 +106,10 @@ const Kind kKinds[] = {
     {"prime factorisation", u"{", range<8888701, 8888704>, [](R& r) { return PrimeFactorisationPage(r.window, r.code); }, Marking::FieldPerProblem, answer::kAsTheAnswer},
     // The worked examples add their nodes to the tree; their children carry codes that begin
     // with 8888705 and take their heading from the selected node.
-    {"prime factorisation worked examples (group)", u"{", is<codes::kPrimeFactorWorkedExamples>,
+    {"prime factorisation worked examples (group)", u"{", is<worked::kGroupCode>,
      [](R& r) { return worked::Load(r.window); }, Marking::None},
     {"prime factorisation worked example", u"{",
-     [](long c) { return c > codes::kPrimeFactorWorkedExamples && beginsWith<codes::kPrimeFactorWorkedExamples>(c); },
+     [](long c) { return c > worked::kGroupCode && beginsWith<worked::kGroupCode>(c); },
      [](R& r) {
          if (worked::IsEntryCode(r.code)) return worked::Page(r.window.texts, worked::EntryOf(r.code), r.window.tree.selectedItem());
          return PrimeFactorisationPage(r.window, r.code); }, Marking::WorkedExampleAnswer},

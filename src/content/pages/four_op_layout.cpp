@@ -1,6 +1,5 @@
 #include "pages/four_op_pages.h"
 
-#include "catalogue/tabs.h"
 #include "window/main_window_state.h"
 #include "platform/toolbar_buttons.h"
 

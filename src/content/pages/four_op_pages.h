@@ -35,6 +35,9 @@ QString AddSubPage(const PageContext& ctx, FourOpScratch& scratch, QChar family,
 QString MulDivPage(const PageContext& ctx, FourOpScratch& scratch, QChar family, long code, bool decimal, const DrawFn& draw);
 QString MulDivPage(const PageContext& ctx, FourOpScratch& scratch, QChar family, long code, bool decimal);
 
+// The four-operation pages under this tab draw decimals.
+inline const QString kDecimalTabCaption = QStringLiteral("小数计算");
+
 // What a group node of a family (its tag without a code) shows: "" for a family that is not
 // one of the four operations.
 QString FourOpFamilyExplanation(QChar family);

@@ -1,7 +1,7 @@
 #include "pages/glossary_pages.h"
 
 #include "window/main_window_state.h"
-#include "pages/content_log.h"
+#include "content_log.h"
 #include "base/number_helpers.h"
 #include "pages/builtin_texts/glossary_texts.h"
 

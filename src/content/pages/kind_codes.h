@@ -17,8 +17,6 @@ inline constexpr long kTwentyFour = 61;
 inline constexpr long kMemoryGame = 62;
 inline constexpr long kSecondsToMinutes = 751, kMinutesToSeconds = 761;
 inline constexpr long kMinutesToHours = 75, kSecondsToHours = 76;
-// The worked examples of prime factorisation: the group's code, and its children's prefix.
-inline constexpr long kPrimeFactorWorkedExamples = 8888705;
 inline constexpr long kLcmWorkedExamples = 8005;
 inline constexpr long kRemainders = 75975;
 inline constexpr long kFractionToDecimal = 76976;

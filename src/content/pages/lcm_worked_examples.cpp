@@ -1,6 +1,6 @@
 #include "pages/lcm_worked_examples.h"
 #include "pages/kind_codes.h"
-#include "pages/content_log.h"
+#include "content_log.h"
 
 #include "window/main_window_state.h"
 #include "base/page_grammar.h"

@@ -1,5 +1,6 @@
 #include "pages/remainder_drill.h"
 
+#include "base/number_helpers.h"
 #include "pages/arithmetic_routines.h"
 #include "pages/number_theory_answer.h"
 
@@ -22,7 +23,7 @@ QString RemainderDrill(const PageContext& ctx, long code)
         const long long a = ctx.rnd.draw(k, c);
         const long long b = ctx.rnd.draw(a - 2, 2); // 2 to a - 1
         page += NumberTheoryLine(ctx, i, QString::number(a) + QStringLiteral("除以") + QString::number(b) + QStringLiteral("的余数= "),
-                                 ModText(static_cast<long>(a), static_cast<long>(b)));
+                                 numbers::ModText(static_cast<long>(a), static_cast<long>(b)));
     }
     return page + page::kFinishSubmit + page::kBreak2;
 }

@@ -102,7 +102,7 @@ std::optional<WordProblem> FillWordProblem(const QString& source, RandomSource& 
     WordProblem p;
     if (line.contains(QStringLiteral("qiuu"))) {
         if (!x.drawn || !y.drawn || !fitsLong(x.value) || !fitsLong(y.value)) return std::nullopt;
-        p.answer = ModText(static_cast<long>(x.value), static_cast<long>(y.value));
+        p.answer = numbers::ModText(static_cast<long>(x.value), static_cast<long>(y.value));
         // The question mark is full-width as the child reads it; a half-width one still works.
         const qsizetype question = std::max(line.lastIndexOf(QLatin1Char('?')), line.lastIndexOf(QChar(0xFF1F)));
         if (p.answer.isEmpty() || question <= last) return std::nullopt;

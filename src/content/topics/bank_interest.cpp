@@ -3,7 +3,6 @@
 #include "window/page_context.h"
 #include "base/page_grammar.h"
 #include "base/number_helpers.h"
-#include "pages/arithmetic_routines.h"
 #include "topics/topic_page_parts.h"
 
 namespace {
@@ -63,7 +62,7 @@ QString BankInterestPage(const PageContext& ctx, long code)
             for (long i = 1; i <= ctx.problemCount; ++i) {
                 const long m = dep.multiplier * i + dep.offset;
                 const long terms = m / dep.term;
-                const double rest = numbers::Val(ModText(m, dep.term));
+                const double rest = numbers::Val(numbers::ModText(m, dep.term));
                 double whole = ((10000.0 * terms) * dep.rate) * 0.01;
                 whole = dep.divide ? whole / dep.scaleBy : whole * dep.scaleBy;
                 page += line(ctx, i, QString::number(m) + QStringLiteral("月的利息 = "), whole + currentInterest(rest * 30));

@@ -1,6 +1,5 @@
 #include "topics/worked_examples.h"
-#include "pages/kind_codes.h"
-#include "pages/content_log.h"
+#include "content_log.h"
 
 #include "window/main_window_state.h"
 #include "base/page_grammar.h"
@@ -11,6 +10,10 @@
 
 namespace worked {
 
+namespace {
+QString groupKey() { return QLatin1Char('q') + QString::number(kGroupCode); }
+} // namespace
+
 QString Load(MainWindowState& f)
 {
     if (f.texts.loaded.workedExamples) return QString();
@@ -20,7 +23,7 @@ QString Load(MainWindowState& f)
     const std::optional<QString> text = textfile::readData(f.programPath(QStringLiteral("\\") + name));
     f.texts.workedExamples = text.value_or(QString()).split(QStringLiteral("【"));
     if (!text) return textfile::MissingFileNote(name);
-    if (!f.tree.item(codes::KeyOf(codes::kPrimeFactorWorkedExamples))) return QString();
+    if (!f.tree.item(groupKey())) return QString();
     const qsizetype last = std::min<qsizetype>(f.texts.workedExamples.size() - 1, kMaxRecords);
     for (qsizetype i = 1; i <= last; ++i) {
         const QString& record = f.texts.workedExamples[i];
@@ -28,7 +31,7 @@ QString Load(MainWindowState& f)
         if (p < 0) continue;
         const QString nn = numbers::ZeroPad(i + 1, 2);
         try {
-            TreeNode& node = f.tree.add(codes::KeyOf(codes::kPrimeFactorWorkedExamples), codes::KeyOf(codes::kPrimeFactorWorkedExamples) + nn, record.left(p), 1, 2);
+            TreeNode& node = f.tree.add(groupKey(), groupKey() + nn, record.left(p), 1, 2);
             node.tag = QStringLiteral("{8888705") + nn;
         } catch (const TreeError& e) {
             qCWarning(lcContent, "a worked example of prime factorisation has no node: %s", e.what());

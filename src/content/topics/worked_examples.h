@@ -11,6 +11,8 @@ namespace worked {
 // The most records that get a node: the child codes carry the record number plus
 // one in two digits.
 constexpr int kMaxRecords = 98;
+// The group 应用题 of 分解质因数; its children's codes begin with it.
+inline constexpr long kGroupCode = 8888705;
 
 // Code 8888705, once per tab visit: reads the file into f.texts.workedExamples and adds a child under
 // "q8888705" for every record with a title (none when that node is absent). The group's page:

@@ -1,3 +1,3 @@
-#include "pages/content_log.h"
+#include "content_log.h"
 
 Q_LOGGING_CATEGORY(lcContent, "tavorin.content")
