@@ -83,13 +83,85 @@ bool sameValue(const Fraction& a, const Fraction& b) { return a.defined && b.def
 
 bool isFractionForm(Number::Form f) { return f == Number::Form::Fraction || f == Number::Form::Mixed; }
 
-Verdict compareOne(const QString& expected, const QString& typed, const AnswerRule& rule)
+// The forms an answer accepts when its kind names none: those of the answer itself.
+answer::Forms formsOfAnswer(const Number& e)
+{
+    using answer::Form;
+    switch (e.form) {
+    case Number::Form::Integer: return Form::WholeNumber | Form::Decimal;
+    case Number::Form::Decimal: return Form::WholeNumber | Form::Decimal | Form::LowestFraction | Form::MixedNumber | Form::Percent;
+    case Number::Form::Fraction:
+    case Number::Form::Mixed:
+    case Number::Form::Percent: return answer::kFractions;
+    }
+    return {};
+}
+
+// What a rule that names no forms, or the answer's own, takes.
+bool asTheAnswer(answer::Forms named) { return named == answer::Forms() || named.testFlag(answer::Form::AsTheAnswer); }
+
+bool inForms(const Number& t, answer::Forms forms)
+{
+    using answer::Form;
+    switch (t.form) {
+    case Number::Form::Integer: return forms.testAnyFlags(Form::WholeNumber | Form::Decimal);
+    case Number::Form::Decimal: return forms.testFlag(Form::Decimal);
+    case Number::Form::Fraction: return forms.testFlag(Form::Fraction) || (forms.testFlag(Form::LowestFraction) && t.lowest);
+    case Number::Form::Mixed: return forms.testFlag(Form::MixedNumber);
+    case Number::Form::Percent: return forms.testFlag(Form::Percent);
+    }
+    return false;
+}
+
+// A clock time "h:mm" or "h:mm:ss" as its numbers; nothing for any other text (a ratio 3:4).
+std::optional<QList<int>> readTime(const QString& s)
+{
+    const QStringList parts = s.split(QLatin1Char(':'));
+    if (parts.size() < 2 || parts.size() > 3) return std::nullopt;
+    QList<int> out;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const QString& p = parts[i];
+        const bool sized = i == 0 ? p.size() == 1 || p.size() == 2 : p.size() == 2;
+        const auto v = digitsValue(p);
+        if (!sized || !v || (i > 0 && *v >= 60)) return std::nullopt;
+        out << static_cast<int>(*v);
+    }
+    return out;
+}
+
+// A number read out in words: 两 stands for 二 before 百, 千, 万 and 亿.
+bool isNumeralReading(const QString& s)
+{
+    static const QString kNumerals = QStringLiteral("零一二两三四五六七八九十百千万亿");
+    return !s.isEmpty() && std::all_of(s.begin(), s.end(), [](QChar c) { return kNumerals.contains(c); });
+}
+
+QString twoAsTwo(QString s)
+{
+    static const QString kPlaces = QStringLiteral("百千万亿");
+    for (qsizetype i = 0; i + 1 < s.size(); ++i)
+        if (s[i] == QChar(0x4E24) && kPlaces.contains(s[i + 1])) s[i] = QChar(0x4E8C); // 两 -> 二
+    return s;
+}
+
+// The answer the page holds, and what the child typed, in one of their readings.
+Verdict compareOne(const QString& expected, const QString& typed, const AnswerRule& rule, bool calculation)
 {
     if (typed.isEmpty()) return Verdict::Wrong;
-    if (typed == expected) return Verdict::Right;
     const auto e = readNumber(expected);
+    // A number is asked: the division that gives it is no answer.
+    if (e && calculation) return Verdict::Wrong;
+    if (typed == expected) return Verdict::Right;
+    if (!e) {
+        if (rule.forms.testFlag(answer::Form::Time) || asTheAnswer(rule.forms)) {
+            const auto te = readTime(expected);
+            if (te) return te == readTime(typed) ? Verdict::Right : Verdict::Wrong;
+        }
+        if (isNumeralReading(expected)) return twoAsTwo(typed) == twoAsTwo(expected) ? Verdict::Right : Verdict::Wrong;
+        return Verdict::Wrong;
+    }
     const auto t = readNumber(typed);
-    if (!e || !t || !sameValue(e->value, t->value)) return Verdict::Wrong;
+    if (!t || !sameValue(e->value, t->value)) return Verdict::Wrong;
     // A stated rounding asks for a decimal: trailing zeros are fine, more places are not.
     if (rule.decimalPlaces >= 0) {
         if (t->form != Number::Form::Integer && t->form != Number::Form::Decimal) return Verdict::Wrong;
@@ -99,26 +171,57 @@ Verdict compareOne(const QString& expected, const QString& typed, const AnswerRu
         if (isFractionForm(t->form) && !t->lowest) return Verdict::NotSimplest;
         if (isFractionForm(e->form) && !isFractionForm(t->form) && t->value.den != 1) return Verdict::NotSimplest;
     }
+    if (!inForms(*t, asTheAnswer(rule.forms) ? rule.forms | formsOfAnswer(*e) : rule.forms)) return Verdict::Wrong;
+    if (rule.wholeAsWhole && e->value.den == 1 && t->form != Number::Form::Integer) return Verdict::Wrong;
+    if (rule.noTrailingZeros && t->form == Number::Form::Decimal && typed.endsWith(QLatin1Char('0'))) return Verdict::Wrong;
     return Verdict::Right;
 }
 
-// "x=6" read as "6" where x is an unknown of the question.
+// "x=6" (or "X=6") read as "6" where x is an unknown of the question.
 QString withoutUnknown(const QString& s, const AnswerRule& rule)
 {
-    if (s.size() > 2 && s[1] == QLatin1Char('=') && rule.unknowns.contains(s.left(1))) return s.mid(2);
+    if (s.size() > 2 && s[1] == QLatin1Char('=') && rule.unknowns.contains(s.left(1), Qt::CaseInsensitive)) return s.mid(2);
+    return s;
+}
+
+// Other names of units, each with the one the marking compares; letters in any case.
+// Longer names first where one ends another ("km" before "m").
+const QList<std::pair<QString, QString>>& unitNames()
+{
+    static const QList<std::pair<QString, QString>> names{
+        {QStringLiteral("分钟"), QStringLiteral("分")},   {QStringLiteral("小时"), QStringLiteral("时")},
+        {QStringLiteral("公里"), QStringLiteral("千米")}, {QStringLiteral("公斤"), QStringLiteral("千克")},
+        {QStringLiteral("km"), QStringLiteral("千米")},   {QStringLiteral("kg"), QStringLiteral("千克")},
+        {QStringLiteral("cm"), QStringLiteral("厘米")},   {QStringLiteral("mm"), QStringLiteral("毫米")},
+        {QStringLiteral("m"), QStringLiteral("米")},      {QStringLiteral("g"), QStringLiteral("克")},
+        {QStringLiteral("°"), QStringLiteral("度")},
+    };
+    return names;
+}
+
+// The text with the unit at its end under the name the marking compares.
+QString commonUnitName(const QString& s)
+{
+    for (const auto& [name, common] : unitNames())
+        if (s.endsWith(name, Qt::CaseInsensitive)) return s.chopped(name.size()) + common;
     return s;
 }
 
 // The forms of an answer to compare: as written, then without the unknown, then each
-// without a unit word it carries at its end.
+// with its unit under its common name, then each without a unit word it carries at its end.
 QStringList readings(const QString& s, const AnswerRule& rule)
 {
     QStringList out{s};
     const QString bare = withoutUnknown(s, rule);
     if (bare != s) out << bare;
     for (const QString& form : QStringList(out))
-        for (const QString& unit : rule.units)
+        if (const QString named = commonUnitName(form); named != form) out << named;
+    for (const QString& form : QStringList(out))
+        for (const QString& word : rule.units) {
+            const QString unit = commonUnitName(word);
             if (!unit.isEmpty() && form.size() > unit.size() && form.endsWith(unit)) out << form.chopped(unit.size());
+        }
+    out.removeDuplicates();
     return out;
 }
 
@@ -287,26 +390,31 @@ Verdict CompareAnswer(const QString& expected, const QString& typed, const Answe
 {
     const QString t = NormaliseAnswer(typed);
     if (t.isEmpty()) return Verdict::Wrong;
+    // NormaliseAnswer reads ÷ as a fraction bar; typed, it is a calculation.
+    const bool calculation = typed.contains(QChar(0x00F7));
     Verdict best = Verdict::Wrong;
     for (const QString& e : readings(NormaliseAnswer(expected), rule))
         for (const QString& form : readings(t, rule)) {
-            const Verdict v = compareOne(e, form, rule);
+            const Verdict v = compareOne(e, form, rule, calculation);
             if (v == Verdict::Right) return v;
             if (v == Verdict::NotSimplest) best = v;
         }
     return best;
 }
 
-Verdict JudgeField(const dom::Node* field, const QString& expected, const QString& typed)
+Verdict JudgeField(const dom::Node* field, const QString& expected, const QString& typed, answer::Forms forms)
 {
     if (typed == expected && !typed.isEmpty()) return Verdict::Right;
-    return CompareAnswer(expected, typed, RuleOfField(field));
+    AnswerRule rule = RuleOfField(field);
+    rule.forms = forms;
+    return CompareAnswer(expected, typed, rule);
 }
 
-QString WrongMark(Verdict verdict, const QString& expected)
+QString WrongMark(Verdict verdict, const QString& expected, const QString& typed)
 {
-    return (verdict == Verdict::NotSimplest ? QStringLiteral("(×，要化成最简分数：") : QStringLiteral("(×，正确答案："))
-         + expected + QStringLiteral(")");
+    // A decimal of the right value on a page of lowest terms has nothing to simplify.
+    const bool simplify = verdict == Verdict::NotSimplest && (typed.isEmpty() || NormaliseAnswer(typed).contains(QLatin1Char('/')));
+    return (simplify ? QStringLiteral("(×，要化成最简分数：") : QStringLiteral("(×，正确答案：")) + expected + QStringLiteral(")");
 }
 
 AnswerRule RuleOfField(const dom::Node* field)
@@ -324,8 +432,14 @@ AnswerRule RuleOfField(const dom::Node* field)
     const QString said = s.instruction + s.question + s.after;
     rule.simplestFraction = said.contains(QStringLiteral("最简分数"));
     rule.decimalPlaces = placesStated(said);
+    static const QRegularExpression wholeAsWhole(QStringLiteral("整数的\\s*只?写成?整数"));
+    static const QRegularExpression noTrailingZeros(QStringLiteral("末尾(?:的[0０零])?不要?写[0０零]?"));
+    rule.wholeAsWhole = said.contains(wholeAsWhole);
+    rule.noTrailingZeros = said.contains(noTrailingZeros);
 
-    const QString word = leadingWord(s.after);
+    // A page that stays open is marked again: its marks stand between the field and its unit.
+    static const QRegularExpression marks(QStringLiteral("^\\s*(?:\\((?:√|×)(?:[^()]|\\([^()]*\\))*\\)\\s*)+"));
+    const QString word = leadingWord(QString(s.after).remove(marks));
     if (!word.isEmpty()) rule.units << word;
     if (const QString u = unitAtStart(word); !u.isEmpty() && u != word) rule.units << u;
     // The unit the question asks in: "多少元", "几个", "百分之几".

@@ -1,6 +1,9 @@
 #pragma once
 // The one comparison of a typed answer with the page's answer that every kind of marking
 // uses: a right answer is right however a child writes it, unless its form is the exercise.
+// An answer is a number in an accepted form, never the calculation that gives it.
+#include "base/answer_forms.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,10 +13,13 @@ class Node;
 
 namespace marking {
 
-// What the page says about the form of an answer.
+// What the kind and the page say about the form of an answer.
 struct AnswerRule {
+    answer::Forms forms;           // the forms the kind accepts; none named: answer::kAsTheAnswer
     bool simplestFraction = false; // "最简分数": a fraction must be in lowest terms
     int decimalPlaces = -1;        // "保留N位小数": a decimal of at most N places, no other form
+    bool wholeAsWhole = false;     // "是整数的只写整数": 6, not 6.0
+    bool noTrailingZeros = false;  // "末尾不写0": 0.4, not 0.40
     QStringList units;             // words a number may carry: printed after the field or asked for
     QStringList unknowns;          // letters of an equation: "x=6" answers 6
 };
@@ -24,7 +30,12 @@ enum class Verdict { Right, Wrong, NotSimplest };
 // letters, digits and signs to ASCII, the page's × ÷ and Chinese ：／． to their ASCII twins.
 QString NormaliseAnswer(const QString& text);
 
-// Equal numbers (integer, decimal, fraction, mixed number "a又b/c", percent) by exact value;
+// Equal numbers (integer, decimal, fraction, mixed number "a又b/c", percent) by exact value,
+// in a form the rule accepts; where it names none (or answer::kAsTheAnswer), those of the
+// expected answer: a whole number takes whole numbers and decimals (8.0), never a fraction
+// (16/2); a decimal takes fractions in lowest terms (24/5 for 4.8) as well; a fraction takes
+// every equal number. A typed division (12÷2) is no number. Clock times compare as times (02:50 is 2:50), unit words through their other
+// names (分钟 is 分, km is 千米), a number read out in words takes 两 for 二 before 百千万亿;
 // any other text after normalising. An empty answer is wrong.
 Verdict CompareAnswer(const QString& expected, const QString& typed, const AnswerRule& rule = {});
 inline bool AnswerIsRight(const QString& expected, const QString& typed, const AnswerRule& rule = {})
@@ -32,12 +43,13 @@ inline bool AnswerIsRight(const QString& expected, const QString& typed, const A
     return CompareAnswer(expected, typed, rule) == Verdict::Right;
 }
 
-// The verdict on a field of a page; its rule is read from the page only when the texts
-// differ, so a page typed as stored costs no more than before.
-Verdict JudgeField(const dom::Node* field, const QString& expected, const QString& typed);
+// The verdict on a field of a page whose kind names `forms`; its rule is read from the page
+// only when the texts differ, so a page typed as stored costs no more than before.
+Verdict JudgeField(const dom::Node* field, const QString& expected, const QString& typed, answer::Forms forms = {});
 
-// The mark behind a wrong answer: "(×，正确答案：E)", or "(×，要化成最简分数：E)".
-QString WrongMark(Verdict verdict, const QString& expected);
+// The mark behind a wrong answer: "(×，正确答案：E)", or "(×，要化成最简分数：E)" where the
+// child typed a fraction of the right value that is not in lowest terms (or typed is not given).
+QString WrongMark(Verdict verdict, const QString& expected, const QString& typed = QString());
 
 // The rule of a field, read from the page around it: its section's instruction (the text
 // since the last heading), the question before it and the word printed right after it.

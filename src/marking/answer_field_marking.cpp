@@ -27,9 +27,9 @@ void MarkFieldPerProblem(Context& c)
         dom::Node* typedInto = c.element(QStringLiteral("Qanswer") + QString::number(i));
         const QString typed = (typedInto ? typedInto : field)->value();
         const QString expected = field->tag();
-        const Verdict verdict = JudgeField(typedInto ? typedInto : field, expected, typed);
+        const Verdict verdict = JudgeField(typedInto ? typedInto : field, expected, typed, c.forms);
         if (verdict != Verdict::Right) {
-            c.mark(field, WrongMark(verdict, expected));
+            c.mark(field, WrongMark(verdict, expected, typed));
         } else {
             c.mark(field, QStringLiteral("(√)"));
             ++right;

@@ -87,10 +87,10 @@ void MarkChoicePage(Context& c, ChoiceKind kind)
     }
     bool right = true;
     for (dom::Node* a : fields) {
-        const Verdict v = JudgeField(a, a->tag(), a->value());
+        const Verdict v = JudgeField(a, a->tag(), a->value(), c.forms);
         right = right && v == Verdict::Right;
         // A question of several parts shows which part is right.
-        if (fields.size() > 1) c.mark(a, v == Verdict::Right ? QStringLiteral("(√)") : WrongMark(v, a->tag()));
+        if (fields.size() > 1) c.mark(a, v == Verdict::Right ? QStringLiteral("(√)") : WrongMark(v, a->tag(), a->value()));
     }
     c.note((right ? kRight : kWrong) + text);
     if (scored) c.score = right ? 5 : 0;

@@ -1,5 +1,6 @@
 #pragma once
 // What one click on the bound "finish" button hands to the marking rules.
+#include "base/answer_forms.h"
 #include "dom/node.h"
 
 #include <QString>
@@ -13,6 +14,7 @@ struct Context {
     dom::Document* doc = nullptr;  // the bound document (bound.document)
     long code = 0;                 // the topic code the page's kind drew
     QString PT, NT;                // the selected node's parent's and its own display texts
+    answer::Forms forms;           // the forms the kind's typed answers may take
     qint32 score = 0;              // page score of this click
     long count = 0;                // problems on the page, for the upload window
 

@@ -16,6 +16,6 @@ void MainWindowState::onFinishClicked()
     const TreeNode* node = tree.selectedItem();
     const TreeNode* parent = node ? node->parent : nullptr;
     marking::Context c{*this, bound.document.doc ? bound.document.doc.get() : mainPane.document(), session.drawnCode,
-                       parent ? parent->text : QString(), node ? node->text : QString()};
+                       parent ? parent->text : QString(), node ? node->text : QString(), kind ? kind->answers : answer::Forms()};
     if (marking::MarkByKind(rule, c)) marking::WriteHistoryRecord(*this, c.PT, c.NT, c.score);
 }

@@ -8,7 +8,7 @@ void MarkPictureComparison(Context& c)
 {
     dom::Node* field = c.element(QStringLiteral("bj"));
     if (!field) return;
-    if (JudgeField(field, field->tag(), field->value()) != Verdict::Right) c.mark(field, QStringLiteral("(×，正确答案：") + field->tag() + QStringLiteral(")"));
+    if (JudgeField(field, field->tag(), field->value(), c.forms) != Verdict::Right) c.mark(field, QStringLiteral("(×，正确答案：") + field->tag() + QStringLiteral(")"));
     else c.mark(field, QStringLiteral("(√)"));
 }
 

@@ -49,9 +49,10 @@ void markFractionPairs(Context& c)
         const auto& [up, down] = fractions[static_cast<size_t>(i - 1)];
         // The two fields read as one fraction, so 2/4 meets 1/2 wherever the page allows it.
         const QString expected = up->tag() + QStringLiteral("/") + down->tag();
-        const Verdict verdict = JudgeField(up, expected, NormaliseAnswer(up->value()) + QStringLiteral("/") + NormaliseAnswer(down->value()));
+        const QString typed = NormaliseAnswer(up->value()) + QStringLiteral("/") + NormaliseAnswer(down->value());
+        const Verdict verdict = JudgeField(up, expected, typed, c.forms);
         const bool right = verdict == Verdict::Right;
-        const QString mark = right ? QStringLiteral("(√)") : WrongMark(verdict, expected);
+        const QString mark = right ? QStringLiteral("(√)") : WrongMark(verdict, expected, typed);
         if (right) c.score += points;
         if (dom::Node* cell = c.element(numbered(QStringLiteral("fenshupl"), i)))
             cell->setInnerHTML(QStringLiteral("&nbsp;&nbsp;") + mark.toHtmlEscaped());

@@ -12,6 +12,12 @@ void ScoreSummary(Context& c)
     const QString seconds = QString::number(f.session.exerciseSeconds);
     if (c.score != 100) {
         c.note(QStringLiteral("<br>你的得分是") + QString::number(c.score) + QStringLiteral("分，用时") + seconds + QStringLiteral("秒！"));
+        // The marks show the right answers; a page that stays open could copy them.
+        f.session.answersShown = true;
+        return;
+    }
+    if (f.session.answersShown) {
+        c.note(QStringLiteral("<br>你的得分是100分，用时") + seconds + QStringLiteral("秒！<br>答案已经显示过了，这次不能得奖牌。"));
         return;
     }
     c.note(QStringLiteral("<br>非常不错！你的得分是100分，用时") + seconds + QStringLiteral("秒！<br><img src=zimu\\jb.gif>"));

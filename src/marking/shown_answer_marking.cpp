@@ -37,7 +37,7 @@ void MarkMemoryAnswer(Context& c)
     dom::Node* answer = c.element(QStringLiteral("answer"));
     if (!answer) return;
     c.note(QStringLiteral("<br>正确答案:<br>") + answer->tag() + QStringLiteral("，用时") + seconds(c) + QStringLiteral("秒！"));
-    c.mark(answer, JudgeField(answer, answer->tag(), answer->value()) != Verdict::Right ? QStringLiteral("(×)") : QStringLiteral("(√)"));
+    c.mark(answer, JudgeField(answer, answer->tag(), answer->value(), c.forms) != Verdict::Right ? QStringLiteral("(×)") : QStringLiteral("(√)"));
 }
 
 // A worked example shows the answer of the record its page shows.

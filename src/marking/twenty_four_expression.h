@@ -1,6 +1,6 @@
 #pragma once
-// Expressions of the 24-point game, read with exact fractions: what a child types, and
-// the search's solutions written as a pupil writes them.
+// Expressions of the 24-point game as a child types them (full width, blanks, × ÷, "＝24")
+// and the search's solutions written as a pupil writes them.
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -14,6 +14,10 @@ bool MakesTwentyFour(const QString& typed, const std::array<QString, 4>& cards);
 
 // A solution as a pupil writes it: × and ÷, no outer brackets and none that change nothing.
 QString PupilForm(const QString& solution);
+
+// The way a typed expression writes: equal for two that differ only by swapping the
+// operands of + or ×; "" for text that is no expression.
+QString WayOfTyped(const QString& typed);
 
 // The solutions in pupil form, in the order given; solutions that differ only by swapping
 // the operands of + or × (of a chain like 2×1×12 too) count as one, and so do solutions

@@ -19,8 +19,10 @@ void MarkWordProblems(Context& c)
         const qsizetype bar = tag.indexOf(QLatin1Char('|'));
         // A tag without "|" is all answer; it then also serves as the explanation.
         const QString expected = bar < 0 ? tag : tag.left(bar);
-        const QString explanation = bar < 0 ? tag : tag.mid(bar + 1);
-        if (JudgeField(field, expected, field->value()) != Verdict::Right) {
+        // The templates calculate with * and /; the child reads × and ÷, as on the page.
+        QString explanation = bar < 0 ? tag : tag.mid(bar + 1);
+        explanation.replace(QLatin1Char('*'), QChar(0x00D7)).replace(QLatin1Char('/'), QChar(0x00F7));
+        if (JudgeField(field, expected, field->value(), c.forms) != Verdict::Right) {
             c.mark(field, QStringLiteral("(×，正确答案：") + explanation + QStringLiteral(")"));
         } else {
             c.mark(field, QStringLiteral("(√，正确答案：") + explanation + QStringLiteral(")"));

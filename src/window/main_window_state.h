@@ -76,6 +76,8 @@ struct ExerciseSession {
     double decimalOperandA = 0, decimalOperandB = 0, decimalResult = 0;
     // The page on screen has earned its medal and upload offer (a page earns one at most).
     bool medalEarned = false;
+    // The page on screen has shown its right answers (a page that stays open after marking).
+    bool answersShown = false;
     // The page as drawn, remembered for its marking (count and layout of the page on screen).
     struct DrawnPage {
         long count = 10;

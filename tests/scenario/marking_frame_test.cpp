@@ -225,6 +225,59 @@ private slots:
         QVERIFY(s.text().contains(QStringLiteral("你的得分是90分")));
         QVERIFY(s.history().first().contains(QStringLiteral("__应用题__三年级应用题__90__")));
     }
+    // The explanation shows × and ÷ as the page does; the division typed back is no answer.
+    void wordProblemExplanationsInThePagesSigns()
+    {
+        Session s;
+        s.state->tree.add(QString(), QStringLiteral("q5"), QStringLiteral("应用题"), 4, 4);
+        s.state->tree.add(QStringLiteral("q5"), QStringLiteral("q56"), QStringLiteral("二年级"), 1, 2).tag = QStringLiteral("?6");
+        QStringList tags;
+        for (int i = 1; i <= 10; ++i) tags << (i % 2 ? QStringLiteral("'56人|8*7=56人'") : QStringLiteral("'4个|(10-2)/2=4个'"));
+        s.show(QStringLiteral("q56"), marking_test::plainPage(tags));
+        s.type(QStringLiteral("answer1"), QStringLiteral("56人"));
+        s.type(QStringLiteral("answer2"), QStringLiteral("8÷2"));
+        s.type(QStringLiteral("answer4"), QStringLiteral("4个"));
+        s.handIn();
+        QCOMPARE(after(s.el(QStringLiteral("answer1"))), QStringLiteral("(√，正确答案：8×7=56人)"));
+        QCOMPARE(after(s.el(QStringLiteral("answer2"))), QStringLiteral("(×，正确答案：(10-2)÷2=4个)"));
+        QCOMPARE(after(s.el(QStringLiteral("answer4"))), QStringLiteral("(√，正确答案：(10-2)÷2=4个)"));
+        QVERIFY(s.text().contains(QStringLiteral("你的得分是20分")));
+    }
+    // A page that stays open shows the right answers of the wrong ones; copied in and handed
+    // in again they score, but earn no medal and no upload offer. A new page earns again.
+    void shownAnswersEarnNoMedal()
+    {
+        Session s;
+        const auto handIn = [&s] {
+            s.press(QStringLiteral("answerleft1"));
+            s.press(QStringLiteral("finish"));
+        };
+        s.state->tree.add(QString(), QStringLiteral("q7"), QStringLiteral("时间"), 4, 4);
+        s.state->tree.add(QStringLiteral("q7"), QStringLiteral("q75"), QStringLiteral("分转时"), 1, 2).tag = QStringLiteral("$75");
+        const QString page = QStringLiteral("第1题：210分= <input name=answerleft1 tag=3>小时 <input name=answerright1 tag=30>分<br>")
+                           + page::kFinishSubmit + page::kBreak2;
+        s.show(QStringLiteral("q75"), page);
+        handIn();
+        QVERIFY(s.text().contains(QStringLiteral("(×，正确答案：3小时30分)")));
+        s.type(QStringLiteral("answerleft1"), QStringLiteral("3"));
+        s.type(QStringLiteral("answerright1"), QStringLiteral("30"));
+        handIn();
+        QVERIFY(s.state->session.exerciseOpen);
+        QVERIFY2(s.text().contains(QStringLiteral("你的得分是100分")), qPrintable(s.text()));
+        QVERIFY(s.text().contains(QStringLiteral("答案已经显示过了，这次不能得奖牌。")));
+        QVERIFY(!html(s).contains(QStringLiteral("jb.gif")));
+        QVERIFY(s.ui.shown.isEmpty());
+        QVERIFY(s.setting(QStringLiteral("num")).isEmpty());
+        QCOMPARE(s.state->session.awardCount, 0L);
+        // The same page drawn anew and answered right at once.
+        s.show(QStringLiteral("q75"), page);
+        s.type(QStringLiteral("answerleft1"), QStringLiteral("3"));
+        s.type(QStringLiteral("answerright1"), QStringLiteral("30"));
+        handIn();
+        QVERIFY(html(s).contains(QStringLiteral("jb.gif")));
+        QCOMPARE(s.setting(QStringLiteral("num")), QStringLiteral("1"));
+        QCOMPARE(s.ui.shown.size(), qsizetype(1));
+    }
     // A question of two parts with a field per part: every field of the page is marked.
     void wordProblemsWithTwoPartQuestion()
     {

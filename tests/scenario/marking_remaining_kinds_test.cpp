@@ -2,6 +2,7 @@
 #include "pages/puzzle_texts.h"
 
 #include <QtTest>
+#include <numeric>
 
 using marking_pages_test::after;
 using marking_pages_test::html;
@@ -246,17 +247,26 @@ private slots:
     }
 
     // Cards 7 1 3 7: four fields for one way with its operands swapped. One field right
-    // and the rest empty is a right page; the way is shown once, as a pupil writes it.
+    // and the rest empty is a right page; a way counts once however many fields hold it,
+    // and the way is shown once, as a pupil writes it. The verdict says what it counted.
     void twentyFourOneWayInFourFields_data()
     {
         QTest::addColumn<QStringList>("typed");
         QTest::addColumn<QStringList>("marks");
         QTest::addColumn<QString>("verdict");
-        QTest::newRow("one right, three empty") << QStringList{"（7－1）×（7－3）＝24", "", "", ""} << QStringList{"(√)", "", "", ""} << "（√）";
-        QTest::newRow("two right ways written alike") << QStringList{"(7-1)*(7-3)", "", "(7-3)×(7-1)", ""} << QStringList{"(√)", "", "(√)", ""} << "（√）";
+        QTest::newRow("one right, three empty")
+            << QStringList{"（7－1）×（7－3）＝24", "", "", ""} << QStringList{"(√)", "", "", ""} << "（√）你找到了1种方法！";
+        QTest::newRow("one way written twice")
+            << QStringList{"(7-1)*(7-3)", "", "(7-3)×(7-1)", ""} << QStringList{"(√)", "", "(和第1个算式重复)", ""} << "（√）你找到了1种方法！";
+        QTest::newRow("one way in four fields")
+            << QStringList{"(7-1)*(7-3)", "(7-1)*(7-3)", "(7-1)*(7-3)", "(7-1)*(7-3)"}
+            << QStringList{"(√)", "(和第1个算式重复)", "(和第1个算式重复)", "(和第1个算式重复)"} << "（√）你找到了1种方法！";
         QTest::newRow("one right, one wrong")
-            << QStringList{"(7-1)×(7-3)", "7×3+1+7", "", ""} << QStringList{"(√)", "(×，正确答案：(7-1)×(7-3))", "", ""} << "（×）";
-        QTest::newRow("all empty") << QStringList{"", "", "", ""} << QStringList{"", "", "", ""} << "（×）";
+            << QStringList{"(7-1)×(7-3)", "7×3+1+7", "", ""} << QStringList{"(√)", "(×，正确答案：(7-1)×(7-3))", "", ""}
+            << "（×）有1个算式不对，你找到了1种方法。";
+        QTest::newRow("only wrong") << QStringList{"7×3+1+7", "", "", ""} << QStringList{"(×，正确答案：(7-3)×(7-1))", "", "", ""}
+                                    << "（×）有1个算式不对。";
+        QTest::newRow("all empty") << QStringList{"", "", "", ""} << QStringList{"", "", "", ""} << "（×）你还没有写算式。";
     }
     void twentyFourOneWayInFourFields()
     {
@@ -275,7 +285,60 @@ private slots:
         s.press(QStringLiteral("finish"));
         for (int i = 0; i < marks.size(); ++i) QCOMPARE(after(s.el(QStringLiteral("answer%1").arg(i + 1))), marks[i]);
         QVERIFY2(html(s).contains(QStringLiteral("<br><br>") + verdict + QStringLiteral("<br><br>算出24的方法：<br>(7-3)×(7-1)＝24")), qPrintable(html(s)));
+        QVERIFY(!html(s).contains(QStringLiteral("（×）<br>")) && !html(s).contains(QStringLiteral("（√）<br>")));
         QVERIFY(!html(s).contains(QStringLiteral("得分")));
+    }
+
+    // The page as drawn says as many ways as it lists after 提交答案, a field for each.
+    void twentyFourCountIsTheWaysListed()
+    {
+        Session s;
+        for (int seed = 1; seed <= 40; ++seed) {
+            s.state->rnd.seed(seed);
+            open(s, QStringLiteral("数学游戏"), QStringLiteral("q61"));
+            const QRegularExpression said(QStringLiteral("一共有(\\d+)种答案"));
+            const auto m = said.match(s.text());
+            QVERIFY2(m.hasMatch(), qPrintable(s.text()));
+            int fields = 0;
+            while (s.el(QStringLiteral("answer%1").arg(fields + 1))) ++fields;
+            handIn(s, QStringLiteral("answer1"));
+            const QString listed = html(s).section(QStringLiteral("算出24的方法：<br>"), 1);
+            QCOMPARE(m.captured(1).toInt(), fields);
+            QCOMPARE(int(listed.count(QStringLiteral("＝24"))), fields);
+        }
+    }
+
+    // The kind that drew the page names the forms its answers take: a decimal written as a
+    // fraction is the question typed back on a unit conversion, a right form on a term paper.
+    void theKindsFormsReachTheComparison_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("mark");
+        QTest::newRow("unit conversion") << "同步教学" << "q8794605" << "(×，正确答案：%1)";
+        QTest::newRow("term paper") << "各年级试卷" << "q2016" << "(√)";
+    }
+    void theKindsFormsReachTheComparison()
+    {
+        QFETCH(QString, tab);
+        QFETCH(QString, key);
+        QFETCH(QString, mark);
+        Session s;
+        open(s, tab, key);
+        // The first field whose answer is a decimal, typed as a fraction in lowest terms.
+        dom::Node* field = nullptr;
+        for (int i = 1; !field && s.el(QStringLiteral("answer%1").arg(i)); ++i)
+            if (s.el(QStringLiteral("answer%1").arg(i))->tag().contains(QLatin1Char('.'))) field = s.el(QStringLiteral("answer%1").arg(i));
+        QVERIFY(field);
+        const QString tag = field->tag();
+        const qsizetype places = tag.size() - tag.indexOf(QLatin1Char('.')) - 1;
+        qint64 den = 1;
+        for (qsizetype k = 0; k < places; ++k) den *= 10;
+        const qint64 num = QString(tag).remove(QLatin1Char('.')).toLongLong();
+        const qint64 g = std::gcd(num, den);
+        field->setValueFromView(QString::number(num / g) + QLatin1Char('/') + QString::number(den / g));
+        handIn(s, QStringLiteral("answer1"));
+        QCOMPARE(after(field), mark.contains(QStringLiteral("%1")) ? mark.arg(tag) : mark);
     }
 
     // The 24-point page as drawn: its listed ways are all right.

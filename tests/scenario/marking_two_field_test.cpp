@@ -152,12 +152,13 @@ private slots:
         s.type(QStringLiteral("answerright2"), QStringLiteral("40"));
         s.press(QStringLiteral("finish"));
         QVERIFY2(s.text().contains(QStringLiteral("(√)(×，正确答案：16小时40分)分")), qPrintable(s.text()));
-        QVERIFY(html(s).contains(QStringLiteral("tag=\"十\"><br>非常不错！你的得分是100分，用时1秒！<br><img src=\"zimu\\jb.gif\"><br>你的得分是50分，用时0秒！")));
-        QCOMPARE(s.state->session.awardCount, 1L);
-        // A third click marks again, but the page has had its medal and its upload question.
+        // The first marks showed the right answer: full marks now earn no medal.
+        QVERIFY(html(s).contains(QStringLiteral("tag=\"十\"><br>你的得分是100分，用时1秒！<br>答案已经显示过了，这次不能得奖牌。<br>你的得分是50分，用时0秒！")));
+        QCOMPARE(s.state->session.awardCount, 0L);
+        // A third click marks again, and still earns no medal and no upload question.
         s.press(QStringLiteral("finish"));
-        QCOMPARE(s.state->session.awardCount, 1L);
-        QCOMPARE(s.ui.shown.size(), 1);
+        QCOMPARE(s.state->session.awardCount, 0L);
+        QCOMPARE(s.ui.shown.size(), 0);
         QVERIFY(s.history().isEmpty());
     }
 

@@ -136,6 +136,175 @@ private slots:
         QTest::newRow("asked 多少人: 12个") << "12" << "还剩多少人？[]" << "12个" << wrong;
         QTest::newRow("asked 百分之几: 36%") << "36%" << "男生占百分之几？[]" << "36%" << right;
     }
+    // An answer is a number, not the question typed back; right answers in other words,
+    // units, times and letters; what the page states binds. The near misses beside them.
+    void typedForms_data()
+    {
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("verdict");
+        const int right = int(Verdict::Right), wrong = int(Verdict::Wrong), simplest = int(Verdict::NotSimplest);
+        const QString drill = QStringLiteral("第1题：12÷2= []<br><br>");
+        const QString shared = QStringLiteral("<p>8个苹果平均分给2个小朋友，每人分几个？</p><p>答：[]</p>");
+        const QString metres = QStringLiteral("第1题：558分米 = [] 米<br><br>");
+        const QString times = QStringLiteral("第1题：82元8角 ÷ 9元2角 = [] 倍<br><br>");
+        const QString third = QStringLiteral("<b>二、填空</b><br>第3题：30的1/3是[]<br>");
+        const QString complexFraction = QStringLiteral("<p>1. 一个繁分数的分子是3/4，分母是3/8，它的值是 []。</p>");
+        const QString lowest = QStringLiteral("结果要化成最简分数<br><br>第1题：7/8÷1/4=[]<br><br>");
+        QTest::newRow("drill: 12÷2") << "6" << drill << "12÷2" << wrong;
+        QTest::newRow("drill: 6") << "6" << drill << "6" << right;
+        QTest::newRow("drill: 12/2") << "6" << drill << "12/2" << wrong;
+        QTest::newRow("drill: 6.0") << "6" << drill << "6.0" << right;
+        QTest::newRow("drill: 6×1") << "6" << drill << "6×1" << wrong;
+        QTest::newRow("drill: 6+0") << "6" << drill << "6+0" << wrong;
+        QTest::newRow("word problem: 8÷2") << "4" << shared << "8÷2" << wrong;
+        QTest::newRow("word problem: 4个") << "4" << shared << "4个" << right;
+        QTest::newRow("unit conversion: 558÷10") << "55.8" << metres << "558÷10" << wrong;
+        QTest::newRow("unit conversion: 558/10") << "55.8" << metres << "558/10" << wrong;
+        QTest::newRow("unit conversion: 55.8米") << "55.8" << metres << "55.8米" << right;
+        QTest::newRow("money: 828÷92") << "9" << times << "828÷92" << wrong;
+        QTest::newRow("money: 9倍") << "9" << times << "9倍" << right;
+        QTest::newRow("paper: 30/3") << "10" << third << "30/3" << wrong;
+        QTest::newRow("paper: 10") << "10" << third << "10" << right;
+        QTest::newRow("16/2 for 8") << "8" << "" << "16/2" << wrong;
+        QTest::newRow("8/1 for 8") << "8" << "" << "8/1" << wrong;
+        QTest::newRow("8.0 for 8") << "8" << "" << "8.0" << right;
+        QTest::newRow("complex fraction: 4/2") << "2" << complexFraction << "4/2" << wrong;
+        QTest::newRow("complex fraction: 2") << "2" << complexFraction << "2" << right;
+        QTest::newRow("1÷2 for 1/2") << "1/2" << "" << "1÷2" << wrong;
+        QTest::newRow("x=12÷2") << "6" << kEquation << "x=12÷2" << wrong;
+        QTest::newRow("lowest terms: 14÷4 for 3.5") << "3.5" << lowest << "14÷4" << wrong;
+        QTest::newRow("lowest terms: 7/2 for 3.5") << "3.5" << lowest << "7/2" << right;
+        QTest::newRow("lowest terms: 3又1/2 for 3.5") << "3.5" << lowest << "3又1/2" << right;
+        QTest::newRow("lowest terms: 0.84 for 21/25") << "21/25" << lowest << "0.84" << simplest;
+        // Unit words and their other names.
+        QTest::newRow("分 printed: 381分钟") << "381" << "第1题：6小时21分= []分<br>" << "381分钟" << right;
+        QTest::newRow("分 printed: 381分") << "381" << "第1题：6小时21分= []分<br>" << "381分" << right;
+        QTest::newRow("分 printed: 381秒") << "381" << "第1题：6小时21分= []分<br>" << "381秒" << wrong;
+        QTest::newRow("分钟 printed: 323分") << "323" << "时间间隔 = []分钟<br>" << "323分" << right;
+        QTest::newRow("分钟 printed: 323时") << "323" << "时间间隔 = []分钟<br>" << "323时" << wrong;
+        QTest::newRow("小时 printed: 3时") << "3" << "210分= []小时" << "3时" << right;
+        QTest::newRow("时 printed: 3小时") << "3" << "210分= []时" << "3小时" << right;
+        QTest::newRow("公里 printed: 14.7千米") << "14.7" << "14700米 = [] 公里<br>" << "14.7千米" << right;
+        QTest::newRow("公里 printed: 14.7km") << "14.7" << "14700米 = [] 公里<br>" << "14.7km" << right;
+        QTest::newRow("公里 printed: 14.7KM") << "14.7" << "14700米 = [] 公里<br>" << "14.7KM" << right;
+        QTest::newRow("公里 printed: 14.7m") << "14.7" << "14700米 = [] 公里<br>" << "14.7m" << wrong;
+        QTest::newRow("千米 printed: 14.7公里") << "14.7" << "14700米 = [] 千米<br>" << "14.7公里" << right;
+        QTest::newRow("千克 printed: 5公斤") << "5" << "5000克 = [] 千克<br>" << "5公斤" << right;
+        QTest::newRow("千克 printed: 5kg") << "5" << "5000克 = [] 千克<br>" << "5kg" << right;
+        QTest::newRow("千克 printed: 5g") << "5" << "5000克 = [] 千克<br>" << "5g" << wrong;
+        QTest::newRow("公斤 printed: 5千克") << "5" << "5000克 = [] 公斤<br>" << "5千克" << right;
+        QTest::newRow("克 printed: 300g") << "300" << "0.3千克 = [] 克<br>" << "300g" << right;
+        QTest::newRow("厘米 printed: 12cm") << "12" << "120毫米 = [] 厘米<br>" << "12cm" << right;
+        QTest::newRow("厘米 printed: 12mm") << "12" << "120毫米 = [] 厘米<br>" << "12mm" << wrong;
+        QTest::newRow("毫米 printed: 120mm") << "120" << "12厘米 = [] 毫米<br>" << "120mm" << right;
+        QTest::newRow("米 printed: 3m") << "3" << "300厘米 = [] 米<br>" << "3m" << right;
+        QTest::newRow("米 printed: 3cm") << "3" << "300厘米 = [] 米<br>" << "3cm" << wrong;
+        // A page marked before and handed in again: the marks stand between field and unit.
+        QTest::newRow("marked before: 46分钟") << "46" << "526分= [](×，正确答案：8小时46分)分<br>" << "46分钟" << right;
+        QTest::newRow("marked before: 46分") << "46" << "526分= [](×，正确答案：8小时46分)(√)分<br>" << "46分" << right;
+        QTest::newRow("marked before: 46秒") << "46" << "526分= [](×，正确答案：8小时46分)分<br>" << "46秒" << wrong;
+        QTest::newRow("unit in the answer: 262m") << "262米" << "绳子长多少米？[]" << "262m" << right;
+        QTest::newRow("asked 多少度: 65°") << "65" << "这个角是多少度？[]" << "65°" << right;
+        QTest::newRow("asked 多少度: 65度") << "65" << "这个角是多少度？[]" << "65度" << right;
+        QTest::newRow("asked 多少度: 56°") << "65" << "这个角是多少度？[]" << "56°" << wrong;
+        QTest::newRow("no unit asked: 65°") << "65" << "" << "65°" << wrong;
+        // Clock times.
+        QTest::newRow("time: 02:50") << "2:50" << "" << "02:50" << right;
+        QTest::newRow("time: 2：50") << "2:50" << "" << "2：50" << right;
+        QTest::newRow("time: 03:00") << "3:00" << "" << "03:00" << right;
+        QTest::newRow("time: 10：50") << "10:50" << "" << "10：50" << right;
+        QTest::newRow("time: 2:05 for 2:50") << "2:50" << "" << "2:05" << wrong;
+        QTest::newRow("time: 14:50 for 2:50") << "2:50" << "" << "14:50" << wrong;
+        QTest::newRow("time: 3:0 for 3:00") << "3:00" << "" << "3:0" << wrong;
+        QTest::newRow("time: 002:50") << "2:50" << "" << "002:50" << wrong;
+        // An equation's unknown in either case.
+        QTest::newRow("equation: X=29") << "29" << "x + 9 = 38<br>x = []" << "X=29" << right;
+        QTest::newRow("equation: X=28") << "29" << "x + 9 = 38<br>x = []" << "X=28" << wrong;
+        QTest::newRow("equation: Y=29") << "29" << "x + 9 = 38<br>x = []" << "Y=29" << wrong;
+        // 两 for 二 where a number is read out.
+        QTest::newRow("reading: 两亿") << "二亿四千零四万八千二百六十一" << "" << "两亿四千零四万八千二百六十一" << right;
+        QTest::newRow("reading: 两万") << "二万零四百七十五" << "" << "两万零四百七十五" << right;
+        QTest::newRow("reading: 两亿 wrong digit") << "二亿四千零四万八千二百六十一" << "" << "两亿四千零四万八千二百六十二" << wrong;
+        QTest::newRow("reading: 十两") << "十二" << "" << "十两" << wrong;
+        // What the page states binds every field it covers.
+        const QString statesForms = QStringLiteral("分数的答案写成最简分数，如“3/4”，假分数不必化成带分数；得数是整数的只写整数；"
+                                                   "小数的答案末尾不写0。<br><br>第1题：5/8+1/8= []<br><br>");
+        QTest::newRow("stated: 6.0") << "6" << statesForms << "6.0" << wrong;
+        QTest::newRow("stated: 6") << "6" << statesForms << "6" << right;
+        QTest::newRow("stated: 0.40") << "0.4" << statesForms << "0.40" << wrong;
+        QTest::newRow("stated: 0.4") << "0.4" << statesForms << "0.4" << right;
+        QTest::newRow("stated: 11.80") << "11.8" << statesForms << "11.80" << wrong;
+        QTest::newRow("stated: 11.8") << "11.8" << statesForms << "11.8" << right;
+        QTest::newRow("stated: 6/8") << "3/4" << statesForms << "6/8" << simplest;
+        QTest::newRow("stated: 3/4") << "3/4" << statesForms << "3/4" << right;
+        QTest::newRow("stated integers: 6.0") << "6" << "得数写成最简分数，如3/4、7/5；是整数的写整数。<br>第1题：3/4×8= []<br>" << "6.0"
+                                             << wrong;
+        QTest::newRow("nothing stated: 0.40") << "0.4" << "" << "0.40" << right;
+    }
+    void typedForms() { verdicts(); }
+
+    // The forms a kind names replace those read from the answer.
+    void namedForms_data()
+    {
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("forms");
+        QTest::addColumn<bool>("right");
+        const int decimals = int(answer::kDecimals), fractions = int(answer::kFractions), whole = int(answer::Forms(answer::Form::WholeNumber));
+        QTest::newRow("decimals: 4.8") << "4.8" << "4.8" << decimals << true;
+        QTest::newRow("decimals: 4.80") << "4.8" << "4.80" << decimals << true;
+        QTest::newRow("decimals: 24/5") << "4.8" << "24/5" << decimals << false;
+        QTest::newRow("decimals: 4又4/5") << "4.8" << "4又4/5" << decimals << false;
+        QTest::newRow("decimals: 480%") << "4.8" << "480%" << decimals << false;
+        QTest::newRow("fractions: 48/10") << "4.8" << "48/10" << fractions << true;
+        QTest::newRow("fractions: 48÷10") << "4.8" << "48÷10" << fractions << false;
+        QTest::newRow("whole numbers: 8") << "8" << "8" << whole << true;
+        QTest::newRow("whole numbers: 8.0") << "8" << "8.0" << whole << false;
+        const int asTheAnswer = int(answer::kAsTheAnswer);
+        QTest::newRow("as the answer: 24/5") << "4.8" << "24/5" << asTheAnswer << true;
+        QTest::newRow("as the answer: 48/10") << "4.8" << "48/10" << asTheAnswer << false;
+        QTest::newRow("as the answer: 16/2") << "8" << "16/2" << asTheAnswer << false;
+        QTest::newRow("time: 02:50") << "2:50" << "02:50" << int(answer::kTime) << true;
+        QTest::newRow("decimals: 02:50 is text") << "2:50" << "02:50" << decimals << false;
+        QTest::newRow("decimals: 2:50") << "2:50" << "2:50" << decimals << true;
+    }
+    void namedForms()
+    {
+        QFETCH(QString, expected);
+        QFETCH(QString, typed);
+        QFETCH(int, forms);
+        QFETCH(bool, right);
+        marking::AnswerRule rule;
+        rule.forms = answer::Forms::fromInt(static_cast<unsigned>(forms));
+        QCOMPARE(marking::AnswerIsRight(expected, typed, rule), right);
+    }
+
+    // The simplify note only where the child typed a fraction not in lowest terms.
+    void wrongMarksFitWhatWasTyped_data()
+    {
+        QTest::addColumn<int>("verdict");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("mark");
+        const int wrong = int(Verdict::Wrong), simplest = int(Verdict::NotSimplest);
+        QTest::newRow("2/4") << simplest << "1/2" << "2/4" << "(×，要化成最简分数：1/2)";
+        QTest::newRow("1又2/4") << simplest << "3/2" << "1又2/4" << "(×，要化成最简分数：3/2)";
+        QTest::newRow("4/2 for 2") << simplest << "2" << "4/2" << "(×，要化成最简分数：2)";
+        QTest::newRow("0.84 for 21/25") << simplest << "21/25" << "0.84" << "(×，正确答案：21/25)";
+        QTest::newRow("1.75 for 7/4") << simplest << "7/4" << "1.75" << "(×，正确答案：7/4)";
+        QTest::newRow("14÷4 for 3.5") << wrong << "3.5" << "14÷4" << "(×，正确答案：3.5)";
+    }
+    void wrongMarksFitWhatWasTyped()
+    {
+        QFETCH(int, verdict);
+        QFETCH(QString, expected);
+        QFETCH(QString, typed);
+        QFETCH(QString, mark);
+        QCOMPARE(marking::WrongMark(Verdict(verdict), expected, typed), mark);
+    }
+
     void verdicts()
     {
         QFETCH(QString, expected);

@@ -32,6 +32,22 @@ private slots:
         QVERIFY2(unselected.isEmpty(), qPrintable(unselected.join(QLatin1Char('\n'))));
     }
 
+    // A kind whose rule judges typed answers names the forms they may take; the marking
+    // passes them to the comparison.
+    void kindsThatJudgeAnswersNameTheirForms()
+    {
+        using exercise::Marking;
+        const QList<Marking> judging{Marking::FieldPerProblem,  Marking::PageFields,           Marking::TimeQuestionAnswers,
+                                     Marking::MemoryAnswer,     Marking::SecondsToMinutes,     Marking::MinutesToHours,
+                                     Marking::WordProblems,     Marking::PictureComparison,    Marking::GeometryChoice,
+                                     Marking::GradeChoice,      Marking::OlympiadChoice,       Marking::TeaserAnswer,
+                                     Marking::GeometryTextAnswer, Marking::GcdWordProblemAnswer, Marking::StandardTestAnswer};
+        QStringList unnamed;
+        for (const exercise::Kind& k : exercise::Kinds())
+            if (judging.contains(k.marking) && k.answers == answer::Forms()) unnamed << QString::fromLatin1(k.name);
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+    }
+
     void kindNamesAreDistinct()
     {
         QSet<QString> seen;

@@ -4,6 +4,7 @@
 #include "pages/exercise_kind.h"
 #include "pages/node_tag.h"
 #include "pages/twenty_four_search.h"
+#include "pages/twenty_four_ways.h"
 #include "support/test_program.h"
 
 #include <QRegularExpression>
@@ -267,8 +268,10 @@ private slots:
             const int suit = f.twentyFour.scratch.toInt();
             QVERIFY(suit >= 1 && suit <= 4);
             QCOMPARE(f.twentyFour.solutions, twentyfour::Solve(cards));
-            const qsizetype n = f.twentyFour.solutions.size();
-            QVERIFY(n >= 1);
+            // A field for each way, however many of the search's texts write it.
+            const QStringList ways = twentyfour::FirstOfEachWay(f.twentyFour.solutions);
+            const qsizetype n = ways.size();
+            QVERIFY(n >= 1 && n <= f.twentyFour.solutions.size());
 
             const QString letter(QChar(u'a' + suit - 1));
             suits.insert(letter);
@@ -279,30 +282,28 @@ private slots:
             expected += QStringLiteral("一共有%1种答案！<br>").arg(n);
             for (qsizetype k = 1; k <= n; ++k)
                 expected += QStringLiteral("%1：<input class=text  style='height:21;font-size:12pt'  name=answer%1 type=text size=27 tag=%2><br>")
-                                .arg(k).arg(f.twentyFour.solutions[k - 1]);
+                                .arg(k).arg(ways[k - 1]);
             expected += kFinish;
             QCOMPARE(p.body(), rendered(f, expected));
             QVERIFY(QFileInfo::exists(f.programPath(QStringLiteral("\\24\\") + f.twentyFour.cards[0] + letter + QStringLiteral(".gif"))));
             // The document reads the unquoted tags back whole.
             dom::Document* doc = f.mainPane.document();
-            QCOMPARE(doc->first(QStringLiteral("answer%1").arg(n))->tag(), f.twentyFour.solutions.last());
+            QCOMPARE(doc->first(QStringLiteral("answer%1").arg(n))->tag(), ways.last());
         }
         QCOMPARE(suits.size(), qsizetype(4));
     }
 
     // The exact page of a known deal: 7 1 3 7 in spades, solved only by two pairs, both
-    // pairings of the sevens.
+    // pairings of the sevens: two ways, each written twice by the search.
     void twentyFourPageText()
     {
         TestProgram& p = *program;
         MainWindowState& f = *p.state;
         f.rnd.seed(5);
         QCOMPARE(exercise::DrawPage(f, u'!', 61, nullptr),
-                 QStringLiteral("<img src=24/7a.gif><img src=24/1a.gif><br><img src=24/3a.gif><img src=24/7a.gif><br><br>一共有4种答案！<br>"
+                 QStringLiteral("<img src=24/7a.gif><img src=24/1a.gif><br><img src=24/3a.gif><img src=24/7a.gif><br><br>一共有2种答案！<br>"
                                 "1：<input class=text  style='height:21;font-size:12pt'  name=answer1 type=text size=27 tag=((7-1)*(7-3))><br>"
-                                "2：<input class=text  style='height:21;font-size:12pt'  name=answer2 type=text size=27 tag=((1-7)*(3-7))><br>"
-                                "3：<input class=text  style='height:21;font-size:12pt'  name=answer3 type=text size=27 tag=((7-3)*(7-1))><br>"
-                                "4：<input class=text  style='height:21;font-size:12pt'  name=answer4 type=text size=27 tag=((3-7)*(1-7))><br>")
+                                "2：<input class=text  style='height:21;font-size:12pt'  name=answer2 type=text size=27 tag=((1-7)*(3-7))><br>")
                      + kFinish);
         QCOMPARE(f.twentyFour.scratch, QStringLiteral("1"));
     }

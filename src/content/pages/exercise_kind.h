@@ -1,9 +1,11 @@
 #pragma once
 // One exercise kind: the tree tags that select it (the tag's family character and its
-// topic code), the builder that draws its page, and the rule its page is marked by.
+// topic code), the builder that draws its page, the rule its page is marked by and the
+// forms its typed answers may take.
 // Every kind is registered once, in exercise_kinds.cpp; a node click looks the clicked
 // tag up there, draws the page and records the kind, and 提交答案 marks the page by the
 // recorded kind's rule. How to add a kind: ARCHITECTURE.md.
+#include "base/answer_forms.h"
 #include "pages/four_op_pages.h"
 
 #include <QChar>
@@ -67,6 +69,7 @@ struct Kind {
     QString (*build)(PageRequest&); // the page; "" when the kind shows its content elsewhere;
                                     // null for a group whose click leaves the page as it was
     Marking marking;                // the rule 提交答案 marks its page by
+    answer::Forms answers = {};     // the forms its typed answers may take, where its rule judges them
     PageRadios radios = PageRadios::None;
 };
 

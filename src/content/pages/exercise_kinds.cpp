@@ -67,16 +67,16 @@ QString authoredPage(R& r)
 const Kind kKinds[] = {
     // ---- the four operations (tabs 加减乘除 and 小数计算)
     {"addition and subtraction drills", u"+-", [](long c) { return AddSubKindOf(u'+', c) || AddSubKindOf(u'-', c); },
-     [](R& r) { return DrawFourOpPage(r.window, r.family, r.code, FourOpLayoutOf(r.window), DrawFrom(r.window.rnd)); }, Marking::FieldPerProblem},
+     [](R& r) { return DrawFourOpPage(r.window, r.family, r.code, FourOpLayoutOf(r.window), DrawFrom(r.window.rnd)); }, Marking::FieldPerProblem, answer::kDecimals},
     {"multiplication drills", u"\u00D7", [](long c) { return MulKindOf(c).has_value(); },
-     [](R& r) { return DrawFourOpPage(r.window, r.family, r.code, FourOpLayoutOf(r.window), DrawFrom(r.window.rnd)); }, Marking::FieldPerProblem},
+     [](R& r) { return DrawFourOpPage(r.window, r.family, r.code, FourOpLayoutOf(r.window), DrawFrom(r.window.rnd)); }, Marking::FieldPerProblem, answer::kDecimals},
     {"division drills", u"\u00F7", [](long c) { return DivKindOf(c).has_value(); },
-     [](R& r) { return DrawFourOpPage(r.window, r.family, r.code, FourOpLayoutOf(r.window), DrawFrom(r.window.rnd)); }, Marking::FieldPerProblem},
+     [](R& r) { return DrawFourOpPage(r.window, r.family, r.code, FourOpLayoutOf(r.window), DrawFrom(r.window.rnd)); }, Marking::FieldPerProblem, answer::kDecimals},
 
     // ---- "!": games
     {"game descriptions", u"!", is<6>, [](R& r) { return GameDescriptionsPage(r.window.texts); }, Marking::None},
     {"24-point puzzle", u"!", is<codes::kTwentyFour>, [](R& r) { return TwentyFourPage(r.window); }, Marking::TwentyFour},
-    {"memory game", u"!", is<codes::kMemoryGame>, [](R& r) { return StartMemoryGame(r.window); }, Marking::MemoryAnswer},
+    {"memory game", u"!", is<codes::kMemoryGame>, [](R& r) { return StartMemoryGame(r.window); }, Marking::MemoryAnswer, answer::kDecimals},
     {"game pages beside the program", u"!", IsGameAnimationCode, [](R& r) {
          // Opened in the side pane, which then comes to the front.
          if (const QString path = GameAnimationPath(r.code); !path.isEmpty()) {
@@ -87,23 +87,23 @@ const Kind kKinds[] = {
     {"game description without a page", u"!", is<605>, [](R& r) { return GameDescriptionPage(r.window.texts, 14); }, Marking::None},
 
     // ---- "{": level game, expressions, number theory, lessons, fractions, concepts
-    {"level game speeds", u"{", is<kLevelGameRoot>, [](R& r) { return LevelGameSpeedPage(r.window.levelGame); }, Marking::None, PageRadios::LevelSpeeds},
-    {"level game start", u"{", IsLevelGameCode, [](R& r) { return StartLevelGame(r.window, r.code); }, Marking::None, PageRadios::LevelAnswers},
-    {"four-number chains", u"{", range<9010, 9023>, [](R& r) { return FourNumberChainsPage(r.window, r.code); }, Marking::PageFields},
-    {"bracketed expressions", u"{", IsExpressionCode, [](R& r) { return ExpressionPage(r.window, r.code); }, Marking::PageFields},
-    {"greatest common divisor lesson", u"{", is<7001>, [](R& r) { return GcdLesson(r.window.texts); }, Marking::FieldPerProblem},
-    {"greatest common divisor drills", u"{", range<7002, 7004>, [](R& r) { return GcdDrill(r.window, r.code); }, Marking::FieldPerProblem},
-    {"greatest common divisor word problems", u"{", codes::IsGcdWordProblemCode, [](R& r) { return GcdWordProblem(r.code); }, Marking::GcdWordProblemAnswer},
-    {"least common multiple lesson", u"{", is<8001>, [](R& r) { return LcmLesson(r.window.texts); }, Marking::FieldPerProblem},
-    {"least common multiple drills", u"{", range<8002, 8004>, [](R& r) { return LcmDrill(r.window, r.code); }, Marking::FieldPerProblem},
+    {"level game speeds", u"{", is<kLevelGameRoot>, [](R& r) { return LevelGameSpeedPage(r.window.levelGame); }, Marking::None, {}, PageRadios::LevelSpeeds},
+    {"level game start", u"{", IsLevelGameCode, [](R& r) { return StartLevelGame(r.window, r.code); }, Marking::None, {}, PageRadios::LevelAnswers},
+    {"four-number chains", u"{", range<9010, 9023>, [](R& r) { return FourNumberChainsPage(r.window, r.code); }, Marking::PageFields, answer::kAsTheAnswer},
+    {"bracketed expressions", u"{", IsExpressionCode, [](R& r) { return ExpressionPage(r.window, r.code); }, Marking::PageFields, answer::kDecimals},
+    {"greatest common divisor lesson", u"{", is<7001>, [](R& r) { return GcdLesson(r.window.texts); }, Marking::FieldPerProblem, answer::kDecimals},
+    {"greatest common divisor drills", u"{", range<7002, 7004>, [](R& r) { return GcdDrill(r.window, r.code); }, Marking::FieldPerProblem, answer::kDecimals},
+    {"greatest common divisor word problems", u"{", codes::IsGcdWordProblemCode, [](R& r) { return GcdWordProblem(r.code); }, Marking::GcdWordProblemAnswer, answer::kAsTheAnswer},
+    {"least common multiple lesson", u"{", is<8001>, [](R& r) { return LcmLesson(r.window.texts); }, Marking::FieldPerProblem, answer::kDecimals},
+    {"least common multiple drills", u"{", range<8002, 8004>, [](R& r) { return LcmDrill(r.window, r.code); }, Marking::FieldPerProblem, answer::kDecimals},
     {"least common multiple worked examples (group)", u"{", is<codes::kLcmWorkedExamples>,
-     [](R& r) { LoadLcmWorkedExamples(r.window); return QString(); }, Marking::FieldPerProblem},
+     [](R& r) { LoadLcmWorkedExamples(r.window); return QString(); }, Marking::FieldPerProblem, answer::kDecimals},
     {"least common multiple worked example", u"{", IsLcmWorkedExampleCode, [](R& r) { return LcmWorkedExamplePage(r.window.texts, r.code, r.window.tree.selectedItem()); }, Marking::LcmWorkedExampleAnswer},
-    {"remainders", u"{", range<7597501, 7597503>, [](R& r) { return RemainderDrill(r.window, r.code); }, Marking::PageFields},
-    {"fractions to decimals", u"{", range<7697601, 7697603>, [](R& r) { return FractionToDecimalDrill(r.window, r.code); }, Marking::PageFields},
+    {"remainders", u"{", range<7597501, 7597503>, [](R& r) { return RemainderDrill(r.window, r.code); }, Marking::PageFields, answer::kDecimals},
+    {"fractions to decimals", u"{", range<7697601, 7697603>, [](R& r) { return FractionToDecimalDrill(r.window, r.code); }, Marking::PageFields, answer::kDecimals},
     // The group 分解质因数 holds its pages in its children: a click leaves the page as it was.
     {"prime factorisation (group)", u"{", is<8888700>, nullptr, Marking::None},
-    {"prime factorisation", u"{", range<8888701, 8888704>, [](R& r) { return PrimeFactorisationPage(r.window, r.code); }, Marking::FieldPerProblem},
+    {"prime factorisation", u"{", range<8888701, 8888704>, [](R& r) { return PrimeFactorisationPage(r.window, r.code); }, Marking::FieldPerProblem, answer::kAsTheAnswer},
     // The worked examples add their nodes to the tree; their children carry codes that begin
     // with 8888705 and take their heading from the selected node.
     {"prime factorisation worked examples (group)", u"{", is<worked::kGroupCode>,
@@ -113,16 +113,16 @@ const Kind kKinds[] = {
      [](R& r) {
          if (worked::IsEntryCode(r.code)) return worked::Page(r.window.texts, worked::EntryOf(r.code), r.window.tree.selectedItem());
          return PrimeFactorisationPage(r.window, r.code); }, Marking::WorkedExampleAnswer},
-    {"bank interest", u"{", range<7537501, 7537508>, [](R& r) { return BankInterestPage(r.window, r.code); }, Marking::PageFields},
-    {"squares and cubes", u"{", range<7598901, 7598903>, [](R& r) { return SquaresAndCubesPage(r.window, r.code); }, Marking::PageFields},
+    {"bank interest", u"{", range<7537501, 7537508>, [](R& r) { return BankInterestPage(r.window, r.code); }, Marking::PageFields, answer::kDecimals},
+    {"squares and cubes", u"{", range<7598901, 7598903>, [](R& r) { return SquaresAndCubesPage(r.window, r.code); }, Marking::PageFields, answer::kDecimals},
     {"knowledge summaries index", u"{", is<5222>, [](R& r) { return SummaryIndexPage(r.window); }, Marking::None},
     {"knowledge summary of a half-year", u"{", IsHalfYearCode, [](R& r) { return HalfYearPage(r.window, r.code); }, Marking::None},
     {"synchronous teaching", u"{", is<5333>, [](R& r) { return SyncTeachingIntroPage(r.window.tree); }, Marking::None},
     {"grade lessons", u"{", range<533302, 533307>, [](R& r) { return GradeLessonsPage(r.window.tree, int(r.code - 533301)); }, Marking::None},
     {"lesson", u"{", IsLessonCode, [](R& r) { return LessonPage(r.window, r.window.tree, r.code, r.node); }, Marking::None},
-    {"fractions", u"{", range<5002, 5025>, [](R& r) { return FractionPage(r.window, r.window.texts, r.code); }, Marking::PageFields},
-    {"complex fraction examples", u"{", is<5026>, [](R&) { return ComplexFractionExamples(); }, Marking::PageFields},
-    {"complex fraction paper", u"{", is<5027>, [](R& r) { return ComplexFractionPaper(r.window); }, Marking::PageFields},
+    {"fractions", u"{", range<5002, 5025>, [](R& r) { return FractionPage(r.window, r.window.texts, r.code); }, Marking::PageFields, answer::kFractions},
+    {"complex fraction examples", u"{", is<5026>, [](R&) { return ComplexFractionExamples(); }, Marking::PageFields, answer::kAsTheAnswer},
+    {"complex fraction paper", u"{", is<5027>, [](R& r) { return ComplexFractionPaper(r.window); }, Marking::PageFields, answer::kAsTheAnswer},
     {"glossary (group)", u"{", IsGlossaryCode, [](R& r) { LoadGlossary(r.window, r.code); return QString(); }, Marking::None},
     {"glossary entry", u"{", IsGlossaryEntryCode, [](R& r) { return GlossaryEntryPage(r.window.texts, r.code, r.window.tree.selectedItem()); }, Marking::None},
     {"formula sheet", u"{", IsFormulaSheetCode, [](R& r) { return FormulaSheetPage(r.code); }, Marking::None},
@@ -132,50 +132,50 @@ const Kind kKinds[] = {
 
     // ---- "$": time, money, units and the other topic pages
     {"clock intervals", u"$", [](long c) { return c > codes::kClockIntervals && beginsWith<codes::kClockIntervals>(c); },
-     [](R& r) { return ClockIntervalsPage(r.window, r.code); }, Marking::PageFields},
-    {"time arithmetic", u"$", beginsWith<codes::kTimeArithmetic>, [](R& r) { return TimeArithmeticPage(r.window, r.code); }, Marking::PageFields},
-    {"money", u"$", beginsWith<codes::kMoney>, [](R& r) { return MoneyPage(r.window, r.code); }, Marking::PageFields},
-    {"unit conversion", u"$", beginsWith<codes::kUnitConversion>, [](R& r) { return UnitConversionPage(r.window, r.code); }, Marking::PageFields},
+     [](R& r) { return ClockIntervalsPage(r.window, r.code); }, Marking::PageFields, answer::kDecimals},
+    {"time arithmetic", u"$", beginsWith<codes::kTimeArithmetic>, [](R& r) { return TimeArithmeticPage(r.window, r.code); }, Marking::PageFields, answer::kDecimals},
+    {"money", u"$", beginsWith<codes::kMoney>, [](R& r) { return MoneyPage(r.window, r.code); }, Marking::PageFields, answer::kDecimals},
+    {"unit conversion", u"$", beginsWith<codes::kUnitConversion>, [](R& r) { return UnitConversionPage(r.window, r.code); }, Marking::PageFields, answer::kDecimals},
     {"reverse multiplication", u"$", beginsWith<codes::kReverseMultiplication>, [](R& r) { return ReverseMultiplicationPage(r.window, r.code); }, Marking::ReverseMultiplication},
     {"reading numbers", u"$", beginsWith<96821>, [](R& r) {
-         return QStringLiteral("看看那你能否正确读出这些数字？请在文本框里输入汉字！<br><br>") + NumberReadingPage(r.window, r.code); }, Marking::PageFields},
+         return QStringLiteral("看看那你能否正确读出这些数字？请在文本框里输入汉字！<br><br>") + NumberReadingPage(r.window, r.code); }, Marking::PageFields, answer::kAsTheAnswer},
     {"writing numbers", u"$", beginsWith<96822>, [](R& r) {
-         return QStringLiteral("看看那你能否正确写出这些数字？请在文本框里输入阿拉伯数字！<br><br>") + NumberWritingPage(r.window, r.code); }, Marking::PageFields},
-    {"ordering numbers", u"$", beginsWith<91253>, [](R& r) { return NumberOrderingPage(r.window, r.code); }, Marking::PageFields},
-    {"complements", u"$", beginsWith<codes::kComplements>, [](R& r) { return ComplementsPage(r.window, r.code); }, Marking::PageFields},
-    {"figure measures", u"$", beginsWith<codes::kFigureMeasures>, [](R& r) { return FigureMeasuresPage(r.window, r.code); }, Marking::PageFields},
-    {"averages", u"$", beginsWith<codes::kAverages>, [](R& r) { return AveragesPage(r.window, r.code); }, Marking::PageFields},
-    {"proportions", u"$", beginsWith<98725>, [](R& r) { return ProportionsPage(r.window, r.code); }, Marking::PageFields},
-    {"linear equations", u"$", beginsWith<codes::kLinearEquations>, [](R& r) { return LinearEquationsPage(r.window, r.code); }, Marking::PageFields},
+         return QStringLiteral("看看那你能否正确写出这些数字？请在文本框里输入阿拉伯数字！<br><br>") + NumberWritingPage(r.window, r.code); }, Marking::PageFields, answer::kDecimals},
+    {"ordering numbers", u"$", beginsWith<91253>, [](R& r) { return NumberOrderingPage(r.window, r.code); }, Marking::PageFields, answer::kAsTheAnswer},
+    {"complements", u"$", beginsWith<codes::kComplements>, [](R& r) { return ComplementsPage(r.window, r.code); }, Marking::PageFields, answer::kDecimals},
+    {"figure measures", u"$", beginsWith<codes::kFigureMeasures>, [](R& r) { return FigureMeasuresPage(r.window, r.code); }, Marking::PageFields, answer::kAsTheAnswer},
+    {"averages", u"$", beginsWith<codes::kAverages>, [](R& r) { return AveragesPage(r.window, r.code); }, Marking::PageFields, answer::kDecimals},
+    {"proportions", u"$", beginsWith<98725>, [](R& r) { return ProportionsPage(r.window, r.code); }, Marking::PageFields, answer::kDecimals},
+    {"linear equations", u"$", beginsWith<codes::kLinearEquations>, [](R& r) { return LinearEquationsPage(r.window, r.code); }, Marking::PageFields, answer::kDecimals},
     {"clock panel", u"$", is<77>, [](R& r) {
          r.window.bringToFront(ScreenPane::ClockPanel);
          // The hands show at once, not only at the clock's next tick (unless the time is set by hand).
          r.window.clockTicker.fire();
          return QString();
-     }, Marking::FieldPerProblem},
-    {"time questions", u"$", is<codes::kTimeQuestions>, [](R& r) { return TimeQuestionsPage(r.window.texts); }, Marking::TimeQuestionAnswers},
-    {"reading clock pictures", u"$", [](long c) { return c == 791 || c == 792; }, [](R& r) { return ClockReadingPage(r.window, r.code); }, Marking::FieldPerProblem},
+     }, Marking::FieldPerProblem, answer::kAsTheAnswer},
+    {"time questions", u"$", is<codes::kTimeQuestions>, [](R& r) { return TimeQuestionsPage(r.window.texts); }, Marking::TimeQuestionAnswers, answer::kAsTheAnswer},
+    {"reading clock pictures", u"$", [](long c) { return c == 791 || c == 792; }, [](R& r) { return ClockReadingPage(r.window, r.code); }, Marking::FieldPerProblem, answer::kTime},
     {"seconds to minutes", u"$", [](long c) { return c == codes::kSecondsToMinutes || c == codes::kMinutesToSeconds; },
-     [](R& r) { return SecondsToMinutesPage(r.window, r.code); }, Marking::SecondsToMinutes},
-    {"hours, minutes and seconds", u"$", range<71, 74>, [](R& r) { return TimeConversionPage(r.window, r.code); }, Marking::FieldPerProblem},
+     [](R& r) { return SecondsToMinutesPage(r.window, r.code); }, Marking::SecondsToMinutes, answer::kDecimals},
+    {"hours, minutes and seconds", u"$", range<71, 74>, [](R& r) { return TimeConversionPage(r.window, r.code); }, Marking::FieldPerProblem, answer::kDecimals},
     {"minutes and seconds to hours", u"$", [](long c) { return c == codes::kMinutesToHours || c == codes::kSecondsToHours; },
-     [](R& r) { return TimeConversionPage(r.window, r.code); }, Marking::MinutesToHours},
+     [](R& r) { return TimeConversionPage(r.window, r.code); }, Marking::MinutesToHours, answer::kDecimals},
 
     // ---- "&" picture comparison, "*" number patterns
     {"picture comparison", u"&", range<81, 84>, [](R& r) {
-         return PictureComparisonText(r.window, r.code, DrawPictureCounts(r.window.rnd, r.code)); }, Marking::PictureComparison},
-    {"number patterns explanation", u"*", is<9>, [](R&) { return NumberPatternExplanation(); }, Marking::PageFields},
-    {"number patterns", u"*", IsNumberPatternCode, [](R& r) { return NumberPatternPage(r.window, r.code); }, Marking::PageFields},
+         return PictureComparisonText(r.window, r.code, DrawPictureCounts(r.window.rnd, r.code)); }, Marking::PictureComparison, answer::kDecimals},
+    {"number patterns explanation", u"*", is<9>, [](R&) { return NumberPatternExplanation(); }, Marking::PageFields, answer::kDecimals},
+    {"number patterns", u"*", IsNumberPatternCode, [](R& r) { return NumberPatternPage(r.window, r.code); }, Marking::PageFields, answer::kDecimals},
 
     // ---- pages opened rather than drawn
-    {"term papers", u"#", IsGradePaperCode, [](R& r) { return GradePaperPage(r.window, r.code); }, Marking::FieldPerProblem},
+    {"term papers", u"#", IsGradePaperCode, [](R& r) { return GradePaperPage(r.window, r.code); }, Marking::FieldPerProblem, answer::kAsTheAnswer},
     // Each numbered entry's page is opened by its code; the entries differ in how they are marked.
-    {"practice pages", u"#", [](long c) { return !IsGradePaperCode(c) && IsPracticePageCode(c); }, authoredPage, Marking::FieldPerProblem},
+    {"practice pages", u"#", [](long c) { return !IsGradePaperCode(c) && IsPracticePageCode(c); }, authoredPage, Marking::FieldPerProblem, answer::kAsTheAnswer},
     {"aoshu and word-problem kind questions", u"#", [](long c) { return IsAoshuQuestionCode(c) || IsWordProblemKindQuestionCode(c); },
-     authoredPage, Marking::OlympiadChoice, PageRadios::Choice},
-    {"online geometry questions", u"#", IsOnlineGeometryQuestionCode, authoredPage, Marking::GeometryChoice, PageRadios::Choice},
-    {"grade paper choice questions", u"#", IsGradeChoiceQuestionCode, authoredPage, Marking::GradeChoice, PageRadios::Choice},
-    {"true-or-false sheets", u"#", IsPracticeSetCode, authoredPage, Marking::PageFields},
+     authoredPage, Marking::OlympiadChoice, answer::kAsTheAnswer, PageRadios::Choice},
+    {"online geometry questions", u"#", IsOnlineGeometryQuestionCode, authoredPage, Marking::GeometryChoice, answer::kAsTheAnswer, PageRadios::Choice},
+    {"grade paper choice questions", u"#", IsGradeChoiceQuestionCode, authoredPage, Marking::GradeChoice, answer::kAsTheAnswer, PageRadios::Choice},
+    {"true-or-false sheets", u"#", IsPracticeSetCode, authoredPage, Marking::PageFields, answer::kAsTheAnswer},
     {"other authored and numbered pages", u"#", [](long c) {
          return !IsGradePaperCode(c) && !IsPracticePageCode(c) && !IsAoshuQuestionCode(c) && !IsWordProblemKindQuestionCode(c)
              && !IsOnlineGeometryQuestionCode(c) && !IsGradeChoiceQuestionCode(c) && !IsPracticeSetCode(c); },
@@ -185,15 +185,15 @@ const Kind kKinds[] = {
          return QString(); }, Marking::None},
 
     // ---- "?": word problems, brain gym, puzzles, geometry fill-ins
-    {"word problems", u"?", isWordProblemCode, [](R& r) { return WordProblemPage(r.window, r.code); }, Marking::WordProblems},
+    {"word problems", u"?", isWordProblemCode, [](R& r) { return WordProblemPage(r.window, r.code); }, Marking::WordProblems, answer::kDecimals},
     {"brain gym (group)", u"?", is<5>, [](R& r) { if (!r.window.texts.loaded.brainGym) LoadBrainGym(r.window); return QString(); }, Marking::None},
     {"brain gym story", u"?", IsBrainGymStoryCode, [](R& r) {
          const TreeNode* selected = r.window.tree.selectedItem();
          return withShowButton(BrainGymStoryPage(r.window.texts, r.code, selected ? selected : r.node)); }, Marking::BrainGymAnswer},
-    {"puzzle", u"?", isPuzzleCode, [](R& r) { return withShowButton(PuzzleText(r.code)); }, Marking::TeaserAnswer},
-    {"geometry fill-in", u"?", isGeometryTextCode, [](R& r) { return withShowButton(GeometryText(r.code)); }, Marking::GeometryTextAnswer},
+    {"puzzle", u"?", isPuzzleCode, [](R& r) { return withShowButton(PuzzleText(r.code)); }, Marking::TeaserAnswer, answer::kAsTheAnswer},
+    {"geometry fill-in", u"?", isGeometryTextCode, [](R& r) { return withShowButton(GeometryText(r.code)); }, Marking::GeometryTextAnswer, answer::kAsTheAnswer},
     {"standard test introduction", u"?", is<codes::kStandardTestIntro>, [](R& r) { return withShowButton(PuzzleIntroPage(r.code)); },
-     Marking::StandardTestAnswer},
+     Marking::StandardTestAnswer, answer::kAsTheAnswer},
     {"puzzle introduction", u"?", is<683>, [](R& r) { return withShowButton(PuzzleIntroPage(r.code)); }, Marking::None},
     // The groups 智力题 and 几何题 show the button alone.
     {"question groups", u"?", [](long c) {

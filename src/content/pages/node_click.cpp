@@ -35,6 +35,7 @@ void MainWindowState::onNodeClicked(TreeNode* node)
     session.exerciseOpen = true;
     session.exerciseSeconds = 0;
     session.medalEarned = false;
+    session.answersShown = false;
     bringToFront(ScreenPane::Main);
     session.topicCode = QStringLiteral("000");
 

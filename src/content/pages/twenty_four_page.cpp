@@ -3,6 +3,7 @@
 #include "window/main_window_state.h"
 #include "base/page_grammar.h"
 #include "pages/twenty_four_search.h"
+#include "pages/twenty_four_ways.h"
 
 namespace {
 // More than four deals in five succeed; this many failures in a row means the random
@@ -48,13 +49,16 @@ QString TwentyFourPage(MainWindowState& f)
     const int suit = f.twentyFour.scratch.toInt();
     const QString letter = suit >= 1 && suit <= 4 ? kLetters[suit - 1] : kLetters[0];
 
+    // The search writes one way several times (7-1)*(7-3), (7-3)*(7-1); the page counts
+    // and asks for each way once, as the marking lists them.
+    const QStringList ways = twentyfour::FirstOfEachWay(f.twentyFour.solutions);
     QString page = picture(f.twentyFour.cards[0], letter) + picture(f.twentyFour.cards[1], letter) + QStringLiteral("<br>")
                  + picture(f.twentyFour.cards[2], letter) + picture(f.twentyFour.cards[3], letter) + QStringLiteral("<br><br>")
-                 + QStringLiteral("一共有") + QString::number(f.twentyFour.solutions.size()) + QStringLiteral("种答案！<br>");
-    for (qsizetype k = 1; k <= f.twentyFour.solutions.size(); ++k) {
+                 + QStringLiteral("一共有") + QString::number(ways.size()) + QStringLiteral("种答案！<br>");
+    for (qsizetype k = 1; k <= ways.size(); ++k) {
         const QString number = QString::number(k);
         page += number + QStringLiteral("：<input class=text  style='height:") + f.options.answerFieldHeight + QStringLiteral(";font-size:") + f.options.answerFieldFontSize
-              + page::kName2 + number + QStringLiteral(" type=text size=27 tag=") + f.twentyFour.solutions[k - 1] + QStringLiteral("><br>");
+              + page::kName2 + number + QStringLiteral(" type=text size=27 tag=") + ways[k - 1] + QStringLiteral("><br>");
     }
     return page + page::kFinishSubmit + page::kBreak2;
 }
