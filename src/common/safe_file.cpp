@@ -137,14 +137,14 @@ Failure createNew(const QString& path, const QByteArray& bytes)
     return saveThrough(path, bytes, [](const char* from, const char* to) { return calls().renameNoReplace(from, to); });
 }
 
-std::optional<QByteArray> read(const QString& path, qint64 cap, bool followLinks)
+Contents readFile(const QString& path, qint64 cap, bool followLinks)
 {
     // Non-blocking: opening a pipe with no writer returns at once instead of waiting.
     const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | (followLinks ? 0 : O_NOFOLLOW);
     const int fd = ::open(nativePath(path).constData(), flags);
-    if (fd < 0) return std::nullopt;
+    if (fd < 0) return {(errno == ENOENT || errno == ENOTDIR) ? Contents::Missing : Contents::Unreadable, {}};
     struct stat st{};
-    std::optional<QByteArray> out;
+    Contents out{Contents::Unreadable, {}};
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= cap) {
         QByteArray bytes;
         bytes.resize(qsizetype(st.st_size));
@@ -167,11 +167,18 @@ std::optional<QByteArray> read(const QString& path, qint64 cap, bool followLinks
         }
         if (ok && got <= cap) {
             bytes.resize(qsizetype(got));
-            out = std::move(bytes);
+            out = {Contents::Read, std::move(bytes)};
         }
     }
     ::close(fd);
     return out;
+}
+
+std::optional<QByteArray> read(const QString& path, qint64 cap, bool followLinks)
+{
+    Contents c = readFile(path, cap, followLinks);
+    if (c.status != Contents::Read) return std::nullopt;
+    return std::move(c.bytes);
 }
 
 namespace {

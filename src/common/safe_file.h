@@ -9,7 +9,9 @@
 namespace safefile {
 
 // Why a save did not happen, as the user is told.
-enum class Failure { None, DiskFull, NoPermission, Exists, Other };
+// Unreadable: the file is there but cannot be read, so a save would replace what it holds.
+// Busy: another copy of the program kept the file locked for far longer than a save takes.
+enum class Failure { None, DiskFull, NoPermission, Exists, Other, Unreadable, Busy };
 
 Failure failureOf(int err);
 
@@ -21,8 +23,15 @@ Failure replace(const QString& path, const QByteArray& bytes);
 // Creates path with bytes, whole, only if no file of that name exists (Failure::Exists then).
 Failure createNew(const QString& path, const QByteArray& bytes);
 
-// The bytes of a regular file of at most cap bytes; nullopt for anything else (missing,
-// a pipe, a device, a folder, larger than cap). followLinks false also refuses a link.
+// What a read found: the bytes, no file at all, or something that is there but cannot be
+// read (no permission, an I/O error, a pipe, a device, a folder, larger than the cap).
+struct Contents {
+    enum Status { Read, Missing, Unreadable } status = Missing;
+    QByteArray bytes;
+};
+// The bytes of a regular file of at most cap bytes. followLinks false also refuses a link.
+Contents readFile(const QString& path, qint64 cap, bool followLinks = true);
+// The same, with nullopt for anything but a file that was read.
 std::optional<QByteArray> read(const QString& path, qint64 cap, bool followLinks = true);
 
 // Removes the leftovers of saves that never finished ("NAME.XXXXXX", the temporary files

@@ -15,6 +15,13 @@ const void*& currentOwner()
     return owner;
 }
 
+// The settings that cannot be read are mentioned once to each owner, not at every medal.
+bool& unreadableSaid()
+{
+    static bool said = false;
+    return said;
+}
+
 QString whatWasLost(Saved what)
 {
     switch (what) {
@@ -35,6 +42,8 @@ QString text(Saved what, safefile::Failure why)
     case safefile::Failure::None: return QString();
     case safefile::Failure::DiskFull: return QStringLiteral("磁盘已满，") + whatWasLost(what);
     case safefile::Failure::NoPermission: return QStringLiteral("没有写入权限，") + whatWasLost(what);
+    case safefile::Failure::Unreadable: return kUnreadableSettings;
+    case safefile::Failure::Busy: return QStringLiteral("另一个同时打开的程序一直占着设置文件，") + whatWasLost(what);
     case safefile::Failure::Exists:
     case safefile::Failure::Other: break;
     }
@@ -45,6 +54,7 @@ void setSink(const void* owner, std::function<void(const QString&)> sink)
 {
     currentOwner() = owner;
     currentSink() = std::move(sink);
+    unreadableSaid() = false;
 }
 
 void forgetSink(const void* owner)
@@ -56,6 +66,10 @@ void forgetSink(const void* owner)
 
 void tell(Saved what, safefile::Failure why)
 {
+    if (why == safefile::Failure::Unreadable) {
+        if (unreadableSaid()) return;
+        unreadableSaid() = true;
+    }
     tellText(text(what, why));
 }
 

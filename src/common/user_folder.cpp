@@ -68,5 +68,7 @@ void PrepareUserFiles(MainWindowState& f)
             f.settings->setFileName(QDir(f.folder.userFolder()).filePath(fi.fileName()));
         safefile::removeStaleTemporaries(QFileInfo(f.settings->fileName()).absolutePath(), {QFileInfo(f.settings->fileName()).fileName()},
                                          kStaleTemporarySeconds);
+        // Said now, before any medal is earned, and not again.
+        if (f.settings->unreadable()) savenotice::tell(savenotice::Saved::Medal, safefile::Failure::Unreadable);
     }
 }
