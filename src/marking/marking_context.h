@@ -3,6 +3,7 @@
 #include "platform/dom/node.h"
 
 #include <QString>
+#include <optional>
 
 class MainWindowState;
 
@@ -15,6 +16,12 @@ struct Context {
     QString PT, NT;                // their display texts
     qint32 score = 0;              // page score of this click
     long count = 0;                // problems on the page, for the upload window
+    // A page of full marks offers its upload once its record is written.
+    struct UploadOffer {
+        QString seconds;
+        long problemCount = 0;
+    };
+    std::optional<UploadOffer> uploadOffer;
 
     dom::Node* element(const QString& name) const { return doc ? doc->first(name) : nullptr; }
     // Marks are plain text behind a field; notes are HTML behind "finish".

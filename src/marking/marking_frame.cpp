@@ -31,8 +31,8 @@ void MainWindowState::onFinishClicked()
             break;
         case MarkingKind::MemoryGame: MarkMemoryAnswer(c); break;
         // These two leave the page open: no later kind and no record.
-        case MarkingKind::SecondsToMinutes: MarkSecondsToMinutes(c); return;
-        case MarkingKind::MinutesToHours: MarkMinutesToHours(c); return;
+        case MarkingKind::SecondsToMinutes: MarkSecondsToMinutes(c); OfferUpload(c); return;
+        case MarkingKind::MinutesToHours: MarkMinutesToHours(c); OfferUpload(c); return;
         case MarkingKind::ReverseMultiplication: MarkReverseMultiplication(c); break;
         case MarkingKind::Fractions: MarkPageFields(c); break;
         case MarkingKind::WordProblems: MarkWordProblems(c); break;
@@ -50,5 +50,7 @@ void MainWindowState::onFinishClicked()
         case MarkingKind::OtherAnswerFields: MarkPageFields(c); break;
         }
     }
+    // The record is written before anything is asked.
     marking::WriteHistoryRecord(*this, c.PT, c.NT, c.score);
+    OfferUpload(c);
 }
