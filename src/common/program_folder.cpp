@@ -38,7 +38,7 @@ QString ProgramFolder::resolve(const QString& relative) const
     else if (rel == root_) rel.clear();
     const QStringList parts = rel.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     QString path = root_;
-    if (!userFolder_.isEmpty() && !parts.isEmpty() && userFileNames().contains(parts.first(), Qt::CaseInsensitive))
+    if (!userFolder_.isEmpty() && !parts.isEmpty() && userFileNames().contains(parts.first(), Qt::CaseInsensitive) && !keptBeside(parts.first()))
         path = userFolder_;
     bool exists = true;
     for (const QString& part : parts) {

@@ -22,7 +22,15 @@ public:
     // the site's results) live when the program folder cannot be written; empty keeps them
     // beside the program. resolve() maps them there. The start page stays beside the
     // program: every page is drawn into its document, whose pictures resolve against it.
-    void setUserFolder(const QString& folder) { userFolder_ = folder; }
+    void setUserFolder(const QString& folder)
+    {
+        userFolder_ = folder;
+        keptBeside_.clear();
+    }
+    // A user's file that could not be carried over to the user's folder: it is still read
+    // beside the program (and saves into it fail there, and say so).
+    void keepBeside(const QString& name) { keptBeside_ << name; }
+    bool keptBeside(const QString& name) const { return keptBeside_.contains(name, Qt::CaseInsensitive); }
     const QString& userFolder() const { return userFolder_; }
     // The names, below the program folder, of the user's own files.
     static const QStringList& userFileNames();
@@ -30,4 +38,5 @@ public:
 private:
     QString root_;
     QString userFolder_;
+    QStringList keptBeside_;
 };

@@ -34,20 +34,29 @@ QString whatWasLost(Saved what)
     }
     return QString();
 }
+
+// Why a file could not be written, as the sentence opens.
+QString reason(safefile::Failure why)
+{
+    switch (why) {
+    case safefile::Failure::DiskFull: return QStringLiteral("磁盘已满，");
+    case safefile::Failure::NoPermission: return QStringLiteral("没有写入权限，");
+    case safefile::Failure::Busy: return QStringLiteral("另一个同时打开的程序一直占着设置文件，");
+    default: return QStringLiteral("写入文件出错，");
+    }
+}
 } // namespace
 
 QString text(Saved what, safefile::Failure why)
 {
-    switch (why) {
-    case safefile::Failure::None: return QString();
-    case safefile::Failure::DiskFull: return QStringLiteral("磁盘已满，") + whatWasLost(what);
-    case safefile::Failure::NoPermission: return QStringLiteral("没有写入权限，") + whatWasLost(what);
-    case safefile::Failure::Unreadable: return kUnreadableSettings;
-    case safefile::Failure::Busy: return QStringLiteral("另一个同时打开的程序一直占着设置文件，") + whatWasLost(what);
-    case safefile::Failure::Exists:
-    case safefile::Failure::Other: break;
-    }
-    return QStringLiteral("写入文件出错，") + whatWasLost(what);
+    if (why == safefile::Failure::None) return QString();
+    if (why == safefile::Failure::Unreadable) return kUnreadableSettings;
+    return reason(why) + whatWasLost(what);
+}
+
+QString notCarriedOver(safefile::Failure why)
+{
+    return reason(why) + QStringLiteral("没能把密码、奖牌和做题记录复制到用户数据文件夹。程序会接着使用程序文件夹里原有的，但是改动不会保存。");
 }
 
 void setSink(const void* owner, std::function<void(const QString&)> sink)

@@ -25,6 +25,9 @@ void tellText(const QString& text);
 // Neither the program folder nor the user's data folder can be written.
 inline const QString kNowhereToSave = QStringLiteral("程序文件夹和用户数据文件夹都不能写入，做题记录、奖牌和设置都不会保存。");
 
+// The user's files beside the program could not be carried over to the user's data folder.
+QString notCarriedOver(safefile::Failure why);
+
 // The settings file is there but cannot be read: nothing is saved into it.
 inline const QString kUnreadableSettings = QStringLiteral("设置文件打不开，为了不弄丢里面原有的奖牌，程序这次不会往里面保存新的奖牌和设置。");
 

@@ -11,6 +11,12 @@ class MainWindowState;
 // messages of saves that fail.
 void PrepareUserFiles(MainWindowState& f);
 
+// Carries the user's files beside the program over to the user's folder at its first use:
+// the password, upload details, install.id and settings, and the records. A file that
+// cannot be carried over is kept beside the program (folder.keepBeside) and the user told.
+class ProgramFolder;
+void CarryOver(ProgramFolder& folder, const QString& program, const QString& user);
+
 // The user's data folder (QStandardPaths::AppDataLocation).
 QString UserDataFolder();
 
