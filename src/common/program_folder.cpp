@@ -1,8 +1,18 @@
 #include "common/program_folder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+
+QString UserLocation(QStandardPaths::StandardLocation type)
+{
+    for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR"}) {
+        const QByteArray set = qgetenv(name);
+        if (!set.isEmpty() && !QDir::isAbsolutePath(QFile::decodeName(set))) qunsetenv(name);
+    }
+    return QStandardPaths::writableLocation(type);
+}
 
 ProgramFolder::ProgramFolder(QString root) { setRoot(root); }
 

@@ -1,8 +1,14 @@
 #pragma once
 // The folder beside the executable where the data and records live. Paths may use
 // "\" or "/" and any letter case; they are matched to the real names on disk.
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+
+// A folder of the user's, as QStandardPaths names it, with the XDG variables that hold a
+// relative path ignored (as the XDG rules ask): such a path would name another folder for
+// every folder the program is started from.
+QString UserLocation(QStandardPaths::StandardLocation type);
 
 class ProgramFolder {
 public:

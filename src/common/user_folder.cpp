@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -82,7 +81,7 @@ void CarryOver(ProgramFolder& folder, const QString& program, const QString& use
 
 QString UserDataFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return UserLocation(QStandardPaths::AppDataLocation);
 }
 
 void PrepareUserFiles(MainWindowState& f)

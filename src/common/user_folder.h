@@ -17,7 +17,7 @@ void PrepareUserFiles(MainWindowState& f);
 class ProgramFolder;
 void CarryOver(ProgramFolder& folder, const QString& program, const QString& user);
 
-// The user's data folder (QStandardPaths::AppDataLocation).
+// The user's data folder (QStandardPaths::AppDataLocation, see UserLocation).
 QString UserDataFolder();
 
 // Temporary files of unfinished saves older than this are removed at start-up; younger

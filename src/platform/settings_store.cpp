@@ -1,11 +1,11 @@
 #include "platform/settings_store.h"
 
+#include "common/program_folder.h"
 #include "platform/ini_text.h"
 #include "platform/settings_lock.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace {
 // A settings file larger than this is damaged: no run ever writes one.
@@ -13,7 +13,7 @@ constexpr qint64 kSettingsCap = 16 * 1024 * 1024;
 
 QString userSettingsPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/tavrn/tavrn.ini");
+    return UserLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/tavrn/tavrn.ini");
 }
 } // namespace
 

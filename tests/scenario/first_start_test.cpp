@@ -15,12 +15,15 @@ namespace {
 const QStringList kRecords{QStringLiteral("12月1日__加法__10以内加法__100__11.htm"), QStringLiteral("12月2日__减法__10以内减法__90__22.htm")};
 
 // The driver on the folder with the script; its output.
-QString drive(const QString& dir, const QString& dataHome, const QString& script)
+QString drive(const QString& dir, const QString& dataHome, const QString& script, const QString& startedIn = QString(),
+              const QString& home = QString())
 {
     QProcess driver;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+    if (!home.isEmpty()) env.insert(QStringLiteral("HOME"), home);
     driver.setProcessEnvironment(env);
+    if (!startedIn.isEmpty()) driver.setWorkingDirectory(startedIn);
     driver.start(QStringLiteral(TAVORIN_DRIVER), {QStringLiteral("--dir"), dir});
     if (!driver.waitForStarted()) return QString();
     driver.write(script.toUtf8());
@@ -94,6 +97,31 @@ private slots:
         QCOMPARE(section(again, QStringLiteral("state Password")), QStringList{QStringLiteral("123")});
         QCOMPARE(section(again, QStringLiteral("state AwardCount")), QStringList{QStringLiteral("2")});
         QVERIFY(section(again, QStringLiteral("text")).join(u'\n').contains(QStringLiteral("12月2日__减法__10以内减法__90分")));
+    }
+
+    // A relative XDG_DATA_HOME is no place at all (the XDG rules say to ignore it): the user's
+    // files go to the usual folder in the home, whatever folder the program is started from.
+    void relativeDataHomeIsIgnored()
+    {
+        QTemporaryDir base;
+        Mount prog;
+        const QString progDir = base.filePath(QStringLiteral("prog")), home = base.filePath(QStringLiteral("home"));
+        MOUNT_OR_SKIP(prog, progDir, QStringLiteral("size=24m"));
+        CopyProgramFolder(QStringLiteral(TAVORIN_PROGRAM_DIR), progDir);
+        QVERIFY(prog.remountReadOnly());
+        const QString first = base.filePath(QStringLiteral("first")), second = base.filePath(QStringLiteral("second"));
+        QVERIFY(QDir().mkpath(first) && QDir().mkpath(second) && QDir().mkpath(home));
+        const QString earn = QStringLiteral(
+            "seed 7\nclock 2026-12-12 10:30:00\nwindow Form2 set Text2=947 click Command2\nstart\ntab 加减乘除\nnode q11\nclick answer1\n"
+            "type answer1 8\ntype answer2 8\ntype answer3 6\ntype answer4 6\ntype answer5 3\ntype answer6 6\ntype answer7 3\ntype answer8 4\n"
+            "type answer9 5\ntype answer10 7\ntick Timer1 21\nclick finish\nprint messages\nprint state AwardCount\n");
+        const QString out = drive(progDir, QStringLiteral("data"), earn, first, home);
+        QCOMPARE(section(out, QStringLiteral("state AwardCount")), QStringList{QStringLiteral("1")});
+        QCOMPARE(QDir(first).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        QVERIFY(QFileInfo(home + QStringLiteral("/.local/share/tavorin-driver/settings.ini")).isFile());
+        const QString again = drive(progDir, QStringLiteral("data"), QStringLiteral("start\nprint state AwardCount\ntoolbar w14\nprint text\n"), second, home);
+        QCOMPARE(section(again, QStringLiteral("state AwardCount")), QStringList{QStringLiteral("1")});
+        QVERIFY2(again.contains(QStringLiteral("12月12日__加法__10以内加法__100分")), qPrintable(again));
     }
 };
 
