@@ -54,14 +54,17 @@ bool writeAll(int fd, const QByteArray& bytes)
     return true;
 }
 
-// Opens a new temporary file "PATH.XXXXXX" beside path; -1 with errno set.
+// The temporary files' own mark: a user's "help.htm.backup" or "HELP.HTM.Copy01" never has it.
+const QString kTemporaryMark = QStringLiteral(".tavorin-save-");
+
+// Opens a new temporary file "PATH.tavorin-save-XXXXXX" beside path; -1 with errno set.
 int openTemporary(const QString& path, QByteArray& tmpName)
 {
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
         QByteArray suffix(6, 'x');
         for (char& c : suffix) c = letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
-        tmpName = nativePath(path) + '.' + suffix;
+        tmpName = nativePath(path + kTemporaryMark) + suffix;
         const int fd = calls().open(tmpName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
@@ -200,14 +203,16 @@ int removeStaleTemporaries(const QString& folder, const QStringList& names, int 
 {
     QStringList escaped;
     for (const QString& n : names) escaped << QRegularExpression::escape(n);
-    const QRegularExpression pattern(QStringLiteral("^(?:") + escaped.join(QLatin1Char('|')) + QStringLiteral(")\\.[A-Za-z0-9]{6}$"),
+    const QRegularExpression pattern(QStringLiteral("^(?:") + escaped.join(QLatin1Char('|')) + QStringLiteral(")")
+                                         + QRegularExpression::escape(kTemporaryMark) + QStringLiteral("[A-Za-z0-9]{6}$"),
                                      QRegularExpression::CaseInsensitiveOption);
     return removeMatching(folder, pattern, minAgeSeconds);
 }
 
 int removeStaleRecordTemporaries(const QString& folder, int minAgeSeconds)
 {
-    static const QRegularExpression pattern(QStringLiteral("\\.htm\\.[A-Za-z0-9]{6}$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression pattern(QStringLiteral("\\.htm") + QRegularExpression::escape(kTemporaryMark) + QStringLiteral("[A-Za-z0-9]{6}$"),
+                                            QRegularExpression::CaseInsensitiveOption);
     return removeMatching(folder, pattern, minAgeSeconds);
 }
 

@@ -15,9 +15,10 @@ enum class Failure { None, DiskFull, NoPermission, Exists, Other, Unreadable, Bu
 
 Failure failureOf(int err);
 
-// Replaces path with bytes: a temporary file beside it is written, synced and renamed over
-// it, then the folder is synced. A link at path is replaced, never written through. On any
-// failure the temporary file is removed and the old file kept.
+// Replaces path with bytes: a temporary file beside it ("PATH.tavorin-save-XXXXXX") is
+// written, synced and renamed over it, then the folder is synced. A link at path is
+// replaced, never written through. On any failure the temporary file is removed and the
+// old file kept.
 Failure replace(const QString& path, const QByteArray& bytes);
 
 // Creates path with bytes, whole, only if no file of that name exists (Failure::Exists then).
@@ -34,11 +35,12 @@ Contents readFile(const QString& path, qint64 cap, bool followLinks = true);
 // The same, with nullopt for anything but a file that was read.
 std::optional<QByteArray> read(const QString& path, qint64 cap, bool followLinks = true);
 
-// Removes the leftovers of saves that never finished ("NAME.XXXXXX", the temporary files
-// of replace() and of earlier versions) for the given names in folder, when older than
-// minAgeSeconds (a save of another copy of the program may be running). Returns how many.
+// Removes the leftovers of saves that never finished ("NAME.tavorin-save-XXXXXX", the
+// temporary files of replace() and createNew(), by that exact form only: a user's own
+// "NAME.backup" stays) for the given names in folder, when older than minAgeSeconds (a
+// save of another copy of the program may be running). Returns how many.
 int removeStaleTemporaries(const QString& folder, const QStringList& names, int minAgeSeconds);
-// Removes the leftovers of record saves ("*.htm.XXXXXX") in a records folder.
+// Removes the leftovers of record saves ("*.htm.tavorin-save-XXXXXX") in a records folder.
 int removeStaleRecordTemporaries(const QString& folder, int minAgeSeconds);
 
 // True when a file can be created in folder (tried, not guessed from permission bits).

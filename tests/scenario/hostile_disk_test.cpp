@@ -103,7 +103,7 @@ QByteArray bytesOf(const QString& path)
 
 QStringList temporaries(const QString& folder)
 {
-    static const QRegularExpression tmp(QStringLiteral("(?:tvnlogin\\.ini|help\\.htm|install\\.id|上传用户名\\.txt|settings\\.ini|\\.htm)\\.[A-Za-z0-9]{6}$"));
+    static const QRegularExpression tmp(QStringLiteral("(?:tvnlogin\\.ini|help\\.htm|install\\.id|上传用户名\\.txt|settings\\.ini|\\.htm)\\.tavorin-save-[A-Za-z0-9]{6}$"));
     QStringList found;
     QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {

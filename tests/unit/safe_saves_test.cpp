@@ -125,10 +125,10 @@ QByteArray snapshot(const QString& path)
     return f.readAll();
 }
 
-// Leftover temporary files of saves ("NAME.XXXXXX") in the folders the saves write to.
+// Leftover temporary files of saves ("NAME.tavorin-save-XXXXXX") in the folders the saves write to.
 QStringList temporaries(Session& s)
 {
-    static const QRegularExpression tmp(QStringLiteral("\\.[A-Za-z0-9]{6}$"));
+    static const QRegularExpression tmp(QStringLiteral("\\.tavorin-save-[A-Za-z0-9]{6}$"));
     QStringList found;
     for (const QString& folder : {s.dir.path(), s.dir.filePath(QStringLiteral("history"))})
         for (const QString& n : QDir(folder).entryList(QDir::Files | QDir::Hidden))
@@ -438,23 +438,27 @@ private slots:
     }
 
     // Leftovers of saves that never finished go at start-up; a save of another copy of the
-    // program (a young file) and files that are not the program's stay.
+    // program (a young file) and files that are not the program's stay, the user's own copies
+    // named much like them among them.
     void staleTemporariesAreRemovedAtStartUp()
     {
         TestProgram p;
         const QString history = p.dir.filePath(QStringLiteral("history"));
         QDir().mkpath(history);
-        const QStringList stale{QStringLiteral("settings.ini.AbC123"), QStringLiteral("help.htm.XyZ789"),
-                                QStringLiteral("tvnlogin.ini.q1w2e3"), QStringLiteral("history/1月1日__加法__a__100__11.htm.Qw3rty")};
-        const QStringList kept{QStringLiteral("help.htm.New123"), QStringLiteral("notes.txt.abcdef"), QStringLiteral("settings.ini.bak"),
-                               QStringLiteral("history/1月1日__加法__a__100__11.htm")};
+        const QStringList stale{QStringLiteral("settings.ini.tavorin-save-AbC123"), QStringLiteral("help.htm.tavorin-save-XyZ789"),
+                                QStringLiteral("tvnlogin.ini.tavorin-save-q1w2e3"),
+                                QStringLiteral("history/1月1日__加法__a__100__11.htm.tavorin-save-Qw3rty")};
+        const QStringList kept{QStringLiteral("help.htm.tavorin-save-New123"), QStringLiteral("notes.txt.abcdef"), QStringLiteral("settings.ini.bak"),
+                               QStringLiteral("history/1月1日__加法__a__100__11.htm"), QStringLiteral("tvnlogin.ini.backup"),
+                               QStringLiteral("help.htm.backup"), QStringLiteral("HELP.HTM.Copy01"), QStringLiteral("settings.ini.AbC123"),
+                               QStringLiteral("history/1月1日__加法__a__100__11.htm.backup"), QStringLiteral("help.htm.tavorin-save-AbC1234")};
         const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
         for (const QString& n : stale + kept) {
             QFile f(p.dir.filePath(n));
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("x");
             f.flush();
-            if (n != QLatin1String("help.htm.New123")) QVERIFY(f.setFileTime(old, QFileDevice::FileModificationTime));
+            if (n != QLatin1String("help.htm.tavorin-save-New123")) QVERIFY(f.setFileTime(old, QFileDevice::FileModificationTime));
         }
         p.start();
         for (const QString& n : stale) QVERIFY2(!QFileInfo::exists(p.dir.filePath(n)), qPrintable(n));
