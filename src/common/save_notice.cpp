@@ -1,5 +1,9 @@
 #include "common/save_notice.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace savenotice {
 
 namespace {
@@ -15,11 +19,17 @@ const void*& currentOwner()
     return owner;
 }
 
-// The settings that cannot be read are mentioned once to each owner, not at every medal.
-bool& unreadableSaid()
+// What the current owner has been told, and what waits for the end of a batch.
+struct Told {
+    bool unreadable = false; // the settings cannot be read: said once, not at every medal
+    bool nowhere = false;    // neither folder can be written: records and medals go unsaid
+    int batches = 0;
+    std::vector<std::pair<Saved, safefile::Failure>> waiting;
+};
+Told& told()
 {
-    static bool said = false;
-    return said;
+    static Told t;
+    return t;
 }
 
 QString whatWasLost(Saved what)
@@ -63,7 +73,7 @@ void setSink(const void* owner, std::function<void(const QString&)> sink)
 {
     currentOwner() = owner;
     currentSink() = std::move(sink);
-    unreadableSaid() = false;
+    told() = Told{};
 }
 
 void forgetSink(const void* owner)
@@ -75,11 +85,50 @@ void forgetSink(const void* owner)
 
 void tell(Saved what, safefile::Failure why)
 {
+    Told& t = told();
+    if (why == safefile::Failure::None) return;
+    if (t.nowhere && (what == Saved::Record || what == Saved::Medal)) return;
     if (why == safefile::Failure::Unreadable) {
-        if (unreadableSaid()) return;
-        unreadableSaid() = true;
+        if (t.unreadable) return;
+        t.unreadable = true;
     }
-    tellText(text(what, why));
+    if (t.batches > 0) t.waiting.emplace_back(what, why);
+    else tellText(text(what, why));
+}
+
+void tellNowhereToSave()
+{
+    told().nowhere = true;
+    tellText(kNowhereToSave);
+}
+
+Batch::Batch() { ++told().batches; }
+
+Batch::~Batch()
+{
+    flush();
+    --told().batches;
+}
+
+void Batch::flush()
+{
+    // One sentence per cause, in the order the causes came: "磁盘已满，这次得到的奖牌没有
+    // 保存，这次的做题记录也没有保存。"
+    const auto waiting = std::exchange(told().waiting, {});
+    std::vector<std::pair<QString, QString>> sentences; // opening, what was lost
+    for (const auto& [what, why] : waiting) {
+        const QString opening = why == safefile::Failure::Unreadable ? text(what, why) : reason(why);
+        QString lost = why == safefile::Failure::Unreadable ? QString() : whatWasLost(what);
+        lost.chop(1); // the full stop
+        auto same = std::find_if(sentences.begin(), sentences.end(), [&](const auto& p) { return p.first == opening; });
+        if (same == sentences.end()) {
+            sentences.emplace_back(opening, lost);
+        } else if (!lost.isEmpty() && !same->second.contains(lost)) {
+            lost.replace(QStringLiteral("没有保存"), QStringLiteral("也没有保存"));
+            same->second += QStringLiteral("，") + lost;
+        }
+    }
+    for (const auto& [opening, lost] : sentences) tellText(lost.isEmpty() ? opening : opening + lost + QStringLiteral("。"));
 }
 
 void tellText(const QString& text)

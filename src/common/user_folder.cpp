@@ -94,7 +94,7 @@ void PrepareUserFiles(MainWindowState& f)
     } else {
         const QString user = UserDataFolder();
         if (user.isEmpty() || !QDir().mkpath(user) || !safefile::folderWritable(user)) {
-            savenotice::tellText(savenotice::kNowhereToSave);
+            savenotice::tellNowhereToSave();
             return;
         }
         f.folder.setUserFolder(user);

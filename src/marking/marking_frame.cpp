@@ -1,4 +1,5 @@
 #include "common/main_window_state.h"
+#include "common/save_notice.h"
 #include "marking/history_record.h"
 #include "marking/marking_rules.h"
 
@@ -18,6 +19,8 @@ void MainWindowState::onFinishClicked()
                        parent ? parent->text : QString(), node ? node->text : QString()};
 
     using namespace marking;
+    // A medal and a record that cannot be saved, for one cause, are told in one message.
+    savenotice::Batch saves;
     for (const MarkingKind kind : kMarkingKinds) {
         if (!IsOfKind(kind, c.K, c.P)) continue;
         switch (kind) {
@@ -31,8 +34,8 @@ void MainWindowState::onFinishClicked()
             break;
         case MarkingKind::MemoryGame: MarkMemoryAnswer(c); break;
         // These two leave the page open: no later kind and no record.
-        case MarkingKind::SecondsToMinutes: MarkSecondsToMinutes(c); OfferUpload(c); return;
-        case MarkingKind::MinutesToHours: MarkMinutesToHours(c); OfferUpload(c); return;
+        case MarkingKind::SecondsToMinutes: MarkSecondsToMinutes(c); saves.flush(); OfferUpload(c); return;
+        case MarkingKind::MinutesToHours: MarkMinutesToHours(c); saves.flush(); OfferUpload(c); return;
         case MarkingKind::ReverseMultiplication: MarkReverseMultiplication(c); break;
         case MarkingKind::Fractions: MarkPageFields(c); break;
         case MarkingKind::WordProblems: MarkWordProblems(c); break;
@@ -52,5 +55,6 @@ void MainWindowState::onFinishClicked()
     }
     // The record is written before anything is asked.
     marking::WriteHistoryRecord(*this, c.PT, c.NT, c.score);
+    saves.flush();
     OfferUpload(c);
 }

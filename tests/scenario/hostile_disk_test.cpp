@@ -148,12 +148,12 @@ private slots:
         while (filler.write(block) == block.size()) {}
         filler.close();
 
-        // The record is written before the upload question.
-        const Run r = drive(prog, kEverySave.arg(QStringLiteral("answer OK\nanswer OK\nanswer Yes")), base.filePath(QStringLiteral("data")));
+        // The record is written before the upload question; the medal and the record lost
+        // for one cause are told in one message.
+        const Run r = drive(prog, kEverySave.arg(QStringLiteral("answer OK\nanswer Yes")), base.filePath(QStringLiteral("data")));
         QVERIFY(r.finished);
         QCOMPARE(section(r.out, QStringLiteral("messages")),
-                 (QStringList{QStringLiteral("提示\t磁盘已满，这次得到的奖牌没有保存。\tOK\tOK"),
-                              QStringLiteral("提示\t磁盘已满，这次的做题记录没有保存。\tOK\tOK"),
+                 (QStringList{QStringLiteral("提示\t磁盘已满，这次得到的奖牌没有保存，这次的做题记录也没有保存。\tOK\tOK"),
                               QStringLiteral("提示\t你是否想把你的100分成绩提交到网站和其他同学比比看看谁的速度更快？\tYesNo\tYes"),
                               QStringLiteral("提示\t磁盘已满，姓名、省份和年级没有保存。\tOK\tOK"),
                               QStringLiteral("提示\t程序自带的成绩网站没能打开成绩文件（磁盘可能满了，或者文件夹不能写入），成绩没有上传。\tOK\tOK"),
@@ -214,8 +214,26 @@ private slots:
         const QStringList messages = section(r.out, QStringLiteral("messages"));
         QCOMPARE(messages.value(0), QStringLiteral("提示\t程序文件夹和用户数据文件夹都不能写入，做题记录、奖牌和设置都不会保存。\tOK\tOK"));
         QCOMPARE(messages.filter(QStringLiteral("都不能写入")).size(), 1);
-        QVERIFY2(messages.contains(QStringLiteral("提示\t没有写入权限，这次的做题记录没有保存。\tOK\tOK")), qPrintable(messages.join(u'\n')));
-        QVERIFY2(messages.contains(QStringLiteral("提示\t没有写入权限，这次得到的奖牌没有保存。\tOK\tOK")), qPrintable(messages.join(u'\n')));
+        // That said it: no more boxes for the record and the medal of each page.
+        QCOMPARE(messages.filter(QRegularExpression(QStringLiteral("(做题记录|奖牌).*没有保存"))), QStringList());
+        QCOMPARE(messages.size(), 4);
+    }
+
+    // A results file that is no database is said to be damaged, not blamed on the disk.
+    void damagedResultsFileIsCalledDamaged()
+    {
+        QTemporaryDir base;
+        const QString prog = base.filePath(QStringLiteral("prog"));
+        CopyProgramFolder(QStringLiteral(TAVORIN_PROGRAM_DIR), prog);
+        QFile results(prog + QStringLiteral("/results.sqlite"));
+        QVERIFY(results.open(QIODevice::WriteOnly));
+        results.write(QByteArray(5000, 'x'));
+        results.close();
+        const Run r = drive(prog, kEverySave.arg(QStringLiteral("answer Yes")), base.filePath(QStringLiteral("data")));
+        QVERIFY(r.finished);
+        QCOMPARE(section(r.out, QStringLiteral("messages")),
+                 (QStringList{QStringLiteral("提示\t你是否想把你的100分成绩提交到网站和其他同学比比看看谁的速度更快？\tYesNo\tYes"),
+                              QStringLiteral("提示\t程序自带的成绩网站的成绩文件 results.sqlite 坏了，成绩没有上传。\tOK\tOK")}));
     }
 
     // A pipe in place of a data file is read as missing: the start-up and the first click

@@ -247,6 +247,18 @@ private slots:
         if (kind == Kind::Medal) QCOMPARE(marking::AwardTable(*s.state).count(QStringLiteral("<tr>")), 1);
     }
 
+    // An identifier that cannot be saved is made once a run: every send carries the same
+    // one, and the child is told once.
+    void unsavedInstallIdIsMadeOnceARun()
+    {
+        Session s;
+        QFile::remove(fileOf(s, Kind::InstallId));
+        Faulty faulty({Step::Write, ENOSPC});
+        const QString first = InstallationId(s.state->folder);
+        QCOMPARE(InstallationId(s.state->folder), first);
+        QCOMPARE(s.ui.shown, QStringList{QStringLiteral("磁盘已满，本机的编号没有保存。")});
+    }
+
     // A link in place of a file the program owns is replaced by the file; what it pointed to is untouched.
     void savesReplaceALinkAndNeverWriteThroughIt_data()
     {
