@@ -72,13 +72,15 @@ int openTemporary(const QString& path, QByteArray& tmpName)
     return -1;
 }
 
-// Syncs the folder holding path so the rename itself survives a power cut.
-void syncFolder(const QString& path)
+// Syncs the folder holding path so the rename itself survives a power cut; the error of a
+// sync that failed, 0 when it succeeded or the file system cannot sync folders at all.
+int syncFolder(const QString& path)
 {
     const int dfd = ::open(nativePath(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd < 0) return;
-    calls().fsync(dfd);
+    if (dfd < 0) return 0;
+    const int err = calls().fsync(dfd) == 0 ? 0 : errno;
     ::close(dfd);
+    return (err == EINVAL || err == EOPNOTSUPP || err == EBADF || err == EROFS) ? 0 : err;
 }
 
 // Writes bytes to a synced temporary file beside path and hands it to place(); the
@@ -100,8 +102,8 @@ Failure saveThrough(const QString& path, const QByteArray& bytes, Place place)
         ::unlink(tmp.constData());
         return failureOf(err);
     }
-    syncFolder(path);
-    return Failure::None;
+    // The new file is in place, but may not outlast a power cut: the user is told.
+    return failureOf(syncFolder(path));
 }
 
 } // namespace

@@ -18,7 +18,8 @@ Failure failureOf(int err);
 // Replaces path with bytes: a temporary file beside it ("PATH.tavorin-save-XXXXXX") is
 // written, synced and renamed over it, then the folder is synced. A link at path is
 // replaced, never written through. On any failure the temporary file is removed and the
-// old file kept.
+// old file kept, except when only the folder's sync failed: the new file is in place then,
+// though a power cut may take it.
 Failure replace(const QString& path, const QByteArray& bytes);
 
 // Creates path with bytes, whole, only if no file of that name exists (Failure::Exists then).

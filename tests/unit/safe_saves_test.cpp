@@ -30,7 +30,7 @@ using marking_test::Session;
 namespace {
 
 // ---- the fault-injecting writer: one step of a save fails with one error
-enum class Step { Open, Write, Fsync, Rename };
+enum class Step { Open, Write, Fsync, Rename, FolderSync };
 struct Fault {
     Step step = Step::Write;
     int err = 0;
@@ -54,6 +54,8 @@ ssize_t faultyWrite(int fd, const void* b, size_t n)
 int faultyFsync(int fd)
 {
     if (g_fault.step == Step::Fsync) return errno = g_fault.err, -1;
+    struct stat st{};
+    if (g_fault.step == Step::FolderSync && fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) return errno = g_fault.err, -1;
     return safefile::systemCalls().fsync(fd);
 }
 int faultyRename(const char* a, const char* b)
@@ -245,6 +247,33 @@ private slots:
         QVERIFY2(s.ui.shown.contains(message), qPrintable(s.ui.shown.join(u'|')));
         // What the program holds is what was saved.
         if (kind == Kind::Medal) QCOMPARE(marking::AwardTable(*s.state).count(QStringLiteral("<tr>")), 1);
+    }
+
+    // The folder that could not be synced after the rename may lose the new file at a power
+    // cut: the child is told. A file system that cannot sync folders at all is no failure.
+    void folderSyncFailureIsTold_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<int>("err");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("record, EIO") << Kind::Record << EIO << "写入文件出错，这次的做题记录没有保存。";
+        QTest::newRow("medal, EIO") << Kind::Medal << EIO << "写入文件出错，这次得到的奖牌没有保存。";
+        QTest::newRow("password, ENOSPC") << Kind::Password << ENOSPC << "磁盘已满，新密码没有保存。";
+        QTest::newRow("medal, EINVAL") << Kind::Medal << EINVAL << "";
+    }
+    void folderSyncFailureIsTold()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(int, err);
+        QFETCH(QString, message);
+        Session s;
+        prepare(s);
+        {
+            Faulty faulty({Step::FolderSync, err});
+            save(s, kind);
+        }
+        QCOMPARE(s.ui.shown, message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(temporaries(s), QStringList());
     }
 
     // An identifier that cannot be saved is made once a run: every send carries the same
