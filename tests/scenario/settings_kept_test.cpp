@@ -8,11 +8,13 @@
 #include "support/test_program.h"
 
 #include <QProcess>
+#include <QScopeGuard>
 #include <QRandomGenerator>
 #include <QSysInfo>
 #include <QtTest>
 
 #include <cerrno>
+#include <functional>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -59,7 +61,7 @@ void giveToNobody(const QString& path)
 // A copy of the program that takes the lock as QLockFile does (make the file, lock it,
 // write its owner in it) but is slow between making the file and writing its owner, as on
 // a busy disk; then reads, changes and saves the settings and lets the lock go.
-bool slowCopy(const QString& ini, const QString& prefix, int rounds)
+bool slowCopy(const QString& ini, const QString& prefix, int rounds, const std::function<bool()>& stop = {})
 {
     const QByteArray lock = native(ini + QStringLiteral(".lock"));
     const QByteArray owner = QByteArray::number(getpid()) + '\n' + QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).fileName().toUtf8()
@@ -68,7 +70,7 @@ bool slowCopy(const QString& ini, const QString& prefix, int rounds)
     for (int i = 0; i < rounds; ++i) {
         int fd = -1;
         while ((fd = open(lock.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666)) < 0) {
-            if (errno != EEXIST) return false;
+            if (errno != EEXIST || (stop && stop())) return false;
             usleep(1000 + random->bounded(4000));
         }
         usleep(random->bounded(20000));
@@ -266,6 +268,91 @@ private slots:
                 if (reread.setting(kSection, key).isEmpty()) missing << key;
             }
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u' ')));
+    }
+
+    // Whole programs (driver processes) on one folder, each earning medals page after page,
+    // beside a copy slow to write its name into the lock: every medal and every record is
+    // kept under its own number, and no child is told a save failed.
+    void programsOnOneFolderKeepEveryMedal_data()
+    {
+        QTest::addColumn<int>("programs");
+        QTest::newRow("2 programs") << 2;
+        QTest::newRow("8 programs") << 8;
+    }
+    void programsOnOneFolderKeepEveryMedal()
+    {
+        QFETCH(int, programs);
+        constexpr int kPages = 8;
+        QTemporaryDir dir;
+        CopyProgramFolder(QStringLiteral(TAVORIN_PROGRAM_DIR), dir.path());
+        const QString ini = dir.filePath(QStringLiteral("settings.ini"));
+        QString script = QStringLiteral("clock 2026-12-12 10:30:00\nwindow Form2 set Text2=947 click Command2\nstart\ntab 加减乘除\n");
+        // The same seed before each page draws the same page, whose answers are known.
+        for (int page = 0; page < kPages; ++page)
+            script += QStringLiteral("seed 7\nnode q11\nclick answer1\ntype answer1 8\ntype answer2 8\ntype answer3 6\ntype answer4 6\n"
+                                     "type answer5 3\ntype answer6 6\ntype answer7 3\ntype answer8 4\ntype answer9 5\ntype answer10 7\n"
+                                     "tick Timer1 3\nclick finish\n");
+        script += QStringLiteral("print messages\n");
+        // The slow copy saves all the while the programs run, then says how often. It is
+        // started first: it would hold the programs' input open otherwise.
+        const QString stop = dir.filePath(QStringLiteral("stop")), rounds = dir.filePath(QStringLiteral("rounds"));
+        const auto stopped = [&] { return QFileInfo::exists(stop); };
+        const pid_t slow = fork();
+        if (slow == 0) {
+            int n = 0;
+            // A pause between saves, as a program's saves have: one page after another.
+            while (!stopped() && slowCopy(ini, QStringLiteral("s-%1").arg(n), 1, stopped)) {
+                ++n;
+                usleep(10000 + QRandomGenerator::global()->bounded(20000));
+            }
+            writeFile(rounds, QByteArray::number(n));
+            _exit(stopped() ? 0 : 1);
+        }
+        // However the test ends, the slow copy ends with it.
+        bool reaped = false;
+        const auto end = qScopeGuard([&] {
+            if (reaped) return;
+            writeFile(stop, "");
+            QTest::qWait(100);
+            kill(slow, SIGKILL);
+            waitpid(slow, nullptr, 0);
+        });
+        std::vector<std::unique_ptr<QProcess>> drivers;
+        for (int i = 0; i < programs; ++i) {
+            auto& d = drivers.emplace_back(std::make_unique<QProcess>());
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+            d->setProcessEnvironment(env);
+            d->start(QStringLiteral(TAVORIN_DRIVER), {QStringLiteral("--dir"), dir.path()});
+            QVERIFY(d->waitForStarted());
+            d->write(script.toUtf8());
+            d->closeWriteChannel();
+        }
+        for (auto& d : drivers) {
+            const bool finished = d->waitForFinished(60000);
+            if (!finished) {
+                d->kill();
+                d->waitForFinished();
+            }
+            QVERIFY2(finished, qPrintable(QStringLiteral("a program did not finish: ") + QString::fromUtf8(d->readAllStandardOutput()).right(300)));
+            const QString out = QString::fromUtf8(d->readAllStandardOutput());
+            QVERIFY2(!out.contains(QStringLiteral("没有保存")) && !out.contains(QStringLiteral("error:")), qPrintable(out));
+        }
+        writeFile(stop, "");
+        int status = 0;
+        reaped = waitpid(slow, &status, 0) == slow;
+        QVERIFY(reaped);
+        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        const SettingsStore reread(ini);
+        const int medals = programs * kPages;
+        QCOMPARE(reread.setting(kSection, QStringLiteral("num")), QString::number(medals));
+        for (int k = 1; k <= medals; ++k) QVERIFY2(!reread.setting(kSection, QStringLiteral("第%1个").arg(k)).isEmpty(), qPrintable(QString::number(k)));
+        QFile counted(rounds);
+        QVERIFY(counted.open(QIODevice::ReadOnly));
+        const int slowRounds = counted.readAll().toInt();
+        QVERIFY(slowRounds > 0);
+        for (int i = 0; i < slowRounds; ++i) QVERIFY2(!reread.setting(kSection, QStringLiteral("s-%1").arg(i) + u'0').isEmpty(), qPrintable(QString::number(i)));
+        QCOMPARE(QDir(dir.filePath(QStringLiteral("history"))).entryList({QStringLiteral("*.htm")}, QDir::Files).size(), medals);
     }
 
     // A lock left by a copy that is gone is taken over at once; one a live copy holds is
