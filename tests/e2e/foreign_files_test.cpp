@@ -71,6 +71,37 @@ private slots:
         QVERIFY2(out.contains(QStringLiteral("== images\nApp.Path/zimu/jb.gif\t%1\n").arg(name == QLatin1String("help.htm") ? 1 : 0)), qPrintable(out));
         QVERIFY2(out.contains(QStringLiteral("你是否想把你的100分成绩提交到网站")), qPrintable(out));
     }
+
+    // The real window keeps its place in the settings file when it closes: one that cannot be
+    // read (here larger than any settings) stays as it was, and the child reads why, once.
+    void unreadableSettingsOutlastTheWindow()
+    {
+        QTemporaryDir dir;
+        CopyProgramFolder(QStringLiteral(TAVORIN_PROGRAM_DIR), dir.path());
+        const QString ini = dir.filePath(QStringLiteral("settings.ini"));
+        const auto bytes = [&] {
+            QFile f(ini);
+            return f.open(QIODevice::ReadOnly) ? QByteArray::number(f.size()) + ':' + f.read(4096) : QByteArray("<none>");
+        };
+        {
+            QFile f(ini);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[jb]\nnum=1\n%U7B2C1%U4E2A=a/b-->用时5秒！-->2026/5/3\n");
+            QVERIFY(f.resize(17 * 1024 * 1024));
+        }
+        const QByteArray before = bytes();
+        QProcess driver;
+        driver.start(QStringLiteral(TAVORIN_DRIVER), {QStringLiteral("--gui"), QStringLiteral("--dir"), dir.path()});
+        QVERIFY(driver.waitForStarted());
+        driver.write(kFullMarks.toUtf8());
+        driver.closeWriteChannel();
+        QVERIFY(driver.waitForFinished(45000));
+        const QString out = QString::fromUtf8(driver.readAllStandardOutput());
+        QVERIFY2(out.contains(QStringLiteral("== messages\n提示\t设置文件打不开，为了不弄丢里面原有的奖牌，程序这次不会往里面保存新的奖牌和设置。\tOK\tOK\n"
+                                             "提示\t你是否想把你的100分成绩提交到网站和其他同学比比看看谁的速度更快？\tYesNo\tNo\n")),
+                 qPrintable(out));
+        QCOMPARE(bytes(), before);
+    }
 };
 
 QTEST_GUILESS_MAIN(ForeignFilesTest)

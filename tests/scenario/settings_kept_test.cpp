@@ -3,6 +3,7 @@
 #include "common/save_notice.h"
 #include "marking/awards.h"
 #include "platform/ini_text.h"
+#include "platform/settings_lock.h"
 #include "platform/settings_store.h"
 #include "support/child_run.h"
 #include "support/test_program.h"
@@ -356,7 +357,7 @@ private slots:
     }
 
     // A lock left by a copy that is gone is taken over at once; one a live copy holds is
-    // waited for, however old it is.
+    // waited for, however old it is, and never taken from it.
     void goneCopiesLocksAreTakenLiveOnesWaitedFor()
     {
         QTemporaryDir dir;
@@ -405,6 +406,24 @@ private slots:
         const SettingsStore reread(ini);
         QCOMPARE(reread.setting(kSection, QStringLiteral("live")), QStringLiteral("1"));
         QCOMPARE(reread.setting(kSection, QStringLiteral("b")), QStringLiteral("2"));
+
+        // A live copy that keeps it far longer than any save: the wait ends, its lock stays.
+        int held[2], done[2];
+        QVERIFY(pipe(held) == 0 && pipe(done) == 0);
+        const pid_t keeper = fork();
+        if (keeper == 0) {
+            QLockFile l(lock);
+            if (!l.tryLock(0)) _exit(1);
+            (void)!write(held[1], "x", 1);
+            (void)!read(done[0], &c, 1);
+            _exit(0);
+        }
+        QCOMPARE(read(held[0], &c, 1), 1);
+        QCOMPARE(SettingsLock(lock, 300).state(), SettingsLock::Busy);
+        QVERIFY(QFileInfo::exists(lock));
+        (void)!write(done[1], "x", 1);
+        waitpid(keeper, &status, 0);
+        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
 };
 
