@@ -1,5 +1,6 @@
 // tavorin: the program itself.
 #include "window/main_window_state.h"
+#include "window/user_folder.h"
 #include "app/shell/app_environment.h"
 #include "app/shell/app_ui_port.h"
 #include "app/shell/main_window.h"
@@ -9,7 +10,6 @@
 #include "app/web/pane_bridge.h"
 
 #include <QApplication>
-#include <QStandardPaths>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
@@ -24,7 +24,7 @@ int main(int argc, char** argv)
     AppUiPort ui;
     OwnSiteModule ownSite; // outlives the state that uses it
     MainWindowState state(QCoreApplication::applicationDirPath(), ui, std::make_unique<SettingsStore>());
-    StartOwnSiteIfNoHost(state, ownSite, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/results.sqlite"));
+    StartOwnSiteIfNoHost(state, ownSite, UserDataFolder() + QStringLiteral("/results.sqlite"));
     ui.showInProgram = [&state](const QString& url) { return ShowOwnSiteAddress(state, url); };
     MainWindow window(state);
     ui.setParentWidget(&window);

@@ -36,7 +36,9 @@ MainWindow::MainWindow(MainWindowState& state, Options options)
     // The web engine is the slowest part to start: the first page starts loading before the
     // other controls are built, and the view takes its place among them below.
     mainView_ = new QWebEngineView;
-    mainBridge_ = new PaneBridge(state_, state_.mainPane, mainView_, handlers_, true, state_.startPage());
+    // A start page the view may not load itself is shown as the program shows it, later.
+    mainBridge_ = new PaneBridge(state_, state_.mainPane, mainView_, handlers_, true,
+                                 loader_->viewMayLoad(state_.startPage()) ? state_.startPage() : QString());
 
     toolbar_ = new ToolbarView(state_, handlers_, this);
     addToolBar(Qt::TopToolBarArea, toolbar_);

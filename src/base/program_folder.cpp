@@ -1,8 +1,18 @@
 #include "base/program_folder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+
+QString UserLocation(QStandardPaths::StandardLocation type)
+{
+    for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR"}) {
+        const QByteArray set = qgetenv(name);
+        if (!set.isEmpty() && !QDir::isAbsolutePath(QFile::decodeName(set))) qunsetenv(name);
+    }
+    return QStandardPaths::writableLocation(type);
+}
 
 ProgramFolder::ProgramFolder(QString root) { setRoot(root); }
 
@@ -38,7 +48,7 @@ QString ProgramFolder::resolve(const QString& relative) const
     else if (rel == root_) rel.clear();
     const QStringList parts = rel.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     QString path = root_;
-    if (!userFolder_.isEmpty() && !parts.isEmpty() && userFileNames().contains(parts.first(), Qt::CaseInsensitive))
+    if (!userFolder_.isEmpty() && !parts.isEmpty() && userFileNames().contains(parts.first(), Qt::CaseInsensitive) && !keptBeside(parts.first()))
         path = userFolder_;
     bool exists = true;
     for (const QString& part : parts) {

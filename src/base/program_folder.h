@@ -1,8 +1,14 @@
 #pragma once
 // The folder beside the executable where the data and records live. Paths may use
 // "\" or "/" and any letter case; they are matched to the real names on disk.
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+
+// A folder of the user's, as QStandardPaths names it, with the XDG variables that hold a
+// relative path ignored (as the XDG rules ask): such a path would name another folder for
+// every folder the program is started from.
+QString UserLocation(QStandardPaths::StandardLocation type);
 
 class ProgramFolder {
 public:
@@ -22,7 +28,15 @@ public:
     // the site's results) live when the program folder cannot be written; empty keeps them
     // beside the program. resolve() maps them there. The start page stays beside the
     // program: every page is drawn into its document, whose pictures resolve against it.
-    void setUserFolder(const QString& folder) { userFolder_ = folder; }
+    void setUserFolder(const QString& folder)
+    {
+        userFolder_ = folder;
+        keptBeside_.clear();
+    }
+    // A user's file that could not be carried over to the user's folder: it is still read
+    // beside the program (and saves into it fail there, and say so).
+    void keepBeside(const QString& name) { keptBeside_ << name; }
+    bool keptBeside(const QString& name) const { return keptBeside_.contains(name, Qt::CaseInsensitive); }
     const QString& userFolder() const { return userFolder_; }
     // The names, below the program folder, of the user's own files.
     static const QStringList& userFileNames();
@@ -30,4 +44,5 @@ public:
 private:
     QString root_;
     QString userFolder_;
+    QStringList keptBeside_;
 };

@@ -54,14 +54,17 @@ bool writeAll(int fd, const QByteArray& bytes)
     return true;
 }
 
-// Opens a new temporary file "PATH.XXXXXX" beside path; -1 with errno set.
+// The temporary files' own mark: a user's "help.htm.backup" or "HELP.HTM.Copy01" never has it.
+const QString kTemporaryMark = QStringLiteral(".tavorin-save-");
+
+// Opens a new temporary file "PATH.tavorin-save-XXXXXX" beside path; -1 with errno set.
 int openTemporary(const QString& path, QByteArray& tmpName)
 {
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
         QByteArray suffix(6, 'x');
         for (char& c : suffix) c = letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
-        tmpName = nativePath(path) + '.' + suffix;
+        tmpName = nativePath(path + kTemporaryMark) + suffix;
         const int fd = calls().open(tmpName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
@@ -69,13 +72,15 @@ int openTemporary(const QString& path, QByteArray& tmpName)
     return -1;
 }
 
-// Syncs the folder holding path so the rename itself survives a power cut.
-void syncFolder(const QString& path)
+// Syncs the folder holding path so the rename itself survives a power cut; the error of a
+// sync that failed, 0 when it succeeded or the file system cannot sync folders at all.
+int syncFolder(const QString& path)
 {
     const int dfd = ::open(nativePath(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd < 0) return;
-    calls().fsync(dfd);
+    if (dfd < 0) return 0;
+    const int err = calls().fsync(dfd) == 0 ? 0 : errno;
     ::close(dfd);
+    return (err == EINVAL || err == EOPNOTSUPP || err == EBADF || err == EROFS) ? 0 : err;
 }
 
 // Writes bytes to a synced temporary file beside path and hands it to place(); the
@@ -97,8 +102,8 @@ Failure saveThrough(const QString& path, const QByteArray& bytes, Place place)
         ::unlink(tmp.constData());
         return failureOf(err);
     }
-    syncFolder(path);
-    return Failure::None;
+    // The new file is in place, but may not outlast a power cut: the user is told.
+    return failureOf(syncFolder(path));
 }
 
 } // namespace
@@ -137,14 +142,14 @@ Failure createNew(const QString& path, const QByteArray& bytes)
     return saveThrough(path, bytes, [](const char* from, const char* to) { return calls().renameNoReplace(from, to); });
 }
 
-std::optional<QByteArray> read(const QString& path, qint64 cap, bool followLinks)
+Contents readFile(const QString& path, qint64 cap, bool followLinks)
 {
     // Non-blocking: opening a pipe with no writer returns at once instead of waiting.
     const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | (followLinks ? 0 : O_NOFOLLOW);
     const int fd = ::open(nativePath(path).constData(), flags);
-    if (fd < 0) return std::nullopt;
+    if (fd < 0) return {(errno == ENOENT || errno == ENOTDIR) ? Contents::Missing : Contents::Unreadable, {}};
     struct stat st{};
-    std::optional<QByteArray> out;
+    Contents out{Contents::Unreadable, {}};
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= cap) {
         QByteArray bytes;
         bytes.resize(qsizetype(st.st_size));
@@ -167,11 +172,18 @@ std::optional<QByteArray> read(const QString& path, qint64 cap, bool followLinks
         }
         if (ok && got <= cap) {
             bytes.resize(qsizetype(got));
-            out = std::move(bytes);
+            out = {Contents::Read, std::move(bytes)};
         }
     }
     ::close(fd);
     return out;
+}
+
+std::optional<QByteArray> read(const QString& path, qint64 cap, bool followLinks)
+{
+    Contents c = readFile(path, cap, followLinks);
+    if (c.status != Contents::Read) return std::nullopt;
+    return std::move(c.bytes);
 }
 
 namespace {
@@ -193,14 +205,16 @@ int removeStaleTemporaries(const QString& folder, const QStringList& names, int 
 {
     QStringList escaped;
     for (const QString& n : names) escaped << QRegularExpression::escape(n);
-    const QRegularExpression pattern(QStringLiteral("^(?:") + escaped.join(QLatin1Char('|')) + QStringLiteral(")\\.[A-Za-z0-9]{6}$"),
+    const QRegularExpression pattern(QStringLiteral("^(?:") + escaped.join(QLatin1Char('|')) + QStringLiteral(")")
+                                         + QRegularExpression::escape(kTemporaryMark) + QStringLiteral("[A-Za-z0-9]{6}$"),
                                      QRegularExpression::CaseInsensitiveOption);
     return removeMatching(folder, pattern, minAgeSeconds);
 }
 
 int removeStaleRecordTemporaries(const QString& folder, int minAgeSeconds)
 {
-    static const QRegularExpression pattern(QStringLiteral("\\.htm\\.[A-Za-z0-9]{6}$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression pattern(QStringLiteral("\\.htm") + QRegularExpression::escape(kTemporaryMark) + QStringLiteral("[A-Za-z0-9]{6}$"),
+                                            QRegularExpression::CaseInsensitiveOption);
     return removeMatching(folder, pattern, minAgeSeconds);
 }
 

@@ -9,27 +9,39 @@
 namespace safefile {
 
 // Why a save did not happen, as the user is told.
-enum class Failure { None, DiskFull, NoPermission, Exists, Other };
+// Unreadable: the file is there but cannot be read, so a save would replace what it holds.
+// Busy: another copy of the program kept the file locked for far longer than a save takes.
+enum class Failure { None, DiskFull, NoPermission, Exists, Other, Unreadable, Busy };
 
 Failure failureOf(int err);
 
-// Replaces path with bytes: a temporary file beside it is written, synced and renamed over
-// it, then the folder is synced. A link at path is replaced, never written through. On any
-// failure the temporary file is removed and the old file kept.
+// Replaces path with bytes: a temporary file beside it ("PATH.tavorin-save-XXXXXX") is
+// written, synced and renamed over it, then the folder is synced. A link at path is
+// replaced, never written through. On any failure the temporary file is removed and the
+// old file kept, except when only the folder's sync failed: the new file is in place then,
+// though a power cut may take it.
 Failure replace(const QString& path, const QByteArray& bytes);
 
 // Creates path with bytes, whole, only if no file of that name exists (Failure::Exists then).
 Failure createNew(const QString& path, const QByteArray& bytes);
 
-// The bytes of a regular file of at most cap bytes; nullopt for anything else (missing,
-// a pipe, a device, a folder, larger than cap). followLinks false also refuses a link.
+// What a read found: the bytes, no file at all, or something that is there but cannot be
+// read (no permission, an I/O error, a pipe, a device, a folder, larger than the cap).
+struct Contents {
+    enum Status { Read, Missing, Unreadable } status = Missing;
+    QByteArray bytes;
+};
+// The bytes of a regular file of at most cap bytes. followLinks false also refuses a link.
+Contents readFile(const QString& path, qint64 cap, bool followLinks = true);
+// The same, with nullopt for anything but a file that was read.
 std::optional<QByteArray> read(const QString& path, qint64 cap, bool followLinks = true);
 
-// Removes the leftovers of saves that never finished ("NAME.XXXXXX", the temporary files
-// of replace() and of earlier versions) for the given names in folder, when older than
-// minAgeSeconds (a save of another copy of the program may be running). Returns how many.
+// Removes the leftovers of saves that never finished ("NAME.tavorin-save-XXXXXX", the
+// temporary files of replace() and createNew(), by that exact form only: a user's own
+// "NAME.backup" stays) for the given names in folder, when older than minAgeSeconds (a
+// save of another copy of the program may be running). Returns how many.
 int removeStaleTemporaries(const QString& folder, const QStringList& names, int minAgeSeconds);
-// Removes the leftovers of record saves ("*.htm.XXXXXX") in a records folder.
+// Removes the leftovers of record saves ("*.htm.tavorin-save-XXXXXX") in a records folder.
 int removeStaleRecordTemporaries(const QString& folder, int minAgeSeconds);
 
 // True when a file can be created in folder (tried, not guessed from permission bits).

@@ -91,8 +91,9 @@ void StoreMedal(MainWindowState& f, const QString& recordText)
         // count that names a missing text.
         return {{medalKey(stored), recordText}, {settingvalues::key(settingvalues::kMedalCount.key), QString::number(stored)}};
     });
-    if (failure == safefile::Failure::None && stored > 0) f.session.awardCount = stored;
-    else savenotice::tell(savenotice::Saved::Medal, stored > 0 ? failure : safefile::Failure::Other);
+    if (failure != safefile::Failure::None) savenotice::tell(savenotice::Saved::Medal, failure);
+    else if (stored > 0) f.session.awardCount = stored;
+    else savenotice::tell(savenotice::Saved::Medal, safefile::Failure::Other);
 }
 
 QString MedalSentence()

@@ -4,6 +4,7 @@
 #include "dom/node.h"
 
 #include <QString>
+#include <optional>
 
 class MainWindowState;
 
@@ -17,6 +18,12 @@ struct Context {
     answer::Forms forms;           // the forms the kind's typed answers may take
     qint32 score = 0;              // page score of this click
     long count = 0;                // problems on the page, for the upload window
+    // A page of full marks offers its upload once its record is written.
+    struct UploadOffer {
+        QString seconds;
+        long problemCount = 0;
+    };
+    std::optional<UploadOffer> uploadOffer;
 
     dom::Node* element(const QString& name) const { return doc ? doc->first(name) : nullptr; }
     // Marks are plain text behind a field; notes are HTML behind "finish".

@@ -1,4 +1,5 @@
 #include "window/main_window_state.h"
+#include "base/save_notice.h"
 #include "marking/history_record.h"
 #include "marking/marking_rules.h"
 
@@ -17,5 +18,10 @@ void MainWindowState::onFinishClicked()
     const TreeNode* parent = node ? node->parent : nullptr;
     marking::Context c{*this, bound.document.doc ? bound.document.doc.get() : mainPane.document(), session.drawnCode,
                        parent ? parent->text : QString(), node ? node->text : QString(), kind ? kind->answers : answer::Forms()};
+    // A medal and a record that cannot be saved, for one cause, are told in one message; the
+    // record is written before anything is asked.
+    savenotice::Batch saves;
     if (marking::MarkByKind(rule, c)) marking::WriteHistoryRecord(*this, c.PT, c.NT, c.score);
+    saves.flush();
+    marking::OfferUpload(c);
 }

@@ -49,5 +49,7 @@ void ShowPuzzleAnswer(Context& c, const QString& answer);
 
 // The score line, and at 100 the medal, its stored text and the upload offer.
 void ScoreSummary(Context& c);
+// The upload question of a page of full marks, and the upload window on Yes.
+void OfferUpload(Context& c);
 
 } // namespace marking

@@ -4,6 +4,8 @@
 #include "marking/marking_rules.h"
 #include "platform/modal_window.h"
 
+#include <utility>
+
 namespace marking {
 
 void ScoreSummary(Context& c)
@@ -25,13 +27,23 @@ void ScoreSummary(Context& c)
     if (f.session.medalEarned) return;
     f.session.medalEarned = true;
     StoreMedal(f, AwardRecordText(c.PT, c.NT, f.session.exerciseSeconds, DateText(Now().date())));
+    // Asked once the page's record is written (OfferUpload): a child may sit at the
+    // question or the upload window until the power goes.
+    c.uploadOffer = Context::UploadOffer{seconds, c.count > 0 ? c.count : f.options.problemCount};
+}
+
+void OfferUpload(Context& c)
+{
+    if (!c.uploadOffer) return;
+    const Context::UploadOffer offer = *std::exchange(c.uploadOffer, std::nullopt);
+    MainWindowState& f = c.f;
     const MsgResult answer = f.showMessage(QStringLiteral("你是否想把你的100分成绩提交到网站和其他同学比比看看谁的速度更快？"), MsgButtons::YesNo);
     if (answer != MsgResult::Yes) return;
-    // The page's own time: the stopwatch goes on while the question stands.
+    // The time the note shows, not counting the question.
     f.upload.pageName = c.PT + QStringLiteral("/") + c.NT;
-    f.upload.seconds = seconds;
+    f.upload.seconds = offer.seconds;
     f.upload.date = DateText(Now().date());
-    f.upload.problemCount = c.count > 0 ? c.count : f.options.problemCount;
+    f.upload.problemCount = offer.problemCount;
     f.showWindow(WindowKind::Upload);
 }
 

@@ -1,36 +1,19 @@
 #include "platform/settings_store.h"
 
+#include "common/program_folder.h"
 #include "platform/ini_text.h"
+#include "platform/settings_lock.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLockFile>
-#include <QStandardPaths>
 
 namespace {
 // A settings file larger than this is damaged: no run ever writes one.
 constexpr qint64 kSettingsCap = 16 * 1024 * 1024;
-constexpr int kLockWaitMs = 10000;
-
-// A lock with no owner written in it (a run killed while taking it) or one whose owner
-// is gone is taken over at once; a live writer's lock is left alone.
-void takeOverStaleLock(const QString& lockPath)
-{
-    if (!QFileInfo::exists(lockPath)) return;
-    QLockFile lock(lockPath);
-    qint64 pid = 0;
-    QString host, app;
-    if (!lock.getLockInfo(&pid, &host, &app)) {
-        lock.removeStaleLockFile();
-        return;
-    }
-    // A dead owner on this machine: tryLock judges that and clears the lock.
-    if (lock.tryLock(0)) lock.unlock();
-}
 
 QString userSettingsPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/tavrn/tavrn.ini");
+    return UserLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/tavrn/tavrn.ini");
 }
 } // namespace
 
@@ -44,8 +27,11 @@ SettingsStore::~SettingsStore() = default;
 
 void SettingsStore::reread()
 {
-    // Only a regular file is read: a pipe or device in its place counts as no settings.
-    ini_->parse(safefile::read(path_, kSettingsCap).value_or(QByteArray()));
+    // Only a regular file is read. One that is there but cannot be read holds no values
+    // here, and is not replaced by a save: it may hold every medal.
+    safefile::Contents c = safefile::readFile(path_, kSettingsCap);
+    unreadable_ = c.status == safefile::Contents::Unreadable;
+    ini_->parse(c.bytes);
 }
 
 void SettingsStore::setFileName(const QString& path)
@@ -72,15 +58,13 @@ safefile::Failure SettingsStore::saveSettings(const QString& section, const Valu
 safefile::Failure SettingsStore::update(const QString& section, const std::function<Values(const SettingsStore&)>& change)
 {
     QDir().mkpath(QFileInfo(path_).absolutePath());
-    const QString lockPath = path_ + QStringLiteral(".lock");
-    takeOverStaleLock(lockPath);
-    QLockFile lock(lockPath);
     // A lock that cannot even be made (no room, no permission) is no reason to skip the
     // save: the save itself finds out and says why.
-    const bool locked = lock.tryLock(kLockWaitMs);
-    if (!locked && lock.error() == QLockFile::LockFailedError) return safefile::Failure::Other;
+    const SettingsLock lock(path_ + QStringLiteral(".lock"));
+    if (lock.state() == SettingsLock::Busy) return safefile::Failure::Busy;
     // What other copies of the program saved meanwhile is kept.
     reread();
+    if (unreadable_) return safefile::Failure::Unreadable;
     for (const auto& [key, value] : change(*this)) ini_->setValue(section, key, value);
     const safefile::Failure failure = safefile::replace(path_, ini_->text());
     // What is held is what the file holds: a value that was not saved is not shown either.

@@ -28,6 +28,9 @@ public:
     QStringList keys(const QString& section) const;
 
     QString fileName() const { return path_; }
+    // The file is there but could not be read when last read: saves leave it alone and
+    // return Failure::Unreadable.
+    bool unreadable() const { return unreadable_; }
     // Moves the settings to another file (kept there from now on) and reads it.
     void setFileName(const QString& path);
 
@@ -36,4 +39,5 @@ private:
 
     QString path_;
     std::unique_ptr<IniText> ini_;
+    bool unreadable_ = false;
 };

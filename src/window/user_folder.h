@@ -11,7 +11,13 @@ class MainWindowState;
 // messages of saves that fail.
 void PrepareUserFiles(MainWindowState& f);
 
-// The user's data folder (QStandardPaths::AppDataLocation).
+// Carries the user's files beside the program over to the user's folder at its first use:
+// the password, upload details, install.id and settings, and the records. A file that
+// cannot be carried over is kept beside the program (folder.keepBeside) and the user told.
+class ProgramFolder;
+void CarryOver(ProgramFolder& folder, const QString& program, const QString& user);
+
+// The user's data folder (QStandardPaths::AppDataLocation, see UserLocation).
 QString UserDataFolder();
 
 // Temporary files of unfinished saves older than this are removed at start-up; younger

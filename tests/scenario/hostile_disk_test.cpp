@@ -4,6 +4,7 @@
 #include "marking/awards.h"
 #include "platform/settings_store.h"
 #include "support/program_copy.h"
+#include "support/tmpfs_mount.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -15,41 +16,6 @@
 #include <unistd.h>
 
 namespace {
-
-// A tmpfs of its own, so a test can fill it or make it read-only; unmounted at the end.
-class Mount {
-public:
-    bool mount(const QString& at, const QString& options)
-    {
-        QDir().mkpath(at);
-        QProcess p;
-        p.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), options, QStringLiteral("tmpfs"), at});
-        if (!p.waitForFinished(10000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-            error_ = QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
-            return false;
-        }
-        at_ = at;
-        return true;
-    }
-    bool remountReadOnly()
-    {
-        return QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,ro"), at_}) == 0;
-    }
-    QString error() const { return error_; }
-    ~Mount()
-    {
-        if (!at_.isEmpty()) QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), at_});
-    }
-
-private:
-    QString at_, error_;
-};
-
-#define MOUNT_OR_SKIP(m, at, options)                                                                                          \
-    do {                                                                                                                       \
-        if (!(m).mount((at), (options)))                                                                                       \
-            QSKIP(qPrintable(QStringLiteral("a tmpfs cannot be mounted here (it needs root): ") + (m).error()));               \
-    } while (0)
 
 struct Run {
     bool finished = false;
@@ -137,7 +103,7 @@ QByteArray bytesOf(const QString& path)
 
 QStringList temporaries(const QString& folder)
 {
-    static const QRegularExpression tmp(QStringLiteral("(?:tvnlogin\\.ini|help\\.htm|install\\.id|上传用户名\\.txt|settings\\.ini|\\.htm)\\.[A-Za-z0-9]{6}$"));
+    static const QRegularExpression tmp(QStringLiteral("(?:tvnlogin\\.ini|help\\.htm|install\\.id|上传用户名\\.txt|settings\\.ini|\\.htm)\\.tavorin-save-[A-Za-z0-9]{6}$"));
     QStringList found;
     QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -182,14 +148,15 @@ private slots:
         while (filler.write(block) == block.size()) {}
         filler.close();
 
+        // The record is written before the upload question; the medal and the record lost
+        // for one cause are told in one message.
         const Run r = drive(prog, kEverySave.arg(QStringLiteral("answer OK\nanswer Yes")), base.filePath(QStringLiteral("data")));
         QVERIFY(r.finished);
         QCOMPARE(section(r.out, QStringLiteral("messages")),
-                 (QStringList{QStringLiteral("提示\t磁盘已满，这次得到的奖牌没有保存。\tOK\tOK"),
+                 (QStringList{QStringLiteral("提示\t磁盘已满，这次得到的奖牌没有保存，这次的做题记录也没有保存。\tOK\tOK"),
                               QStringLiteral("提示\t你是否想把你的100分成绩提交到网站和其他同学比比看看谁的速度更快？\tYesNo\tYes"),
                               QStringLiteral("提示\t磁盘已满，姓名、省份和年级没有保存。\tOK\tOK"),
                               QStringLiteral("提示\t程序自带的成绩网站没能打开成绩文件（磁盘可能满了，或者文件夹不能写入），成绩没有上传。\tOK\tOK"),
-                              QStringLiteral("提示\t磁盘已满，这次的做题记录没有保存。\tOK\tOK"),
                               QStringLiteral("提示\t磁盘已满，新密码没有保存。\tOK\tOK"),
                               QStringLiteral("提示\t磁盘已满，首页的背景颜色没有保存。\tOK\tOK")}));
         QCOMPARE(section(r.out, QStringLiteral("state AwardCount")), QStringList{QStringLiteral("1")});
@@ -247,8 +214,26 @@ private slots:
         const QStringList messages = section(r.out, QStringLiteral("messages"));
         QCOMPARE(messages.value(0), QStringLiteral("提示\t程序文件夹和用户数据文件夹都不能写入，做题记录、奖牌和设置都不会保存。\tOK\tOK"));
         QCOMPARE(messages.filter(QStringLiteral("都不能写入")).size(), 1);
-        QVERIFY2(messages.contains(QStringLiteral("提示\t没有写入权限，这次的做题记录没有保存。\tOK\tOK")), qPrintable(messages.join(u'\n')));
-        QVERIFY2(messages.contains(QStringLiteral("提示\t没有写入权限，这次得到的奖牌没有保存。\tOK\tOK")), qPrintable(messages.join(u'\n')));
+        // That said it: no more boxes for the record and the medal of each page.
+        QCOMPARE(messages.filter(QRegularExpression(QStringLiteral("(做题记录|奖牌).*没有保存"))), QStringList());
+        QCOMPARE(messages.size(), 4);
+    }
+
+    // A results file that is no database is said to be damaged, not blamed on the disk.
+    void damagedResultsFileIsCalledDamaged()
+    {
+        QTemporaryDir base;
+        const QString prog = base.filePath(QStringLiteral("prog"));
+        CopyProgramFolder(QStringLiteral(TAVORIN_PROGRAM_DIR), prog);
+        QFile results(prog + QStringLiteral("/results.sqlite"));
+        QVERIFY(results.open(QIODevice::WriteOnly));
+        results.write(QByteArray(5000, 'x'));
+        results.close();
+        const Run r = drive(prog, kEverySave.arg(QStringLiteral("answer Yes")), base.filePath(QStringLiteral("data")));
+        QVERIFY(r.finished);
+        QCOMPARE(section(r.out, QStringLiteral("messages")),
+                 (QStringList{QStringLiteral("提示\t你是否想把你的100分成绩提交到网站和其他同学比比看看谁的速度更快？\tYesNo\tYes"),
+                              QStringLiteral("提示\t程序自带的成绩网站的成绩文件 results.sqlite 坏了，成绩没有上传。\tOK\tOK")}));
     }
 
     // A pipe in place of a data file is read as missing: the start-up and the first click

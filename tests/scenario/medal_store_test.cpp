@@ -154,7 +154,9 @@ private slots:
                      qPrintable(QStringLiteral("trial %1: num=%2").arg(trial).arg(num)));
         }
     }
-    // A lock nobody holds any more must not hold up the save.
+    // A lock nobody holds any more must not hold up the save. One with no owner written in it
+    // is taken over once it is older than any lock being made: a copy of the program may be
+    // between making it and writing its owner.
     void staleLockIsTakenOverAtOnce_data()
     {
         QTest::addColumn<bool>("withOwner");
@@ -171,8 +173,12 @@ private slots:
         if (withOwner) {
             QProcess gone;
             gone.start(QStringLiteral("true"));
+            QVERIFY(gone.waitForStarted());
+            const qint64 pid = gone.processId();
             QVERIFY(gone.waitForFinished());
-            lock.write(QByteArray::number(gone.processId()) + "\ntavorin\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+            lock.write(QByteArray::number(pid) + "\ntavorin\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+        } else {
+            QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
         }
         lock.close();
         QElapsedTimer clock;

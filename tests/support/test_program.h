@@ -21,6 +21,8 @@ public:
     QStringList opened;
     // Runs while a box stands, as the program's timers do behind a modal box.
     std::function<void()> whileShown;
+    // Runs while a modal window stands.
+    std::function<void(WindowKind)> whileWindow;
     MsgResult showMessage(const QString& text, MsgButtons buttons, const QString&) override
     {
         shown.append(text);
@@ -33,6 +35,7 @@ public:
     void showModal(ModalWindow& w) override
     {
         windows.append(w.kind());
+        if (whileWindow) whileWindow(w.kind());
         if (!w.closed()) w.unload();
     }
     void shellOpen(const QString& url) override { opened.append(url); }

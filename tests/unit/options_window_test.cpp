@@ -91,9 +91,9 @@ private slots:
         QTest::addColumn<bool>("found");
         QTest::addColumn<QString>("after");
         QTest::newRow("default to swatch 15") << "BODY {BACKGROUND-COLOR: #b8cede}\r\n" << "507ea4" << true
-                                              << "BODY {BACKGROUND-COLOR: #507ea4}\r\n\r\n";
+                                              << "BODY {BACKGROUND-COLOR: #507ea4}\r\n";
         QTest::newRow("every occurrence") << "A {BACKGROUND-COLOR: #b8cede}\r\nTD {color: #b8cede}\r\n" << "507ea4" << true
-                                          << "A {BACKGROUND-COLOR: #507ea4}\r\nTD {color: #507ea4}\r\n\r\n";
+                                          << "A {BACKGROUND-COLOR: #507ea4}\r\nTD {color: #507ea4}\r\n";
         QTest::newRow("lower-case marker") << "BODY {background-color: #b8cede}\r\n" << "507ea4" << false
                                            << "BODY {background-color: #b8cede}\r\n";
         QTest::newRow("blanks around the colour") << "B {BACKGROUND-COLOR:   #b8cede   }" << "  e6b422 " << true
@@ -105,7 +105,7 @@ private slots:
         for (const char* bad : {"", "1", "<b>x</b>", "b8ced", "b8cede0", "g8cede", "#", "red"})
             QTest::addRow("not a colour: \"%s\"", bad) << page << QString::fromUtf8(bad) << false << page;
         QTest::newRow("leading # allowed") << page << "#507EA4" << true
-                                           << "B {BACKGROUND-COLOR: #507EA4}\r\nA {color: #507EA4}\r\n\r\n";
+                                           << "B {BACKGROUND-COLOR: #507EA4}\r\nA {color: #507EA4}\r\n";
         QTest::newRow("damaged rule mended in place only") << "B {BACKGROUND-COLOR: #}\r\nA {color: #fff}" << "507ea4" << true
                                                            << "B {BACKGROUND-COLOR: #507ea4}\r\nA {color: #fff}\r\n";
         QTest::newRow("empty rule mended") << "B {BACKGROUND-COLOR:}" << "507ea4" << true << "B {BACKGROUND-COLOR: #507ea4}\r\n";
@@ -136,7 +136,9 @@ private slots:
         }
         QString expected = original;
         expected.replace(QStringLiteral("#b8cede"), QStringLiteral("#507ea4"));
-        QCOMPARE(textfile::readGbk(help).value(), expected + QStringLiteral("\r\n\r\n"));
+        // The page ends with one line end however often its colour changes.
+        QVERIFY(expected.endsWith(QStringLiteral("\r\n")));
+        QCOMPARE(textfile::readGbk(help).value(), expected);
     }
 
     void missingHelpPageIsPassedOver()

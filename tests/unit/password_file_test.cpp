@@ -1,3 +1,4 @@
+#include "common/text_file.h"
 #include "shell/dialogs/login_window.h"
 #include "shell/dialogs/password_file.h"
 #include "shell/dialogs/password_window.h"
@@ -173,6 +174,7 @@ private slots:
         QTest::newRow("wrong old") << "946" << "12" << "老密码不对！不能修改！" << true << false;
         QTest::newRow("right old") << "947" << "12" << "" << true << true;
         QTest::newRow("emoji") << "947" << "\U0001F600" << "新密码里有不能保存的字，请换一个密码！" << false << false;
+        QTest::newRow("8,300 characters") << "947" << QString(8300, u'好') << "新密码太长了，请换一个短一些的密码！" << false << false;
     }
     void changePassword()
     {
@@ -195,6 +197,25 @@ private slots:
         // The new password counts only from the next log-in.
         QCOMPARE(f.account.storedPassword, QStringLiteral("947"));
         QCOMPARE(f.account.loginPassword, QStringLiteral("947"));
+    }
+
+    // Nothing is saved that would not read back: the longest password that fits the file's
+    // read limit is kept, one more character is refused.
+    void longestPasswordReadsBack()
+    {
+        TestProgram p;
+        MainWindowState& f = *p.state;
+        const QString path = f.programPath(kFile);
+        const qsizetype longest = (textfile::kSmallCap - 2) / 4; // "56\r\n" per "1", then "\r\n"
+        for (const qsizetype n : {longest, longest + 1}) {
+            f.account.storedPassword = f.account.loginPassword = QStringLiteral("947");
+            PasswordWindow w(f);
+            w.setOldPassword(QStringLiteral("947"));
+            w.setNewPassword(QString(n, u'1'));
+            w.confirm();
+            QCOMPARE(passwordfile::readStored(path), n == longest ? QString(n, u'1') : QString(longest, u'1'));
+            QCOMPARE(p.ui.shown.size(), n == longest ? 0 : 1);
+        }
     }
 
     void toolbarPasswordButtonNeedsAdvancedUser()

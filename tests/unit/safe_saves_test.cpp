@@ -30,7 +30,7 @@ using marking_test::Session;
 namespace {
 
 // ---- the fault-injecting writer: one step of a save fails with one error
-enum class Step { Open, Write, Fsync, Rename };
+enum class Step { Open, Write, Fsync, Rename, FolderSync };
 struct Fault {
     Step step = Step::Write;
     int err = 0;
@@ -54,6 +54,8 @@ ssize_t faultyWrite(int fd, const void* b, size_t n)
 int faultyFsync(int fd)
 {
     if (g_fault.step == Step::Fsync) return errno = g_fault.err, -1;
+    struct stat st{};
+    if (g_fault.step == Step::FolderSync && fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) return errno = g_fault.err, -1;
     return safefile::systemCalls().fsync(fd);
 }
 int faultyRename(const char* a, const char* b)
@@ -125,10 +127,10 @@ QByteArray snapshot(const QString& path)
     return f.readAll();
 }
 
-// Leftover temporary files of saves ("NAME.XXXXXX") in the folders the saves write to.
+// Leftover temporary files of saves ("NAME.tavorin-save-XXXXXX") in the folders the saves write to.
 QStringList temporaries(Session& s)
 {
-    static const QRegularExpression tmp(QStringLiteral("\\.[A-Za-z0-9]{6}$"));
+    static const QRegularExpression tmp(QStringLiteral("\\.tavorin-save-[A-Za-z0-9]{6}$"));
     QStringList found;
     for (const QString& folder : {s.dir.path(), s.dir.filePath(QStringLiteral("history"))})
         for (const QString& n : QDir(folder).entryList(QDir::Files | QDir::Hidden))
@@ -245,6 +247,45 @@ private slots:
         QVERIFY2(s.ui.shown.contains(message), qPrintable(s.ui.shown.join(u'|')));
         // What the program holds is what was saved.
         if (kind == Kind::Medal) QCOMPARE(marking::AwardTable(*s.state).count(QStringLiteral("<tr>")), 1);
+    }
+
+    // The folder that could not be synced after the rename may lose the new file at a power
+    // cut: the child is told. A file system that cannot sync folders at all is no failure.
+    void folderSyncFailureIsTold_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<int>("err");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("record, EIO") << Kind::Record << EIO << "写入文件出错，这次的做题记录没有保存。";
+        QTest::newRow("medal, EIO") << Kind::Medal << EIO << "写入文件出错，这次得到的奖牌没有保存。";
+        QTest::newRow("password, ENOSPC") << Kind::Password << ENOSPC << "磁盘已满，新密码没有保存。";
+        QTest::newRow("medal, EINVAL") << Kind::Medal << EINVAL << "";
+    }
+    void folderSyncFailureIsTold()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(int, err);
+        QFETCH(QString, message);
+        Session s;
+        prepare(s);
+        {
+            Faulty faulty({Step::FolderSync, err});
+            save(s, kind);
+        }
+        QCOMPARE(s.ui.shown, message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(temporaries(s), QStringList());
+    }
+
+    // An identifier that cannot be saved is made once a run: every send carries the same
+    // one, and the child is told once.
+    void unsavedInstallIdIsMadeOnceARun()
+    {
+        Session s;
+        QFile::remove(fileOf(s, Kind::InstallId));
+        Faulty faulty({Step::Write, ENOSPC});
+        const QString first = InstallationId(s.state->folder);
+        QCOMPARE(InstallationId(s.state->folder), first);
+        QCOMPARE(s.ui.shown, QStringList{QStringLiteral("磁盘已满，本机的编号没有保存。")});
     }
 
     // A link in place of a file the program owns is replaced by the file; what it pointed to is untouched.
@@ -438,23 +479,27 @@ private slots:
     }
 
     // Leftovers of saves that never finished go at start-up; a save of another copy of the
-    // program (a young file) and files that are not the program's stay.
+    // program (a young file) and files that are not the program's stay, the user's own copies
+    // named much like them among them.
     void staleTemporariesAreRemovedAtStartUp()
     {
         TestProgram p;
         const QString history = p.dir.filePath(QStringLiteral("history"));
         QDir().mkpath(history);
-        const QStringList stale{QStringLiteral("settings.ini.AbC123"), QStringLiteral("help.htm.XyZ789"),
-                                QStringLiteral("tvnlogin.ini.q1w2e3"), QStringLiteral("history/1月1日__加法__a__100__11.htm.Qw3rty")};
-        const QStringList kept{QStringLiteral("help.htm.New123"), QStringLiteral("notes.txt.abcdef"), QStringLiteral("settings.ini.bak"),
-                               QStringLiteral("history/1月1日__加法__a__100__11.htm")};
+        const QStringList stale{QStringLiteral("settings.ini.tavorin-save-AbC123"), QStringLiteral("help.htm.tavorin-save-XyZ789"),
+                                QStringLiteral("tvnlogin.ini.tavorin-save-q1w2e3"),
+                                QStringLiteral("history/1月1日__加法__a__100__11.htm.tavorin-save-Qw3rty")};
+        const QStringList kept{QStringLiteral("help.htm.tavorin-save-New123"), QStringLiteral("notes.txt.abcdef"), QStringLiteral("settings.ini.bak"),
+                               QStringLiteral("history/1月1日__加法__a__100__11.htm"), QStringLiteral("tvnlogin.ini.backup"),
+                               QStringLiteral("help.htm.backup"), QStringLiteral("HELP.HTM.Copy01"), QStringLiteral("settings.ini.AbC123"),
+                               QStringLiteral("history/1月1日__加法__a__100__11.htm.backup"), QStringLiteral("help.htm.tavorin-save-AbC1234")};
         const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
         for (const QString& n : stale + kept) {
             QFile f(p.dir.filePath(n));
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("x");
             f.flush();
-            if (n != QLatin1String("help.htm.New123")) QVERIFY(f.setFileTime(old, QFileDevice::FileModificationTime));
+            if (n != QLatin1String("help.htm.tavorin-save-New123")) QVERIFY(f.setFileTime(old, QFileDevice::FileModificationTime));
         }
         p.start();
         for (const QString& n : stale) QVERIFY2(!QFileInfo::exists(p.dir.filePath(n)), qPrintable(n));

@@ -39,7 +39,8 @@ bool RewriteBackgroundText(QString& text, const QString& colourText)
         // A rule holding no colour is mended in place; the rest of the page is not searched.
         text.replace(valueStart, close - valueStart, QLatin1Char(' ') + newValue);
     }
-    text += QStringLiteral("\r\n");
+    // The page ends with a line end, once: a colour changed often never grows it.
+    if (!text.endsWith(QStringLiteral("\r\n"))) text += QStringLiteral("\r\n");
     return true;
 }
 

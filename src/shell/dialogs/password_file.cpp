@@ -91,10 +91,17 @@ QString readStored(const QString& path)
     return password.isEmpty() ? kInitialPassword : password;
 }
 
+bool fits(const QString& password)
+{
+    // The file's text is digits, signs and line ends: one byte a character.
+    const std::optional<QString> text = encode(password);
+    return text && text->size() <= textfile::kSmallCap;
+}
+
 bool write(const QString& path, const QString& password)
 {
     const std::optional<QString> text = encode(password);
-    if (!text) return false;
+    if (!text || !fits(password)) return false;
     safefile::Failure why = safefile::Failure::None;
     if (textfile::writeGbk(path, *text, &why)) return true;
     savenotice::tell(savenotice::Saved::Password, why);

@@ -21,7 +21,11 @@ std::optional<QString> encode(const QString& password);
 // gives an empty password, so a broken file never opens the advanced account to everyone.
 QString readStored(const QString& path);
 
-// Replaces the file; false when it could not be written or a character has no code.
+// True when the file for the password stays within what readStored reads back.
+bool fits(const QString& password);
+
+// Replaces the file; false when it could not be written, a character has no code or the
+// password does not fit (nothing is written then).
 bool write(const QString& path, const QString& password);
 
 } // namespace passwordfile

@@ -19,6 +19,11 @@ void PasswordWindow::confirm()
         f_.showMessage(QStringLiteral("新密码里有不能保存的字，请换一个密码！"));
         return;
     }
+    if (!passwordfile::fits(newPasswordField)) {
+        // A file longer than what is read back would count as damaged: 947 next time.
+        f_.showMessage(QStringLiteral("新密码太长了，请换一个短一些的密码！"));
+        return;
+    }
     // A failed save tells the user why itself; the old password stays.
     passwordfile::write(f_.programPath(QStringLiteral("tvnlogin.ini")), newPasswordField);
     unload();

@@ -1,6 +1,7 @@
 #include "shell/dialogs/upload_window.h"
 
 #include "window/main_window_state.h"
+#include "base/save_notice.h"
 #include "marking/marking_clock.h"
 #include "shell/dialogs/help_colour.h"
 #include "shell/dialogs/installation_id.h"
@@ -98,16 +99,24 @@ void UploadWindow::send()
              + QStringLiteral("&age=") + QueryValue(gradeField);
     if (boyChosen) query_ += QStringLiteral("&xingbie=") + QueryValue(QStringLiteral("【男】"));
     if (girlChosen) query_ += QStringLiteral("&xingbie=") + QueryValue(QStringLiteral("【女】"));
-    query_ += QStringLiteral("&date=") + QueryValue(DateText()) + QStringLiteral("&code=") + QueryValue(InstallationId(f_.folder));
-    submitEnabled = false;
-    changed();
-    // The details are kept whether or not the result gets through; a file that cannot be
-    // written only costs the child typing them again.
-    WriteUserDetails(UserDetailsPath(f_), nameField, provinceField, gradeField);
+    {
+        // The identifier and the details that cannot be saved, for one cause, in one message.
+        savenotice::Batch saves;
+        query_ += QStringLiteral("&date=") + QueryValue(DateText()) + QStringLiteral("&code=") + QueryValue(InstallationId(f_.folder));
+        submitEnabled = false;
+        changed();
+        // The details are kept whether or not the result gets through; a file that cannot be
+        // written only costs the child typing them again.
+        WriteUserDetails(UserDetailsPath(f_), nameField, provinceField, gradeField);
+    }
     const QString address = ServerAddress(f_, QStringLiteral("/bao/tavrn.asp?") + query_);
     QString failure;
     if (address.isEmpty() && !f_.ownSiteError.isEmpty()) {
-        failure = QStringLiteral("程序自带的成绩网站没能打开成绩文件（磁盘可能满了，或者文件夹不能写入），成绩没有上传。");
+        // A results file that is there but holds no database is damaged; the disk is fine.
+        const bool damaged = f_.ownSiteError.contains(QLatin1String("not a database"), Qt::CaseInsensitive)
+            || f_.ownSiteError.contains(QLatin1String("malformed"), Qt::CaseInsensitive);
+        failure = damaged ? QStringLiteral("程序自带的成绩网站的成绩文件 results.sqlite 坏了，成绩没有上传。")
+                          : QStringLiteral("程序自带的成绩网站没能打开成绩文件（磁盘可能满了，或者文件夹不能写入），成绩没有上传。");
     } else if (address.isEmpty()) {
         failure = QStringLiteral("还没有设置网站地址，成绩没有上传。");
     } else if (const HttpAnswer answer = request(address); !answer.ok) {
