@@ -355,12 +355,13 @@ for count in sizes:
         med, worst = median_ms(port, target, 15)
         row(f"[{n}] {label}, alone", "<= 10x static", f"{med:.2f} ms = {med / static:.1f}x (first, made anew: {worst:.2f} ms)",
             med / static <= 10)
-    # Right after an upload that shows on it, a page is made anew.
+    # After an upload that shows on it, a page is made anew.
     for label, target in (("ranking, all", "/tavrnall.asp"), ("ranking, one province", f"/tavrnall.asp?location={q('北京')}"),
                           ("most common child's page", f"/tavrnn.asp?name={q(common)}")):
         ms = []
         for i in range(10):
             fetch(port, upload_target(ALL_KINDS[i], common if "child" in label else f"新{i}", 30), address(95, i))
+            time.sleep(0.3)  # past the moment a page just made is given as it is
             ms.append(fetch(port, target, "127.96.0.1")[0])
         med = statistics.median(ms)
         row(f"[{n}] {label}, made anew after an upload", "<= 10x static", f"{med:.2f} ms = {med / static:.1f}x", med / static <= 10)

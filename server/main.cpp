@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <pthread.h>
@@ -127,6 +128,18 @@ int main(int argc, char** argv)
             return 1;
         }
     }
+    // A stop during a long start leaves at once: the results file's own journal undoes any
+    // half-done change. Once serving, the requests in flight are answered first.
+    static std::atomic<bool> serving{false};
+    std::thread([stops] {
+        int signal = 0;
+        sigwait(&stops, &signal);
+        if (!serving) {
+            std::fprintf(stderr, "tavorin-server: stopped before it served\n");
+            std::_Exit(1);
+        }
+        QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    }).detach();
     // The port first: a taken one is said at once, before the results file is read.
     const site::Listening socket = site::ListenOn(address, port);
     if (socket.fd < 0) {
@@ -175,11 +188,7 @@ int main(int argc, char** argv)
     std::printf("listening on http://%s:%u\n", qPrintable(shown), static_cast<unsigned>(socket.port));
     std::fflush(stdout);
 
-    std::thread([stops] {
-        int signal = 0;
-        sigwait(&stops, &signal);
-        QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
-    }).detach();
+    serving = true;
     const int code = app.exec();
     std::fprintf(stderr, "tavorin-server: stopping; answering the requests in flight\n");
     front.stop();

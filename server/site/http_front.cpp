@@ -172,11 +172,16 @@ struct FrontCalls {
         if (front->stopping_) return queue(connection, *ex, Response{MHD_HTTP_SERVICE_UNAVAILABLE, "text/plain", "stopping"});
         // A full lane refuses at once rather than keep the client waiting behind the queue.
         if (front->waiting_[lane].load() >= front->limits_.queued) return queue(connection, *ex, busy(lane));
+        const MHD_ConnectionInfo* fdInfo = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+        const int fd = fdInfo ? fdInfo->connect_fd : -1;
+        // A client that sent its request and left at once is let go here, before any handing on.
+        if (peerGone(fd)) {
+            ex->dropped = true;
+            return MHD_NO;
+        }
         ex->dispatched = true;
         ++front->inFlight_;
         ++front->waiting_[lane];
-        const MHD_ConnectionInfo* fdInfo = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
-        const int fd = fdInfo ? fdInfo->connect_fd : -1;
         // The connection waits, off the library's thread, until a worker has the answer.
         MHD_suspend_connection(connection);
         front->lanes_[lane].start([front, connection, ex, request, lane, fd] {
