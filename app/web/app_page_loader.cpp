@@ -2,7 +2,7 @@
 
 #include "app/web/local_file_guard.h"
 #include "app/web/pane_bridge.h"
-#include "common/program_folder.h"
+#include "base/program_folder.h"
 
 #include <QTimer>
 #include <QUrl>

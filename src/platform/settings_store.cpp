@@ -1,6 +1,6 @@
 #include "platform/settings_store.h"
 
-#include "common/program_folder.h"
+#include "base/program_folder.h"
 #include "platform/ini_text.h"
 #include "platform/settings_lock.h"
 

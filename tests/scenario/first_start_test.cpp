@@ -1,7 +1,7 @@
 // The first start on a program folder that cannot be written: the user's files beside the
 // program (password, medals, records) are carried over to the user's data folder, or, when
 // that folder has no room for them, still read where they are, and the child is told.
-#include "common/text_file.h"
+#include "base/text_file.h"
 #include "platform/settings_store.h"
 #include "shell/dialogs/password_file.h"
 #include "support/program_copy.h"

@@ -1,6 +1,6 @@
 // The settings file holds every medal: one that cannot be read is never replaced, its lock is
 // never taken from a live copy of the program, never starves a save and never hangs one.
-#include "common/save_notice.h"
+#include "base/save_notice.h"
 #include "marking/awards.h"
 #include "platform/ini_text.h"
 #include "platform/settings_lock.h"

@@ -1,4 +1,4 @@
-#include "common/text_file.h"
+#include "base/text_file.h"
 #include "shell/dialogs/login_window.h"
 #include "shell/dialogs/password_file.h"
 #include "shell/dialogs/password_window.h"
