@@ -251,6 +251,8 @@ private slots:
                 ++sent;
             }
         }
+        // A ranking made less than a quarter second ago (by an earlier case) is served as it is.
+        QTest::qWait(300);
         const QString first = get(QStringLiteral("/tavrnall.asp")).body;
         QCOMPARE(first.count(QStringLiteral("<h3>")), 20);
         QVERIFY(first.contains(QStringLiteral("page=2\">下一页")));
