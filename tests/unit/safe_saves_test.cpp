@@ -1,5 +1,6 @@
 // Every file the program saves is replaced whole or kept as it was, and the user is told
 // why; links are replaced, never written through; only regular files of a bounded size are read.
+#include "support/child_run.h"
 #include "base/safe_file.h"
 #include "window/user_folder.h"
 #include "base/text_file.h"
@@ -150,21 +151,9 @@ void prepare(Session& s)
 // Runs what in a child process; false when it has not finished within the time (it hangs).
 bool finishesWithin(int ms, const std::function<bool()>& what, bool* result = nullptr)
 {
-    const pid_t pid = fork();
-    if (pid == 0) _exit(what() ? 0 : 1);
-    QElapsedTimer clock;
-    clock.start();
-    int status = 0;
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-        if (clock.elapsed() > ms) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-            return false;
-        }
-        QTest::qSleep(5);
-    }
-    if (result) *result = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    return true;
+    const childrun::Outcome o = childrun::run(ms, what);
+    if (result) *result = o.passed;
+    return o.finished;
 }
 
 qint64 peakKb()
