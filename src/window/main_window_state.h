@@ -8,6 +8,7 @@
 #include "platform/settings_store.h"
 #include "platform/tree_view.h"
 #include "platform/ui_port.h"
+#include "window/page_state.h"
 
 #include <QString>
 #include <QStringList>
@@ -95,53 +96,16 @@ struct ChoiceAnswer {
     bool fieldEmpty = false; // its answer field was empty
 };
 
-// The memory game's seconds since its cards were shown.
-struct MemoryGameState {
-    long elapsed = 0;
-};
-
 // The start page, requested a moment after start-up, never replaces a page opened since.
 struct StartPageRequest {
     long nodeClicks = 0;    // node clicks so far
     long requestedAt = -1;  // the count when the start page was requested; -1: none pending
 };
 
-struct LevelGameState {
-    long questionMs = 9000;
-    long questionNumber = 0, score = 0, operandBound = 0, secondsLeft = 0;
-    long additionLevel = 0, subtractionLevel = 0, multiplicationLevel = 0, divisionLevel = 0;
-    QString additionHistory, subtractionHistory, multiplicationHistory, divisionHistory;
-};
-
 // The clock picture's centre and radius and the hands' angles (degrees).
 struct ClockFace {
     float centerX = 0, centerY = 0, radius = 0;
     float secondAngle = 0, minuteAngle = 0, hourAngle = 0;
-};
-
-struct TwentyFourState {
-    std::array<QString, 4> cards;
-    QStringList solutions;
-    QString scratch;
-};
-
-// Texts the pages read (built-in texts filled on first use) and what was split from them.
-struct TextCaches {
-    QString gameDescriptions;
-    QString timeQuestions, timeQuestionAnswers;
-    QString integerGlossaryText, decimalGlossaryText, fractionGlossaryText, ratioGlossaryText, geometryGlossaryText;
-    QString brainGymText, gcdLessonText, lcmLessonText, lcmExamplesText, fractionRowTemplate;
-    QStringList integerGlossary, decimalGlossary, fractionGlossary, ratioGlossary, geometryGlossary;
-    QStringList brainGymEntries;
-    QStringList lcmWorkedExamples;
-    QStringList workedExamples;
-    QStringList lessonLines;
-    // What the tab on screen has loaded and hung below its nodes, once per visit: a tab
-    // click forgets it all.
-    struct LoadedThisTab {
-        bool integerGlossary = false, decimalGlossary = false, fractionGlossary = false, ratioGlossary = false,
-             geometryGlossary = false, brainGym = false, lcmWorkedExamples = false, workedExamples = false;
-    } loaded;
 };
 
 // The page elements whose events reach the marking and game handlers.

@@ -75,7 +75,7 @@ const Kind kKinds[] = {
 
     // ---- "!": games
     {"game descriptions", u"!", is<6>, [](R& r) { return GameDescriptionsPage(r.window.texts); }, Marking::None},
-    {"24-point puzzle", u"!", is<codes::kTwentyFour>, [](R& r) { return TwentyFourPage(r.window); }, Marking::TwentyFour},
+    {"24-point puzzle", u"!", is<codes::kTwentyFour>, [](R& r) { return TwentyFourPage(r.window, r.window.twentyFour); }, Marking::TwentyFour},
     {"memory game", u"!", is<codes::kMemoryGame>, [](R& r) { return StartMemoryGame(r.window); }, Marking::MemoryAnswer},
     {"game pages beside the program", u"!", IsGameAnimationCode, [](R& r) {
          // Opened in the side pane, which then comes to the front.
@@ -168,7 +168,7 @@ const Kind kKinds[] = {
     {"number patterns", u"*", IsNumberPatternCode, [](R& r) { return NumberPatternPage(r.window, r.code); }, Marking::PageFields},
 
     // ---- pages opened rather than drawn
-    {"term papers", u"#", IsGradePaperCode, [](R& r) { return GradePaperPage(r.window, r.code); }, Marking::FieldPerProblem},
+    {"term papers", u"#", IsGradePaperCode, [](R& r) { return GradePaperPage(r.window, r.code, r.window.tree.selectedItem()); }, Marking::FieldPerProblem},
     // Each numbered entry's page is opened by its code; the entries differ in how they are marked.
     {"practice pages", u"#", [](long c) { return !IsGradePaperCode(c) && IsPracticePageCode(c); }, authoredPage, Marking::FieldPerProblem},
     {"aoshu and word-problem kind questions", u"#", [](long c) { return IsAoshuQuestionCode(c) || IsWordProblemKindQuestionCode(c); },

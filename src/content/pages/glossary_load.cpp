@@ -33,7 +33,7 @@ void LoadGlossary(MainWindowState& f, long code)
     const Glossary g = glossaryOf(f.texts, code);
     if (!g.loaded || *g.loaded) return;
     *g.loaded = true;
-    FillGlossaryTexts(f);
+    FillGlossaryTexts(f.texts);
     *g.entries = g.text->split(QStringLiteral("\r\n"));
     const QString k = QString::number(code);
     const QString parent = QLatin1Char('q') + k;
