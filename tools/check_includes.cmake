@@ -16,3 +16,27 @@ if(found)
   list(JOIN found "\n" text)
   message(FATAL_ERROR "Includes with \"../\" (name the folder from its root instead):\n${text}")
 endif()
+
+# Folders of one layer include one way: a folder never includes the folders above it in its
+# layer (FOLDER=what it may not include, as the include names it).
+set(one_way
+  "src/shell/dialogs=shell/[^d]"
+  "src/content/topics=(pages|catalogue)/"
+  "src/content/pages=catalogue/")
+set(upward "")
+foreach(rule ${one_way})
+  string(REPLACE "=" ";" parts "${rule}")
+  list(GET parts 0 folder)
+  list(GET parts 1 above)
+  file(GLOB_RECURSE inner ${ROOT}/${folder}/*.cpp ${ROOT}/${folder}/*.h)
+  foreach(f ${inner})
+    file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"${above}")
+    if(lines)
+      list(APPEND upward "${f}: ${lines}")
+    endif()
+  endforeach()
+endforeach()
+if(upward)
+  list(JOIN upward "\n" text)
+  message(FATAL_ERROR "Includes of a folder above in the same layer:\n${text}")
+endif()

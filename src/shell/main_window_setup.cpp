@@ -1,6 +1,7 @@
 #include "catalogue/tabs.h"
 #include "window/main_window_state.h"
 
+#include "shell/clock_panel.h"
 #include "shell/dialogs/window_factory.h"
 
 // The window's state is declared below every subsystem, but wiring its controls to their
@@ -11,7 +12,7 @@ MainWindowState::MainWindowState(const QString& programDir, UiPort& port, std::u
     : folder(programDir), ui(port), settings(std::move(store)), tabs(TabCaptions())
 {
     installToolbarButtons(toolbar);
-    InstallShellPanels(*this);
+    InstallClockPanel(*this);
     windowFactory = [this](WindowKind kind) { return CreateModalWindow(*this, kind); };
     stopwatch.onTick = [this] { onStopwatchTick(); };
     memoryCountdown.onTick = [this] { onMemoryCountdownTick(); };

@@ -1,5 +1,5 @@
 #include "window/main_window_state.h"
-#include "shell/shell_log.h"
+#include "shell/dialogs/shell_log.h"
 
 void MainWindowState::onStopwatchTick()
 {

@@ -8,7 +8,7 @@
 #include "printing/worksheet.h"
 #include "shell/dialogs/user_details_file.h"
 #include "window/web_address.h"
-#include "shell/shell_log.h"
+#include "shell/dialogs/shell_log.h"
 
 namespace {
 ToolbarButton push(QLatin1String key, const char* caption, const char* tooltip, int picture)
