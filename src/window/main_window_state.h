@@ -9,6 +9,7 @@
 #include "platform/tree_view.h"
 #include "platform/ui_port.h"
 #include "window/page_state.h"
+#include "window/screen_pane.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,9 +23,6 @@ namespace exercise {
 struct Kind;
 }
 enum class WindowKind;
-
-// The panes that share the rectangle right of the tree.
-enum class ScreenPane { Main, Side, ClockPanel };
 
 // An event-bound variable: the page object whose events reach the handlers named after
 // the variable. It keeps its element alive, so a removed element stays referable without

@@ -59,7 +59,7 @@ constexpr bool isPuzzleIntroCode(long c) { return c == codes::kStandardTestIntro
 QString authoredPage(R& r)
 {
     if (!r.node) return QString();
-    if (const std::optional<QString> page = AuthoredPage(r.window, r.code, *r.node)) return *page;
+    if (const std::optional<QString> page = AuthoredPage(r.window, r.window, r.code, *r.node)) return *page;
     OpenNumberedPage(r.window, r.code, *r.node);
     return QString();
 }

@@ -5,9 +5,9 @@
 #include <QChar>
 #include <QString>
 #include "pages/grade_paper_items.h"
+#include "window/page_context.h"
 #include <vector>
 
-struct PageContext;
 struct TreeNode;
 
 // How a section draws its problems.

@@ -1,9 +1,10 @@
 #pragma once
 // The 24-point page: a deal of four cards, the solutions the search finds, one answer
 // field per solution.
+#include "window/page_context.h"
+
 #include <QString>
 
-struct PageContext;
 struct TwentyFourState;
 
 // Reads the four cards back from game.cards, clears game.solutions and fills it with the solutions.
