@@ -133,11 +133,11 @@ QString MemoryGamePage(const PageContext& c, long seconds)
          + page::kFinishSubmit + QStringLiteral("</div>") + page::kBreak2;
 }
 
-QString StartMemoryGame(MainWindowState& f)
+QString StartMemoryGame(const MemoryGameStart& start)
 {
-    const QString page = MemoryGamePage(f, f.options.memoryGameSeconds);
-    f.memoryGame.elapsed = 0;
-    f.memoryCountdown.setEnabled(true);
+    const QString page = MemoryGamePage(start.page, start.seconds);
+    start.game.elapsed = 0;
+    start.countdown.setEnabled(true);
     return page;
 }
 
