@@ -8,6 +8,7 @@
 #include "platform/settings_store.h"
 #include "platform/tree_view.h"
 #include "platform/ui_port.h"
+#include "window/event_bindings.h"
 #include "window/page_state.h"
 #include "window/screen_pane.h"
 
@@ -23,17 +24,6 @@ namespace exercise {
 struct Kind;
 }
 enum class WindowKind;
-
-// An event-bound variable: the page object whose events reach the handlers named after
-// the variable. It keeps its element alive, so a removed element stays referable without
-// keeping the rest of its page; a document binding keeps its document.
-struct Bound {
-    std::shared_ptr<dom::Document> doc; // document bindings only
-    dom::Node* node = nullptr;
-    std::shared_ptr<dom::Node> held;    // node, kept alive
-    bool is(const dom::Node* n) const { return node && n == node && node->inDocument(); }
-    void clear() { doc.reset(); node = nullptr; held.reset(); }
-};
 
 // Positions in twips, single precision, as the layout passes them on.
 struct TwipRect {
@@ -104,14 +94,6 @@ struct StartPageRequest {
 struct ClockFace {
     float centerX = 0, centerY = 0, radius = 0;
     float secondAngle = 0, minuteAngle = 0, hourAngle = 0;
-};
-
-// The page elements whose events reach the marking and game handlers.
-struct EventBindings {
-    Bound document, body, finishButton;
-    std::array<Bound, 4> levelAnswerRadios;
-    std::array<Bound, 3> levelSpeedRadios;
-    std::array<Bound, 4> choiceRadios;
 };
 
 class MainWindowState {
@@ -204,8 +186,6 @@ public:
     void onDocumentMouseDown();
     void onFinishClicked();
     void onBodyMouseUp(dom::Node* target);
-    void onLevelAnswerReleased(int index); // level game answers R1..R4 (0-based)
-    void onLevelSpeedReleased(int index);  // level game speeds n1..n3
     void onChoiceReleased(int index);      // choice pages R1..R4
 
     // The body of mainPane's current document becomes the font-wrapped page.
