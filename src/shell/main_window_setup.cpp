@@ -1,5 +1,6 @@
 #include "catalogue/tabs.h"
 #include "window/main_window_state.h"
+#include "pages/memory_game_page.h"
 
 #include "shell/clock_panel.h"
 #include "shell/dialogs/window_factory.h"
@@ -15,7 +16,7 @@ MainWindowState::MainWindowState(const QString& programDir, UiPort& port, std::u
     InstallClockPanel(*this);
     windowFactory = [this](WindowKind kind) { return CreateModalWindow(*this, kind); };
     stopwatch.onTick = [this] { onStopwatchTick(); };
-    memoryCountdown.onTick = [this] { onMemoryCountdownTick(); };
+    memoryCountdown.onTick = [this] { MemoryCountdownTick(*this); };
     startPageDelay.onTick = [this] { onStartPageDelayTick(); };
     mainPane.beforeNavigate = [this](const QString& url) { return onBeforeNavigate(url); };
     // The start page never replaces a page opened after it was requested.

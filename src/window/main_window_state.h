@@ -172,7 +172,6 @@ public:
     void onNodeClicked(TreeNode* node);
     void onToolbarButton(const QString& key);
     void onStopwatchTick();
-    void onMemoryCountdownTick();
     void onStartPageDelayTick();
     // True cancels the navigation.
     bool onBeforeNavigate(const QString& url);
