@@ -6,6 +6,32 @@
 #include <QStringList>
 #include <array>
 
+namespace exercise {
+struct Kind;
+}
+
+// The open exercise and what its page left behind for the marking.
+struct ExerciseSession {
+    bool historyListShown = false;
+    long exerciseSeconds = 0;
+    long awardCount = 0;
+    bool exerciseOpen = false;
+    QString topicCode;
+    double decimalOperandA = 0, decimalOperandB = 0, decimalResult = 0;
+    // The page on screen has earned its medal and upload offer (a page earns one at most).
+    bool medalEarned = false;
+    // The page as drawn, remembered for its marking (count and layout of the page on screen).
+    struct DrawnPage {
+        long count = 10;
+        bool inequality = false;
+        bool vertical = false;
+    } drawnPage;
+    // The kind that drew the page on screen and the topic code it drew: 提交答案 marks the
+    // page by this kind's rule. A click on a group node leaves both, as it leaves the page.
+    const exercise::Kind* drawnKind = nullptr;
+    long drawnCode = 0;
+};
+
 // The memory game's seconds since its cards were shown.
 struct MemoryGameState {
     long elapsed = 0;

@@ -225,17 +225,17 @@ const Kind* KindOf(QChar family, long code)
     return it == std::end(kKinds) ? nullptr : &*it;
 }
 
-QString DrawFourOpPage(MainWindowState& window, QChar family, long code, const FourOpLayout& how, const DrawFn& draw)
+QString DrawFourOpPage(const DrillContext& drill, QChar family, long code, const FourOpLayout& how, const DrawFn& draw)
 {
-    ExerciseSession& s = window.session;
+    ExerciseSession& s = drill.session;
     FourOpScratch scratch{s.drawnPage.count, s.drawnPage.inequality, s.drawnPage.vertical, {s.decimalOperandA, s.decimalOperandB, s.decimalResult}};
     const bool addSub = family == u'+' || family == u'-';
-    const QString page = addSub ? AddSubPage(window, scratch, family, code, how, draw) : MulDivPage(window, scratch, family, code, how.decimal, draw);
+    const QString page = addSub ? AddSubPage(drill.page, scratch, family, code, how, draw) : MulDivPage(drill.page, scratch, family, code, how.decimal, draw);
     s.drawnPage = {scratch.count, scratch.inequality, scratch.vertical};
     s.decimalOperandA = scratch.decimals.a;
     s.decimalOperandB = scratch.decimals.b;
     s.decimalResult = scratch.decimals.result;
-    if (!addSub && !page.isEmpty()) window.statusBar.setPanel(2, QString::number(scratch.count));
+    if (!addSub && !page.isEmpty()) drill.statusBar.setPanel(2, QString::number(scratch.count));
     return page;
 }
 
