@@ -1,6 +1,7 @@
 # Refuses an include that climbs out of its folder with "../": every include names its
 # folder from a root the build knows ("pages/node_tag.h", "app/shell/twips.h"), so the
-# layers' include paths decide what a file may see. Run by the build on every source.
+# layers' include paths decide what a file may see. Run by the build on every source, with the
+# rules below on the folders of one layer and on what the content layer may include of the window.
 file(GLOB_RECURSE sources
      ${ROOT}/src/*.cpp ${ROOT}/src/*.h ${ROOT}/app/*.cpp ${ROOT}/app/*.h ${ROOT}/driver/*.cpp ${ROOT}/driver/*.h
      ${ROOT}/server/*.cpp ${ROOT}/server/*.h ${ROOT}/tests/*.cpp ${ROOT}/tests/*.h ${ROOT}/bench/*.cpp ${ROOT}/bench/*.h
@@ -39,4 +40,20 @@ endforeach()
 if(upward)
   list(JOIN upward "\n" text)
   message(FATAL_ERROR "Includes of a folder above in the same layer:\n${text}")
+endif()
+
+# The content layer is handed narrow contexts (src/window), never the window's state: only the
+# registry that turns the state into them and the node and tab clicks include it.
+file(GLOB_RECURSE content ${ROOT}/src/content/*.cpp ${ROOT}/src/content/*.h)
+list(FILTER content EXCLUDE REGEX "/(exercise_kinds|node_click|tab_switch)\\.cpp$")
+set(whole "")
+foreach(f ${content})
+  file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"window/main_window_state\\.h\"")
+  if(lines)
+    list(APPEND whole "${f}")
+  endif()
+endforeach()
+if(whole)
+  list(JOIN whole "\n" text)
+  message(FATAL_ERROR "Content files that include the window's state (take a context of src/window instead):\n${text}")
 endif()

@@ -1,5 +1,7 @@
 #pragma once
 // The document the program writes its pages into.
+#include <QString>
+
 class BrowserPane;
 class ProgramFolder;
 
