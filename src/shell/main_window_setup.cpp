@@ -3,6 +3,7 @@
 #include "pages/memory_game_page.h"
 
 #include "shell/clock_panel.h"
+#include "shell/timers.h"
 #include "shell/dialogs/window_factory.h"
 
 // The window's state is declared below every subsystem, but wiring its controls to their
@@ -15,9 +16,11 @@ MainWindowState::MainWindowState(const QString& programDir, UiPort& port, std::u
     installToolbarButtons(toolbar);
     InstallClockPanel(*this);
     windowFactory = [this](WindowKind kind) { return CreateModalWindow(*this, kind); };
-    stopwatch.onTick = [this] { onStopwatchTick(); };
+    stopwatch.onTick = [this] { StopwatchTick(session, statusBar); };
     memoryCountdown.onTick = [this] { MemoryCountdownTick(*this); };
-    startPageDelay.onTick = [this] { onStartPageDelayTick(); };
+    startPageDelay.onTick = [this] {
+        StartPageDelayTick({startPageDelay, webHost(), startPageRequest, session.historyListShown, mainPane});
+    };
     mainPane.beforeNavigate = [this](const QString& url) { return onBeforeNavigate(url); };
     // The start page never replaces a page opened after it was requested.
     mainPane.acceptLoad = [this](const QString& url) {

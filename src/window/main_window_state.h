@@ -149,8 +149,6 @@ public:
     void onTabClicked();
     void onNodeClicked(TreeNode* node);
     void onToolbarButton(const QString& key);
-    void onStopwatchTick();
-    void onStartPageDelayTick();
     // True cancels the navigation.
     bool onBeforeNavigate(const QString& url);
 
