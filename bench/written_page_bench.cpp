@@ -26,7 +26,7 @@ void HelpPageShown(benchmark::State& state)
 {
     StartedOnFiftyProblems p;
     for (auto _ : state) {
-        ShowWritablePage(p.f);
+        ShowWritablePage(p.f.mainPane, p.f.folder, p.f.startPage());
         benchmark::DoNotOptimize(p.f.mainPane.document());
     }
 }
@@ -41,7 +41,7 @@ void FromStartPage(benchmark::State& state)
         state.PauseTiming();
         p.f.mainPane.completeLoad(QStringLiteral("http://127.0.0.1:1/daili/49.htm"), start);
         state.ResumeTiming();
-        ShowWritablePage(p.f);
+        ShowWritablePage(p.f.mainPane, p.f.folder, p.f.startPage());
         benchmark::DoNotOptimize(p.f.mainPane.document());
     }
 }

@@ -20,7 +20,7 @@ void showAnswer(Context& c, const QString& answer)
 // The answers of the five time questions, with the word mended as the page shows it.
 void ShowTimeQuestionAnswers(Context& c)
 {
-    FillTimeQuestionTexts(c.f);
+    FillTimeQuestionTexts(c.f.texts);
     QString answers = c.f.texts.timeQuestionAnswers;
     answers.replace(QStringLiteral("年纪"), QStringLiteral("年级"));
     showAnswer(c, answers);

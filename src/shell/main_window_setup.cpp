@@ -1,6 +1,9 @@
 #include "catalogue/tabs.h"
 #include "window/main_window_state.h"
+#include "pages/memory_game_page.h"
 
+#include "shell/clock_panel.h"
+#include "shell/timers.h"
 #include "shell/dialogs/window_factory.h"
 
 // The window's state is declared below every subsystem, but wiring its controls to their
@@ -11,11 +14,13 @@ MainWindowState::MainWindowState(const QString& programDir, UiPort& port, std::u
     : folder(programDir), ui(port), settings(std::move(store)), tabs(TabCaptions())
 {
     installToolbarButtons(toolbar);
-    InstallShellPanels(*this);
+    InstallClockPanel(*this);
     windowFactory = [this](WindowKind kind) { return CreateModalWindow(*this, kind); };
-    stopwatch.onTick = [this] { onStopwatchTick(); };
-    memoryCountdown.onTick = [this] { onMemoryCountdownTick(); };
-    startPageDelay.onTick = [this] { onStartPageDelayTick(); };
+    stopwatch.onTick = [this] { StopwatchTick(session, statusBar); };
+    memoryCountdown.onTick = [this] { MemoryCountdownTick(*this); };
+    startPageDelay.onTick = [this] {
+        StartPageDelayTick({startPageDelay, webHost(), startPageRequest, session.historyListShown, mainPane});
+    };
     mainPane.beforeNavigate = [this](const QString& url) { return onBeforeNavigate(url); };
     // The start page never replaces a page opened after it was requested.
     mainPane.acceptLoad = [this](const QString& url) {

@@ -1,5 +1,6 @@
 #include "window/main_window_state.h"
 #include "marking/choice_keyboard.h"
+#include "pages/level_game.h"
 #include "shell/labelled_control.h"
 
 // One click in the main pane arrives as: document mouse-down; element, then body
@@ -24,9 +25,9 @@ void MainWindowState::pageMouseUp(dom::Node* target)
 {
     if (!target || !target->inDocument()) return;
     for (int i = 0; i < 4; ++i)
-        if (bound.levelAnswerRadios[static_cast<size_t>(i)].is(target)) onLevelAnswerReleased(i);
+        if (bound.levelAnswerRadios[static_cast<size_t>(i)].is(target)) levelgame::OnAnswerReleased(*this, i);
     for (int i = 0; i < 3; ++i)
-        if (bound.levelSpeedRadios[static_cast<size_t>(i)].is(target)) onLevelSpeedReleased(i);
+        if (bound.levelSpeedRadios[static_cast<size_t>(i)].is(target)) levelgame::OnSpeedReleased(*this, i);
     // An option's text is the label of its radio: a press on it is a press on the radio.
     const dom::Node* option = LabelledControl(target);
     for (int i = 0; i < 4; ++i)

@@ -4,7 +4,7 @@
 #include "window/user_folder.h"
 #include "marking/awards.h"
 #include "platform/modal_window.h"
-#include "shell/shell_log.h"
+#include "shell/dialogs/shell_log.h"
 
 #include <cmath>
 #include <limits>

@@ -8,7 +8,7 @@
 #include "printing/worksheet.h"
 #include "shell/dialogs/user_details_file.h"
 #include "window/web_address.h"
-#include "shell/shell_log.h"
+#include "shell/dialogs/shell_log.h"
 
 namespace {
 ToolbarButton push(QLatin1String key, const char* caption, const char* tooltip, int picture)
@@ -31,7 +31,7 @@ ToolbarButton separator(QLatin1String key) { return {QString(key), {}, {}, {}, f
 // The page body after a hint or list replaced whatever the pane showed; bound.body follows it.
 void writeBody(MainWindowState& f, const QString& html, dom::Node::MarkupSize size = dom::Node::MarkupSize::Bounded)
 {
-    ShowWritablePage(f);
+    ShowWritablePage(f.mainPane, f.folder, f.startPage());
     dom::Node* body = f.mainPane.document()->body();
     f.bind(f.bound.body, body);
     if (body) body->setInnerHTML(html, size);
@@ -139,7 +139,7 @@ void MainWindowState::onToolbarButton(const QString& key)
     } else if (key == toolbarkey::TwoColumns) {
         toggleTwoColumns(*this);
     } else if (key == toolbarkey::Records) {
-        ShowWritablePage(*this);
+        ShowWritablePage(mainPane, folder, startPage());
         dom::Node* body = mainPane.document()->body();
         bind(bound.body, body);
         if (body) marking::ShowHistoryList(*body, *this);

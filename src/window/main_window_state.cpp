@@ -66,3 +66,8 @@ void MainWindowState::showWindow(WindowKind kind)
     if (w->closed()) return;
     ui.showModal(*w);
 }
+
+bool MainWindowState::onBeforeNavigate(const QString& url)
+{
+    return url.toLower().contains(QStringLiteral("error.htm"));
+}

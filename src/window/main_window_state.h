@@ -8,6 +8,9 @@
 #include "platform/settings_store.h"
 #include "platform/tree_view.h"
 #include "platform/ui_port.h"
+#include "window/event_bindings.h"
+#include "window/page_state.h"
+#include "window/screen_pane.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,20 +24,6 @@ namespace exercise {
 struct Kind;
 }
 enum class WindowKind;
-
-// The panes that share the rectangle right of the tree.
-enum class ScreenPane { Main, Side, ClockPanel };
-
-// An event-bound variable: the page object whose events reach the handlers named after
-// the variable. It keeps its element alive, so a removed element stays referable without
-// keeping the rest of its page; a document binding keeps its document.
-struct Bound {
-    std::shared_ptr<dom::Document> doc; // document bindings only
-    dom::Node* node = nullptr;
-    std::shared_ptr<dom::Node> held;    // node, kept alive
-    bool is(const dom::Node* n) const { return node && n == node && node->inDocument(); }
-    void clear() { doc.reset(); node = nullptr; held.reset(); }
-};
 
 // Positions in twips, single precision, as the layout passes them on.
 struct TwipRect {
@@ -66,40 +55,11 @@ struct UploadDetails {
     long problemCount = 10;
 };
 
-// The open exercise and what its page left behind for the marking.
-struct ExerciseSession {
-    bool historyListShown = false;
-    long exerciseSeconds = 0;
-    long awardCount = 0;
-    bool exerciseOpen = false;
-    QString topicCode;
-    double decimalOperandA = 0, decimalOperandB = 0, decimalResult = 0;
-    // The page on screen has earned its medal and upload offer (a page earns one at most).
-    bool medalEarned = false;
-    // The page on screen has shown its right answers (a page that stays open after marking).
-    bool answersShown = false;
-    // The page as drawn, remembered for its marking (count and layout of the page on screen).
-    struct DrawnPage {
-        long count = 10;
-        bool inequality = false;
-        bool vertical = false;
-    } drawnPage;
-    // The kind that drew the page on screen and the topic code it drew: 提交答案 marks the
-    // page by this kind's rule. A click on a group node leaves both, as it leaves the page.
-    const exercise::Kind* drawnKind = nullptr;
-    long drawnCode = 0;
-};
-
 // What a choice page's answer is, as the page's events leave it for the marking.
 struct ChoiceAnswer {
     bool right = false;      // the radio released last is the right one
     bool byRadio = false;    // the question is answered by its radios
     bool fieldEmpty = false; // its answer field was empty
-};
-
-// The memory game's seconds since its cards were shown.
-struct MemoryGameState {
-    long elapsed = 0;
 };
 
 // The start page, requested a moment after start-up, never replaces a page opened since.
@@ -108,50 +68,10 @@ struct StartPageRequest {
     long requestedAt = -1;  // the count when the start page was requested; -1: none pending
 };
 
-struct LevelGameState {
-    long questionMs = 9000;
-    long questionNumber = 0, score = 0, operandBound = 0, secondsLeft = 0;
-    long additionLevel = 0, subtractionLevel = 0, multiplicationLevel = 0, divisionLevel = 0;
-    QString additionHistory, subtractionHistory, multiplicationHistory, divisionHistory;
-};
-
 // The clock picture's centre and radius and the hands' angles (degrees).
 struct ClockFace {
     float centerX = 0, centerY = 0, radius = 0;
     float secondAngle = 0, minuteAngle = 0, hourAngle = 0;
-};
-
-struct TwentyFourState {
-    std::array<QString, 4> cards;
-    QStringList solutions;
-    QString scratch;
-};
-
-// Texts the pages read (built-in texts filled on first use) and what was split from them.
-struct TextCaches {
-    QString gameDescriptions;
-    QString timeQuestions, timeQuestionAnswers;
-    QString integerGlossaryText, decimalGlossaryText, fractionGlossaryText, ratioGlossaryText, geometryGlossaryText;
-    QString brainGymText, gcdLessonText, lcmLessonText, lcmExamplesText, fractionRowTemplate;
-    QStringList integerGlossary, decimalGlossary, fractionGlossary, ratioGlossary, geometryGlossary;
-    QStringList brainGymEntries;
-    QStringList lcmWorkedExamples;
-    QStringList workedExamples;
-    QStringList lessonLines;
-    // What the tab on screen has loaded and hung below its nodes, once per visit: a tab
-    // click forgets it all.
-    struct LoadedThisTab {
-        bool integerGlossary = false, decimalGlossary = false, fractionGlossary = false, ratioGlossary = false,
-             geometryGlossary = false, brainGym = false, lcmWorkedExamples = false, workedExamples = false;
-    } loaded;
-};
-
-// The page elements whose events reach the marking and game handlers.
-struct EventBindings {
-    Bound document, body, finishButton;
-    std::array<Bound, 4> levelAnswerRadios;
-    std::array<Bound, 3> levelSpeedRadios;
-    std::array<Bound, 4> choiceRadios;
 };
 
 class MainWindowState {
@@ -229,9 +149,6 @@ public:
     void onTabClicked();
     void onNodeClicked(TreeNode* node);
     void onToolbarButton(const QString& key);
-    void onStopwatchTick();
-    void onMemoryCountdownTick();
-    void onStartPageDelayTick();
     // True cancels the navigation.
     bool onBeforeNavigate(const QString& url);
 
@@ -244,8 +161,6 @@ public:
     void onDocumentMouseDown();
     void onFinishClicked();
     void onBodyMouseUp(dom::Node* target);
-    void onLevelAnswerReleased(int index); // level game answers R1..R4 (0-based)
-    void onLevelSpeedReleased(int index);  // level game speeds n1..n3
     void onChoiceReleased(int index);      // choice pages R1..R4
 
     // The body of mainPane's current document becomes the font-wrapped page.

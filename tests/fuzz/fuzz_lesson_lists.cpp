@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     WriteProgramFile(p, QStringLiteral("1.txt"), bytes);
     WriteProgramFile(p, QStringLiteral("zimu/tk.txt"), bytes);
     MainWindowState& f = *p.state;
-    const QStringList entries = lessonlist::ReadEntries(f, QStringLiteral("\\zimu\\tk.txt"));
+    const QStringList entries = lessonlist::ReadEntries(f.folder, QStringLiteral("\\zimu\\tk.txt"));
     for (const QString& e : entries) (void)lessonlist::Title(e);
     (void)lessonlist::NumberedLines(entries, 999);
     static const int syncTab = f.tabs.captions().indexOf(QStringLiteral("同步教学"));

@@ -186,7 +186,7 @@ private slots:
     {
         Gen g;
         g.f->texts.timeQuestions = QStringLiteral("1年纪题.现在几点？\r\n");
-        FillTimeQuestionTexts(*g.f);
+        FillTimeQuestionTexts(g.f->texts);
         QCOMPARE(g.f->texts.timeQuestions, QStringLiteral("1年纪题.现在几点？\r\n"));
         QVERIFY(!g.f->texts.timeQuestionAnswers.isEmpty());
         QCOMPARE(exercise::DrawPage(*g.f, u'$', 78, nullptr), QStringLiteral("1年级题.现在几点？<br><br>") + kShow);

@@ -1,4 +1,4 @@
-#include "shell/shell_log.h"
+#include "shell/dialogs/shell_log.h"
 
 #include <QtTest>
 #include <stdexcept>

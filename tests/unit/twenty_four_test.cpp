@@ -262,7 +262,7 @@ private slots:
         MainWindowState f(dir.path(), ui, std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("settings.ini"))));
         f.twentyFour.solutions = QStringList{QStringLiteral("old")};
         f.twentyFour.cards = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")};
-        FindTwentyFourSolutions(f);
+        FindTwentyFourSolutions(f.twentyFour);
         QCOMPARE(f.twentyFour.solutions, twentyfour::Solve({1, 2, 3, 4}));
 
         // A division by zero has no value.

@@ -1,7 +1,7 @@
 // AddBrainTeasers: the 68 brain-teaser titles under 脑力体操 (q51), codes 11 to 78.
 #include "catalogue/branch_builders.h"
 #include "pages/kind_codes.h"
-#include "window/main_window_state.h"
+#include "window/catalogue_context.h"
 
 #include <iterator>
 
@@ -26,7 +26,7 @@ const char16_t* const kTitles[] = {
 static_assert(std::size(kTitles) == 68);
 } // namespace
 
-void AddBrainTeasers(MainWindowState& f)
+void AddBrainTeasers(const CatalogueContext& f)
 {
     TreeView& t = f.tree;
     const QString parent = QStringLiteral("q51");

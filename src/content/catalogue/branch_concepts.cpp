@@ -1,7 +1,7 @@
 // AddConceptBranches: glossary areas, formula pictures, true/false papers and English word lists.
 #include "catalogue/branch_builders.h"
 #include "catalogue/node_table.h"
-#include "window/main_window_state.h"
+#include "window/catalogue_context.h"
 
 namespace {
 // q6013 holds the formula pictures yet keeps the leaf images and stays closed.
@@ -50,7 +50,7 @@ const NodeRow kEnglish[] = {
 };
 } // namespace
 
-void AddConceptBranches(MainWindowState& f)
+void AddConceptBranches(const CatalogueContext& f)
 {
     TreeView& t = f.tree;
     AddRows(t, kBasics);

@@ -1,7 +1,7 @@
 // AddFractionBranches: the fraction kinds of the tab 分数和比例.
 #include "catalogue/branch_builders.h"
 #include "catalogue/node_table.h"
-#include "window/main_window_state.h"
+#include "window/catalogue_context.h"
 
 namespace {
 // Eight runs of three levels: +, - with numerators 1; +, - with any numerators;
@@ -37,7 +37,7 @@ const NodeRow kFractions[] = {
 };
 } // namespace
 
-void AddFractionBranches(MainWindowState& f)
+void AddFractionBranches(const CatalogueContext& f)
 {
     AddRows(f.tree, kFractions);
     ExpandKeys(f.tree, {u"q500"});

@@ -1,7 +1,7 @@
 // AddGradePapers: term papers of grades 1-6 and papers for the move to middle school.
 #include "catalogue/branch_builders.h"
 #include "catalogue/node_table.h"
-#include "window/main_window_state.h"
+#include "window/catalogue_context.h"
 
 namespace {
 // Grade 6 has no mid-term paper of its second term: 23 papers.
@@ -61,7 +61,7 @@ const NodeRow kMiddleSchoolPapers[] = {
 };
 } // namespace
 
-void AddGradePapers(MainWindowState& f)
+void AddGradePapers(const CatalogueContext& f)
 {
     AddRows(f.tree, kTermPapers);
     ExpandKeys(f.tree, {u"q200"});

@@ -2,7 +2,7 @@
 #include "catalogue/branch_builders.h"
 #include "catalogue/generated_nodes.h"
 #include "catalogue/lesson_list.h"
-#include "window/main_window_state.h"
+#include "window/catalogue_context.h"
 
 namespace {
 const char16_t* const kGradeTexts[] = {u"三年级奥数", u"四年级奥数", u"五年级奥数", u"六年级奥数"};
@@ -10,7 +10,7 @@ const char16_t* const kGradeTexts[] = {u"三年级奥数", u"四年级奥数", u
 constexpr int kMaxEntries = 100;
 } // namespace
 
-void AddOlympiadGradeLessons(MainWindowState& f)
+void AddOlympiadGradeLessons(const CatalogueContext& f)
 {
     TreeView& t = f.tree;
     const QString root = QStringLiteral("q86789");
@@ -20,10 +20,10 @@ void AddOlympiadGradeLessons(MainWindowState& f)
         const QString group = QLatin1Char('q') + digits;
         t.add(root, group, QString::fromUtf16(kGradeTexts[g - 3]), 4, 4).tag = QLatin1Char('#') + digits;
         // A missing file leaves the grade without lessons; a broken entry is skipped but keeps its number.
-        f.texts.lessonLines = lessonlist::ReadEntries(f, QStringLiteral("\\zimu\\%1aoshulesson.txt").arg(g));
-        const int last = std::min<int>(static_cast<int>(f.texts.lessonLines.size()), kMaxEntries);
+        f.lessonLines = lessonlist::ReadEntries(f.folder, QStringLiteral("\\zimu\\%1aoshulesson.txt").arg(g));
+        const int last = std::min<int>(static_cast<int>(f.lessonLines.size()), kMaxEntries);
         for (int j = 0; j < last; ++j) {
-            const std::optional<QString> title = lessonlist::Title(f.texts.lessonLines[j]);
+            const std::optional<QString> title = lessonlist::Title(f.lessonLines[j]);
             if (!title) continue;
             const QString s = NodeNumberSuffix(j, 2);
             t.add(group, group + s, *title, 1, 2).tag = QLatin1Char('#') + digits + s;

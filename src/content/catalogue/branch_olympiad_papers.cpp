@@ -1,7 +1,7 @@
 // AddOlympiadPapers: the national olympiad papers 1991-2003, then their answers.
 #include "catalogue/branch_builders.h"
 #include "catalogue/node_table.h"
-#include "window/main_window_state.h"
+#include "window/catalogue_context.h"
 
 namespace {
 // Paper keys run q2024..q2036, answer keys q2060..q2072; the numbers between are unused.
@@ -36,7 +36,7 @@ const NodeRow kOlympiadPapers[] = {
 };
 } // namespace
 
-void AddOlympiadPapers(MainWindowState& f)
+void AddOlympiadPapers(const CatalogueContext& f)
 {
     AddRows(f.tree, kOlympiadPapers);
     ExpandKeys(f.tree, {u"q199"});

@@ -1,7 +1,7 @@
 // AddOlympiadTopics: olympiad topics in four groups under the root 学习奥数.
 #include "catalogue/branch_builders.h"
 #include "catalogue/generated_nodes.h"
-#include "window/main_window_state.h"
+#include "window/catalogue_context.h"
 
 #include <initializer_list>
 
@@ -27,7 +27,7 @@ const TopicGroup kGroups[] = {
 };
 } // namespace
 
-void AddOlympiadTopics(MainWindowState& f)
+void AddOlympiadTopics(const CatalogueContext& f)
 {
     TreeView& t = f.tree;
     const QString root = QStringLiteral("q299");

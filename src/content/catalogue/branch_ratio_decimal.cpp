@@ -1,7 +1,7 @@
 // AddRatioAndDecimalBranches: ratio and proportion, and fractions written as decimals (tab 分数和比例).
 #include "catalogue/branch_builders.h"
 #include "catalogue/node_table.h"
-#include "window/main_window_state.h"
+#include "window/catalogue_context.h"
 
 namespace {
 const NodeRow kRatio[] = {
@@ -20,7 +20,7 @@ const NodeRow kFractionToDecimal[] = {
 };
 } // namespace
 
-void AddRatioAndDecimalBranches(MainWindowState& f)
+void AddRatioAndDecimalBranches(const CatalogueContext& f)
 {
     AddRows(f.tree, kRatio);
     ExpandKeys(f.tree, {u"q98725"});

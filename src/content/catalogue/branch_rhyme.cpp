@@ -1,9 +1,9 @@
 // AddReverseMultiplicationProblems: the reverse multiplication-rhyme drills (tab 数学游戏).
 #include "catalogue/branch_builders.h"
 #include "catalogue/generated_nodes.h"
-#include "window/main_window_state.h"
+#include "window/catalogue_context.h"
 
-void AddReverseMultiplicationProblems(MainWindowState& f)
+void AddReverseMultiplicationProblems(const CatalogueContext& f)
 {
     TreeView& t = f.tree;
     const QString root = QStringLiteral("q57429");

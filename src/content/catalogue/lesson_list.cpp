@@ -1,13 +1,13 @@
 #include "catalogue/lesson_list.h"
 
-#include "window/main_window_state.h"
+#include "base/program_folder.h"
 #include "base/text_file.h"
 
 namespace lessonlist {
 
-QStringList ReadEntries(const MainWindowState& f, const QString& relativePath)
+QStringList ReadEntries(const ProgramFolder& folder, const QString& relativePath)
 {
-    const std::optional<QString> text = textfile::readData(f.programPath(relativePath));
+    const std::optional<QString> text = textfile::readData(folder.resolve(relativePath));
     if (!text) return {};
     return textfile::splitCrLf(*text);
 }

@@ -7,13 +7,13 @@
 #include <utility>
 #include <vector>
 
-class MainWindowState;
+class ProgramFolder;
 
 namespace lessonlist {
 
 // The entries of a list file below the program folder, split at CR LF; none when the
 // file is missing or unreadable.
-QStringList ReadEntries(const MainWindowState& f, const QString& relativePath);
+QStringList ReadEntries(const ProgramFolder& folder, const QString& relativePath);
 
 // The title of an entry: the text strictly between its first ">" and its first "<"
 // (from the start when it has no ">"). None when it has no "<" after its first ">".

@@ -1,7 +1,7 @@
 // Tab 四则运算: several operations in one problem, and linear equations.
 #include "catalogue/node_table.h"
 #include "catalogue/tab_builders.h"
-#include "window/main_window_state.h"
+#include "window/catalogue_context.h"
 
 namespace {
 // Within each family the level 容易 has a code from 9021 up; the codes are not in leaf order.
@@ -48,7 +48,7 @@ const NodeRow kEquations[] = {
 };
 } // namespace
 
-void BuildArithmeticTab(MainWindowState& f)
+void BuildArithmeticTab(const CatalogueContext& f)
 {
     TreeView& t = f.tree;
     AddRows(t, kMixedOperations);

@@ -1,6 +1,6 @@
 #include "catalogue/four_operation_leaves.h"
 #include "catalogue/tabs.h"
-#include "window/main_window_state.h"
+#include "window/catalogue_context.h"
 
 namespace {
 const NodeRow kAdditionRoot[] = {{u"", u"q1", u"加法", 4, 4, u"+0"}};
@@ -16,7 +16,7 @@ const NodeRow kLevelGame[] = {
 };
 } // namespace
 
-void BuildBasicOperationsTab(MainWindowState& f)
+void BuildBasicOperationsTab(const CatalogueContext& f)
 {
     TreeView& t = f.tree;
     AddRows(t, kAdditionRoot);

@@ -1,19 +1,19 @@
 #pragma once
 // The tab switch's builders, one per caption, and the branch builders they call.
-class MainWindowState;
+struct CatalogueContext;
 
-void BuildTimeTab(MainWindowState& f);            // 时间转换
-void BuildPatternTab(MainWindowState& f);         // 规律运算
-void BuildDecimalTab(MainWindowState& f);                 // 小数计算
-void BuildFractionTab(MainWindowState& f);        // 分数和比例: AddFractionBranches, then AddRatioAndDecimalBranches
-void BuildConceptTab(MainWindowState& f);         // 基础概念: AddConceptBranches, then its own list
-void BuildSyncTeachingTab(MainWindowState& f);    // 同步教学
-void BuildDivisorTab(MainWindowState& f);         // 约数和倍数
-void BuildArithmeticTab(MainWindowState& f);      // 四则运算
-void BuildGamesTab(MainWindowState& f);           // 数学游戏, then AddReverseMultiplicationProblems
-void BuildWordProblemTab(MainWindowState& f);     // 应用题
-void BuildPuzzleTab(MainWindowState& f);          // 智力题, then AddBrainTeasers
-void BuildLectureTab(MainWindowState& f);         // 讲座和故事
-void BuildGradePaperTab(MainWindowState& f);      // 各年级试卷: AddGradePapers
-void BuildOlympiadStudyTab(MainWindowState& f);   // 学习奥数: AddOlympiadTopics, AddOlympiadGradeLessons, then its own list
-void BuildOlympiadPaperTab(MainWindowState& f);   // 奥数试卷: AddOlympiadPapers, then AddOlympiadQuestionBank
+void BuildTimeTab(const CatalogueContext& f);            // 时间转换
+void BuildPatternTab(const CatalogueContext& f);         // 规律运算
+void BuildDecimalTab(const CatalogueContext& f);                 // 小数计算
+void BuildFractionTab(const CatalogueContext& f);        // 分数和比例: AddFractionBranches, then AddRatioAndDecimalBranches
+void BuildConceptTab(const CatalogueContext& f);         // 基础概念: AddConceptBranches, then its own list
+void BuildSyncTeachingTab(const CatalogueContext& f);    // 同步教学
+void BuildDivisorTab(const CatalogueContext& f);         // 约数和倍数
+void BuildArithmeticTab(const CatalogueContext& f);      // 四则运算
+void BuildGamesTab(const CatalogueContext& f);           // 数学游戏, then AddReverseMultiplicationProblems
+void BuildWordProblemTab(const CatalogueContext& f);     // 应用题
+void BuildPuzzleTab(const CatalogueContext& f);          // 智力题, then AddBrainTeasers
+void BuildLectureTab(const CatalogueContext& f);         // 讲座和故事
+void BuildGradePaperTab(const CatalogueContext& f);      // 各年级试卷: AddGradePapers
+void BuildOlympiadStudyTab(const CatalogueContext& f);   // 学习奥数: AddOlympiadTopics, AddOlympiadGradeLessons, then its own list
+void BuildOlympiadPaperTab(const CatalogueContext& f);   // 奥数试卷: AddOlympiadPapers, then AddOlympiadQuestionBank

@@ -2,7 +2,7 @@
 #include "catalogue/branch_builders.h"
 #include "catalogue/node_table.h"
 #include "catalogue/tab_builders.h"
-#include "window/main_window_state.h"
+#include "window/catalogue_context.h"
 
 namespace {
 const NodeRow kReadNumbers[] = {
@@ -22,7 +22,7 @@ const NodeRow kWriteNumbers[] = {
 };
 } // namespace
 
-void BuildConceptTab(MainWindowState& f)
+void BuildConceptTab(const CatalogueContext& f)
 {
     AddConceptBranches(f);
     TreeView& t = f.tree;

@@ -1,9 +1,9 @@
 #include "catalogue/four_operation_leaves.h"
 #include "catalogue/tab_builders.h"
-#include "window/main_window_state.h"
+#include "window/catalogue_context.h"
 
 // The four-operation groups of 加减乘除 under decimal captions, without the level game.
-void BuildDecimalTab(MainWindowState& f)
+void BuildDecimalTab(const CatalogueContext& f)
 {
     struct Group {
         NodeRow root;

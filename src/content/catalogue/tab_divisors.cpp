@@ -1,7 +1,7 @@
 // Tab 约数和倍数: greatest common divisor, least common multiple, prime factors, interest.
 #include "catalogue/node_table.h"
 #include "catalogue/tab_builders.h"
-#include "window/main_window_state.h"
+#include "window/catalogue_context.h"
 
 namespace {
 const NodeRow kGcd[] = {
@@ -45,7 +45,7 @@ const NodeRow kInterest[] = {
 };
 } // namespace
 
-void BuildDivisorTab(MainWindowState& f)
+void BuildDivisorTab(const CatalogueContext& f)
 {
     TreeView& t = f.tree;
     AddRows(t, kGcd);

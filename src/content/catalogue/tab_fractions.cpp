@@ -2,7 +2,7 @@
 #include "catalogue/branch_builders.h"
 #include "catalogue/tab_builders.h"
 
-void BuildFractionTab(MainWindowState& f)
+void BuildFractionTab(const CatalogueContext& f)
 {
     AddFractionBranches(f);
     AddRatioAndDecimalBranches(f);

@@ -2,7 +2,7 @@
 #include "catalogue/branch_builders.h"
 #include "catalogue/node_table.h"
 #include "catalogue/tab_builders.h"
-#include "window/main_window_state.h"
+#include "window/catalogue_context.h"
 
 namespace {
 // Shown in this order, not in key order; there is no q605.
@@ -32,7 +32,7 @@ const NodeRow kGames[] = {
 };
 } // namespace
 
-void BuildGamesTab(MainWindowState& f)
+void BuildGamesTab(const CatalogueContext& f)
 {
     AddRows(f.tree, kGames);
     ExpandKeys(f.tree, {u"q6"});

@@ -2,7 +2,7 @@
 #include "catalogue/branch_builders.h"
 #include "catalogue/tab_builders.h"
 
-void BuildGradePaperTab(MainWindowState& f)
+void BuildGradePaperTab(const CatalogueContext& f)
 {
     AddGradePapers(f);
 }

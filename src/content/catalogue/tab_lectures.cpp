@@ -4,7 +4,7 @@
 #include "catalogue/node_table.h"
 #include "catalogue/scientist_names.h"
 #include "catalogue/tab_builders.h"
-#include "window/main_window_state.h"
+#include "window/catalogue_context.h"
 
 namespace {
 const NodeRow kLectures[] = {
@@ -35,7 +35,7 @@ const NodeRow kScientists[] = {{u"q666666", u"q87923", u"科学家的故事", 4,
 constexpr int kMaxBookEntries = 1000;
 constexpr int kMaxStoryEntries = 62345 - 4000 - 1;
 
-QStringList listPages(MainWindowState& f, const QString& folder)
+QStringList listPages(const CatalogueContext& f, const QString& folder)
 {
     f.fileList.pattern = QStringLiteral("*.htm");
     f.fileList.path = f.programPath(folder);
@@ -45,7 +45,7 @@ QStringList listPages(MainWindowState& f, const QString& folder)
 QString baseName(const QString& file) { return file.left(file.size() - 4); }
 
 // Book or story: one leaf per page but the folder's index page; G counts the index page too.
-void listChapters(MainWindowState& f, const QString& folder, const QString& parent, const QString& index, int first,
+void listChapters(const CatalogueContext& f, const QString& folder, const QString& parent, const QString& index, int first,
                   const QString& tagLetter, int maxEntries)
 {
     const QStringList pages = listPages(f, folder);
@@ -59,7 +59,7 @@ void listChapters(MainWindowState& f, const QString& folder, const QString& pare
 }
 
 // Life stories: the page's base name in the tag, its shown name from the table as text.
-void listLives(MainWindowState& f, const QString& folder, const QString& table, bool backwards, const QString& keyPrefix,
+void listLives(const CatalogueContext& f, const QString& folder, const QString& table, bool backwards, const QString& keyPrefix,
                const QString& tagLetter)
 {
     const QStringList pages = listPages(f, folder);
@@ -73,7 +73,7 @@ void listLives(MainWindowState& f, const QString& folder, const QString& table, 
 }
 } // namespace
 
-void BuildLectureTab(MainWindowState& f)
+void BuildLectureTab(const CatalogueContext& f)
 {
     TreeView& t = f.tree;
     AddRows(t, kLectures);

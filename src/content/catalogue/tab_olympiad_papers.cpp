@@ -2,7 +2,7 @@
 #include "catalogue/branch_builders.h"
 #include "catalogue/tab_builders.h"
 
-void BuildOlympiadPaperTab(MainWindowState& f)
+void BuildOlympiadPaperTab(const CatalogueContext& f)
 {
     AddOlympiadPapers(f);
     AddOlympiadQuestionBank(f);

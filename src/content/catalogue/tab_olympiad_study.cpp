@@ -2,13 +2,13 @@
 #include "catalogue/branch_builders.h"
 #include "catalogue/generated_nodes.h"
 #include "catalogue/tab_builders.h"
-#include "window/main_window_state.h"
+#include "window/catalogue_context.h"
 
 namespace {
 constexpr int kWorkedProblems = 196;
 }
 
-void BuildOlympiadStudyTab(MainWindowState& f)
+void BuildOlympiadStudyTab(const CatalogueContext& f)
 {
     AddOlympiadTopics(f);
     AddOlympiadGradeLessons(f);

@@ -1,7 +1,7 @@
 // Tab 规律运算: number patterns, comparing, ordering, complements, averages, remainders, powers.
 #include "catalogue/node_table.h"
 #include "catalogue/tab_builders.h"
-#include "window/main_window_state.h"
+#include "window/catalogue_context.h"
 
 namespace {
 const NodeRow kPatterns[] = {
@@ -60,7 +60,7 @@ const NodeRow kPowers[] = {
 };
 } // namespace
 
-void BuildPatternTab(MainWindowState& f)
+void BuildPatternTab(const CatalogueContext& f)
 {
     TreeView& t = f.tree;
     AddRows(t, kPatterns);

@@ -3,7 +3,7 @@
 #include "catalogue/generated_nodes.h"
 #include "catalogue/node_table.h"
 #include "catalogue/tab_builders.h"
-#include "window/main_window_state.h"
+#include "window/catalogue_context.h"
 
 namespace {
 // The group tags do not repeat their key digits.
@@ -18,7 +18,7 @@ const NodeRow kFunProblemsRoot[] = {{u"", u"q53565", u"数学趣题", 4, 4, u"#5
 constexpr int kFunProblems = 86;
 } // namespace
 
-void BuildPuzzleTab(MainWindowState& f)
+void BuildPuzzleTab(const CatalogueContext& f)
 {
     TreeView& t = f.tree;
     AddRows(t, kPuzzles);

@@ -2,11 +2,11 @@
 #include "catalogue/tab_builders.h"
 #include "catalogue/tabs.h"
 #include "pages/four_op_pages.h"
-#include "window/main_window_state.h"
+#include "window/catalogue_context.h"
 
 namespace {
 // 加减乘除 opens with its groups and the level game expanded and 加法 selected.
-void buildBasicTab(MainWindowState& f)
+void buildBasicTab(const CatalogueContext& f)
 {
     BuildBasicOperationsTab(f);
     ExpandKeys(f.tree, {u"q5111", u"q4", u"q3", u"q2", u"q1"});
@@ -42,7 +42,7 @@ QStringList TabCaptions()
     return captions;
 }
 
-bool BuildTabByCaption(MainWindowState& f, const QString& caption)
+bool BuildTabByCaption(const CatalogueContext& f, const QString& caption)
 {
     for (const Tab& t : kTabs) {
         if (t.caption == caption) {

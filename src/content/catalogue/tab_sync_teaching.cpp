@@ -3,7 +3,7 @@
 #include "catalogue/lesson_list.h"
 #include "catalogue/node_table.h"
 #include "catalogue/tab_builders.h"
-#include "window/main_window_state.h"
+#include "window/catalogue_context.h"
 
 namespace {
 const NodeRow kRoot[] = {{u"", u"q5333", u"同步教学", 4, 4, u"{5333"}};
@@ -50,10 +50,10 @@ const NodeRow kUnits[] = {
 // Three suffix digits: line 1000 would make a ten-digit topic code, past a Long.
 constexpr int kLastLessonLine = 999;
 
-void addLessons(MainWindowState& f, const NodeRow& grade, int g)
+void addLessons(const CatalogueContext& f, const NodeRow& grade, int g)
 {
     const QString parent = QString::fromUtf16(grade.key);
-    const QStringList lines = lessonlist::ReadEntries(f, QStringLiteral("\\%1.txt").arg(g));
+    const QStringList lines = lessonlist::ReadEntries(f.folder, QStringLiteral("\\%1.txt").arg(g));
     for (const auto& [k, title] : lessonlist::NumberedLines(lines, kLastLessonLine)) {
         const QString key = parent + NodeNumberSuffix(k, 3);
         TreeNode& n = f.tree.add(parent, key, title, 1, 2);
@@ -62,7 +62,7 @@ void addLessons(MainWindowState& f, const NodeRow& grade, int g)
 }
 } // namespace
 
-void BuildSyncTeachingTab(MainWindowState& f)
+void BuildSyncTeachingTab(const CatalogueContext& f)
 {
     TreeView& t = f.tree;
     AddRows(t, kRoot);

@@ -1,7 +1,7 @@
 // Tab 时间转换: clocks, durations, time arithmetic and money.
 #include "catalogue/node_table.h"
 #include "catalogue/tab_builders.h"
-#include "window/main_window_state.h"
+#include "window/catalogue_context.h"
 
 namespace {
 const NodeRow kTimeConversion[] = {
@@ -48,7 +48,7 @@ const NodeRow kMoney[] = {
 };
 } // namespace
 
-void BuildTimeTab(MainWindowState& f)
+void BuildTimeTab(const CatalogueContext& f)
 {
     TreeView& t = f.tree;
     AddRows(t, kTimeConversion);

@@ -2,7 +2,7 @@
 #include "catalogue/generated_nodes.h"
 #include "catalogue/node_table.h"
 #include "catalogue/tab_builders.h"
-#include "window/main_window_state.h"
+#include "window/catalogue_context.h"
 
 namespace {
 // Rows 1-26: the geometry root; q58 breaks the image rule (group pair over a counted list).
@@ -80,7 +80,7 @@ void addWithList(TreeView& t, const CountedList& l)
 }
 } // namespace
 
-void BuildWordProblemTab(MainWindowState& f)
+void BuildWordProblemTab(const CatalogueContext& f)
 {
     TreeView& t = f.tree;
     AddRows(t, kGeometry);

@@ -1,11 +1,13 @@
 #include "pages/authored_pages.h"
 
-#include "window/main_window_state.h"
+#include "window/page_actions.h"
+#include "window/page_context.h"
 #include "base/text_file.h"
 #include "pages/navigation_pages.h"
 #include "pages/practice_page.h"
 #include "dom/node.h"
 #include "platform/headless_loader.h"
+#include "platform/tree_view.h"
 
 #include <QFileInfo>
 
@@ -53,9 +55,9 @@ QString unreachable(const QString& address)
     return dom::Document::parse(UnreachablePage(address))->body()->innerHTML();
 }
 
-std::optional<QString> readable(const MainWindowState& f, const QString& file)
+std::optional<QString> readable(const PageContext& ctx, const QString& file)
 {
-    std::optional<QString> text = textfile::readGbk(f.programPath(file));
+    std::optional<QString> text = textfile::readGbk(ctx.programPath(file));
     if (!text || text->trimmed().isEmpty()) return std::nullopt;
     return text;
 }
@@ -75,22 +77,22 @@ bool IsPracticePageCode(long code)
 // The numbered questions of the word-problem kinds 683KK: entries 01 to 99.
 bool IsWordProblemKindQuestionCode(long code) { return within(code, 6830101, 6831099) && code % 100 != 0; }
 
-std::optional<QString> AuthoredPage(MainWindowState& f, long code, const TreeNode& node)
+std::optional<QString> AuthoredPage(const PageContext& ctx, const PageActions& window, long code, const TreeNode& node)
 {
     const QString practice = practiceFile(code, node);
     if (!practice.isEmpty()) {
-        const std::optional<QString> fragment = readable(f, practice);
-        if (!fragment) return unreachable(f.programPath() + practice);
-        return practice::RenderPage(*fragment, {f.options.answerFieldHeight, f.options.answerFieldFontSize});
+        const std::optional<QString> fragment = readable(ctx, practice);
+        if (!fragment) return unreachable(ctx.programPath() + practice);
+        return practice::RenderPage(*fragment, ctx.answerField);
     }
     const OpenedPage opened = openedPage(code);
     if (opened.file.isEmpty()) return std::nullopt;
-    if (opened.answers && !nav::AdvancedUserOrRefuse(f)) return QString();
-    const QString address = f.programPath() + opened.file;
-    if (!readable(f, opened.file)) {
-        f.bringToFront(ScreenPane::Main);
+    if (opened.answers && !nav::AdvancedUserOrRefuse(window)) return QString();
+    const QString address = ctx.programPath() + opened.file;
+    if (!readable(ctx, opened.file)) {
+        window.bringToFront(ScreenPane::Main);
         return unreachable(address);
     }
-    nav::Open(f, opened.pane, address);
+    window.open(opened.pane, address);
     return QString();
 }

@@ -1,14 +1,15 @@
 #pragma once
 // The brain-gym stories of 智力体操: their child nodes and their pages.
+#include "window/text_load_context.h"
+
 #include <QString>
 
-class MainWindowState;
 struct TextCaches;
 struct TreeNode;
 
 // Splits texts.brainGymText into texts.brainGymEntries at every "【" and adds one child of q59 per entry
 // that has a title ("】"): key "q59" NNN, tag "?59" NNN, NNN = index + 1 in three digits.
-void LoadBrainGym(MainWindowState& f);
+void LoadBrainGym(const TextLoadContext& f);
 
 // Codes of the story pages: five digits beginning with 59.
 inline bool IsBrainGymStoryCode(long code) { return code >= 59000 && code <= 59999; }

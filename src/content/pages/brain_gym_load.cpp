@@ -1,4 +1,6 @@
-#include "window/main_window_state.h"
+#include "platform/tree_view.h"
+#include "window/page_state.h"
+#include "window/text_load_context.h"
 #include "pages/kind_codes.h"
 #include "content_log.h"
 #include "base/number_helpers.h"
@@ -10,7 +12,7 @@ namespace {
 constexpr int kLastNumber = 999;
 }
 
-void LoadBrainGym(MainWindowState& f)
+void LoadBrainGym(const TextLoadContext& f)
 {
     f.texts.loaded.brainGym = true;
     if (f.texts.brainGymText.isEmpty()) f.texts.brainGymText = BrainGymStoriesSource();

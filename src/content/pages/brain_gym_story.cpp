@@ -1,4 +1,5 @@
-#include "window/main_window_state.h"
+#include "platform/tree_view.h"
+#include "window/page_state.h"
 #include "pages/brain_gym.h"
 
 namespace {

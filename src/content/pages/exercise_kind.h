@@ -7,6 +7,7 @@
 // recorded kind's rule. How to add a kind: ARCHITECTURE.md.
 #include "base/answer_forms.h"
 #include "pages/four_op_pages.h"
+#include "window/drill_context.h"
 
 #include <QChar>
 #include <QString>
@@ -90,6 +91,6 @@ QString DrawPage(MainWindowState& window, QChar family, long code, TreeNode* nod
 // The four-operation page of a tag as a node click draws it, with draws from `draw`: the
 // session keeps what the page leaves for its marking, and multiplication and division show
 // their problem count in the status bar's panel 2.
-QString DrawFourOpPage(MainWindowState& window, QChar family, long code, const FourOpLayout& how, const DrawFn& draw);
+QString DrawFourOpPage(const DrillContext& drill, QChar family, long code, const FourOpLayout& how, const DrawFn& draw);
 
 } // namespace exercise

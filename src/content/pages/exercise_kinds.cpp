@@ -59,7 +59,7 @@ constexpr bool isPuzzleIntroCode(long c) { return c == codes::kStandardTestIntro
 QString authoredPage(R& r)
 {
     if (!r.node) return QString();
-    if (const std::optional<QString> page = AuthoredPage(r.window, r.code, *r.node)) return *page;
+    if (const std::optional<QString> page = AuthoredPage(r.window, r.window, r.code, *r.node)) return *page;
     OpenNumberedPage(r.window, r.code, *r.node);
     return QString();
 }
@@ -75,7 +75,7 @@ const Kind kKinds[] = {
 
     // ---- "!": games
     {"game descriptions", u"!", is<6>, [](R& r) { return GameDescriptionsPage(r.window.texts); }, Marking::None},
-    {"24-point puzzle", u"!", is<codes::kTwentyFour>, [](R& r) { return TwentyFourPage(r.window); }, Marking::TwentyFour},
+    {"24-point puzzle", u"!", is<codes::kTwentyFour>, [](R& r) { return TwentyFourPage(r.window, r.window.twentyFour); }, Marking::TwentyFour},
     {"memory game", u"!", is<codes::kMemoryGame>, [](R& r) { return StartMemoryGame(r.window); }, Marking::MemoryAnswer, answer::kDecimals},
     {"game pages beside the program", u"!", IsGameAnimationCode, [](R& r) {
          // Opened in the side pane, which then comes to the front.
@@ -168,7 +168,7 @@ const Kind kKinds[] = {
     {"number patterns", u"*", IsNumberPatternCode, [](R& r) { return NumberPatternPage(r.window, r.code); }, Marking::PageFields, answer::kDecimals},
 
     // ---- pages opened rather than drawn
-    {"term papers", u"#", IsGradePaperCode, [](R& r) { return GradePaperPage(r.window, r.code); }, Marking::FieldPerProblem, answer::kAsTheAnswer},
+    {"term papers", u"#", IsGradePaperCode, [](R& r) { return GradePaperPage(r.window, r.code, r.window.tree.selectedItem()); }, Marking::FieldPerProblem, answer::kAsTheAnswer},
     // Each numbered entry's page is opened by its code; the entries differ in how they are marked.
     {"practice pages", u"#", [](long c) { return !IsGradePaperCode(c) && IsPracticePageCode(c); }, authoredPage, Marking::FieldPerProblem, answer::kAsTheAnswer},
     {"aoshu and word-problem kind questions", u"#", [](long c) { return IsAoshuQuestionCode(c) || IsWordProblemKindQuestionCode(c); },
@@ -225,17 +225,17 @@ const Kind* KindOf(QChar family, long code)
     return it == std::end(kKinds) ? nullptr : &*it;
 }
 
-QString DrawFourOpPage(MainWindowState& window, QChar family, long code, const FourOpLayout& how, const DrawFn& draw)
+QString DrawFourOpPage(const DrillContext& drill, QChar family, long code, const FourOpLayout& how, const DrawFn& draw)
 {
-    ExerciseSession& s = window.session;
+    ExerciseSession& s = drill.session;
     FourOpScratch scratch{s.drawnPage.count, s.drawnPage.inequality, s.drawnPage.vertical, {s.decimalOperandA, s.decimalOperandB, s.decimalResult}};
     const bool addSub = family == u'+' || family == u'-';
-    const QString page = addSub ? AddSubPage(window, scratch, family, code, how, draw) : MulDivPage(window, scratch, family, code, how.decimal, draw);
+    const QString page = addSub ? AddSubPage(drill.page, scratch, family, code, how, draw) : MulDivPage(drill.page, scratch, family, code, how.decimal, draw);
     s.drawnPage = {scratch.count, scratch.inequality, scratch.vertical};
     s.decimalOperandA = scratch.decimals.a;
     s.decimalOperandB = scratch.decimals.b;
     s.decimalResult = scratch.decimals.result;
-    if (!addSub && !page.isEmpty()) window.statusBar.setPanel(2, QString::number(scratch.count));
+    if (!addSub && !page.isEmpty()) drill.statusBar.setPanel(2, QString::number(scratch.count));
     return page;
 }
 

@@ -1,12 +1,11 @@
 #include "pages/four_op_pages.h"
 
-#include "window/main_window_state.h"
 #include "platform/toolbar_buttons.h"
 
-FourOpLayout FourOpLayoutOf(const MainWindowState& w)
+FourOpLayout FourOpLayoutOf(const LayoutControls& w)
 {
     FourOpLayout how;
-    how.decimal = w.selectedTabCaption() == kDecimalTabCaption;
+    how.decimal = w.tabCaption == kDecimalTabCaption;
     // The layout group keeps one button pressed; with none, the plain layout.
     if (w.toolbar.pressed(toolbarkey::PlainLayout)) how.layout = AddSubLayout::Plain;
     else if (w.toolbar.pressed(toolbarkey::VerticalLayout)) how.layout = AddSubLayout::Vertical;

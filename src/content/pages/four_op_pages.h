@@ -4,11 +4,11 @@
 #include "pages/add_sub_lines.h"
 #include "pages/arithmetic_routines.h"
 #include "pages/four_op_draw.h"
+#include "window/layout_controls.h"
 
 #include <QChar>
 #include <QString>
 
-class MainWindowState;
 struct PageContext;
 
 struct FourOpLayout {
@@ -17,7 +17,7 @@ struct FourOpLayout {
 };
 
 // What the pressed layout button and the selected tab ask for; the dispatcher hands it on.
-FourOpLayout FourOpLayoutOf(const MainWindowState& w);
+FourOpLayout FourOpLayoutOf(const LayoutControls& w);
 
 // What a four-operation page leaves for its marking, handed in as the session holds it:
 // the page as drawn (its problem count and layout) and the last decimal operands, which

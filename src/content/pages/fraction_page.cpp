@@ -1,6 +1,7 @@
 #include "pages/fraction_page.h"
 
-#include "window/main_window_state.h"
+#include "window/page_context.h"
+#include "window/page_state.h"
 #include "window/page_context.h"
 #include "base/page_grammar.h"
 #include "pages/builtin_texts/fraction_row_template.h"

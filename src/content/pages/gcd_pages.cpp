@@ -1,6 +1,7 @@
 #include "pages/gcd_pages.h"
 
-#include "window/main_window_state.h"
+#include "window/page_context.h"
+#include "window/page_state.h"
 #include "window/page_context.h"
 #include "pages/arithmetic_routines.h"
 #include "pages/builtin_texts/number_theory_texts.h"

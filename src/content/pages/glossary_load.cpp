@@ -1,6 +1,8 @@
 #include "pages/glossary_pages.h"
 
-#include "window/main_window_state.h"
+#include "platform/tree_view.h"
+#include "window/page_state.h"
+#include "window/text_load_context.h"
 #include "content_log.h"
 #include "base/number_helpers.h"
 #include "pages/builtin_texts/glossary_texts.h"
@@ -28,12 +30,12 @@ Glossary glossaryOf(TextCaches& t, long code)
 }
 } // namespace
 
-void LoadGlossary(MainWindowState& f, long code)
+void LoadGlossary(const TextLoadContext& f, long code)
 {
     const Glossary g = glossaryOf(f.texts, code);
     if (!g.loaded || *g.loaded) return;
     *g.loaded = true;
-    FillGlossaryTexts(f);
+    FillGlossaryTexts(f.texts);
     *g.entries = g.text->split(QStringLiteral("\r\n"));
     const QString k = QString::number(code);
     const QString parent = QLatin1Char('q') + k;

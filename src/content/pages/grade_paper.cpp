@@ -2,7 +2,8 @@
 // and fields across the paper, one 提交答案 button.
 #include "pages/grade_paper.h"
 
-#include "window/main_window_state.h"
+#include "platform/tree_view.h"
+#include "window/page_context.h"
 #include "base/page_grammar.h"
 
 namespace {
@@ -13,9 +14,8 @@ constexpr long kProblems = 25;
 const char16_t* const kSectionNumbers[] = {u"一", u"二", u"三", u"四", u"五", u"六", u"七", u"八", u"九", u"十"};
 
 // The paper's title as the catalogue names it.
-QString titleOf(const MainWindowState& f, long code)
+QString titleOf(const TreeNode* node, long code)
 {
-    const TreeNode* node = f.tree.selectedItem();
     if (node && node->tag == QStringLiteral("#") + QString::number(code)) return node->text;
     return QStringLiteral("考试题");
 }
@@ -23,17 +23,17 @@ QString titleOf(const MainWindowState& f, long code)
 } // namespace
 
 // The problem-count option is not read here: every paper holds what its recipe says.
-QString GradePaperPage(MainWindowState& f, long code)
+QString GradePaperPage(const PageContext& ctx, long code, const TreeNode* selected)
 {
     const GradePaperRecipe* recipe = GradePaperRecipeOf(code);
     if (!recipe) return QString();
-    QString page = QStringLiteral("<h2>") + titleOf(f, code) + QStringLiteral("</h2>")
+    QString page = QStringLiteral("<h2>") + titleOf(selected, code) + QStringLiteral("</h2>")
                  + QStringLiteral("做完全部题目后，点最下面的“提交答案”。<br><br>");
     long next = 1;
     size_t shown = 0;
     QString lastHeading, lastInstruction;
     const auto add = [&](const PaperSection& s) {
-        const std::vector<QString> lines = DrawPaperSection(f, s, next);
+        const std::vector<QString> lines = DrawPaperSection(ctx, s, next);
         if (lines.empty()) return;
         // A section that goes on with the heading and instruction of the one before joins it.
         const QString heading = QString::fromUtf16(s.heading), instruction = QString::fromUtf16(s.instruction);

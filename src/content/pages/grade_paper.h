@@ -5,9 +5,10 @@
 #include <QChar>
 #include <QString>
 #include "pages/grade_paper_items.h"
+#include "window/page_context.h"
 #include <vector>
 
-class MainWindowState;
+struct TreeNode;
 
 // How a section draws its problems.
 enum class PaperSectionKind {
@@ -30,7 +31,7 @@ enum class PaperSectionKind {
 enum class PaperCarry { Any, None, Must };
 
 // The topic generators a section can take problems from; each is called as on its own page.
-using PaperTopicGenerator = QString (*)(MainWindowState& f, long code);
+using PaperTopicGenerator = QString (*)(const PageContext& ctx, long code);
 
 struct PaperSection {
     const char16_t* heading;     // "口算" (the paper numbers the sections 一、二、…)
@@ -59,9 +60,10 @@ inline bool IsGradePaperCode(long code) { return GradePaperRecipeOf(code) != nul
 
 // The paper drawn afresh: sections with headings, problems numbered 第1题 … 第N题 with
 // fields answer1 … answerN, one 提交答案 button. The problem-count option does not
-// apply: a paper holds what its recipe says, 25 problems of 4 points each.
-QString GradePaperPage(MainWindowState& f, long code);
+// apply: a paper holds what its recipe says, 25 problems of 4 points each. Its title is the
+// selected node's text when that node is the paper's.
+QString GradePaperPage(const PageContext& ctx, long code, const TreeNode* selected);
 
 // The problem lines of one section, numbered from firstNumber on (field and 第n题 alike);
 // fewer than asked when the generator cannot give that many.
-std::vector<QString> DrawPaperSection(MainWindowState& f, const PaperSection& s, long firstNumber);
+std::vector<QString> DrawPaperSection(const PageContext& ctx, const PaperSection& s, long firstNumber);

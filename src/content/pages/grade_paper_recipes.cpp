@@ -4,7 +4,7 @@
 // the head can do stands under 口算, the rest under a written heading.
 #include "pages/grade_paper.h"
 
-#include "window/main_window_state.h"
+#include "window/page_context.h"
 #include "pages/expression_page.h"
 #include "pages/fraction_decimal_drill.h"
 #include "pages/grade_paper_items.h"
@@ -16,10 +16,10 @@ namespace {
 using K = PaperSectionKind;
 using C = PaperCarry;
 
-QString equations(MainWindowState& f, long code) { return LinearEquationsPage(f, code); }
-QString ratios(MainWindowState& f, long code) { return ProportionsPage(f, code); }
-QString bigNumbers(MainWindowState& f, long code) { return NumberWritingPage(f, code); }
-QString expressions(MainWindowState& f, long code) { return ExpressionPage(f, code); }
+QString equations(const PageContext& f, long code) { return LinearEquationsPage(f, code); }
+QString ratios(const PageContext& f, long code) { return ProportionsPage(f, code); }
+QString bigNumbers(const PageContext& f, long code) { return NumberWritingPage(f, code); }
+QString expressions(const PageContext& f, long code) { return ExpressionPage(f, code); }
 
 // Sections that recur.
 PaperSection oral(long code, int count, QChar family, C carry = C::Any)
@@ -69,7 +69,7 @@ PaperSection stories(long code, int count, long limit = 0)
 {
     return {u"解决问题", u"在“答：”后面填上得数。", K::WordProblems, code, count, u'+', false, C::Any, limit};
 }
-QString times(MainWindowState& f, long c) { return TimeConversionPage(f, c); }
+QString times(const PageContext& f, long c) { return TimeConversionPage(f, c); }
 PaperSection percents(int count) { return {u"百分数", u"填上得数。", K::PercentOf, 0, count}; }
 const char16_t* const kInOrder = u"按运算顺序计算。";
 

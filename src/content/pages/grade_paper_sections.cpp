@@ -1,7 +1,7 @@
 // The problems of one paper section, drawn by the generators the drills use.
 #include "pages/grade_paper.h"
 
-#include "window/main_window_state.h"
+#include "window/page_context.h"
 #include "base/page_grammar.h"
 #include "base/text_file.h"
 #include "pages/add_sub_kinds.h"
@@ -27,11 +27,11 @@ constexpr int kTries = 200;
 
 QString N(long long v) { return QString::number(v); }
 
-FieldStyle styleOf(const MainWindowState& f) { return {f.options.answerFieldHeight, f.options.answerFieldFontSize}; }
+FieldStyle styleOf(const PageContext& f) { return {f.answerField.height, f.answerField.fontSize}; }
 
-QString field(const MainWindowState& f, long i, const QString& tag, int width = 7)
+QString field(const PageContext& f, long i, const QString& tag, int width = 7)
 {
-    return page::AnswerInput(page::kOpen2, f.options.answerFieldHeight, f.options.answerFieldFontSize, page::kName2, N(i), width, tag);
+    return page::AnswerInput(page::kOpen2, f.answerField.height, f.answerField.fontSize, page::kName2, N(i), width, tag);
 }
 
 // Column by column: does a + b carry, does a - b borrow?
@@ -56,13 +56,13 @@ bool keepsCarryRule(QChar family, const OperandPair& p, PaperCarry rule)
     return rule == PaperCarry::Must ? c : !c;
 }
 
-QChar familyOf(MainWindowState& f, QChar family)
+QChar familyOf(const PageContext& f, QChar family)
 {
     if (family != u'~') return family;
     return f.rnd.draw(2, 0) == 0 ? QChar(u'+') : QChar(u'-');
 }
 
-std::vector<QString> addSub(MainWindowState& f, const PaperSection& s, long first)
+std::vector<QString> addSub(const PageContext& f, const PaperSection& s, long first)
 {
     std::vector<QString> lines;
     const DrawFn draw = DrawFrom(f.rnd);
@@ -79,7 +79,7 @@ std::vector<QString> addSub(MainWindowState& f, const PaperSection& s, long firs
     return lines;
 }
 
-std::vector<QString> mulDiv(MainWindowState& f, const PaperSection& s, long first)
+std::vector<QString> mulDiv(const PageContext& f, const PaperSection& s, long first)
 {
     std::vector<QString> lines;
     const DrawFn draw = DrawFrom(f.rnd);
@@ -106,7 +106,7 @@ std::vector<QString> mulDiv(MainWindowState& f, const PaperSection& s, long firs
 
 // Whole parts: the first operand 10 to 29 and the second 0 to 9 for sums and differences
 // (a positive difference), 1 to 9 and 0 to 9 for products.
-std::vector<QString> decimals(MainWindowState& f, const PaperSection& s, long first)
+std::vector<QString> decimals(const PageContext& f, const PaperSection& s, long first)
 {
     std::vector<QString> lines;
     const DrawFn draw = DrawFrom(f.rnd);
@@ -139,7 +139,7 @@ std::vector<QString> decimals(MainWindowState& f, const PaperSection& s, long fi
     return lines;
 }
 
-std::vector<QString> fractions(MainWindowState& f, const PaperSection& s, long first)
+std::vector<QString> fractions(const PageContext& f, const PaperSection& s, long first)
 {
     std::vector<QString> lines;
     const auto kind = FractionKindOf(s.code);
@@ -178,7 +178,7 @@ QString compareChoice(long i, const QString& tag)
     return choiceField(i, tag, {QStringLiteral(">"), QStringLiteral("<"), QStringLiteral("=")});
 }
 
-std::vector<QString> compare(MainWindowState& f, const PaperSection& s, long first)
+std::vector<QString> compare(const PageContext& f, const PaperSection& s, long first)
 {
     std::vector<QString> lines;
     const DrawFn draw = DrawFrom(f.rnd);
@@ -221,7 +221,7 @@ std::vector<QString> compare(MainWindowState& f, const PaperSection& s, long fir
 
 // "X的P% =": X a multiple of 20 up to 400, P one of the percentages a child meets first,
 // and the answer a whole number.
-std::vector<QString> percentOf(MainWindowState& f, const PaperSection& s, long first)
+std::vector<QString> percentOf(const PageContext& f, const PaperSection& s, long first)
 {
     static const int kPercents[] = {5, 10, 15, 20, 25, 30, 40, 50, 60, 75, 80};
     std::vector<QString> lines;
@@ -241,7 +241,7 @@ std::vector<QString> percentOf(MainWindowState& f, const PaperSection& s, long f
 
 // Lines that the laws of operations make easy: a common factor whose other factors make
 // 100, two addends that make 100, 25 with 4 and 125 with 8. Each form in turn.
-std::vector<QString> lawsOfOperations(MainWindowState& f, const PaperSection& s, long first)
+std::vector<QString> lawsOfOperations(const PageContext& f, const PaperSection& s, long first)
 {
     std::vector<QString> lines;
     const QString times(QChar(0x00D7));
@@ -317,23 +317,22 @@ QString renumbered(QString chunk, long n, long i)
 }
 
 // Pages of ten are drawn until the section can pick its problems among them.
-std::vector<QString> topic(MainWindowState& f, const PaperSection& s, long first)
+std::vector<QString> topic(const PageContext& f, const PaperSection& s, long first)
 {
     std::vector<QString> lines;
     if (!s.topic) return lines;
     const QRegularExpression keep(QString::fromUtf16(s.keep));
     std::vector<std::pair<long, QString>> pool;
     std::set<QString> seen;
-    const long ownCount = f.options.problemCount;
-    f.options.problemCount = 10;
+    PageContext tens = f;
+    tens.problemCount = 10;
     for (int round = 0; round < 8 && static_cast<int>(pool.size()) < 3 * s.count; ++round) {
-        for (auto& p : problemsOfPage(s.topic(f, s.code))) {
+        for (auto& p : problemsOfPage(s.topic(tens, s.code))) {
             const QString text = QString(p.second).remove(QRegularExpression(QStringLiteral("第\\d+题|name=answer\\d+")));
             if (!keep.match(p.second).hasMatch() || !seen.insert(text).second) continue;
             pool.push_back(std::move(p));
         }
     }
-    f.options.problemCount = ownCount;
     // A random choice of the pool, in the order drawn.
     for (long i = first; i < first + s.count && !pool.empty(); ++i) {
         const auto k = static_cast<size_t>(f.rnd.draw(static_cast<long long>(pool.size()), 0));
@@ -392,7 +391,7 @@ QString askedUnit(const QString& text, const QString& unit)
     return unit;
 }
 
-std::vector<QString> wordProblems(MainWindowState& f, const PaperSection& s, long first)
+std::vector<QString> wordProblems(const PageContext& f, const PaperSection& s, long first)
 {
     std::vector<QString> lines;
     const bool ownFile = IsGradePaperCode(s.code);
@@ -422,7 +421,7 @@ std::vector<QString> wordProblems(MainWindowState& f, const PaperSection& s, lon
     return lines;
 }
 
-std::vector<QString> items(MainWindowState& f, const PaperSection& s, long first)
+std::vector<QString> items(const PageContext& f, const PaperSection& s, long first)
 {
     std::vector<QString> lines;
     std::set<QString> used;
@@ -443,7 +442,7 @@ std::vector<QString> items(MainWindowState& f, const PaperSection& s, long first
 
 } // namespace
 
-std::vector<QString> DrawPaperSection(MainWindowState& f, const PaperSection& s, long firstNumber)
+std::vector<QString> DrawPaperSection(const PageContext& f, const PaperSection& s, long firstNumber)
 {
     switch (s.kind) {
     case PaperSectionKind::AddSub: return addSub(f, s, firstNumber);

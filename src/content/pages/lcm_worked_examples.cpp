@@ -2,7 +2,9 @@
 #include "pages/kind_codes.h"
 #include "content_log.h"
 
-#include "window/main_window_state.h"
+#include "platform/tree_view.h"
+#include "window/page_state.h"
+#include "window/text_load_context.h"
 #include "base/page_grammar.h"
 #include "base/number_helpers.h"
 #include "pages/builtin_texts/number_theory_texts.h"
@@ -13,7 +15,7 @@ const QString kParent = codes::KeyOf(codes::kLcmWorkedExamples);
 constexpr qsizetype kLastEntry = 998;
 } // namespace
 
-void LoadLcmWorkedExamples(MainWindowState& f)
+void LoadLcmWorkedExamples(const TextLoadContext& f)
 {
     if (f.texts.loaded.lcmWorkedExamples) return;
     f.texts.loaded.lcmWorkedExamples = true;

@@ -1,14 +1,15 @@
 #pragma once
 // The worked examples on the least common multiple (texts.lcmExamplesText), shown as children of the
 // node 应用题 ("q8005").
+#include "window/text_load_context.h"
+
 #include <QString>
 
-class MainWindowState;
 struct TextCaches;
 struct TreeNode;
 
 // Once per tab visit: splits texts.lcmExamplesText into texts.lcmWorkedExamples and adds 例1 ... below "q8005".
-void LoadLcmWorkedExamples(MainWindowState& f);
+void LoadLcmWorkedExamples(const TextLoadContext& f);
 
 // Codes of the children: seven digits beginning 8005.
 inline bool IsLcmWorkedExampleCode(long code) { return code >= 8005000 && code <= 8005999; }

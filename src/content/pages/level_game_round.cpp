@@ -1,6 +1,6 @@
 #include "pages/level_game.h"
 
-#include "window/main_window_state.h"
+#include "window/level_game_context.h"
 #include "pages/level_game_start.h"
 
 namespace levelgame {
@@ -12,13 +12,13 @@ int OperationOf(const QString& topicCode)
     return -1;
 }
 
-long& LevelIndex(MainWindowState& f, int op)
+long& LevelIndex(const LevelGameContext& f, int op)
 {
     switch (op) {
-    case 0: return f.levelGame.additionLevel;
-    case 1: return f.levelGame.subtractionLevel;
-    case 2: return f.levelGame.multiplicationLevel;
-    default: return f.levelGame.divisionLevel;
+    case 0: return f.game.additionLevel;
+    case 1: return f.game.subtractionLevel;
+    case 2: return f.game.multiplicationLevel;
+    default: return f.game.divisionLevel;
     }
 }
 
@@ -43,43 +43,44 @@ QString SpeedRadios(long questionMs)
     return html;
 }
 
-void InstallLevelGameTimers(MainWindowState& f)
+void InstallLevelGameTimers(const LevelGameContext& f)
 {
-    f.levelQuestionTimer.onTick = [&f] { onLevelQuestionTick(f); };
-    f.levelSecondsTimer.onTick = [&f] { onLevelSecondsTick(f); };
+    // The handlers keep a copy of the context: it holds the window's parts by reference.
+    f.questionTimer.onTick = [f] { onLevelQuestionTick(f); };
+    f.secondsTimer.onTick = [f] { onLevelSecondsTick(f); };
 }
 
-void ResetLevelRound(MainWindowState& f)
+void ResetLevelRound(const LevelGameContext& f)
 {
-    f.levelGame.questionNumber = 0;
-    f.levelGame.score = 0;
-    f.levelQuestionTimer.setInterval(9000);
-    f.levelGame.additionHistory.clear();
-    f.levelGame.subtractionHistory.clear();
-    f.levelGame.multiplicationHistory.clear();
-    f.levelGame.divisionHistory.clear();
-    f.levelSecondsTimer.setEnabled(false);
+    f.game.questionNumber = 0;
+    f.game.score = 0;
+    f.questionTimer.setInterval(9000);
+    f.game.additionHistory.clear();
+    f.game.subtractionHistory.clear();
+    f.game.multiplicationHistory.clear();
+    f.game.divisionHistory.clear();
+    f.secondsTimer.setEnabled(false);
 }
 
-void RaiseLevelOperandBound(MainWindowState& f)
+void RaiseLevelOperandBound(const LevelGameContext& f)
 {
-    f.levelSecondsTimer.setEnabled(false);
+    f.secondsTimer.setEnabled(false);
     // Each test that holds overrides the ones before it; none leaves the bound as it was.
-    auto addOrSub = [&f](long level) { return f.levelGame.additionLevel == level || f.levelGame.subtractionLevel == level; };
-    if (addOrSub(1)) f.levelGame.operandBound = 20;
-    if (addOrSub(2)) f.levelGame.operandBound = 50;
-    if (addOrSub(3)) f.levelGame.operandBound = 100;
-    if (addOrSub(4)) f.levelGame.operandBound = 200;
-    if (f.levelGame.multiplicationLevel == 1) f.levelGame.operandBound = 50;
-    if (f.levelGame.multiplicationLevel == 2) f.levelGame.operandBound = 81;
-    if (f.levelGame.divisionLevel == 1) f.levelGame.operandBound = 50;
-    if (f.levelGame.divisionLevel == 2) f.levelGame.operandBound = 81;
+    auto addOrSub = [&f](long level) { return f.game.additionLevel == level || f.game.subtractionLevel == level; };
+    if (addOrSub(1)) f.game.operandBound = 20;
+    if (addOrSub(2)) f.game.operandBound = 50;
+    if (addOrSub(3)) f.game.operandBound = 100;
+    if (addOrSub(4)) f.game.operandBound = 200;
+    if (f.game.multiplicationLevel == 1) f.game.operandBound = 50;
+    if (f.game.multiplicationLevel == 2) f.game.operandBound = 81;
+    if (f.game.divisionLevel == 1) f.game.operandBound = 50;
+    if (f.game.divisionLevel == 2) f.game.operandBound = 81;
 }
 
-void LevelMessage(MainWindowState& f, const QString& text)
+void LevelMessage(const LevelGameContext& f, const QString& text)
 {
-    f.levelQuestionTimer.setEnabled(false);
-    f.showMessage(text);
+    f.questionTimer.setEnabled(false);
+    f.ui.showMessage(text, MsgButtons::OKOnly, QStringLiteral("提示"));
 }
 
 } // namespace levelgame

@@ -1,6 +1,6 @@
 #include "pages/level_game_start.h"
 
-#include "window/main_window_state.h"
+#include "window/level_game_context.h"
 #include "pages/level_game.h"
 
 namespace {
@@ -9,18 +9,18 @@ const QString kHeading = QStringLiteral("难度选择：<br><br>");
 
 QString LevelGameSpeedPage(const LevelGameState& game) { return kHeading + levelgame::SpeedRadios(game.questionMs); }
 
-QString StartLevelGame(MainWindowState& f, long code)
+QString StartLevelGame(const LevelGameContext& f, long code)
 {
     using namespace levelgame;
     InstallLevelGameTimers(f);
-    f.session.topicCode = QString::number(code);
+    f.topicCode = QString::number(code);
     ResetLevelRound(f);
-    f.levelQuestionTimer.setInterval(static_cast<int>(f.levelGame.questionMs));
-    f.levelQuestionTimer.setEnabled(true);
-    QString page = LevelGameSpeedPage(f.levelGame);
-    if (f.levelGame.questionMs == 9000 || f.levelGame.questionMs == 7000 || f.levelGame.questionMs == 5000)
-        page += QStringLiteral("<br><br>") + QString::number(f.levelGame.questionMs / 1000) + QStringLiteral("秒后开始算术闯关，做好准备哦。");
+    f.questionTimer.setInterval(static_cast<int>(f.game.questionMs));
+    f.questionTimer.setEnabled(true);
+    QString page = LevelGameSpeedPage(f.game);
+    if (f.game.questionMs == 9000 || f.game.questionMs == 7000 || f.game.questionMs == 5000)
+        page += QStringLiteral("<br><br>") + QString::number(f.game.questionMs / 1000) + QStringLiteral("秒后开始算术闯关，做好准备哦。");
     // Every start goes back to the smallest numbers, whatever level is shown.
-    f.levelGame.operandBound = code - kFirstLevelGame < 2 ? 10 : 31; // + and - start lower
+    f.game.operandBound = code - kFirstLevelGame < 2 ? 10 : 31; // + and - start lower
     return page;
 }

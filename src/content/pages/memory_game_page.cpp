@@ -1,6 +1,5 @@
 #include "pages/memory_game_page.h"
 
-#include "window/main_window_state.h"
 #include "window/page_context.h"
 #include "base/page_grammar.h"
 
@@ -133,30 +132,30 @@ QString MemoryGamePage(const PageContext& c, long seconds)
          + page::kFinishSubmit + QStringLiteral("</div>") + page::kBreak2;
 }
 
-QString StartMemoryGame(MainWindowState& f)
+QString StartMemoryGame(const MemoryGameContext& game)
 {
-    const QString page = MemoryGamePage(f, f.options.memoryGameSeconds);
-    f.memoryGame.elapsed = 0;
-    f.memoryCountdown.setEnabled(true);
+    const QString page = MemoryGamePage(game.page, game.seconds);
+    game.game.elapsed = 0;
+    game.countdown.setEnabled(true);
     return page;
 }
 
-void MainWindowState::onMemoryCountdownTick()
+void MemoryCountdownTick(const MemoryGameContext& f)
 {
-    memoryGame.elapsed = memoryGame.elapsed + 1;
+    f.game.elapsed = f.game.elapsed + 1;
     // A countdown resumed after the time was shortened would pass 0 and never end;
     // it ends at 0 instead.
-    const long left = std::max(0L, options.memoryGameSeconds - memoryGame.elapsed);
-    bindDocument(bound.document, mainPane);
-    dom::Document* doc = mainPane.document();
+    const long left = std::max(0L, f.seconds - f.game.elapsed);
+    f.bindDocument();
+    dom::Document* doc = f.mainPane.document();
     // A page without the game's fields (another page opened since) only counts.
     if (dom::Node* secondsField = doc->first(QStringLiteral("miao"))) secondsField->setValue(QString::number(left));
     QString backs;
     for (int i = 0; i < 8; ++i) backs += QStringLiteral("<img src=24/pp.gif>");
     if (left == 0) {
         if (dom::Node* img8 = doc->first(QStringLiteral("img8"))) img8->setInnerHTML(backs);
-        memoryCountdown.setEnabled(false);
-        memoryGame.elapsed = 0;
+        f.countdown.setEnabled(false);
+        f.game.elapsed = 0;
     }
 }
 

@@ -1,6 +1,6 @@
 #include "pages/navigation_pages.h"
 
-#include "window/main_window_state.h"
+#include "window/page_actions.h"
 #include "window/web_address.h"
 
 namespace {
@@ -10,15 +10,15 @@ constexpr ScreenPane kSecond = ScreenPane::Side;
 bool within(long code, long first, long last) { return code >= first && code <= last; }
 
 // An online question page; without a server the child is told instead of shown a blank pane.
-void openOnline(MainWindowState& f, const QString& path, const QString& number)
+void openOnline(const PageActions& f, const QString& path, const QString& number)
 {
     if (number.isEmpty()) return;
-    const QString address = ServerAddress(f, path + number);
+    const QString address = f.serverAddress(path + number);
     if (address.isEmpty()) {
         f.showMessage(kNoServerMessage);
         return;
     }
-    nav::Open(f, kMain, address);
+    f.open(kMain, address);
 }
 } // namespace
 
@@ -30,14 +30,14 @@ bool IsGradeChoiceQuestionCode(long code)
 }
 bool IsPracticeSetCode(long code) { return within(code, 668781, 668785); }
 
-void OpenNumberedPage(MainWindowState& f, long code, const TreeNode& node)
+void OpenNumberedPage(const PageActions& f, long code, const TreeNode& node)
 {
     const QChar problemMark(0x9898);   // 题
     const QChar setMark(0x4EFD);  // 份
     if (within(code, 5356501, 5356586)) OpenFunProblemPage(f, code);
     if (IsAoshuQuestionCode(code)) {
         const QString n = nav::EntryNumber(node.text, problemMark);
-        if (!n.isEmpty()) nav::Open(f, kMain, f.programPath() + QStringLiteral("/zimu/aoshu") + n + QStringLiteral(".htm"));
+        if (!n.isEmpty()) f.open(kMain, f.programPath() + QStringLiteral("/zimu/aoshu") + n + QStringLiteral(".htm"));
     }
     if (IsOnlineGeometryQuestionCode(code))
         openOnline(f, QStringLiteral("/tavrn/jht/jht.asp?ID="), nav::EntryNumber(node.text, problemMark));
@@ -49,8 +49,8 @@ void OpenNumberedPage(MainWindowState& f, long code, const TreeNode& node)
         openOnline(f, QStringLiteral("/tavrn/yyts/yyt6.asp?ID="), nav::EntryNumber(node.text, problemMark));
     if (IsPracticeSetCode(code)) {
         const QString n = nav::EntryNumber(node.text, setMark);
-        if (!n.isEmpty()) nav::Open(f, kMain, f.programPath() + QStringLiteral("/zimu/") + n + QStringLiteral(".html"));
+        if (!n.isEmpty()) f.open(kMain, f.programPath() + QStringLiteral("/zimu/") + n + QStringLiteral(".html"));
     }
-    if (code == 1001) nav::Open(f, kSecond, f.programPath() + QStringLiteral("\\flash\\j1.htm"));
-    if (code == 2024) nav::Open(f, kSecond, f.programPath() + QStringLiteral("\\test\\1991.htm"));
+    if (code == 1001) f.open(kSecond, f.programPath() + QStringLiteral("\\flash\\j1.htm"));
+    if (code == 2024) f.open(kSecond, f.programPath() + QStringLiteral("\\test\\1991.htm"));
 }

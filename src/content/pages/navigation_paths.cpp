@@ -1,6 +1,6 @@
 #include "pages/navigation_pages.h"
 
-#include "window/main_window_state.h"
+#include "window/page_actions.h"
 
 namespace nav {
 
@@ -23,16 +23,9 @@ QString EntryNumber(const QString& text, QChar drop)
     return n;
 }
 
-void Open(MainWindowState& f, ScreenPane pane, const QString& address)
+bool AdvancedUserOrRefuse(const PageActions& f)
 {
-    f.bringToFront(pane);
-    if (pane == ScreenPane::Side) f.sidePane.navigate(address);
-    else f.mainPane.navigate(address);
-}
-
-bool AdvancedUserOrRefuse(MainWindowState& f)
-{
-    if (f.account.storedPassword == f.account.loginPassword) return true;
+    if (f.advancedUser()) return true;
     f.showMessage(QStringLiteral("你的密码不对，不能查看答案！请向高级用户咨询密码！"));
     return false;
 }

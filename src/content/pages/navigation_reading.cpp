@@ -1,8 +1,9 @@
 #include "pages/navigation_pages.h"
 
-#include "window/main_window_state.h"
+#include "platform/tree_view.h"
+#include "window/page_actions.h"
 
-void OpenReadingPage(MainWindowState& f, QChar family, const TreeNode& node)
+void OpenReadingPage(const PageActions& f, QChar family, const TreeNode& node)
 {
     const ScreenPane pane = ScreenPane::Side;
     // Book and story pages are named by the node's text, life stories by the tag's base name.
@@ -13,11 +14,11 @@ void OpenReadingPage(MainWindowState& f, QChar family, const TreeNode& node)
     else if (family == QLatin1Char('x')) relative = QStringLiteral("\\kexuejia\\bc\\");
     else if (family == QLatin1Char('y')) relative = QStringLiteral("\\kexuejia\\ac\\");
     else if (family == QLatin1Char('z')) {
-        nav::Open(f, pane, f.programPath() + QStringLiteral("\\kexuejia\\kexuejia.htm"));
+        f.open(pane, f.programPath() + QStringLiteral("\\kexuejia\\kexuejia.htm"));
         return;
     } else {
         return;
     }
     if (!nav::IsPlainPageName(base)) return;
-    nav::Open(f, pane, f.programPath() + relative + base + QStringLiteral(".htm"));
+    f.open(pane, f.programPath() + relative + base + QStringLiteral(".htm"));
 }

@@ -44,13 +44,13 @@ void MainWindowState::onNodeClicked(TreeNode* node)
         bind(bound.body, mainPane.document()->body());
         const QString text = FourOpFamilyExplanation(tag.family);
         if (text.isEmpty()) return;
-        ShowWritablePage(*this);
+        ShowWritablePage(mainPane, folder, startPage());
         session.drawnKind = nullptr;
         bind(bound.body, mainPane.document()->body());
         if (bound.body.node) bound.body.node->setInnerHTML(text);
         return;
     }
-    ShowWritablePage(*this);
+    ShowWritablePage(mainPane, folder, startPage());
 
     session.drawnKind = exercise::KindOf(tag.family, tag.code);
     session.drawnCode = tag.code;

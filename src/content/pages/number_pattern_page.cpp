@@ -1,6 +1,6 @@
 #include "pages/number_pattern_rows.h"
 
-#include "window/main_window_state.h"
+#include "window/page_context.h"
 #include "base/page_grammar.h"
 
 QString NumberPatternExplanation() { return QStringLiteral("规律运算说明：请看数学讲座，对这种形式的题有专门的讲解！"); }

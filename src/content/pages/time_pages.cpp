@@ -1,6 +1,7 @@
 #include "pages/time_pages.h"
 
-#include "window/main_window_state.h"
+#include "window/page_context.h"
+#include "window/page_state.h"
 #include "window/page_context.h"
 #include "base/page_grammar.h"
 #include "pages/time_question_texts.h"

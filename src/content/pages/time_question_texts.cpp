@@ -1,6 +1,6 @@
 #include "pages/time_question_texts.h"
 
-#include "window/main_window_state.h"
+#include "window/page_state.h"
 
 // Stored with 年纪 where 年级 is meant; the page mends the word as it shows them.
 void FillTimeQuestionTexts(TextCaches& texts)
@@ -22,4 +22,3 @@ void FillTimeQuestionTexts(TextCaches& texts)
             "6年纪答案：3.6秒\r\n");
 }
 
-void FillTimeQuestionTexts(MainWindowState& f) { FillTimeQuestionTexts(f.texts); }

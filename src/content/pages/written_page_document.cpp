@@ -1,6 +1,7 @@
 #include "pages/written_page_document.h"
 
-#include "window/main_window_state.h"
+#include "base/program_folder.h"
+#include "platform/browser_pane.h"
 #include "platform/headless_loader.h"
 
 #include <QDateTime>
@@ -43,28 +44,28 @@ struct Compared {
 Compared lastCompared;
 } // namespace
 
-void ShowWritablePage(MainWindowState& f)
+void ShowWritablePage(BrowserPane& mainPane, const ProgramFolder& folder, const QString& helpPage)
 {
-    const QString help = f.startPage();
-    const QString file = f.folder.resolve(help);
+    const QString& help = helpPage;
+    const QString file = folder.resolve(help);
     const QFileInfo info(file);
     const bool exists = info.exists();
-    const bool helpShown = writtenPageKey(f.mainPane.locationUrl()) == writtenPageKey(file);
-    if (helpShown && exists && lastCompared.doc.lock() == f.mainPane.documentPtr() && lastCompared.modified == info.lastModified()
+    const bool helpShown = writtenPageKey(mainPane.locationUrl()) == writtenPageKey(file);
+    if (helpShown && exists && lastCompared.doc.lock() == mainPane.documentPtr() && lastCompared.modified == info.lastModified()
         && lastCompared.size == info.size())
         return;
-    const QString html = exists ? HeadlessLoader(f.folder).fetch(help) : QStringLiteral("<html><head></head><body></body></html>");
+    const QString html = exists ? HeadlessLoader(folder).fetch(help) : QStringLiteral("<html><head></head><body></body></html>");
     if (helpShown) {
         // Shown already, unless a colour was chosen since it was loaded.
-        const dom::Node* root = f.mainPane.document()->documentElement();
+        const dom::Node* root = mainPane.document()->documentElement();
         const dom::Node* style = root ? firstStyle(root) : nullptr;
         if (!exists) return;
         if ((style ? style->innerHTML().simplified() : QString()) == styleOfText(html)) {
-            lastCompared = {f.mainPane.documentPtr(), info.lastModified(), info.size()};
+            lastCompared = {mainPane.documentPtr(), info.lastModified(), info.size()};
             return;
         }
     }
     // Without the file the page is still written into a document of the program folder.
-    f.mainPane.completeLoad(help, html);
-    if (exists) lastCompared = {f.mainPane.documentPtr(), info.lastModified(), info.size()};
+    mainPane.completeLoad(help, html);
+    if (exists) lastCompared = {mainPane.documentPtr(), info.lastModified(), info.size()};
 }

@@ -1,6 +1,7 @@
 #include "topics/topics.h"
 
-#include "window/main_window_state.h"
+#include "platform/controls.h"
+#include "window/page_context.h"
 #include "base/page_grammar.h"
 #include "base/number_helpers.h"
 #include "topics/topic_page_parts.h"

@@ -1,6 +1,7 @@
 #include "topics/number_to_chinese.h"
 
-#include "window/main_window_state.h"
+#include "platform/ui_port.h"
+#include "window/page_context.h"
 #include "topics/chinese_numerals.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "topics/topics.h"
 
-#include "window/main_window_state.h"
+#include "window/page_context.h"
 #include "base/page_grammar.h"
 #include "topics/answer_field.h"
 

@@ -5,8 +5,6 @@
 
 #include "window/page_context.h"
 
-class MainWindowState;
-
 QString FourNumberChainsPage(const PageContext& ctx, long code);     // four-number chains
 QString PrimeFactorisationPage(const PageContext& ctx, long code); // prime factorisation: the lesson and the drills
 QString BankInterestPage(const PageContext& ctx, long code);         // bank interest

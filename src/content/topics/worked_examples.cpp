@@ -1,7 +1,9 @@
 #include "topics/worked_examples.h"
 #include "content_log.h"
 
-#include "window/main_window_state.h"
+#include "platform/tree_view.h"
+#include "window/page_state.h"
+#include "window/text_load_context.h"
 #include "base/page_grammar.h"
 #include "base/text_file.h"
 #include "base/number_helpers.h"
@@ -14,7 +16,7 @@ namespace {
 QString groupKey() { return QLatin1Char('q') + QString::number(kGroupCode); }
 } // namespace
 
-QString Load(MainWindowState& f)
+QString Load(const TextLoadContext& f)
 {
     if (f.texts.loaded.workedExamples) return QString();
     f.texts.loaded.workedExamples = true;

@@ -1,8 +1,9 @@
 #pragma once
 // The worked prime-factorisation examples of zimu\fenjiezhiyinshu.txt.
+#include "window/text_load_context.h"
+
 #include <QString>
 
-class MainWindowState;
 struct TextCaches;
 struct TreeNode;
 
@@ -17,7 +18,7 @@ inline constexpr long kGroupCode = 8888705;
 // Code 8888705, once per tab visit: reads the file into f.texts.workedExamples and adds a child under
 // "q8888705" for every record with a title (none when that node is absent). The group's page:
 // "" or, when the file cannot be read, the note that it is missing.
-QString Load(MainWindowState& f);
+QString Load(const TextLoadContext& f);
 
 // The children's codes: 888870500 to 888870599; record i = code - 888870501.
 constexpr bool IsEntryCode(long code) { return code >= 888870500 && code <= 888870599; }

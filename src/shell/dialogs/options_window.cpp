@@ -2,7 +2,7 @@
 
 #include "window/main_window_state.h"
 #include "shell/dialogs/help_colour.h"
-#include "shell/shell_log.h"
+#include "shell/dialogs/shell_log.h"
 
 #include <algorithm>
 

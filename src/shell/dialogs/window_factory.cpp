@@ -1,6 +1,5 @@
 #include "shell/dialogs/window_factory.h"
 
-#include "shell/clock_panel.h"
 #include "shell/dialogs/login_window.h"
 #include "shell/dialogs/options_window.h"
 #include "shell/dialogs/password_window.h"
@@ -15,9 +14,4 @@ std::unique_ptr<ModalWindow> CreateModalWindow(MainWindowState& f, WindowKind ki
     case WindowKind::Upload: return std::make_unique<UploadWindow>(f);
     }
     return nullptr;
-}
-
-void InstallShellPanels(MainWindowState& f)
-{
-    InstallClockPanel(f);
 }

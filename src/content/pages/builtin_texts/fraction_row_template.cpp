@@ -1,6 +1,6 @@
 #include "pages/builtin_texts/fraction_row_template.h"
 
-#include "window/main_window_state.h"
+#include "window/page_state.h"
 
 namespace {
 // The row as it is kept: 32 lines, each ended by CR LF. It sizes to its content (the

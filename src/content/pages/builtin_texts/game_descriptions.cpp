@@ -1,6 +1,6 @@
 #include "pages/builtin_texts/game_descriptions.h"
 
-#include "window/main_window_state.h"
+#include "window/page_state.h"
 
 void FillGameDescriptions(TextCaches& texts)
 {

@@ -1,6 +1,6 @@
 #include "pages/builtin_texts/glossary_texts.h"
 
-#include "window/main_window_state.h"
+#include "window/page_state.h"
 
 QString GlossaryTextFromSource(const char* utf8)
 {
@@ -9,11 +9,11 @@ QString GlossaryTextFromSource(const char* utf8)
     return text;
 }
 
-void FillGlossaryTexts(MainWindowState& f)
+void FillGlossaryTexts(TextCaches& texts)
 {
-    if (f.texts.integerGlossaryText.isEmpty()) f.texts.integerGlossaryText = IntegerGlossarySource();
-    if (f.texts.decimalGlossaryText.isEmpty()) f.texts.decimalGlossaryText = DecimalGlossarySource();
-    if (f.texts.fractionGlossaryText.isEmpty()) f.texts.fractionGlossaryText = FractionGlossarySource();
-    if (f.texts.ratioGlossaryText.isEmpty()) f.texts.ratioGlossaryText = RatioGlossarySource();
-    if (f.texts.geometryGlossaryText.isEmpty()) f.texts.geometryGlossaryText = GeometryGlossarySource();
+    if (texts.integerGlossaryText.isEmpty()) texts.integerGlossaryText = IntegerGlossarySource();
+    if (texts.decimalGlossaryText.isEmpty()) texts.decimalGlossaryText = DecimalGlossarySource();
+    if (texts.fractionGlossaryText.isEmpty()) texts.fractionGlossaryText = FractionGlossarySource();
+    if (texts.ratioGlossaryText.isEmpty()) texts.ratioGlossaryText = RatioGlossarySource();
+    if (texts.geometryGlossaryText.isEmpty()) texts.geometryGlossaryText = GeometryGlossarySource();
 }

@@ -4,7 +4,7 @@
 // definition (an HTML fragment), every line ended by CR LF.
 #include <QString>
 
-class MainWindowState;
+struct TextCaches;
 
 QString IntegerGlossarySource();
 QString DecimalGlossarySource();
@@ -13,7 +13,7 @@ QString RatioGlossarySource();
 QString GeometryGlossarySource();
 
 // Puts each glossary into its text box while the box is still empty.
-void FillGlossaryTexts(MainWindowState& f);
+void FillGlossaryTexts(TextCaches& texts);
 
 // Lines written with LF in the sources, held with CR LF.
 QString GlossaryTextFromSource(const char* utf8);

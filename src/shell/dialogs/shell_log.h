@@ -1,5 +1,7 @@
 #pragma once
 // The shell's logging category, and a step that logs its failure instead of stopping the program.
+// It sits with the secondary windows, the bottom of the shell, which both the windows and the rest
+// of the shell include: the dialogs never include the shell above them.
 #include <QLoggingCategory>
 #include <exception>
 

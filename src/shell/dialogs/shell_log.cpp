@@ -1,3 +1,3 @@
-#include "shell/shell_log.h"
+#include "shell/dialogs/shell_log.h"
 
 Q_LOGGING_CATEGORY(lcShell, "tavorin.shell")
