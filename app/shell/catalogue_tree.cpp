@@ -30,7 +30,7 @@ CatalogueTree::CatalogueTree(MainWindowState& state, HandlerQueue& handlers, QWi
 
     connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
         const QString key = item->data(0, Qt::UserRole).toString();
-        handlers_.post([this, key] {
+        handlers_.postAction([this, key] {
             TreeNode* node = state_.tree.item(key);
             if (!node) return;
             state_.tree.select(node);

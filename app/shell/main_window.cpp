@@ -68,7 +68,7 @@ MainWindow::MainWindow(MainWindowState& state, Options options)
     tabBar_->setCurrentIndex(state_.tabs.selectedIndex());
     connect(tabBar_, &QTabBar::tabBarClicked, this, [this](int index) {
         if (index < 0) return;
-        handlers_.post([this, index] {
+        handlers_.postAction([this, index] {
             state_.tabs.select(index);
             state_.onTabClicked();
         });
