@@ -121,13 +121,14 @@
         return html;
     };
 
-    // The document was written from the mirror, stamps included.
+    // The document was written from the mirror, stamps included. Both this and replace
+    // answer 'page' when an answer field took the keyboard.
     tv.restore = function (gen) {
         tv.byId = new Map();
         tv.pending = null;
         tv.adopt();
         tv.gen = gen;
-        return true;
+        return tv.pageWritten() ? 'page' : true;
     };
 
     // A page the program read (from a file, or from the site whose page shows), written over
@@ -152,8 +153,7 @@
         }
         tv.adopt();
         tv.gen = gen;
-        window.scrollTo(0, 0);
-        return true;
+        return tv.pageWritten() ? 'page' : true;
     };
 
     // The first field a child types into: a text field or a text area that shows.

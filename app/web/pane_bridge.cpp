@@ -272,6 +272,7 @@ void PaneBridge::replaceInView(const QString& html, const QUrl& base)
     runBridge(QStringLiteral("__tv.replace.apply(null, %1)").arg(args(call)), [this, gen](const QVariant& r) {
         if (r.toBool()) {
             viewScripted_ = false;
+            takeKeyboard(r);
             emit wroteInPlace();
         }
         // A view that could not take it in place shows the mirror's document instead, unless
@@ -393,6 +394,7 @@ void PaneBridge::mirrorLoaded(const Load& load)
                 repair();
                 return;
             }
+            takeKeyboard(result);
             flush();
         });
         return;
@@ -439,6 +441,12 @@ void PaneBridge::dropOlderLoad()
     }
     pending_.reset();
     expectingOwnNavigation_ = false;
+}
+
+void PaneBridge::takeKeyboard(const QVariant& written)
+{
+    // A new exercise page, however it reached the view: the keyboard goes to its first answer field.
+    if (isMain_ && written.toString() == QLatin1String("page") && view_->isVisible()) view_->setFocus(Qt::OtherFocusReason);
 }
 
 void PaneBridge::repair()
@@ -567,8 +575,7 @@ void PaneBridge::flush()
             return;
         }
         repairs_ = 0;
-        // A new exercise page: the keyboard goes to its first answer field.
-        if (isMain_ && r.toString() == QLatin1String("page") && view_->isVisible()) view_->setFocus(Qt::OtherFocusReason);
+        takeKeyboard(r);
     });
     if (rest_) {
         // The view reports its paint; should that report never come, the rest goes anyway.

@@ -85,6 +85,8 @@ private:
     void dropOlderLoad();
     // The view does not hold the mirror's document: it is shown anew.
     void repair();
+    // The view answered 'page': an answer field of the new page took the keyboard.
+    void takeKeyboard(const QVariant& written);
     // Calls the page's bridge, putting its script in first where the document has none.
     void runBridge(const QString& call, std::function<void(const QVariant&)> then = {});
     void hookDocument(dom::Document& doc);

@@ -18,10 +18,17 @@ void ScoreSummary(Context& c)
     // A page that stays open is marked again on every click; it earns one medal only.
     if (f.session.medalEarned) return;
     f.session.medalEarned = true;
+    // The marked page's time stands while the upload question and window are open, in the
+    // status bar as on the page; a page that stays open for more marking goes on after.
+    struct Pause {
+        Timer& t;
+        bool was = t.enabled();
+        ~Pause() { t.setEnabled(was); }
+    } pause{f.stopwatch};
+    f.stopwatch.setEnabled(false);
     StoreMedal(f, AwardRecordText(c.PT, c.NT, f.session.exerciseSeconds, DateText(Now().date())));
     const MsgResult answer = f.showMessage(QStringLiteral("你是否想把你的100分成绩提交到网站和其他同学比比看看谁的速度更快？"), MsgButtons::YesNo);
     if (answer != MsgResult::Yes) return;
-    // The page's own time: the stopwatch goes on while the question stands.
     f.upload.pageName = c.PT + QStringLiteral("/") + c.NT;
     f.upload.seconds = seconds;
     f.upload.date = DateText(Now().date());
