@@ -151,14 +151,16 @@ def back_button(x):
             x.w.click(px + pw - 30, py + ph // 2, 8 if how == "mouse back" else 9)
         s = x.settled()
         expect(s["view"]["text"] == before and s["front"] == "main", "%s changed a page reached from the tree" % how)
-    # A story in the second pane, after a game there: nothing to go back to either.
+    # A story in the second pane, after a game of another tab there: nothing to go back to either.
+    x.click_tab("数学游戏")
+    x.settled()
+    x.click_item("测试反应能力")
+    x.settled()
     x.click_tab("讲座和故事")
     s = x.settled()
     leaves = [i for i in s["tree"] if not i["children"]]
-    expect(len(leaves) >= 2, "no stories in the tree")
+    expect(leaves, "no stories in the tree")
     x.w.click_rect(leaves[0]["rect"])
-    x.settled()
-    x.w.click_rect(leaves[1]["rect"])
     s = x.settled()
     front, before = s["front"], s["view"].get("text")
     expect(front == "side", "the story is not in the second pane (%s)" % front)
@@ -310,13 +312,12 @@ def clock(x):
 
 
 def reaction(x):
-    # A window of the design size: the smallest the program opens at.
-    x.w.xdo("search", "--name", "TavorinV50.0", "windowsize", 760, 560)
-    time.sleep(0.5)
-    s = x.settled()
     x.click_tab("数学游戏")
     s = x.settled()
     x.click_item("测试反应能力")
+    # The window at the design size: the smallest the program opens at.
+    x.w.xdo("search", "--name", "TavorinV50.0", "windowsize", 739, 518)
+    time.sleep(0.5)
     s = x.settled()
     for _ in range(2):
         light = s["ids"].get("light")
