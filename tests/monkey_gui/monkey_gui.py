@@ -81,7 +81,21 @@ class Monkey:
     # One action, chosen by weight; it returns without waiting for the program.
     def act(self, s):
         r = self.rnd.random() * 100
-        if r < 34 and s["tree"]:
+        if r < 5 and s["tree"]:
+            # The start page, then two exercises in a row, at a person's pace: the web page in
+            # the pane is where written pages went astray.
+            b = [b for b in s["toolbar"] if b["text"] == "帮助"][0]
+            first, second = self.rnd.choice(s["tree"]), self.rnd.choice(s["tree"])
+            self.log("toolbar 帮助, tree %s, tree %s" % (first["key"], second["key"]))
+            self.w.click_rect(b["rect"])
+            self.pause()
+            self.w.click_rect(first["rect"])
+            self.pause()
+            self.w.click_rect(second["rect"])
+            # The first click may scroll or open the tree: what the second hit is not known.
+            self.tree_clicked(first)
+            self.expect_key = None
+        elif r < 34 and s["tree"]:
             item = self.rnd.choice(s["tree"])
             self.log("tree %s %s" % (item["key"], item["text"]))
             self.w.click_rect(item["rect"])
