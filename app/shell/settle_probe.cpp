@@ -219,6 +219,7 @@ private:
         o[QStringLiteral("status1")] = state_.statusBar.panel(1);
         o[QStringLiteral("status2")] = state_.statusBar.panel(2);
         o[QStringLiteral("stopwatch")] = state_.stopwatch.enabled();
+        o[QStringLiteral("memoryGame")] = state_.memoryCountdown.enabled();
         o[QStringLiteral("exerciseOpen")] = state_.session.exerciseOpen;
         o[QStringLiteral("seconds")] = static_cast<qint64>(state_.session.exerciseSeconds);
 

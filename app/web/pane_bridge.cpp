@@ -273,6 +273,7 @@ void PaneBridge::replaceInView(const QString& html, const QUrl& base)
         if (r.toBool()) {
             viewScripted_ = false;
             takeKeyboard(r);
+            scheduleCheck();
             emit wroteInPlace();
         }
         // A view that could not take it in place shows the mirror's document instead, unless
@@ -395,6 +396,7 @@ void PaneBridge::mirrorLoaded(const Load& load)
                 return;
             }
             takeKeyboard(result);
+            scheduleCheck();
             flush();
         });
         return;
@@ -418,6 +420,7 @@ void PaneBridge::mirrorLoaded(const Load& load)
             }
             if (viewGen_ == gen) viewSerial_ = mirrorSerial_;
             if (pending_ && pending_->token == load.token) pending_.reset();
+            scheduleCheck();
             flush();
         });
     });
@@ -447,6 +450,32 @@ void PaneBridge::takeKeyboard(const QVariant& written)
 {
     // A new exercise page, however it reached the view: the keyboard goes to its first answer field.
     if (isMain_ && written.toString() == QLatin1String("page") && view_->isVisible()) view_->setFocus(Qt::OtherFocusReason);
+}
+
+void PaneBridge::scheduleCheck()
+{
+    if (std::exchange(checkScheduled_, true)) return;
+    QTimer::singleShot(0, this, [this] {
+        checkScheduled_ = false;
+        checkView();
+    });
+}
+
+void PaneBridge::checkView()
+{
+    // Once all is written: the view's document must be the one the mirror's writes went to,
+    // its body the mirror's body. Anything else (a write the view refused unnoticed) is
+    // shown anew from the mirror.
+    if (!idle() || viewSerial_ != mirrorSerial_) return;
+    const dom::Node* body = pane_.document()->body();
+    const int gen = viewGen_, serial = mirrorSerial_, bodyId = body ? body->id() : 0;
+    runBridge(QStringLiteral("[__tv.gen, document.body && document.body.__tvid || 0]"), [this, gen, serial, bodyId](const QVariant& r) {
+        if (viewGen_ != gen || mirrorSerial_ != serial || viewSerial_ != serial || !idle()) return;
+        const QVariantList v = r.toList();
+        // A view whose document has no body of its own (a frameset) says nothing.
+        if (v.size() == 2 && (v[1].toInt() == 0 || (v[0].toInt() == gen && v[1].toInt() == bodyId))) return;
+        repair();
+    });
 }
 
 void PaneBridge::repair()
@@ -516,6 +545,7 @@ void PaneBridge::hookDocument(dom::Document& doc)
 {
     const int serial = ++nextSerial_;
     mirrorSerial_ = serial;
+    repairs_ = 0;
     doc.observer = [this, serial](const dom::DomOp& op) { enqueue(serial, op); };
 }
 
@@ -576,6 +606,7 @@ void PaneBridge::flush()
         }
         repairs_ = 0;
         takeKeyboard(r);
+        scheduleCheck();
     });
     if (rest_) {
         // The view reports its paint; should that report never come, the rest goes anyway.

@@ -85,6 +85,10 @@ private:
     void dropOlderLoad();
     // The view does not hold the mirror's document: it is shown anew.
     void repair();
+    // After each write or load has settled, the view's document generation and body are
+    // compared with the mirror's (checkView, on the next turn).
+    void scheduleCheck();
+    void checkView();
     // The view answered 'page': an answer field of the new page took the keyboard.
     void takeKeyboard(const QVariant& written);
     // Calls the page's bridge, putting its script in first where the document has none.
@@ -127,6 +131,7 @@ private:
     QString bridgeSource_;
     QUrl dropped_;    // a load a newer action gave up, which the view may still finish
     int repairs_ = 0; // rewrites from the mirror in a row
+    bool checkScheduled_ = false;
 
     int nextGen_ = 0;
     int viewGen_ = 0;      // script generation of the document the view shows

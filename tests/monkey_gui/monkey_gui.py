@@ -36,6 +36,7 @@ class Monkey:
         self.expect_key = None  # the node a tree click last drew, while nothing else drew since
         self.fresh = False      # the page in view was drawn by that click and not handed in yet
         self.last_tree = False  # the burst's last action was a tree click
+        self.before_text = None # the mirror's text before the burst
         self.moved = False      # the tree may have changed since the last settled state (the items' places are old)
 
     def log(self, what):
@@ -175,8 +176,10 @@ class Monkey:
 
     def check(self, s):
         self.check_pages(s)
-        # After a tree click draws an exercise, typing goes into its first answer field.
-        if self.last_tree and self.expect_key and s["front"] == "main" and s["view"].get("firstField"):
+        # After a tree click draws an exercise, typing goes into its first answer field (a
+        # group's node may leave the page as it was).
+        drew = s["mirrorText"] != self.before_text and not s["memoryGame"]  # its boxes come after a countdown
+        if self.last_tree and drew and self.expect_key and s["front"] == "main" and s["view"].get("firstField"):
             if s["focus"] != "mainPane" or s["view"].get("active") != "INPUT:" + s["view"]["firstField"]:
                 self.fail("after the tree click the keyboard is in %s (%s), not in %s"
                           % (s["focus"], s["view"].get("active"), s["view"]["firstField"]))
@@ -222,6 +225,7 @@ class Monkey:
         self.w.log_in()
         s = self.settled()
         while self.step < steps:
+            self.before_text = s["mirrorText"]
             for _ in range(self.rnd.randint(1, 4)):
                 self.step += 1
                 self.last_tree = False

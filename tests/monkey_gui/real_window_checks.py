@@ -292,7 +292,10 @@ def clock(x):
     s = x.settled()
     expect(s["front"] == "clock", "the clock panel is not in front")
     w = s["widgets"]
-    x.w.click_rect(w["Check1"]["rect"])  # the clock stands still
+    r = w["Check1"]["rect"]
+    x.w.click(r[0] + 8, r[1] + r[3] // 2)  # the box itself: the clock stands still
+    s = x.settled()
+    expect(s["widgets"]["Check1"]["checked"], "the clock does not stand still")
     for box, text in (("Text8", "9"), ("Text7", "31")):
         x.w.click_rect(w[box]["rect"])
         x.w.key("ctrl+a")
