@@ -114,6 +114,9 @@ class Monkey:
             b = self.rnd.choice(buttons + [b for b in buttons if b["text"] == "帮助"] * 4)
             self.log("toolbar %s" % b["text"])
             self.w.click_rect(b["rect"])
+            # A window or message box may stand in front: later clicks of the burst may go
+            # nowhere (an Escape can close it unseen).
+            self.moved = True
             if b["text"] not in ("选项", "登陆", "密码"):
                 self.expect_key = None
                 self.fresh = False
@@ -127,6 +130,7 @@ class Monkey:
             self.log("提交答案")
             self.w.click_rect(s["finish"])
             self.fresh = False
+            self.moved = True  # the upload question may come
         elif r < 72:
             button = 8 if self.rnd.random() < 0.75 else 9
             x, y = self.in_pane(s)
