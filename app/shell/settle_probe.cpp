@@ -162,8 +162,9 @@ private:
             if (!socket || call != calls_) return;
             ++calls_;
             const QJsonObject v = QJsonDocument::fromJson(r.toString().toUtf8()).object();
-            // The rest of a long list is still going in: read it once it is all there.
-            if (v.value(QStringLiteral("pending")).toBool() && tries < 200) {
+            // The rest of a long list is still going in, or the view was between documents:
+            // read it again.
+            if ((v.isEmpty() || v.value(QStringLiteral("pending")).toBool()) && tries < 200) {
                 QTimer::singleShot(10, this, [this, socket, settled, tries] { readView(socket, settled, tries + 1); });
                 return;
             }
