@@ -7,6 +7,7 @@
 #include "app/shell/open_address.h"
 #include "app/shell/own_site.h"
 #include "app/shell/own_site_module.h"
+#include "app/shell/settle_probe.h"
 #include "app/web/pane_bridge.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@ int main(int argc, char** argv)
     MainWindow window(state);
     ui.setParentWidget(&window);
     window.placeAsBefore(true);
+    InstallSettleProbeIfAsked(window, state);
     // The site's module is opened once the first page has loaded, unless asked for sooner.
     QObject::connect(window.mainPane().view()->page(), &QWebEnginePage::loadFinished, &window, [&ownSite] { ownSite.open(); },
                      Qt::SingleShotConnection);

@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
@@ -28,15 +29,7 @@ CatalogueTree::CatalogueTree(MainWindowState& state, HandlerQueue& handlers, QWi
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
 
-    connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
-        const QString key = item->data(0, Qt::UserRole).toString();
-        handlers_.post([this, key] {
-            TreeNode* node = state_.tree.item(key);
-            if (!node) return;
-            state_.tree.select(node);
-            state_.onNodeClicked(node);
-        });
-    });
+    connect(this, &QTreeWidget::itemClicked, this, &CatalogueTree::open);
     auto expand = [this](QTreeWidgetItem* item, bool expanded) {
         // Other labels show or hide, whoever opened the branch (a sync fits at its end).
         if (syncing_) return;
@@ -49,6 +42,40 @@ CatalogueTree::CatalogueTree(MainWindowState& state, HandlerQueue& handlers, QWi
 
     state_.tree.onChanged = [this] { scheduleSync(); };
     sync();
+}
+
+void CatalogueTree::open(QTreeWidgetItem* item)
+{
+    const QString key = item->data(0, Qt::UserRole).toString();
+    handlers_.postAction([this, key] {
+        TreeNode* node = state_.tree.item(key);
+        if (!node) return;
+        state_.tree.select(node);
+        state_.onNodeClicked(node);
+    });
+}
+
+void CatalogueTree::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) && event->modifiers() == Qt::NoModifier) {
+        // The keyboard opens the item it is on, as a click does.
+        if (QTreeWidgetItem* item = currentItem()) open(item);
+        return;
+    }
+    if ((key == Qt::Key_Left || key == Qt::Key_Right) && (event->modifiers() & Qt::AltModifier)) {
+        // Alt+Left goes back in the pane, wherever the keyboard is: the window takes it.
+        event->ignore();
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
+}
+
+QItemSelectionModel::SelectionFlags CatalogueTree::selectionCommand(const QModelIndex& index, const QEvent* event) const
+{
+    // A click beside the items leaves the highlight on the page shown.
+    if (!index.isValid()) return QItemSelectionModel::NoUpdate;
+    return QTreeWidget::selectionCommand(index, event);
 }
 
 CatalogueTree::~CatalogueTree()

@@ -24,6 +24,9 @@ private:
     int labelWidth(QTreeWidgetItem* item) const;
     void fitColumn();
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override;
+    void open(QTreeWidgetItem* item);
 
     MainWindowState& state_;
     HandlerQueue& handlers_;

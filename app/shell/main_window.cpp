@@ -14,7 +14,9 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabBar>
@@ -70,11 +72,17 @@ MainWindow::MainWindow(MainWindowState& state, Options options)
     tabBar_->setCurrentIndex(state_.tabs.selectedIndex());
     connect(tabBar_, &QTabBar::tabBarClicked, this, [this](int index) {
         if (index < 0) return;
-        handlers_.post([this, index] {
+        handlers_.postAction([this, index] {
             state_.tabs.select(index);
             state_.onTabClicked();
         });
     });
+    for (const auto& [keys, step] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+                                     std::pair{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+                                     std::pair{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1}}) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, [this, step] { stepTab(step); });
+    }
     state_.tabs.onChanged = [this] {
         const QSignalBlocker block(tabBar_);
         tabBar_->setCurrentIndex(state_.tabs.selectedIndex());
@@ -175,6 +183,28 @@ void MainWindow::closeEvent(QCloseEvent* event)
 {
     savePlace();
     QMainWindow::closeEvent(event);
+}
+
+void MainWindow::stepTab(int step)
+{
+    const int count = tabBar_->count();
+    if (count == 0) return;
+    const int index = ((tabBar_->currentIndex() + step) % count + count) % count;
+    handlers_.postAction([this, index] {
+        state_.tabs.select(index);
+        state_.onTabClicked();
+    });
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Alt+Left from anywhere but the page (which takes it itself) goes back in the pane in front.
+    if (event->key() == Qt::Key_Left && event->modifiers() == Qt::AltModifier) {
+        PaneNavigation* nav = frontPane() == sideView_ ? sideNavigation_ : frontPane() == mainView_ ? mainNavigation_ : nullptr;
+        if (nav) nav->goBack();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void MainWindow::savePlace()

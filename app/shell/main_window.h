@@ -57,6 +57,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void layoutControls();
@@ -64,6 +65,8 @@ private:
     void syncStatus();
     void placePanes();
     void savePlace();
+    // Ctrl+Tab and Ctrl+Shift+Tab: the next or previous tab, as a click on it.
+    void stepTab(int step);
 
     MainWindowState& state_;
     HandlerQueue handlers_;

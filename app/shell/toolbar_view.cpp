@@ -32,7 +32,7 @@ ToolbarView::ToolbarView(MainWindowState& state, HandlerQueue& handlers, QWidget
         }
         const QString key = b.key;
         connect(a, &QAction::triggered, this, [this, &handlers, key] {
-            handlers.post([this, key] { state_.onToolbarButton(key); });
+            handlers.postAction([this, key] { state_.onToolbarButton(key); });
             // The model decides what stays pressed.
             sync();
         });

@@ -121,13 +121,14 @@
         return html;
     };
 
-    // The document was written from the mirror, stamps included.
+    // The document was written from the mirror, stamps included. Both this and replace
+    // answer 'page' when an answer field took the keyboard.
     tv.restore = function (gen) {
         tv.byId = new Map();
         tv.pending = null;
         tv.adopt();
         tv.gen = gen;
-        return true;
+        return tv.pageWritten() ? 'page' : true;
     };
 
     // A page the program read (from a file, or from the site whose page shows), written over
@@ -152,8 +153,7 @@
         }
         tv.adopt();
         tv.gen = gen;
-        window.scrollTo(0, 0);
-        return true;
+        return tv.pageWritten() ? 'page' : true;
     };
 
     // The first field a child types into: a text field or a text area that shows.
@@ -179,15 +179,20 @@
     };
 
     // ops: [kind, id, name, text, flag], in the order the program made them.
-    // Returns 'page' when the body was written afresh and an answer field took the focus.
+    // Returns 'page' when the body was written afresh and an answer field took the focus,
+    // 'stale' when an element written into is not in the document.
     tv.apply = function (gen, ops) {
         if (tv.gen !== gen) return false;
         finishPending(ops);
-        var newPage = false;
+        var newPage = false, stale = false;
         for (var i = 0; i < ops.length; ++i) {
             var op = ops[i];
             var el = tv.byId.get(op[1]);
-            if (!el) continue;
+            if (!el) {
+                // The document does not hold what the program wrote into: it is rewritten whole.
+                stale = true;
+                continue;
+            }
             try {
                 switch (op[0]) {
                 case 0:
@@ -210,6 +215,7 @@
                 // A write the browser refuses leaves that element as it was.
             }
         }
+        if (stale) return 'stale';
         if (newPage && tv.pageWritten()) return 'page';
         return true;
     };

@@ -88,7 +88,8 @@ PaneBridge::PaneBridge(MainWindowState& state, BrowserPane& pane, QWebEngineView
 
     QWebEngineScript script;
     script.setName(QStringLiteral("tavorin-bridge"));
-    script.setSourceCode(bridgeScript(isMain_));
+    bridgeSource_ = bridgeScript(isMain_);
+    script.setSourceCode(bridgeSource_);
     script.setInjectionPoint(QWebEngineScript::DocumentCreation);
     script.setWorldId(kWorld);
     script.setRunsOnSubFrames(false);
@@ -113,7 +114,10 @@ PaneBridge::PaneBridge(MainWindowState& state, BrowserPane& pane, QWebEngineView
             return;
         }
         // A document the program put in place itself: the view shows it as the mirror holds it.
-        if (!completing_) scheduleRestore();
+        if (!completing_) {
+            dropOlderLoad();
+            scheduleRestore();
+        }
     };
     hookDocument(*pane_.document());
     if (!firstAddress.isEmpty()) {
@@ -168,6 +172,7 @@ void PaneBridge::load(const QString& url)
         }
         if (!pending_ && aheadLoaded_) {
             pending_ = Load{Mode::Program, url, urlFor(url), ++nextToken_};
+            pending_->action = handlers_.actions();
             mirrorLoaded(*pending_);
             return;
         }
@@ -205,6 +210,7 @@ bool PaneBridge::readInPlace(const QString& address, const QUrl& url)
     if (!CanWriteInPlace(html, !isMain_)) return false;
     restoreScheduled_ = false;
     pending_ = Load{Mode::InPlace, address, url, ++nextToken_};
+    pending_->action = handlers_.actions();
     // The page replaces the document after the handler that asked for it, as a load would.
     QTimer::singleShot(0, this, [this, load = *pending_, html = std::move(html)] {
         handlers_.post([this, load, html] { completeInPlace(load, html); });
@@ -218,6 +224,7 @@ void PaneBridge::fetchInPlace(const QString& address, const QUrl& url)
     // loads it after all.
     restoreScheduled_ = false;
     pending_ = Load{Mode::InPlace, address, url, ++nextToken_};
+    pending_->action = handlers_.actions();
     if (!network_) network_ = new QNetworkAccessManager(this);
     QNetworkRequest request(url);
     request.setTransferTimeout(5000);
@@ -262,9 +269,11 @@ void PaneBridge::replaceInView(const QString& html, const QUrl& base)
     viewGen_ = gen;
     viewSerial_ = mirrorSerial_;
     const QJsonArray call{gen, html, base.toString(QUrl::FullyEncoded)};
-    runScript(QStringLiteral("window.__tv ? __tv.replace.apply(null, %1) : false").arg(args(call)), [this, gen](const QVariant& r) {
+    runBridge(QStringLiteral("__tv.replace.apply(null, %1)").arg(args(call)), [this, gen](const QVariant& r) {
         if (r.toBool()) {
             viewScripted_ = false;
+            takeKeyboard(r);
+            scheduleCheck();
             emit wroteInPlace();
         }
         // A view that could not take it in place shows the mirror's document instead, unless
@@ -278,6 +287,7 @@ void PaneBridge::startLoad(Mode mode, const QString& address, const QUrl& url, c
     // Whatever the view was about to be given, this load replaces it.
     restoreScheduled_ = false;
     pending_ = Load{mode, address, url, ++nextToken_};
+    pending_->action = handlers_.actions();
     expectingOwnNavigation_ = true;
     if (mode == Mode::Program || mode == Mode::Ahead || mode == Mode::Carrier) {
         viewScripted_ = false; // known once the page has come
@@ -304,19 +314,33 @@ bool PaneBridge::acceptNavigation(const QUrl& url, int type, bool isMainFrame)
     if (isMain_) {
         if (state_.onBeforeNavigate(url.isLocalFile() ? url.toLocalFile() : url.toString())) return false;
     }
-    if (isMainFrame)
+    if (isMainFrame) {
         pending_ = Load{Mode::PageStarted, url.isLocalFile() ? url.toLocalFile() : url.toString(), url, ++nextToken_};
+        pending_->action = handlers_.actions();
+    }
     return true;
 }
 
 void PaneBridge::onLoadingChanged(const QWebEngineLoadingInfo& info)
 {
     if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus) return;
+    if (!pending_ && dropped_.isValid() && sameUrl(info.url(), dropped_)) {
+        // A load a newer action dropped ended after all: the view shows the mirror's page.
+        dropped_ = QUrl();
+        expectingOwnNavigation_ = false;
+        if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus) {
+            viewUrl_ = info.url();
+            viewScripted_ = true; // not known: nothing is written over it
+            restoreFromMirror();
+        }
+        return;
+    }
     if (!pending_) {
         // A navigation nobody announced (history, a page script): mirror what arrived.
         if (info.status() != QWebEngineLoadingInfo::LoadSucceededStatus) return;
         const QUrl u = info.url();
         pending_ = Load{Mode::PageStarted, u.isLocalFile() ? u.toLocalFile() : u.toString(), u, ++nextToken_};
+        pending_->action = handlers_.actions();
     }
     const bool written = pending_->mode == Mode::Restore || pending_->mode == Mode::Unreachable;
     // A superseded load finishing late says nothing about the current one.
@@ -362,16 +386,22 @@ void PaneBridge::mirrorLoaded(const Load& load)
     const int token = load.token;
     if (load.mode == Mode::Restore) {
         const int serial = mirrorSerial_;
-        runScript(QStringLiteral("window.__tv ? __tv.restore(%1) : false").arg(gen), [this, gen, token, serial](const QVariant&) {
+        runBridge(QStringLiteral("__tv.restore(%1)").arg(gen), [this, gen, token, serial](const QVariant& result) {
             if (!pending_ || pending_->token != token) return;
             pending_.reset();
             viewGen_ = gen;
             viewSerial_ = serial;
+            if (!result.toBool()) {
+                repair();
+                return;
+            }
+            takeKeyboard(result);
+            scheduleCheck();
             flush();
         });
         return;
     }
-    runScript(QStringLiteral("window.__tv ? __tv.stamp(%1) : ''").arg(gen), [this, gen, token, load](const QVariant& result) {
+    runBridge(QStringLiteral("__tv.stamp(%1)").arg(gen), [this, gen, token, load](const QVariant& result) {
         if (!pending_ || pending_->token != token) return;
         viewGen_ = gen;
         viewSerial_ = -1;
@@ -390,9 +420,70 @@ void PaneBridge::mirrorLoaded(const Load& load)
             }
             if (viewGen_ == gen) viewSerial_ = mirrorSerial_;
             if (pending_ && pending_->token == load.token) pending_.reset();
+            scheduleCheck();
             flush();
         });
     });
+}
+
+void PaneBridge::dropOlderLoad()
+{
+    if (!pending_ || pending_->action >= handlers_.actions()) return;
+    switch (pending_->mode) {
+    case Mode::Program:
+    case Mode::PageStarted:
+    case Mode::Unreachable:
+        // The view may have its document already; it is rewritten from the mirror when it shows.
+        dropped_ = pending_->expected;
+        page_->triggerAction(QWebEnginePage::Stop);
+        break;
+    case Mode::InPlace:
+        break; // its completion finds itself superseded
+    default:
+        return; // the bridge's own loads show the mirror, whatever it holds by then
+    }
+    pending_.reset();
+    expectingOwnNavigation_ = false;
+}
+
+void PaneBridge::takeKeyboard(const QVariant& written)
+{
+    // A new exercise page, however it reached the view: the keyboard goes to its first answer field.
+    if (isMain_ && written.toString() == QLatin1String("page") && view_->isVisible()) view_->setFocus(Qt::OtherFocusReason);
+}
+
+void PaneBridge::scheduleCheck()
+{
+    if (std::exchange(checkScheduled_, true)) return;
+    QTimer::singleShot(0, this, [this] {
+        checkScheduled_ = false;
+        checkView();
+    });
+}
+
+void PaneBridge::checkView()
+{
+    // Once all is written: the view's document must be the one the mirror's writes went to,
+    // its body the mirror's body. Anything else (a write the view refused unnoticed) is
+    // shown anew from the mirror.
+    if (!idle() || viewSerial_ != mirrorSerial_) return;
+    const dom::Node* body = pane_.document()->body();
+    const int gen = viewGen_, serial = mirrorSerial_, bodyId = body ? body->id() : 0;
+    runBridge(QStringLiteral("[__tv.gen, document.body && document.body.__tvid || 0]"), [this, gen, serial, bodyId](const QVariant& r) {
+        if (viewGen_ != gen || mirrorSerial_ != serial || viewSerial_ != serial || !idle()) return;
+        const QVariantList v = r.toList();
+        // A view whose document has no body of its own (a frameset) says nothing.
+        if (v.size() == 2 && (v[1].toInt() == 0 || (v[0].toInt() == gen && v[1].toInt() == bodyId))) return;
+        repair();
+    });
+}
+
+void PaneBridge::repair()
+{
+    // A load on its way replaces the view's document anyway; a view that keeps refusing
+    // the mirror's document is not rewritten for ever.
+    if (pending_ || ++repairs_ > 3) return;
+    restoreFromMirror();
 }
 
 void PaneBridge::scheduleRestore()
@@ -454,11 +545,18 @@ void PaneBridge::hookDocument(dom::Document& doc)
 {
     const int serial = ++nextSerial_;
     mirrorSerial_ = serial;
+    repairs_ = 0;
     doc.observer = [this, serial](const dom::DomOp& op) { enqueue(serial, op); };
 }
 
 void PaneBridge::enqueue(int serial, const dom::DomOp& op)
 {
+    // The program wrote a new page over the body: a load an earlier action asked for is not
+    // to replace it when it comes.
+    if (op.kind == dom::DomOp::Kind::SetInnerHTML && !completing_ && pending_) {
+        const dom::Node* body = pane_.document()->body();
+        if (body && body->id() == op.target) dropOlderLoad();
+    }
     ops_.push_back({serial, op});
     if (flushScheduled_) return;
     flushScheduled_ = true;
@@ -500,9 +598,15 @@ void PaneBridge::flush()
         list.append(item);
     }
     ops_.erase(ops_.begin(), ops_.begin() + static_cast<std::ptrdiff_t>(taken));
-    runScript(QStringLiteral("window.__tv ? __tv.apply(%1, %2) : false").arg(viewGen_).arg(args(list)), [this](const QVariant& r) {
-        // A new exercise page: the keyboard goes to its first answer field.
-        if (isMain_ && r.toString() == QLatin1String("page") && view_->isVisible()) view_->setFocus(Qt::OtherFocusReason);
+    runBridge(QStringLiteral("__tv.apply(%1, %2)").arg(viewGen_).arg(args(list)), [this, gen = viewGen_, serial = mirrorSerial_](const QVariant& r) {
+        // The view did not hold the document the writes were for: it shows what the mirror holds.
+        if (!r.toBool() || r.toString() == QLatin1String("stale")) {
+            if (viewGen_ == gen && viewSerial_ == serial && mirrorSerial_ == serial) repair();
+            return;
+        }
+        repairs_ = 0;
+        takeKeyboard(r);
+        scheduleCheck();
     });
     if (rest_) {
         // The view reports its paint; should that report never come, the rest goes anyway.
@@ -520,9 +624,23 @@ void PaneBridge::sendRest()
     if (rest.gen == viewGen_ && rest.serial == mirrorSerial_ && viewSerial_ == mirrorSerial_) {
         QJsonArray ends;
         for (const qsizetype end : rest.ends) ends.append(static_cast<qint64>(end));
-        runScript(QStringLiteral("window.__tv ? __tv.more.apply(null, %1) : false").arg(args(QJsonArray{rest.gen, rest.target, rest.text, ends})));
+        runBridge(QStringLiteral("__tv.more.apply(null, %1)").arg(args(QJsonArray{rest.gen, rest.target, rest.text, ends})));
     }
     flush();
+}
+
+void PaneBridge::runBridge(const QString& call, std::function<void(const QVariant&)> then)
+{
+    // The engine does not always run the bridge's script in a new document (one written with
+    // a base address after a page of another site, seen in the real window): the first call
+    // that finds none puts it in, and the call is made again.
+    runScript(QStringLiteral("window.__tv ? (%1) : null").arg(call), [this, call, then = std::move(then)](const QVariant& r) {
+        if (!r.isNull()) {
+            if (then) then(r);
+            return;
+        }
+        runScript(bridgeSource_ + QStringLiteral("\n;(%1)").arg(call), then);
+    });
 }
 
 void PaneBridge::runScript(const QString& code, std::function<void(const QVariant&)> then)
@@ -546,7 +664,7 @@ void PaneBridge::report(const QString& kind, int gen, int id, const QString& val
         if (rest_ && gen == rest_->gen) sendRest();
         return;
     }
-    handlers_.post([this, kind, gen, id, value, checked] {
+    auto handle = [this, kind, gen, id, value, checked] {
         ++eventsHandled_;
         // Events of a document the mirror does not hold, or of unknown elements, are dropped.
         if (gen != viewGen_ || viewSerial_ != mirrorSerial_) return;
@@ -565,7 +683,10 @@ void PaneBridge::report(const QString& kind, int gen, int id, const QString& val
         if (kind == QLatin1String("mousedown")) state_.pageMouseDown(node);
         else if (kind == QLatin1String("mouseup")) state_.pageMouseUp(node);
         else if (kind == QLatin1String("click")) state_.pageClick(node);
-    });
+    };
+    // A press on the page starts a person's action; the rest of the click belongs to it.
+    if (kind == QLatin1String("mousedown")) handlers_.postAction(std::move(handle));
+    else handlers_.post(std::move(handle));
 }
 
 void PaneBridge::typeInto(const dom::Node* field, const QString& text, std::function<void(bool)> done)
@@ -574,7 +695,7 @@ void PaneBridge::typeInto(const dom::Node* field, const QString& text, std::func
         done(false);
         return;
     }
-    runScript(QStringLiteral("window.__tv ? __tv.type.apply(null, %1) : false").arg(args(QJsonArray{viewGen_, field->id(), text})),
+    runBridge(QStringLiteral("__tv.type.apply(null, %1)").arg(args(QJsonArray{viewGen_, field->id(), text})),
               [done](const QVariant& r) { done(r.toBool()); });
 }
 
@@ -584,6 +705,6 @@ void PaneBridge::clickOn(const dom::Node* element, std::function<void(bool)> don
         done(false);
         return;
     }
-    runScript(QStringLiteral("window.__tv ? __tv.click(%1, %2) : false").arg(viewGen_).arg(element->id()),
+    runBridge(QStringLiteral("__tv.click(%1, %2)").arg(viewGen_).arg(element->id()),
               [done](const QVariant& r) { done(r.toBool()); });
 }

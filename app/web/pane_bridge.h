@@ -61,6 +61,7 @@ private:
         QString address;  // the address the mirror records
         QUrl expected;    // what the view is loading
         int token;
+        long long action = 0; // the person's action that asked for it (HandlerQueue::actions)
     };
 
     void startLoad(Mode mode, const QString& address, const QUrl& url, const QString& html = QString());
@@ -80,6 +81,18 @@ private:
     // Loads the empty page for the mirror's document to go over (false: there is none).
     bool loadEmptyPage();
     void scheduleRestore();
+    // A load asked for by an earlier action than the one writing now is given up.
+    void dropOlderLoad();
+    // The view does not hold the mirror's document: it is shown anew.
+    void repair();
+    // After each write or load has settled, the view's document generation and body are
+    // compared with the mirror's (checkView, on the next turn).
+    void scheduleCheck();
+    void checkView();
+    // The view answered 'page': an answer field of the new page took the keyboard.
+    void takeKeyboard(const QVariant& written);
+    // Calls the page's bridge, putting its script in first where the document has none.
+    void runBridge(const QString& call, std::function<void(const QVariant&)> then = {});
     void hookDocument(dom::Document& doc);
     void enqueue(int serial, const dom::DomOp& op);
     void flush();
@@ -115,6 +128,10 @@ private:
     // live on), so a page goes to the view by a load.
     bool viewScripted_ = false;
     QNetworkAccessManager* network_ = nullptr;
+    QString bridgeSource_;
+    QUrl dropped_;    // a load a newer action gave up, which the view may still finish
+    int repairs_ = 0; // rewrites from the mirror in a row
+    bool checkScheduled_ = false;
 
     int nextGen_ = 0;
     int viewGen_ = 0;      // script generation of the document the view shows

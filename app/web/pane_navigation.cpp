@@ -137,14 +137,20 @@ bool PaneNavigation::eventFilter(QObject* watched, QEvent* event)
             goBack();
             return true;
         }
+        // The engine's own step forward would show a page the program never asked for.
+        if (key->key() == Qt::Key_Right && key->modifiers() == Qt::AltModifier) return true;
         break;
     }
     case QEvent::MouseButtonPress:
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::BackButton) {
-            goBack();
-            return true;
-        }
-        break;
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick: {
+        // The mouse's back button goes back as Alt+Left does, on its press; its release (on
+        // which the engine would walk its own history) and the forward button go nowhere.
+        const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
+        if (button != Qt::BackButton && button != Qt::ForwardButton) break;
+        if (button == Qt::BackButton && event->type() == QEvent::MouseButtonPress) goBack();
+        return true;
+    }
     default:
         break;
     }

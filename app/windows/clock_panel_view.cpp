@@ -176,9 +176,12 @@ private:
         edit->setObjectName(name);
         edit->setFixedWidth(36);
         row->addWidget(edit);
-        // Typing moves no hand; the spinners read the text when clicked.
+        // The hands follow what is typed.
         connect(edit, &QLineEdit::textEdited, this, [this, text](const QString& t) {
-            if (ClockPanel* panel = ClockPanelOf(state_)) text(*panel) = t;
+            if (ClockPanel* panel = ClockPanelOf(state_)) {
+                text(*panel) = t;
+                onClockTextsChanged(state_);
+            }
         });
         return edit;
     }

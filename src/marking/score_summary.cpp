@@ -37,6 +37,14 @@ void OfferUpload(Context& c)
     if (!c.uploadOffer) return;
     const Context::UploadOffer offer = *std::exchange(c.uploadOffer, std::nullopt);
     MainWindowState& f = c.f;
+    // The marked page's time stands while the upload question and window are open, in the
+    // status bar as on the page; a page that stays open for more marking goes on after.
+    struct Pause {
+        Timer& t;
+        bool was = t.enabled();
+        ~Pause() { t.setEnabled(was); }
+    } pause{f.stopwatch};
+    f.stopwatch.setEnabled(false);
     const MsgResult answer = f.showMessage(QStringLiteral("你是否想把你的100分成绩提交到网站和其他同学比比看看谁的速度更快？"), MsgButtons::YesNo);
     if (answer != MsgResult::Yes) return;
     // The time the note shows, not counting the question.

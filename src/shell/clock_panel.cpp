@@ -46,27 +46,21 @@ void stepHours(MainWindowState& f, bool up)
 {
     ClockPanel& p = panelOf(f);
     p.hoursText = stepped(p.hoursText, 23, up);
-    f.clock.hourAngle = HourAngleOf(numbers::Val(p.hoursText), f.clock.minuteAngle);
-    MoveHand(f, p.hourHand, f.clock.hourAngle, HourHandLength(f));
-    p.changed();
+    onClockTextsChanged(f);
 }
 
 void stepMinutes(MainWindowState& f, bool up)
 {
     ClockPanel& p = panelOf(f);
     p.minutesText = stepped(p.minutesText, 59, up);
-    f.clock.minuteAngle = static_cast<float>(numbers::Val(p.minutesText) * (360.0 / 60.0));
-    MoveHand(f, p.minuteHand, f.clock.minuteAngle, MinuteHandLength(f));
-    p.changed();
+    onClockTextsChanged(f);
 }
 
 void stepSeconds(MainWindowState& f, bool up)
 {
     ClockPanel& p = panelOf(f);
     p.secondsText = stepped(p.secondsText, 59, up);
-    f.clock.secondAngle = static_cast<float>(numbers::Val(p.secondsText) * (360.0 / 60.0));
-    MoveHand(f, p.secondHand, f.clock.secondAngle, SecondHandLength(f));
-    p.changed();
+    onClockTextsChanged(f);
 }
 
 } // namespace
@@ -118,6 +112,20 @@ void DrawClockHands(MainWindowState& f, const QTime& now)
     p.secondsText = twoDigits(now.second());
     p.minutesText = twoDigits(now.minute());
     p.hoursText = twoDigits(now.hour());
+    p.changed();
+}
+
+void onClockTextsChanged(MainWindowState& f)
+{
+    // All three hands follow the boxes, as the live clock sets them: the hour hand also
+    // moves on with the minutes.
+    ClockPanel& p = panelOf(f);
+    f.clock.secondAngle = static_cast<float>(numbers::Val(p.secondsText) * (360.0 / 60.0));
+    f.clock.minuteAngle = static_cast<float>(numbers::Val(p.minutesText) * (360.0 / 60.0));
+    f.clock.hourAngle = HourAngleOf(numbers::Val(p.hoursText), f.clock.minuteAngle);
+    MoveHand(f, p.secondHand, f.clock.secondAngle, SecondHandLength(f));
+    MoveHand(f, p.minuteHand, f.clock.minuteAngle, MinuteHandLength(f));
+    MoveHand(f, p.hourHand, f.clock.hourAngle, HourHandLength(f));
     p.changed();
 }
 

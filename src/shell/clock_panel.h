@@ -40,6 +40,8 @@ float HourHandLength(const MainWindowState& f);
 
 // All three hands and texts from a time of day.
 void DrawClockHands(MainWindowState& f, const QTime& now);
+// The boxes were typed into or stepped: the hands show the time they hold.
+void onClockTextsChanged(MainWindowState& f);
 // clockTicker's tick: the computer's time.
 void onClockTick(MainWindowState& f);
 // The freeze box was clicked to the given state.

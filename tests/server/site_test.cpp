@@ -4,6 +4,7 @@
 #include "site/site.h"
 #include "site_client.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -221,6 +222,8 @@ private slots:
         QVERIFY(site_client::Connect(s, port(), QHostAddress(QStringLiteral("127.0.0.99"))));
         int stored = 0, refused = 0;
         const int sent = site::kUploadsPerMinute + 10;
+        QElapsedTimer took;
+        took.start();
         for (int i = 0; i < sent; ++i) {
             s.write(site_client::Get(site_client::UploadTarget(QStringLiteral("快手%1").arg(i))));
             const site_client::Answer a = site_client::Read(s);
@@ -228,8 +231,9 @@ private slots:
             else if (a.status == 429 && QString::fromUtf8(a.body).contains(QStringLiteral("成绩没有保存：上传得太快了"))) ++refused;
         }
         QCOMPARE(stored + refused, sent);
-        // A minute's worth at once, and a few more for the time the test took.
-        QVERIFY2(stored >= site::kUploadsPerMinute && stored <= site::kUploadsPerMinute + 3, qPrintable(QString::number(stored)));
+        // A minute's worth at once, and what the bucket refilled in the time the test took.
+        const qint64 refilled = 1 + took.elapsed() * site::kUploadsPerMinute / 60000;
+        QVERIFY2(stored >= site::kUploadsPerMinute && stored <= site::kUploadsPerMinute + refilled, qPrintable(QString::number(stored)));
         QCOMPARE(storedRows(), before + stored);
         // Another machine is not held back by it.
         QCOMPARE(site_client::Send(port(), site_client::Get(site_client::UploadTarget(QStringLiteral("慢手"))), QHostAddress(QStringLiteral("127.0.0.98"))).status, 200);

@@ -1,4 +1,5 @@
 #include "shell/clock_panel.h"
+#include "base/number_helpers.h"
 #include "support/test_program.h"
 
 #include <QtTest>
@@ -109,21 +110,18 @@ private slots:
         ClockPanel& c = *ClockPanelOf(f);
         QString* box[] = {&c.hoursText, &c.minutesText, &c.secondsText};
         *box[spinner - 1] = before;
-        const ClockLine untouched[] = {c.secondHand, c.minuteHand, c.hourHand};
         using Step = void (*)(MainWindowState&);
         const Step steps[3][2] = {{onHoursDown, onHoursUp}, {onMinutesDown, onMinutesUp},
                                   {onSecondsDown, onSecondsUp}};
         steps[spinner - 1][up ? 1 : 0](f);
         QCOMPARE(*box[spinner - 1], after);
-        // Only the spinner's own hand moves: hours hourHand, minutes minuteHand, seconds secondHand.
-        const ClockLine* lines[] = {&c.hourHand, &c.minuteHand, &c.secondHand};
-        for (int i = 0; i < 3; ++i) {
-            if (i == spinner - 1) continue;
-            const ClockLine& l = *lines[i];
-            const ClockLine& u = untouched[2 - i];
-            QCOMPARE(l.X2, u.X2);
-            QCOMPARE(l.Y2, u.Y2);
-        }
+        // Every hand shows the time in the boxes, the hour hand moved on by the minutes.
+        const float minute = static_cast<float>(numbers::Val(c.minutesText) * 6);
+        QCOMPARE(f.clock.secondAngle, static_cast<float>(numbers::Val(c.secondsText) * 6));
+        QCOMPARE(f.clock.minuteAngle, minute);
+        QCOMPARE(f.clock.hourAngle, HourAngleOf(numbers::Val(c.hoursText), minute));
+        const QPointF end = endOf(f, f.clock.hourAngle, HourHandLength(f));
+        QVERIFY(near(c.hourHand.X2, end.x()) && near(c.hourHand.Y2, end.y()));
     }
 
     void spinnerAngles()
@@ -135,7 +133,7 @@ private slots:
         c.minutesText = QStringLiteral("29");
         onMinutesUp(f);
         QCOMPARE(f.clock.minuteAngle, 180.0f);
-        QCOMPARE(f.clock.hourAngle, 0.0f); // stepping minutes leaves the hour hand
+        QCOMPARE(f.clock.hourAngle, 315.0f); // 22:30: the hour hand halfway from 10 to 11
         c.hoursText = QStringLiteral("14");
         onHoursUp(f);
         QCOMPARE(f.clock.hourAngle, 105.0f); // 15 with the stepped minute share

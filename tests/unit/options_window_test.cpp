@@ -10,13 +10,13 @@ class OptionsWindowTest : public QObject {
 private slots:
     void choicesSetTheVariables_data()
     {
-        QTest::addColumn<bool>("choose"); // false: confirm the design selections
+        QTest::addColumn<bool>("choose"); // false: confirm what the window opened with
         QTest::addColumn<long>("count");
         QTest::addColumn<long>("seconds");
         QTest::addColumn<long>("places");
         QTest::addColumn<int>("textSize");
         QTest::addColumn<QStringList>("size"); // options.pageFontSize, options.answerFieldHeight, options.answerFieldFontSize
-        QTest::newRow("design selections") << false << 10L << 5L << 1L << 0 << QStringList{"3", "21", "12"};
+        QTest::newRow("as opened") << false << 50L << 3L << 4L << int(TextSize::Large) << QStringList{"9", "45", "33"};
         QTest::newRow("20, 8 s, 2 places, middle") << true << 20L << 8L << 2L << int(TextSize::Medium) << QStringList{"6", "32", "22"};
         QTest::newRow("50, 3 s, 3 places, large") << true << 50L << 3L << 3L << int(TextSize::Large) << QStringList{"9", "45", "33"};
         QTest::newRow("10, 5 s, 4 places, small") << true << 10L << 5L << 4L << int(TextSize::Small) << QStringList{"3", "21", "12"};
@@ -31,7 +31,7 @@ private slots:
         QFETCH(QStringList, size);
         TestProgram p;
         MainWindowState& f = *p.state;
-        // Values a previous confirmation left behind must not survive the design selections.
+        // The window opens on the choices in force: confirmed untouched, they stay.
         f.options.problemCount = 50;
         f.options.memoryGameSeconds = 3;
         f.options.decimalPlaces = 4;

@@ -5,6 +5,7 @@
 #include "shell/dialogs/shell_log.h"
 
 #include <algorithm>
+#include <climits>
 
 Rgb ColourOfCaption(const QString& caption)
 {
@@ -81,6 +82,15 @@ void OptionsWindow::setTextSize(TextSize size)
 
 void OptionsWindow::load()
 {
+    // The window opens on the choices in force: 确定 after changing one keeps the others.
+    const auto fits = [](long v) { return static_cast<int>(std::clamp<long>(v, INT_MIN, INT_MAX)); };
+    chosen_[ProblemCountFrame] = fits(f_.options.problemCount);
+    chosen_[MemorySecondsFrame] = fits(f_.options.memoryGameSeconds);
+    chosen_[DecimalPlacesFrame] = fits(f_.options.decimalPlaces);
+    const QString& font = f_.options.pageFontSize;
+    chosen_[TextSizeFrame] = static_cast<int>(font == QLatin1String("9")   ? TextSize::Large
+                                              : font == QLatin1String("6") ? TextSize::Medium
+                                                                           : TextSize::Small);
     currentColour = ColourOfCaption(currentColourCaption);
     colourFieldColour = currentColour;
     colourField = currentColourCaption;

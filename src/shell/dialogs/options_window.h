@@ -59,7 +59,7 @@ public:
     Rgb colourFieldColour;
 
 private:
-    // The chosen value of each frame; the design choices to start with.
+    // The chosen value of each frame: the design choices until load() takes the ones in force.
     std::array<int, 4> chosen_{10, 5, 1, static_cast<int>(TextSize::Small)};
     MainWindowState& f_;
 };
