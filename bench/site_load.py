@@ -2,7 +2,7 @@
 """The classroom server under load and under attack, each latency as a ratio to a static
 page (a question page read from disk) served by the same server in the same run.
 
-Usage: bench/site_load.py [BUILD_DIR] [--rows] [--quick] [--sizes 1000000,5000000]
+Usage: bench/site_load.py [BUILD_DIR] [--rows] [--quick] [--sizes 1000000,5000000] [--only TEXT]
 
 At each size (default 1,000,000 and 5,000,000 uploads) a realistic results file is written
 as an older server left it (uploads only): every exercise name the program sends at 10, 20
@@ -19,6 +19,9 @@ some are far more common than others. Then:
   uploads/s from 50 clients alone and while 50 clients read rankings;
   a class of 30 behind one address within 10 s, a fast child (10 sums in 2 s), a flood's
       refusal with its reason.
+
+--only TEXT measures only the pages alone and made anew whose label holds TEXT (e.g. "child"),
+beside the static page, and skips the rest.
 
 Every client has a loopback address of its own (127.x.y.z), standing for another computer;
 no traffic leaves the machine, and every loop is bounded in count and time. --rows prints
@@ -46,6 +49,11 @@ sizes = [1_000_000, 5_000_000]
 if "--sizes" in args:
     i = args.index("--sizes")
     sizes = [int(s) for s in args[i + 1].split(",")]
+    del args[i:i + 2]
+only = None
+if "--only" in args:
+    i = args.index("--only")
+    only = args[i + 1]
     del args[i:i + 2]
 if quick:
     sizes = [100_000]
@@ -352,12 +360,16 @@ for count in sizes:
         "start page": "/daili/49.htm",
     }
     for label, target in costly.items():
+        if only and only not in label:
+            continue
         med, worst = median_ms(port, target, 15)
         row(f"[{n}] {label}, alone", "<= 10x static", f"{med:.2f} ms = {med / static:.1f}x (first, made anew: {worst:.2f} ms)",
             med / static <= 10)
     # After an upload that shows on it, a page is made anew.
     for label, target in (("ranking, all", "/tavrnall.asp"), ("ranking, one province", f"/tavrnall.asp?location={q('北京')}"),
                           ("most common child's page", f"/tavrnn.asp?name={q(common)}")):
+        if only and only not in label:
+            continue
         ms = []
         for i in range(10):
             fetch(port, upload_target(ALL_KINDS[i], common if "child" in label else f"新{i}", 30), address(95, i))
@@ -365,6 +377,10 @@ for count in sizes:
             ms.append(fetch(port, target, "127.96.0.1")[0])
         med = statistics.median(ms)
         row(f"[{n}] {label}, made anew after an upload", "<= 10x static", f"{med:.2f} ms = {med / static:.1f}x", med / static <= 10)
+    if only:
+        server.stop()
+        os.remove(db)
+        continue
 
     bg = readers(port, 20, 50, list(costly.values())[:-1])
     time.sleep(1)

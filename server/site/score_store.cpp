@@ -60,6 +60,11 @@ public:
         return QString::fromUtf8(bytes, sqlite3_column_bytes(statement_, column));
     }
     qint64 number(int column) const { return sqlite3_column_int64(statement_, column); }
+    // Valid until the next step.
+    QByteArrayView bytes(int column) const
+    {
+        return QByteArrayView(reinterpret_cast<const char*>(sqlite3_column_text(statement_, column)), sqlite3_column_bytes(statement_, column));
+    }
 
 private:
     sqlite3_stmt* statement_ = nullptr;
@@ -116,8 +121,13 @@ const char* const kSchema[] = {
     "CREATE TABLE IF NOT EXISTS place_grade_kinds (location TEXT NOT NULL, grade TEXT NOT NULL, kind TEXT NOT NULL,"
     " PRIMARY KEY (location, grade, kind)) WITHOUT ROWID",
     "CREATE INDEX IF NOT EXISTS best_by_child ON best (name, location)",
-    // A child's newest uploads, wherever from, without reading the older ones.
-    "CREATE INDEX IF NOT EXISTS uploads_by_name ON uploads (name, id)",
+    // A child's newest uploads, wherever from, without reading the older ones; the index holds
+    // what the child's page shows, so the page reads no upload.
+    "CREATE INDEX IF NOT EXISTS uploads_by_name_shown ON uploads (name, id, kind, seconds, date)",
+    // A child's best time per kind across every place: a child's page reads one row a kind,
+    // however many uploads and places the name has.
+    "CREATE TABLE IF NOT EXISTS child_best (name TEXT NOT NULL, kind TEXT NOT NULL, location TEXT NOT NULL, grade TEXT NOT NULL,"
+    " seconds INTEGER NOT NULL, date TEXT NOT NULL, PRIMARY KEY (name, kind)) WITHOUT ROWID",
 };
 
 // A file written before the kept tables existed: fill them from its uploads, once.
@@ -136,7 +146,10 @@ const char* const kFillFilterKinds[] = {
     "INSERT OR IGNORE INTO grade_kinds SELECT DISTINCT grade, kind FROM best_in_grade",
     "INSERT OR IGNORE INTO place_grade_kinds SELECT DISTINCT location, grade, kind FROM best_in_grade",
 };
-constexpr int kFileVersion = 2;
+// A file written before a child's best times were kept across places: fill them from the best times, once.
+const char* const kFillChildBest =
+    "INSERT OR REPLACE INTO child_best SELECT name, kind, location, grade, MIN(seconds), date FROM best GROUP BY name, kind";
+constexpr int kFileVersion = 3;
 
 constexpr int kSqliteReadOnly = 8, kSqliteFull = 13;
 
@@ -232,11 +245,15 @@ bool ScoreStore::open(const QString& file, QString* error, const std::function<v
         say(QStringLiteral("keeping the best times of every upload, once (%1 MB)").arg(size >> 20));
         for (const char* sql : kFillKept) ok = ok && run(sql);
     }
-    if (ok && version < kFileVersion) {
+    if (ok && version < 2) {
         say(QStringLiteral("keeping the kinds of each place and grade, once"));
         for (const char* sql : kFillFilterKinds) ok = ok && run(sql);
-        ok = ok && run("PRAGMA user_version = 2");
     }
+    if (ok && version < 3) {
+        say(QStringLiteral("keeping each name's best time per kind, once"));
+        ok = run(kFillChildBest) && run("DROP INDEX IF EXISTS uploads_by_name");
+    }
+    if (ok && version < kFileVersion) ok = run(QStringLiteral("PRAGMA user_version = %1").arg(kFileVersion).toLatin1().constData());
     // A write, so that a file we may read but not write is found now, not at the first upload.
     ok = ok && run("INSERT OR IGNORE INTO totals (id, uploads) VALUES (1, 0)") && run("UPDATE totals SET uploads = uploads WHERE id = 1");
     if (!ok) {
@@ -333,6 +350,9 @@ void ScoreStore::write(const std::vector<Pending*>& batch)
         run(QStringLiteral("INSERT INTO best_in_grade VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT DO UPDATE SET"
                            " seconds = excluded.seconds, date = excluded.date WHERE excluded.seconds < best_in_grade.seconds"),
             best);
+        run(QStringLiteral("INSERT INTO child_best VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT DO UPDATE SET location = excluded.location,"
+                           " grade = excluded.grade, seconds = excluded.seconds, date = excluded.date WHERE excluded.seconds < child_best.seconds"),
+            {text(u.name), text(u.kind), text(u.location), text(u.grade), u.seconds, text(u.date)});
         run(QStringLiteral("INSERT OR IGNORE INTO kinds VALUES (?)"), {text(u.kind)});
         run(QStringLiteral("INSERT OR IGNORE INTO locations VALUES (?)"), {text(u.location)});
         run(QStringLiteral("INSERT OR IGNORE INTO grades VALUES (?)"), {text(u.grade)});
@@ -404,13 +424,31 @@ QList<BestTime> ScoreStore::ranking(const QString& location, const QString& grad
     return out;
 }
 
+namespace {
+// A child's newest uploads by the index on (name, id), read backwards; its best times from
+// the kept ones: a child's many uploads are not read again.
+const char* resultsSql(const QString& location)
+{
+    return location.isEmpty() ? "SELECT kind, seconds, name, location, grade, sex, date, code, received, sender FROM uploads"
+                                " INDEXED BY uploads_by_name_shown WHERE name = ? ORDER BY id DESC LIMIT ?"
+                              : "SELECT kind, seconds, name, location, grade, sex, date, code, received, sender FROM uploads WHERE name = ?"
+                                " AND location = ? ORDER BY id DESC LIMIT ?";
+}
+const char* resultRowsSql(const QString& location)
+{
+    return location.isEmpty() ? "SELECT kind, seconds, date FROM uploads INDEXED BY uploads_by_name_shown WHERE name = ? ORDER BY id DESC LIMIT ?"
+                              : "SELECT kind, seconds, date FROM uploads WHERE name = ? AND location = ? ORDER BY id DESC LIMIT ?";
+}
+const char* bestSql(const QString& location)
+{
+    return location.isEmpty() ? "SELECT kind, name, location, grade, seconds, date FROM child_best WHERE name = ? ORDER BY kind"
+                              : "SELECT kind, name, location, grade, seconds, date FROM best WHERE name = ? AND location = ? ORDER BY kind";
+}
+} // namespace
+
 QList<Upload> ScoreStore::resultsOf(const QString& name, const QString& location, int count) const
 {
-    SqlRead q(reader(), location.isEmpty()
-                         ? "SELECT kind, seconds, name, location, grade, sex, date, code, received, sender FROM uploads WHERE name = ?"
-                           " ORDER BY id DESC LIMIT ?"
-                         : "SELECT kind, seconds, name, location, grade, sex, date, code, received, sender FROM uploads WHERE name = ?"
-                           " AND location = ? ORDER BY id DESC LIMIT ?");
+    SqlRead q(reader(), resultsSql(location));
     q.bind(name);
     if (!location.isEmpty()) q.bind(location);
     q.bind(count);
@@ -421,14 +459,29 @@ QList<Upload> ScoreStore::resultsOf(const QString& name, const QString& location
 
 QList<BestTime> ScoreStore::bestOf(const QString& name, const QString& location) const
 {
-    // From the kept best times: a child's many uploads are not read again.
-    SqlRead q(reader(), location.isEmpty() ? "SELECT kind, name, location, grade, MIN(seconds), date FROM best WHERE name = ? GROUP BY kind ORDER BY kind"
-                                        : "SELECT kind, name, location, grade, seconds, date FROM best WHERE name = ? AND location = ? ORDER BY kind");
+    SqlRead q(reader(), bestSql(location));
     q.bind(name);
     if (!location.isEmpty()) q.bind(location);
     QList<BestTime> out;
     while (q.next()) out.append(bestFrom(q));
     return out;
+}
+
+void ScoreStore::resultRowsOf(const QString& name, const QString& location, int count, const std::function<void(const ChildRow&)>& each) const
+{
+    SqlRead q(reader(), resultRowsSql(location));
+    q.bind(name);
+    if (!location.isEmpty()) q.bind(location);
+    q.bind(count);
+    while (q.next()) each({q.bytes(0), q.number(1), q.bytes(2)});
+}
+
+void ScoreStore::bestRowsOf(const QString& name, const QString& location, const std::function<void(const ChildRow&)>& each) const
+{
+    SqlRead q(reader(), bestSql(location));
+    q.bind(name);
+    if (!location.isEmpty()) q.bind(location);
+    while (q.next()) each({q.bytes(0), q.number(4), q.bytes(5)});
 }
 
 qint64 ScoreStore::count() const

@@ -1,6 +1,7 @@
 #pragma once
 // The uploaded results, kept in one SQLite file. Safe to use from many threads at once:
 // each thread gets its own connection, so reads run beside the one writer (WAL).
+#include <QByteArrayView>
 #include <QList>
 #include <QMutex>
 #include <QString>
@@ -25,6 +26,14 @@ struct BestTime {
     QString kind, name, location, grade;
     qint64 seconds = 0;
     QString date;
+};
+
+// One row of a child's page with its text as the file keeps it (UTF-8), valid while it is
+// handed over: a page of thousands of rows is made without converting or copying each value.
+struct ChildRow {
+    QByteArrayView kind;
+    qint64 seconds = 0;
+    QByteArrayView date;
 };
 
 // Why an upload was not stored, when it was not.
@@ -55,7 +64,11 @@ public:
     QList<BestTime> ranking(const QString& location, const QString& grade, int perKind, int firstKind = 0, int kindCount = 1 << 30,
                             bool* more = nullptr) const;
     QList<Upload> resultsOf(const QString& name, const QString& location, int count) const;
+    // A child's best time per kind (across every place when location is empty), by kind.
     QList<BestTime> bestOf(const QString& name, const QString& location) const;
+    // resultsOf and bestOf for the child's page, each row handed to `each` in turn.
+    void resultRowsOf(const QString& name, const QString& location, int count, const std::function<void(const ChildRow&)>& each) const;
+    void bestRowsOf(const QString& name, const QString& location, const std::function<void(const ChildRow&)>& each) const;
     qint64 count() const;
     // The distinct values stored in one column ("location" or "grade"), sorted.
     QStringList distinct(const QString& column) const;

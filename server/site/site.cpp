@@ -164,7 +164,10 @@ Response Site::childResults(const Request& request)
     Response r;
     r.body = pages_.find(key, generation);
     if (!r.body.isNull()) return r;
-    r = html(pages::Child(name, location, store_.resultsOf(name, location, 200), store_.bestOf(name, location)));
+    pages::Child page(name, location);
+    store_.bestRowsOf(name, location, [&page](const ChildRow& row) { page.addBest(row); });
+    store_.resultRowsOf(name, location, 200, [&page](const ChildRow& row) { page.addResult(row); });
+    r.body = page.page();
     pages_.keep(key, generation, r.body);
     return r;
 }

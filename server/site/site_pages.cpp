@@ -1,13 +1,16 @@
 #include "site/site_pages.h"
 
 #include <QUrl>
+#include <algorithm>
+#include <charconv>
+#include <string_view>
 
 namespace site::pages {
 
 namespace {
 QString esc(const QString& s) { return s.toHtmlEscaped(); }
 
-QString frame(const QString& title, const QString& body)
+QString frameHead(const QString& title)
 {
     return QStringLiteral(
                "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title><style>"
@@ -18,9 +21,27 @@ QString frame(const QString& title, const QString& body)
                // exercise (third column from the end) wraps.
                "td,th{white-space:nowrap}td:nth-last-child(3){white-space:normal;min-width:7em}"
                "th{background:#e3eefa}.note{color:#666;font-size:13px}"
-               "</style></head><body>%2</body></html>")
-        .arg(esc(title), body);
+               "</style></head><body>")
+        .arg(esc(title));
 }
+
+const char* const kFrameTail = "</body></html>";
+
+QString frame(const QString& title, const QString& body) { return frameHead(title) + body + QLatin1String(kFrameTail); }
+
+// As toHtmlEscaped, on UTF-8 as the file keeps it; to has room for six bytes a byte.
+char* writeEscaped(char* to, QByteArrayView s)
+{
+    for (const char c : s) {
+        const char* with = c == '<' ? "&lt;" : c == '>' ? "&gt;" : c == '&' ? "&amp;" : c == '"' ? "&quot;" : nullptr;
+        if (!with) *to++ = c;
+        else
+            while (*with) *to++ = *with++;
+    }
+    return to;
+}
+
+char* writeText(char* to, std::string_view s) { return std::copy(s.begin(), s.end(), to); }
 
 QString secondsText(qint64 s) { return QString::number(s) + QStringLiteral(" 秒"); }
 
@@ -119,16 +140,39 @@ QString Ranking(const QList<BestTime>& rows, const QString& location, const QStr
     return frame(QStringLiteral("排行榜"), body + QStringLiteral("</table>") + pagerLine);
 }
 
-QString Child(const QString& name, const QString& location, const QList<Upload>& results, const QList<BestTime>& best)
+Child::Child(const QString& name, const QString& location) : name_(name), location_(location)
 {
-    QString body = QStringLiteral("<h2>%1的成绩</h2>").arg(esc(name));
-    if (!location.isEmpty()) body += QStringLiteral("<p>地区：%1</p>").arg(esc(location));
-    if (results.isEmpty()) return frame(QStringLiteral("成绩"), body + QStringLiteral("<p>还没有上传过成绩。</p>"));
-    body += QStringLiteral("<h3>每种练习最好的成绩</h3><table><tr><th>练习</th><th>最少用时</th><th>日期</th></tr>");
-    for (const BestTime& b : best)
-        body += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td></tr>").arg(esc(b.kind), secondsText(b.seconds), esc(b.date));
-    body += QStringLiteral("</table><h3>上传的成绩（最新的在前）</h3>") + uploadRows(results, false);
-    return frame(QStringLiteral("成绩"), body);
+    best_.reserve(1 << 16);
+    results_.reserve(1 << 14);
+}
+
+void Child::appendRow(QByteArray& out, const ChildRow& row)
+{
+    // Written in place: a common name's page has thousands of rows.
+    constexpr std::string_view open = "<tr><td>", seconds = "</td><td>", unit = " 秒</td><td>", close = "</td></tr>";
+    const qsizetype start = out.size();
+    out.resize(start + 6 * (row.kind.size() + row.date.size()) + 24 + open.size() + seconds.size() + unit.size() + close.size());
+    char* to = writeText(out.data() + start, open);
+    to = writeEscaped(to, row.kind);
+    to = writeText(to, seconds);
+    to = std::to_chars(to, to + 24, row.seconds).ptr;
+    to = writeText(to, unit);
+    to = writeEscaped(to, row.date);
+    to = writeText(to, close);
+    out.truncate(to - out.constData());
+}
+
+QByteArray Child::page() const
+{
+    QString head = QStringLiteral("<h2>%1的成绩</h2>").arg(esc(name_));
+    if (!location_.isEmpty()) head += QStringLiteral("<p>地区：%1</p>").arg(esc(location_));
+    if (resultCount_ == 0) return frame(QStringLiteral("成绩"), head + QStringLiteral("<p>还没有上传过成绩。</p>")).toUtf8();
+    // Thousands of rows for a common name: written as UTF-8 straight from the file.
+    QByteArray out = (frameHead(QStringLiteral("成绩")) + head).toUtf8();
+    out.reserve(out.size() + best_.size() + results_.size() + 512);
+    out.append("<h3>每种练习最好的成绩</h3><table><tr><th>练习</th><th>最少用时</th><th>日期</th></tr>").append(best_);
+    out.append("</table><h3>上传的成绩（最新的在前）</h3><table><tr><th>练习</th><th>用时</th><th>日期</th></tr>").append(results_);
+    return out.append("</table>").append(kFrameTail);
 }
 
 QString Error(const QString& message)

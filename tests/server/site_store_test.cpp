@@ -1,5 +1,5 @@
-// The results file: the kept best times answer the ranking exactly as a recomputation
-// from every upload would, and a file that cannot keep an upload says so.
+// The results file: the kept best times answer the ranking and a child's page exactly as a
+// recomputation from every upload would, and a file that cannot keep an upload says so.
 #include "site/score_store.h"
 #include "site_client.h"
 
@@ -74,6 +74,31 @@ QStringList lines(const QList<site::BestTime>& rows)
     return out;
 }
 
+// Each name's best time per kind across every place, worked out from every upload.
+QStringList recomputedBestOf(const QList<site::Upload>& uploads, const QString& name)
+{
+    QMap<QString, site::Upload> best; // kind -> best upload
+    for (const site::Upload& u : uploads)
+        if (u.name == name && (!best.contains(u.kind) || u.seconds < best[u.kind].seconds)) best[u.kind] = u;
+    QList<site::BestTime> out;
+    for (const site::Upload& u : std::as_const(best)) out.append({u.kind, u.name, u.location, u.grade, u.seconds, u.date});
+    return lines(out);
+}
+
+// A file the last version left: every kept table but a name's best times across places.
+void forgetChildBest(const QString& file)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("previous"));
+        db.setDatabaseName(file);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("DROP TABLE child_best")));
+        QVERIFY(q.exec(QStringLiteral("PRAGMA user_version = 2")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("previous"));
+}
+
 // A file as written before the best times were kept: the uploads table alone.
 void writeOlderFile(const QString& file, const QList<site::Upload>& uploads)
 {
@@ -119,22 +144,36 @@ private slots:
 
     void rankingMatchesEveryUpload_data()
     {
-        QTest::addColumn<bool>("older");
-        QTest::newRow("kept as uploads arrive") << false;
-        QTest::newRow("filled from an older file") << true;
+        QTest::addColumn<QString>("file");
+        QTest::newRow("kept as uploads arrive") << QStringLiteral("new");
+        QTest::newRow("filled from an older file") << QStringLiteral("older");
+        QTest::newRow("filled from the last version's file") << QStringLiteral("previous");
     }
     void rankingMatchesEveryUpload()
     {
-        QFETCH(bool, older);
+        QFETCH(QString, file);
         const QList<site::Upload> uploads = someUploads();
-        const QString file = dir_.filePath(QStringLiteral("ranking-%1.sqlite").arg(older));
-        if (older) writeOlderFile(file, uploads);
+        const QString path = dir_.filePath(QStringLiteral("ranking-%1.sqlite").arg(file));
+        if (file == QLatin1String("older")) writeOlderFile(path, uploads);
+        if (file == QLatin1String("previous")) {
+            {
+                site::ScoreStore store;
+                QVERIFY(store.open(path));
+                for (const site::Upload& u : uploads) QCOMPARE(store.add(u), site::AddResult::Stored);
+            }
+            forgetChildBest(path);
+        }
         site::ScoreStore store;
         QString error;
-        QVERIFY2(store.open(file, &error), qPrintable(error));
-        if (!older)
-            for (const site::Upload& u : uploads) QCOMPARE(store.add(u), site::AddResult::Stored);
+        QVERIFY2(store.open(path, &error), qPrintable(error));
+        if (file == QLatin1String("new"))
+            for (qsizetype i = 0; i < uploads.size(); ++i) {
+                QCOMPARE(store.add(uploads[i]), site::AddResult::Stored);
+                // A child's page right after the upload shows its best times already.
+                QCOMPARE(lines(store.bestOf(uploads[i].name, QString())), recomputedBestOf(uploads.mid(0, i + 1), uploads[i].name));
+            }
         QCOMPARE(store.count(), uploads.size());
+        for (const site::Upload& u : uploads) QCOMPARE(lines(store.bestOf(u.name, QString())), recomputedBestOf(uploads, u.name));
         for (const QString& location : {QString(), QStringLiteral("上海")})
             for (const QString& grade : {QString(), QStringLiteral("三年级")})
                 QCOMPARE(lines(store.ranking(location, grade, 10)), lines(recomputed(uploads, location, grade)));
