@@ -207,8 +207,10 @@ class Monkey:
 
     def check_marking(self, s):
         """提交答案 on a page a tree click just drew marks it (or says why it cannot)."""
-        # Pages of answer fields; a group's own page may hold a button that shows nothing.
-        if not (self.fresh and s["front"] == "main" and s.get("finish") and s["view"].get("fields") and not s["mirrorScripts"]):
+        # Pages of answer fields; a group's own page may hold a button that shows nothing, and
+        # the memory game's cards stand alone until its countdown ends.
+        if not (self.fresh and s["front"] == "main" and s.get("finish") and s["view"].get("fields") and not s["mirrorScripts"]
+                and not s["memoryGame"]):
             return s
         x, y, w, h = s["finish"]
         px, py, pw, ph = s["pane"]
