@@ -8,6 +8,7 @@
 #include "base/page_grammar.h"
 #include "base/number_helpers.h"
 #include "pages/builtin_texts/number_theory_texts.h"
+#include "topics/worked_examples.h"
 
 namespace {
 const QString kParent = codes::KeyOf(codes::kLcmWorkedExamples);
@@ -39,13 +40,5 @@ QString LcmWorkedExamplePage(const TextCaches& texts, long code, const TreeNode*
 {
     const qsizetype i = LcmWorkedExampleIndex(code);
     if (!IsLcmWorkedExampleCode(code) || i < 0 || i >= texts.lcmWorkedExamples.size()) return QString();
-    QString e = texts.lcmWorkedExamples[i];
-    const qsizetype p = e.indexOf(QStringLiteral("】"));
-    if (p >= 0) e = e.mid(p + 1);
-    const qsizetype a = e.indexOf(QStringLiteral("答案="));
-    if (a >= 0) e = e.left(a);
-    e.replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
-    e.replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
-    const QString title = selected ? selected->text : QString();
-    return QStringLiteral("<h1>") + title + QStringLiteral("</h1><h2>") + e + QStringLiteral("</h2>") + page::kFinishShowBreak + page::kBreak2;
+    return worked::ExamplePage(texts.lcmWorkedExamples[i], selected);
 }

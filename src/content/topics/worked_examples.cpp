@@ -45,7 +45,11 @@ QString Load(const TextLoadContext& f)
 QString Page(const TextCaches& texts, long long i, const TreeNode* selected)
 {
     if (i < 1 || i >= texts.workedExamples.size()) return QString();
-    QString text = texts.workedExamples[i];
+    return ExamplePage(texts.workedExamples[i], selected);
+}
+
+QString ExamplePage(QString text, const TreeNode* selected)
+{
     const qsizetype p = text.indexOf(QStringLiteral("】"));
     if (p >= 0) text = text.mid(p + 1);
     const qsizetype a = text.indexOf(QStringLiteral("答案="));

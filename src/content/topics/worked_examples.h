@@ -24,6 +24,11 @@ QString Load(const TextLoadContext& f);
 constexpr bool IsEntryCode(long code) { return code >= 888870500 && code <= 888870599; }
 constexpr long EntryOf(long code) { return code - 888870501; }
 
+// A worked example's page from its record ("title】problem答案=…"): the selected node's
+// text as heading (none when null), the problem without its title and answer, and the
+// show-answers button. The least-common-multiple examples are written the same way.
+QString ExamplePage(QString record, const TreeNode* selected);
+
 // Record i: the selected node's text as heading (none when null), the problem without its
 // answer, and the show-answers button; "" when there is no such record.
 QString Page(const TextCaches& texts, long long i, const TreeNode* selected);
