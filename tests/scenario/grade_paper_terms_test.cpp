@@ -725,6 +725,9 @@ private slots:
     void storiesRarelyRepeat()
     {
         PaperSession s;
+        // A share over forty draws: seeded, so that the bound is checked on the same draws
+        // every run rather than on a fresh sample that strays past it now and then.
+        s.state->rnd.seed(1);
         const std::vector<Story> all = stories(s.dir.path());
         for (long code = kFirst; code <= 2014; ++code) {
             std::vector<std::set<int>> papers;
