@@ -13,6 +13,7 @@
 #include <microhttpd.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -42,6 +43,7 @@ struct HttpFront::Connection {
     QString sender;
     SteadyClock::time_point since = SteadyClock::now(); // headers awaited since
     bool busy = false; // a request's headers are in and it is not yet answered
+    bool served = false; // a request of it has ended
     bool cut = false;
 };
 
@@ -208,6 +210,7 @@ struct FrontCalls {
         if (HttpFront::Connection* c = connectionOf(connection)) {
             std::lock_guard lock(front->connectionsMutex_);
             c->busy = false;
+            c->served = true;
             c->since = SteadyClock::now();
         }
         if (front->log_) {
@@ -308,12 +311,27 @@ void HttpFront::sweep()
 void HttpFront::stop(int graceMs)
 {
     if (!daemon_) return;
+    const QDeadlineTimer deadline(graceMs);
     const MHD_socket listening = MHD_quiesce_daemon(daemon_);
     {
         QMutexLocker handing(&handing_);
         stopping_ = true;
-        // What was let through is answered and its answer sent before the library stops.
-        QDeadlineTimer deadline(graceMs);
+    }
+    // Clients the system took in but the library had not yet accepted sent their request
+    // too: they are handed over to be told "stopping" rather than cut.
+    if (listening != MHD_INVALID_SOCKET) {
+        for (;;) {
+            sockaddr_storage from{};
+            socklen_t size = sizeof from;
+            const int fd = ::accept4(listening, reinterpret_cast<sockaddr*>(&from), &size, SOCK_CLOEXEC | SOCK_NONBLOCK);
+            if (fd < 0) break;
+            MHD_add_connection(daemon_, fd, reinterpret_cast<const sockaddr*>(&from), size);
+        }
+    }
+    // Every request already sent is read and answered, and its answer sent.
+    while (!deadline.hasExpired() && requestsPending()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    {
+        QMutexLocker handing(&handing_);
         while (inFlight_ > 0)
             if (!allEnded_.wait(&handing_, deadline)) break;
     }
@@ -328,6 +346,20 @@ void HttpFront::stop(int graceMs)
     }
     sweepWake_.notify_all();
     if (sweeper_.joinable()) sweeper_.join();
+}
+
+bool HttpFront::requestsPending()
+{
+    // A connection not a second old that has sent nothing yet is taken to be sending.
+    const auto young = SteadyClock::now() - std::chrono::seconds(1);
+    std::lock_guard lock(connectionsMutex_);
+    for (const Connection* c : connections_) {
+        if (c->cut) continue;
+        int unread = 0;
+        if (c->fd >= 0) ::ioctl(c->fd, FIONREAD, &unread);
+        if (c->busy || unread > 0 || (!c->served && c->since > young)) return true;
+    }
+    return false;
 }
 
 Listening ListenOn(const QHostAddress& address, quint16 port)

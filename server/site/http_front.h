@@ -74,6 +74,8 @@ private:
     friend struct FrontCalls;
     void logLine(const char* format, ...);
     void sweep();
+    // Some open connection has a request sent and not yet answered.
+    bool requestsPending();
 
     Site& site_;
     FrontLimits limits_;

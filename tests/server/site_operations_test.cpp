@@ -89,7 +89,6 @@ private slots:
             sockets.back()->write(Get(UploadTarget(QStringLiteral("停%1").arg(i))));
             sockets.back()->flush();
         }
-        QTest::qWait(20);
         ::kill(static_cast<pid_t>(server.process.processId()), SIGTERM);
         int stored = 0;
         for (auto& s : sockets) {
