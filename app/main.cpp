@@ -1,5 +1,5 @@
 // tavorin: the program itself.
-#include "window/main_window_state.h"
+#include "shell/main_window_state.h"
 #include "window/user_folder.h"
 #include "app/shell/app_environment.h"
 #include "app/shell/app_ui_port.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A person who answers every box with No (OK where that is the only button) and
 // closes every window at once, so benchmarks measure the program alone.
-#include "window/main_window_state.h"
+#include "shell/main_window_state.h"
 #include "platform/headless_loader.h"
 #include "platform/modal_window.h"
 #include "platform/ui_port.h"

@@ -1,6 +1,6 @@
 // A tab click rebuilding the largest trees: 应用题 (266 fixed and counted nodes) and
 // 学习奥数 (358 nodes, four lesson-list files read on every click).
-#include "window/main_window_state.h"
+#include "shell/main_window_state.h"
 #include "bench_support.h"
 
 #include <QTemporaryDir>

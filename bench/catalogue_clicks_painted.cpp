@@ -15,7 +15,7 @@
 // tab is clicked through N times in turn, and "steady-tab ..." and "steady-all tabs ..."
 // lines follow, from each leaf's fastest click: what stays of a leaf's figure once a stall
 // of the machine or a first time in the session is set aside.
-#include "window/main_window_state.h"
+#include "shell/main_window_state.h"
 #include "gui_host.h"
 #include "gui_host_window.h"
 #include "machine_pauses.h"

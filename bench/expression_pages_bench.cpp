@@ -2,7 +2,7 @@
 // 50 problems; the 50-problem 简单分数变小数 page is the slowest road (it runs out of
 // fractions and must find that out).
 #include "qt_benchmark_main.h"
-#include "window/main_window_state.h"
+#include "shell/main_window_state.h"
 #include "bench_support.h"
 #include "pages/exercise_kind.h"
 #include "pages/node_tag.h"

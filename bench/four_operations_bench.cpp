@@ -2,7 +2,7 @@
 // integer tab (in each layout) and on the decimal tab.
 #include "qt_benchmark_main.h"
 #include "catalogue/tabs.h"
-#include "window/main_window_state.h"
+#include "shell/main_window_state.h"
 #include "window/page_context.h"
 #include "bench_support.h"
 #include "platform/headless_loader.h"

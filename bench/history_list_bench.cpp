@@ -1,6 +1,6 @@
 // The record list (纪录) with 1,000, 10,000 and 50,000 records: the toolbar click in the
 // core, from listing the folder to the page written into the pane's mirror.
-#include "window/main_window_state.h"
+#include "shell/main_window_state.h"
 #include "bench_support.h"
 #include "marking/history_list.h"
 

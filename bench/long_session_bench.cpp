@@ -1,7 +1,7 @@
 // Memory over a long session on one tab: the heap in use after 10 and after 1,000 node
 // clicks of 50-problem pages, as counters (bytes) with their ratio.
 #include "qt_benchmark_main.h"
-#include "window/main_window_state.h"
+#include "shell/main_window_state.h"
 #include "bench_support.h"
 #include "platform/headless_loader.h"
 

@@ -2,7 +2,7 @@
 // every field answered (one wrongly), then the clicks a child makes: into the first field,
 // which binds the finish button, and on the finish button, which marks.
 #include "qt_benchmark_main.h"
-#include "window/main_window_state.h"
+#include "shell/main_window_state.h"
 #include "bench_support.h"
 #include "platform/headless_loader.h"
 

@@ -2,7 +2,7 @@
 // The record list (纪录) in the real window: from the toolbar click to the first frame the
 // web view has painted after it, for 1,000, 10,000 and 50,000 records. Prints one line per
 // size: "records N median_ms M".
-#include "window/main_window_state.h"
+#include "shell/main_window_state.h"
 #include "gui_host.h"
 #include "gui_host_window.h"
 #include "script_runner.h"

@@ -1,6 +1,6 @@
 // Start-up to the first tree, and a node click to the page in the mirror.
 #include "qt_benchmark_main.h"
-#include "window/main_window_state.h"
+#include "shell/main_window_state.h"
 #include "bench_support.h"
 #include "platform/headless_loader.h"
 #include "platform/modal_window.h"

@@ -1,7 +1,7 @@
 // Page generation of the money, unit, figure and factorisation topics at 50 problems,
 // and the "$" dispatch on its longest road.
 #include "qt_benchmark_main.h"
-#include "window/main_window_state.h"
+#include "shell/main_window_state.h"
 #include "bench_support.h"
 #include "pages/exercise_kind.h"
 #include "pages/node_tag.h"

@@ -1,6 +1,6 @@
 // Page generation of the duration, clock-picture, chain, number and rhyme topics at
 // fifty problems a page.
-#include "window/main_window_state.h"
+#include "shell/main_window_state.h"
 #include "bench_support.h"
 #include "platform/settings_store.h"
 #include "platform/ui_port.h"

@@ -1,5 +1,5 @@
 // The 24-point search for one hand, for every hand, and the whole page with its deals.
-#include "window/main_window_state.h"
+#include "shell/main_window_state.h"
 #include "bench_support.h"
 #include "pages/exercise_kind.h"
 #include "pages/node_tag.h"

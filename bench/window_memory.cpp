@@ -6,7 +6,7 @@
 // (10 s) without a click. The first argument is the last page (1,000). With --mixed, the
 // pages are the leaves of 学习奥数 in turn instead: lessons read from their files (written over
 // the document in view) and problems the program writes.
-#include "window/main_window_state.h"
+#include "shell/main_window_state.h"
 #include "gui_host.h"
 #include "gui_host_window.h"
 #include "script_runner.h"

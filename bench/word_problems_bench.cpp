@@ -1,5 +1,5 @@
 // Drawing the pages of the "?", "&" and "*" families, and the evaluator they share.
-#include "window/main_window_state.h"
+#include "shell/main_window_state.h"
 #include "bench_support.h"
 #include "pages/expression_eval.h"
 #include "pages/exercise_kind.h"

@@ -1,6 +1,6 @@
 #include "gui_host.h"
 
-#include "window/main_window_state.h"
+#include "shell/main_window_state.h"
 #include "gui_host_window.h"
 #include "script_ui.h"
 #include "app/shell/app_environment.h"

@@ -1,6 +1,6 @@
 #include "headless_host.h"
 
-#include "window/main_window_state.h"
+#include "shell/main_window_state.h"
 #include "platform/headless_loader.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 // tavorin-driver: runs the program from a script on standard input.
-#include "window/main_window_state.h"
+#include "shell/main_window_state.h"
 #include "headless_host.h"
 #include "gui_host.h"
 #include "script_runner.h"

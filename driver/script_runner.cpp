@@ -1,6 +1,6 @@
 #include "script_runner.h"
 
-#include "window/main_window_state.h"
+#include "shell/main_window_state.h"
 #include "platform/settings_values.h"
 #include "marking/marking_clock.h"
 #include "driver_host.h"

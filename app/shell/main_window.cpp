@@ -1,6 +1,6 @@
 #include "app/shell/main_window.h"
 
-#include "window/main_window_state.h"
+#include "shell/main_window_state.h"
 #include "app/shell/catalogue_tree.h"
 #include "app/shell/timer_binding.h"
 #include "app/shell/toolbar_view.h"

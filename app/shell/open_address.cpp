@@ -1,6 +1,6 @@
 #include "app/shell/open_address.h"
 
-#include "window/main_window_state.h"
+#include "shell/main_window_state.h"
 
 #include <QUrl>
 

@@ -1,6 +1,6 @@
 #include "app/shell/own_site.h"
 
-#include "window/main_window_state.h"
+#include "shell/main_window_state.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "app/shell/settle_probe.h"
 
-#include "window/main_window_state.h"
+#include "shell/main_window_state.h"
 #include "app/shell/catalogue_tree.h"
 #include "app/shell/main_window.h"
 #include "app/web/pane_bridge.h"

@@ -1,6 +1,6 @@
 #include "app/shell/toolbar_view.h"
 
-#include "window/main_window_state.h"
+#include "shell/main_window_state.h"
 #include "app/web/handler_queue.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "app/web/pane_bridge.h"
 
-#include "window/main_window_state.h"
+#include "shell/main_window_state.h"
 #include "platform/headless_loader.h"
 #include "app/web/bridge_endpoint.h"
 #include "app/web/empty_page.h"

@@ -1,6 +1,6 @@
 #include "app/windows/window_views.h"
 
-#include "window/main_window_state.h"
+#include "shell/main_window_state.h"
 #include "shell/clock_panel.h"
 
 #include <QCheckBox>

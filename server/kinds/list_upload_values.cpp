@@ -2,7 +2,7 @@
 // name of every tab's tree ("parent/node", as the upload window builds it) with the
 // problem counts its pages can have, and the province and grade lists. The site refuses
 // anything else.
-#include "window/main_window_state.h"
+#include "shell/main_window_state.h"
 #include "platform/headless_loader.h"
 #include "platform/modal_window.h"
 #include "platform/ui_port.h"

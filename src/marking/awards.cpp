@@ -1,6 +1,6 @@
 #include "marking/awards.h"
 
-#include "window/main_window_state.h"
+#include "window/window_state.h"
 #include "base/save_notice.h"
 #include "marking/history_list.h"
 #include "platform/settings_values.h"
@@ -80,7 +80,7 @@ QString AwardRecordText(const QString& parentText, const QString& nodeText, long
         + QStringLiteral("-->") + date;
 }
 
-void StoreMedal(MainWindowState& f, const QString& recordText)
+void StoreMedal(WindowState& f, const QString& recordText)
 {
     long stored = 0;
     // Read again under the lock: another copy of the program may have added medals since.
@@ -101,7 +101,7 @@ QString MedalSentence()
     return QStringLiteral("<b>每当你得到一个100分的时候，就会得到一块奖牌。</b><br>");
 }
 
-QString AwardTable(MainWindowState& f)
+QString AwardTable(WindowState& f)
 {
     const QStringList medals = storedMedalTexts(*f.settings);
     if (medals.isEmpty()) return QString();

@@ -1,8 +1,9 @@
-#include "window/main_window_state.h"
+#include "window/window_state.h"
 #include "base/text_file.h"
 #include "marking/awards.h"
 #include "marking/history_list.h"
 #include "marking/history_record.h"
+#include "marking/page_handlers.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,7 +20,7 @@ dom::Node* enclosingLink(dom::Node* n)
 
 // The record a link names, only when it is one the list shows: a name or a path
 // leading anywhere but into the history folder names nothing.
-QString recordOfLink(MainWindowState& f, const dom::Node* link)
+QString recordOfLink(WindowState& f, const dom::Node* link)
 {
     QString href = link->attribute(QStringLiteral("href"));
     if (href.startsWith(QStringLiteral("file:"), Qt::CaseInsensitive)) href = QUrl(href).toLocalFile();
@@ -35,21 +36,21 @@ QString recordOfLink(MainWindowState& f, const dom::Node* link)
 
 } // namespace
 
-void MainWindowState::onBodyMouseUp(dom::Node* target)
+void marking::OnBodyMouseUp(WindowState& f, dom::Node* target)
 {
-    if (!session.historyListShown) return;
+    if (!f.session.historyListShown) return;
     dom::Node* link = enclosingLink(target);
-    if (!link || !bound.body.node) return;
-    const QString name = recordOfLink(*this, link);
-    const QString path = QDir(marking::HistoryFolder(*this, false)).filePath(name);
+    if (!link || !f.bound.body.node) return;
+    const QString name = recordOfLink(f, link);
+    const QString path = QDir(marking::HistoryFolder(f, false)).filePath(name);
     if (link->innerText() == QStringLiteral("删除")) {
         if (!name.isEmpty()) QFile::remove(path);
-        marking::ShowHistoryList(*bound.body.node, *this, marking::MedalSentence() + marking::AwardTable(*this));
-        session.historyListShown = true;
+        marking::ShowHistoryList(*f.bound.body.node, f, marking::MedalSentence() + marking::AwardTable(f));
+        f.session.historyListShown = true;
         return;
     }
     if (name.isEmpty()) return;
-    session.historyListShown = false;
+    f.session.historyListShown = false;
     const std::optional<QString> record = textfile::readData(path);
-    bound.body.node->setInnerHTML(record ? *record : textfile::MissingFileNote(QStringLiteral("history\\") + name));
+    f.bound.body.node->setInnerHTML(record ? *record : textfile::MissingFileNote(QStringLiteral("history\\") + name));
 }

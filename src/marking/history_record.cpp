@@ -1,6 +1,6 @@
 #include "marking/history_record.h"
 
-#include "window/main_window_state.h"
+#include "window/window_state.h"
 #include "base/safe_file.h"
 #include "base/save_notice.h"
 #include "window/user_folder.h"
@@ -17,7 +17,7 @@
 
 namespace marking {
 
-QString HistoryFolder(MainWindowState& f, bool create)
+QString HistoryFolder(WindowState& f, bool create)
 {
     QString dir = f.programPath(QStringLiteral("history"));
     // "history" beside the program that is a file, not a folder: the records go to the
@@ -87,7 +87,7 @@ QString encodableText(const QString& text)
 }
 } // namespace
 
-QString HistoryRecordText(MainWindowState& f)
+QString HistoryRecordText(WindowState& f)
 {
     const QDateTime now = Now();
     QString page;
@@ -108,7 +108,7 @@ QString HistoryRecordText(MainWindowState& f)
         + TimeText(now.time()) + QStringLiteral("<br><br>") + page;
 }
 
-QString WriteHistoryRecord(MainWindowState& f, const QString& parentText, const QString& nodeText, qint32 score)
+QString WriteHistoryRecord(WindowState& f, const QString& parentText, const QString& nodeText, qint32 score)
 {
     f.stopwatch.setEnabled(false);
     f.session.exerciseOpen = false;

@@ -1,4 +1,4 @@
-#include "window/main_window_state.h"
+#include "window/window_state.h"
 #include "marking/marking_rules.h"
 #include "pages/gcd_pages.h"
 #include "pages/geometry_text_pages.h"

@@ -6,12 +6,12 @@
 #include <QString>
 #include <optional>
 
-class MainWindowState;
+class WindowState;
 
 namespace marking {
 
 struct Context {
-    MainWindowState& f;
+    WindowState& f;
     dom::Document* doc = nullptr;  // the bound document (bound.document)
     long code = 0;                 // the topic code the page's kind drew
     QString PT, NT;                // the selected node's parent's and its own display texts

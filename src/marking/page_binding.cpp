@@ -1,74 +1,75 @@
-#include "window/main_window_state.h"
+#include "window/window_state.h"
 #include "marking/choice_keyboard.h"
 #include "marking/marking_rules.h"
+#include "marking/page_handlers.h"
 
 namespace {
-const TreeNode* selectedNode(const MainWindowState& f) { return f.tree.selectedItem(); }
+const TreeNode* selectedNode(const WindowState& f) { return f.tree.selectedItem(); }
 // The radios the drawn page's kind binds.
-exercise::PageRadios drawnRadios(const MainWindowState& f)
+exercise::PageRadios drawnRadios(const WindowState& f)
 {
     return f.session.drawnKind ? f.session.drawnKind->radios : exercise::PageRadios::None;
 }
 } // namespace
 
-bool MainWindowState::onDocumentClick()
+bool marking::OnDocumentClick(WindowState& f)
 {
-    dom::Document* doc = bound.document.doc ? bound.document.doc.get() : mainPane.document();
-    bind(bound.finishButton, doc ? doc->first(QStringLiteral("finish")) : nullptr);
+    dom::Document* doc = f.bound.document.doc ? f.bound.document.doc.get() : f.mainPane.document();
+    f.bind(f.bound.finishButton, doc ? doc->first(QStringLiteral("finish")) : nullptr);
     // False cancels the browser's own action for every click in the page.
     return false;
 }
 
 // Every step runs whatever the others found; a test that cannot be read counts as passed.
-void MainWindowState::onDocumentMouseDown()
+void marking::OnDocumentMouseDown(WindowState& f)
 {
-    dom::Document* doc = bound.document.doc ? bound.document.doc.get() : mainPane.document();
+    dom::Document* doc = f.bound.document.doc ? f.bound.document.doc.get() : f.mainPane.document();
     if (!doc) return;
     auto element = [doc](const QString& name) { return doc->first(name); };
-    const TreeNode* sel = selectedNode(*this);
+    const TreeNode* sel = selectedNode(f);
     using exercise::PageRadios;
-    const PageRadios radios = drawnRadios(*this);
+    const PageRadios radios = drawnRadios(f);
 
-    if (session.historyListShown) bind(bound.body, doc->body());
+    if (f.session.historyListShown) f.bind(f.bound.body, doc->body());
 
     if (!sel || radios == PageRadios::LevelAnswers)
-        for (int i = 0; i < 4; ++i) bind(bound.levelAnswerRadios[static_cast<size_t>(i)], element(QStringLiteral("R%1").arg(i + 1)));
+        for (int i = 0; i < 4; ++i) f.bind(f.bound.levelAnswerRadios[static_cast<size_t>(i)], element(QStringLiteral("R%1").arg(i + 1)));
 
     if (!sel || radios == PageRadios::LevelAnswers || radios == PageRadios::LevelSpeeds)
-        for (int i = 0; i < 3; ++i) bind(bound.levelSpeedRadios[static_cast<size_t>(i)], element(QStringLiteral("n%1").arg(i + 1)));
+        for (int i = 0; i < 3; ++i) f.bind(f.bound.levelSpeedRadios[static_cast<size_t>(i)], element(QStringLiteral("n%1").arg(i + 1)));
 
     // Steps 4 to 6 share one block; with no node or no parent all three run it alike.
     const bool parentUnknown = !sel || !sel->parent;
     if (parentUnknown || radios == PageRadios::Choice) {
-        for (int i = 0; i < 4; ++i) bind(bound.choiceRadios[static_cast<size_t>(i)], element(QStringLiteral("R%1").arg(i + 1)));
+        for (int i = 0; i < 4; ++i) f.bind(f.bound.choiceRadios[static_cast<size_t>(i)], element(QStringLiteral("R%1").arg(i + 1)));
         const dom::Node* answer = element(QStringLiteral("answer"));
-        const dom::Node* r4 = bound.choiceRadios[3].node;
+        const dom::Node* r4 = f.bound.choiceRadios[3].node;
         if (!r4 || r4->value().isEmpty()) {
-            choice.byRadio = false;
-            choice.fieldEmpty = !answer || answer->value().isEmpty();
+            f.choice.byRadio = false;
+            f.choice.fieldEmpty = !answer || answer->value().isEmpty();
         } else {
-            choice.byRadio = true;
+            f.choice.byRadio = true;
         }
     }
 }
 
 // A choice radio ticks itself (the browser's own tick was cancelled); the last one released decides.
-void MainWindowState::onChoiceReleased(int index)
+void marking::OnChoiceReleased(WindowState& f, int index)
 {
     if (index < 0 || index > 3) return;
-    dom::Node* released = bound.choiceRadios[static_cast<size_t>(index)].node;
+    dom::Node* released = f.bound.choiceRadios[static_cast<size_t>(index)].node;
     if (!released) return;
-    choice.right = released->tag() == QStringLiteral("good");
+    f.choice.right = released->tag() == QStringLiteral("good");
     released->setChecked(true);
     for (int i = 0; i < 4; ++i)
         if (i != index)
-            if (dom::Node* other = bound.choiceRadios[static_cast<size_t>(i)].node) other->setChecked(false);
-    choice.byRadio = true;
+            if (dom::Node* other = f.bound.choiceRadios[static_cast<size_t>(i)].node) other->setChecked(false);
+    f.choice.byRadio = true;
 }
 
 // The level game's radios are handled with the game.
 
-void TickChoiceRadioClicked(MainWindowState& f, const dom::Node* control)
+void TickChoiceRadioClicked(WindowState& f, const dom::Node* control)
 {
     const TreeNode* sel = selectedNode(f);
     dom::Document* doc = control ? control->document() : nullptr;
@@ -80,5 +81,5 @@ void TickChoiceRadioClicked(MainWindowState& f, const dom::Node* control)
         f.bind(f.bound.choiceRadios[static_cast<size_t>(i)], radio);
         if (radio == control) index = i;
     }
-    if (index >= 0) f.onChoiceReleased(index);
+    if (index >= 0) marking::OnChoiceReleased(f, index);
 }

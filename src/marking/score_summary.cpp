@@ -1,4 +1,4 @@
-#include "window/main_window_state.h"
+#include "window/window_state.h"
 #include "marking/awards.h"
 #include "marking/marking_clock.h"
 #include "marking/marking_rules.h"
@@ -10,7 +10,7 @@ namespace marking {
 
 void ScoreSummary(Context& c)
 {
-    MainWindowState& f = c.f;
+    WindowState& f = c.f;
     const QString seconds = QString::number(f.session.exerciseSeconds);
     if (c.score != 100) {
         c.note(QStringLiteral("<br>你的得分是") + QString::number(c.score) + QStringLiteral("分，用时") + seconds + QStringLiteral("秒！"));
@@ -36,7 +36,7 @@ void OfferUpload(Context& c)
 {
     if (!c.uploadOffer) return;
     const Context::UploadOffer offer = *std::exchange(c.uploadOffer, std::nullopt);
-    MainWindowState& f = c.f;
+    WindowState& f = c.f;
     // The marked page's time stands while the upload question and window are open, in the
     // status bar as on the page; a page that stays open for more marking goes on after.
     struct Pause {

@@ -1,4 +1,4 @@
-#include "window/main_window_state.h"
+#include "window/window_state.h"
 #include "base/number_helpers.h"
 #include "marking/answer_compare.h"
 #include "marking/marking_rules.h"

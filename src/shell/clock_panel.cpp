@@ -1,6 +1,6 @@
 #include "shell/clock_panel.h"
 
-#include "window/main_window_state.h"
+#include "window/window_state.h"
 #include "base/number_helpers.h"
 
 #include <cmath>
@@ -10,14 +10,14 @@
 namespace {
 
 // The panel lives as long as its window's clockTicker handler; the map only finds it.
-std::map<const MainWindowState*, ClockPanel*>& registry()
+std::map<const WindowState*, ClockPanel*>& registry()
 {
-    static std::map<const MainWindowState*, ClockPanel*> panels;
+    static std::map<const WindowState*, ClockPanel*> panels;
     return panels;
 }
 
 struct OwnedPanel {
-    const MainWindowState* state;
+    const WindowState* state;
     ClockPanel panel;
     ~OwnedPanel()
     {
@@ -26,7 +26,7 @@ struct OwnedPanel {
     }
 };
 
-ClockPanel& panelOf(MainWindowState& f)
+ClockPanel& panelOf(WindowState& f)
 {
     if (!ClockPanelOf(f)) InstallClockPanel(f);
     return *ClockPanelOf(f);
@@ -42,21 +42,21 @@ QString stepped(const QString& text, int top, bool up)
     return v > 0 ? numbers::NumText(v - 1) : QString::number(top);
 }
 
-void stepHours(MainWindowState& f, bool up)
+void stepHours(WindowState& f, bool up)
 {
     ClockPanel& p = panelOf(f);
     p.hoursText = stepped(p.hoursText, 23, up);
     onClockTextsChanged(f);
 }
 
-void stepMinutes(MainWindowState& f, bool up)
+void stepMinutes(WindowState& f, bool up)
 {
     ClockPanel& p = panelOf(f);
     p.minutesText = stepped(p.minutesText, 59, up);
     onClockTextsChanged(f);
 }
 
-void stepSeconds(MainWindowState& f, bool up)
+void stepSeconds(WindowState& f, bool up)
 {
     ClockPanel& p = panelOf(f);
     p.secondsText = stepped(p.secondsText, 59, up);
@@ -65,16 +65,16 @@ void stepSeconds(MainWindowState& f, bool up)
 
 } // namespace
 
-void InstallClockPanel(MainWindowState& f)
+void InstallClockPanel(WindowState& f)
 {
     auto owned = std::make_shared<OwnedPanel>();
     owned->state = &f;
     registry()[&f] = &owned->panel;
-    MainWindowState* state = &f;
+    WindowState* state = &f;
     f.clockTicker.onTick = [state, owned] { onClockTick(*state); };
 }
 
-ClockPanel* ClockPanelOf(const MainWindowState& f)
+ClockPanel* ClockPanelOf(const WindowState& f)
 {
     auto it = registry().find(&f);
     return it == registry().end() ? nullptr : it->second;
@@ -87,7 +87,7 @@ float HourAngleOf(double hour, float minuteAngle)
     return static_cast<float>(hour * (360.0 / 12.0) + share);
 }
 
-void MoveHand(const MainWindowState& f, ClockLine& line, float angle, float length)
+void MoveHand(const WindowState& f, ClockLine& line, float angle, float length)
 {
     const double r = (static_cast<double>(angle) - 90.0) / 180.0 * 3.14159265358979;
     line.X1 = f.clock.centerX;
@@ -96,11 +96,11 @@ void MoveHand(const MainWindowState& f, ClockLine& line, float angle, float leng
     line.Y2 = static_cast<float>(f.clock.centerY + static_cast<double>(length) * std::sin(r));
 }
 
-float SecondHandLength(const MainWindowState& f) { return f.clock.radius; }
-float MinuteHandLength(const MainWindowState& f) { return static_cast<float>(f.clock.radius / 5.0 * 4.0); }
-float HourHandLength(const MainWindowState& f) { return static_cast<float>(f.clock.radius / 1.5); }
+float SecondHandLength(const WindowState& f) { return f.clock.radius; }
+float MinuteHandLength(const WindowState& f) { return static_cast<float>(f.clock.radius / 5.0 * 4.0); }
+float HourHandLength(const WindowState& f) { return static_cast<float>(f.clock.radius / 1.5); }
 
-void DrawClockHands(MainWindowState& f, const QTime& now)
+void DrawClockHands(WindowState& f, const QTime& now)
 {
     ClockPanel& p = panelOf(f);
     f.clock.secondAngle = static_cast<float>(now.second() * (360.0 / 60.0));
@@ -115,7 +115,7 @@ void DrawClockHands(MainWindowState& f, const QTime& now)
     p.changed();
 }
 
-void onClockTextsChanged(MainWindowState& f)
+void onClockTextsChanged(WindowState& f)
 {
     // All three hands follow the boxes, as the live clock sets them: the hour hand also
     // moves on with the minutes.
@@ -129,12 +129,12 @@ void onClockTextsChanged(MainWindowState& f)
     p.changed();
 }
 
-void onClockTick(MainWindowState& f)
+void onClockTick(WindowState& f)
 {
     DrawClockHands(f, QTime::currentTime());
 }
 
-void onFreezeClicked(MainWindowState& f, bool ticked)
+void onFreezeClicked(WindowState& f, bool ticked)
 {
     ClockPanel& p = panelOf(f);
     p.frozen = ticked;
@@ -142,9 +142,9 @@ void onFreezeClicked(MainWindowState& f, bool ticked)
     p.changed();
 }
 
-void onHoursDown(MainWindowState& f) { stepHours(f, false); }
-void onHoursUp(MainWindowState& f) { stepHours(f, true); }
-void onMinutesDown(MainWindowState& f) { stepMinutes(f, false); }
-void onMinutesUp(MainWindowState& f) { stepMinutes(f, true); }
-void onSecondsDown(MainWindowState& f) { stepSeconds(f, false); }
-void onSecondsUp(MainWindowState& f) { stepSeconds(f, true); }
+void onHoursDown(WindowState& f) { stepHours(f, false); }
+void onHoursUp(WindowState& f) { stepHours(f, true); }
+void onMinutesDown(WindowState& f) { stepMinutes(f, false); }
+void onMinutesUp(WindowState& f) { stepMinutes(f, true); }
+void onSecondsDown(WindowState& f) { stepSeconds(f, false); }
+void onSecondsUp(WindowState& f) { stepSeconds(f, true); }

@@ -5,7 +5,7 @@
 #include <QTime>
 #include <functional>
 
-class MainWindowState;
+class WindowState;
 
 // The clock face's inner width and height: its 344 × 344 pixel picture, in twips.
 inline constexpr float kClockFaceTwips = 344 * 15;
@@ -26,29 +26,29 @@ struct ClockPanel {
 };
 
 // Makes the panel of a new main window and wires clockTicker to it.
-void InstallClockPanel(MainWindowState& f);
+void InstallClockPanel(WindowState& f);
 // The panel of a main window (null before InstallClockPanel).
-ClockPanel* ClockPanelOf(const MainWindowState& f);
+ClockPanel* ClockPanelOf(const WindowState& f);
 
 // The hour hand's angle for an hour value (0 to 23) and the minute hand's angle.
 float HourAngleOf(double hour, float minuteAngle);
 // Moves a hand's free end to the angle (degrees clockwise from 12) at the length.
-void MoveHand(const MainWindowState& f, ClockLine& line, float angle, float length);
-float SecondHandLength(const MainWindowState& f);
-float MinuteHandLength(const MainWindowState& f);
-float HourHandLength(const MainWindowState& f);
+void MoveHand(const WindowState& f, ClockLine& line, float angle, float length);
+float SecondHandLength(const WindowState& f);
+float MinuteHandLength(const WindowState& f);
+float HourHandLength(const WindowState& f);
 
 // All three hands and texts from a time of day.
-void DrawClockHands(MainWindowState& f, const QTime& now);
+void DrawClockHands(WindowState& f, const QTime& now);
 // The boxes were typed into or stepped: the hands show the time they hold.
-void onClockTextsChanged(MainWindowState& f);
+void onClockTextsChanged(WindowState& f);
 // clockTicker's tick: the computer's time.
-void onClockTick(MainWindowState& f);
+void onClockTick(WindowState& f);
 // The freeze box was clicked to the given state.
-void onFreezeClicked(MainWindowState& f, bool ticked);
-void onHoursDown(MainWindowState& f);
-void onHoursUp(MainWindowState& f);
-void onMinutesDown(MainWindowState& f);
-void onMinutesUp(MainWindowState& f);
-void onSecondsDown(MainWindowState& f);
-void onSecondsUp(MainWindowState& f);
+void onFreezeClicked(WindowState& f, bool ticked);
+void onHoursDown(WindowState& f);
+void onHoursUp(WindowState& f);
+void onMinutesDown(WindowState& f);
+void onMinutesUp(WindowState& f);
+void onSecondsDown(WindowState& f);
+void onSecondsUp(WindowState& f);

@@ -1,4 +1,4 @@
-#include "window/main_window_state.h"
+#include "shell/main_window_state.h"
 #include "shell/clock_panel.h"
 
 void MainWindowState::resize(float W, float H, float T, float S, float tabRowHeight, float tabBorder)

@@ -1,5 +1,5 @@
 #include "catalogue/tabs.h"
-#include "window/main_window_state.h"
+#include "shell/main_window_state.h"
 #include "pages/memory_game_page.h"
 
 #include "shell/clock_panel.h"
@@ -11,7 +11,7 @@
 void installToolbarButtons(Toolbar& toolbar);
 
 MainWindowState::MainWindowState(const QString& programDir, UiPort& port, std::unique_ptr<SettingsStore> store)
-    : folder(programDir), ui(port), settings(std::move(store)), tabs(TabCaptions())
+    : WindowState(programDir, port, std::move(store), TabCaptions())
 {
     installToolbarButtons(toolbar);
     InstallClockPanel(*this);

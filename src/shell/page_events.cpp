@@ -1,4 +1,4 @@
-#include "window/main_window_state.h"
+#include "shell/main_window_state.h"
 #include "marking/choice_keyboard.h"
 #include "pages/level_game.h"
 #include "shell/labelled_control.h"

@@ -1,4 +1,4 @@
-#include "window/main_window_state.h"
+#include "shell/main_window_state.h"
 #include "catalogue/tabs.h"
 #include "base/number_helpers.h"
 #include "window/user_folder.h"

@@ -1,6 +1,6 @@
 #include "shell/timers.h"
 
-#include "window/main_window_state.h"
+#include "window/window_state.h"
 #include "shell/dialogs/shell_log.h"
 
 void StopwatchTick(ExerciseSession& session, StatusBar& statusBar)

@@ -1,4 +1,4 @@
-#include "window/main_window_state.h"
+#include "shell/main_window_state.h"
 #include "marking/history_list.h"
 #include "marking/history_record.h"
 #include "platform/modal_window.h"

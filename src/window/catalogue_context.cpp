@@ -1,8 +1,8 @@
 #include "window/catalogue_context.h"
 
-#include "window/main_window_state.h"
+#include "window/window_state.h"
 
-CatalogueContext::CatalogueContext(MainWindowState& state)
+CatalogueContext::CatalogueContext(WindowState& state)
     : tree(state.tree), fileList(state.fileList), lessonLines(state.texts.lessonLines), folder(state.folder)
 {
 }

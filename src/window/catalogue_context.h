@@ -9,11 +9,11 @@
 #include <QString>
 #include <QStringList>
 
-class MainWindowState;
+class WindowState;
 
 struct CatalogueContext {
     // Implicit, as PageContext: a caller that holds the window hands it over as it is.
-    CatalogueContext(MainWindowState& state); // NOLINT(google-explicit-constructor)
+    CatalogueContext(WindowState& state); // NOLINT(google-explicit-constructor)
 
     TreeView& tree;
     FileList& fileList;

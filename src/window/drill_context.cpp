@@ -1,5 +1,5 @@
 #include "window/drill_context.h"
 
-#include "window/main_window_state.h"
+#include "window/window_state.h"
 
-DrillContext::DrillContext(MainWindowState& state) : page(state), session(state.session), statusBar(state.statusBar) {}
+DrillContext::DrillContext(WindowState& state) : page(state), session(state.session), statusBar(state.statusBar) {}

@@ -6,11 +6,11 @@
 #include "window/page_context.h"
 #include "window/page_state.h"
 
-class MainWindowState;
+class WindowState;
 
 struct DrillContext {
     // Implicit, as PageContext: a caller that holds the window hands it over as it is.
-    DrillContext(MainWindowState& state); // NOLINT(google-explicit-constructor)
+    DrillContext(WindowState& state); // NOLINT(google-explicit-constructor)
 
     PageContext page;
     ExerciseSession& session;

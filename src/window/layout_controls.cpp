@@ -1,5 +1,5 @@
 #include "window/layout_controls.h"
 
-#include "window/main_window_state.h"
+#include "window/window_state.h"
 
-LayoutControls::LayoutControls(const MainWindowState& state) : toolbar(state.toolbar), tabCaption(state.selectedTabCaption()) {}
+LayoutControls::LayoutControls(const WindowState& state) : toolbar(state.toolbar), tabCaption(state.selectedTabCaption()) {}

@@ -5,11 +5,11 @@
 
 #include <QString>
 
-class MainWindowState;
+class WindowState;
 
 struct LayoutControls {
     // Implicit, as PageContext: a caller that holds the window hands it over as it is.
-    LayoutControls(const MainWindowState& state); // NOLINT(google-explicit-constructor)
+    LayoutControls(const WindowState& state); // NOLINT(google-explicit-constructor)
 
     const Toolbar& toolbar;
     QString tabCaption;

@@ -13,11 +13,11 @@
 #include <QString>
 #include <functional>
 
-class MainWindowState;
+class WindowState;
 
 struct LevelGameContext {
     // Implicit, as PageContext: a caller that holds the window hands it over as it is.
-    LevelGameContext(MainWindowState& state); // NOLINT(google-explicit-constructor)
+    LevelGameContext(WindowState& state); // NOLINT(google-explicit-constructor)
 
     RandomSource& rnd;
     LevelGameState& game;

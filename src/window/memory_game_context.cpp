@@ -1,8 +1,8 @@
 #include "window/memory_game_context.h"
 
-#include "window/main_window_state.h"
+#include "window/window_state.h"
 
-MemoryGameContext::MemoryGameContext(MainWindowState& state)
+MemoryGameContext::MemoryGameContext(WindowState& state)
     : page(state), seconds(state.options.memoryGameSeconds), game(state.memoryGame), countdown(state.memoryCountdown),
       mainPane(state.mainPane), bindDocument([&state] { state.bindDocument(state.bound.document, state.mainPane); })
 {

@@ -9,11 +9,11 @@
 
 #include <functional>
 
-class MainWindowState;
+class WindowState;
 
 struct MemoryGameContext {
     // Implicit, as PageContext: a caller that holds the window hands it over as it is.
-    MemoryGameContext(MainWindowState& state); // NOLINT(google-explicit-constructor)
+    MemoryGameContext(WindowState& state); // NOLINT(google-explicit-constructor)
 
     PageContext page;
     const long& seconds;

@@ -1,9 +1,9 @@
 #include "window/page_actions.h"
 
-#include "window/main_window_state.h"
+#include "window/window_state.h"
 #include "window/web_address.h"
 
-PageActions::PageActions(MainWindowState& state) : state_(state) {}
+PageActions::PageActions(WindowState& state) : state_(state) {}
 
 QString PageActions::programPath() const { return state_.programPath(); }
 

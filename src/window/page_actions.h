@@ -8,12 +8,12 @@
 
 #include <QString>
 
-class MainWindowState;
+class WindowState;
 
 class PageActions {
 public:
     // Implicit, as PageContext: a caller that holds the window hands it over as it is.
-    PageActions(MainWindowState& state); // NOLINT(google-explicit-constructor)
+    PageActions(WindowState& state); // NOLINT(google-explicit-constructor)
 
     // The program folder, as addresses below it begin.
     QString programPath() const;
@@ -31,5 +31,5 @@ public:
     QString serverAddress(const QString& pathAndQuery) const;
 
 private:
-    MainWindowState& state_;
+    WindowState& state_;
 };

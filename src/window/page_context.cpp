@@ -1,8 +1,8 @@
 #include "window/page_context.h"
 
-#include "window/main_window_state.h"
+#include "window/window_state.h"
 
-PageContext::PageContext(MainWindowState& state)
+PageContext::PageContext(WindowState& state)
     : rnd(state.rnd), folder(state.folder), ui(state.ui), problemCount(state.options.problemCount),
       answerField{state.options.answerFieldHeight, state.options.answerFieldFontSize},
       decimalPlaces(state.options.decimalPlaces),

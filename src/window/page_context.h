@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <functional>
 
-class MainWindowState;
+class WindowState;
 class UiPort;
 
 struct AnswerFieldStyle {
@@ -20,7 +20,7 @@ struct AnswerFieldStyle {
 struct PageContext {
     // The window's services and options as they stand. Implicit, so a caller that holds
     // the window hands it over as it is.
-    PageContext(MainWindowState& state); // NOLINT(google-explicit-constructor)
+    PageContext(WindowState& state); // NOLINT(google-explicit-constructor)
 
     RandomSource& rnd;
     const ProgramFolder& folder;

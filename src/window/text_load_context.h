@@ -7,11 +7,11 @@
 
 #include <QString>
 
-class MainWindowState;
+class WindowState;
 
 struct TextLoadContext {
     // Implicit, as PageContext: a caller that holds the window hands it over as it is.
-    TextLoadContext(MainWindowState& state); // NOLINT(google-explicit-constructor)
+    TextLoadContext(WindowState& state); // NOLINT(google-explicit-constructor)
 
     const ProgramFolder& folder;
     TextCaches& texts;

@@ -1,6 +1,6 @@
 #include "window/user_folder.h"
 
-#include "window/main_window_state.h"
+#include "window/window_state.h"
 #include "base/safe_file.h"
 #include "base/save_notice.h"
 
@@ -84,7 +84,7 @@ QString UserDataFolder()
     return UserLocation(QStandardPaths::AppDataLocation);
 }
 
-void PrepareUserFiles(MainWindowState& f)
+void PrepareUserFiles(WindowState& f)
 {
     savenotice::setSink(&f, [&f](const QString& text) { f.showMessage(text); });
     const QString program = f.folder.rootPath();

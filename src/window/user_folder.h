@@ -3,13 +3,13 @@
 // else in the user's data folder, with the shipped password copied there.
 #include <QString>
 
-class MainWindowState;
+class WindowState;
 
 // Chooses the place (once, first thing at start-up), moves the settings file there if it
 // was beside the program, removes temporary files of saves that never finished and says
 // once when neither place can be written. Also makes the state the receiver of the
 // messages of saves that fail.
-void PrepareUserFiles(MainWindowState& f);
+void PrepareUserFiles(WindowState& f);
 
 // Carries the user's files beside the program over to the user's folder at its first use:
 // the password, upload details, install.id and settings, and the records. A file that

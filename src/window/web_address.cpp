@@ -1,6 +1,6 @@
 #include "window/web_address.h"
 
-#include "window/main_window_state.h"
+#include "window/window_state.h"
 
 #include <QUrl>
 
@@ -9,7 +9,7 @@ QString QueryValue(const QString& value)
     return QString::fromLatin1(QUrl::toPercentEncoding(value));
 }
 
-QString ServerAddress(const MainWindowState& f, const QString& pathAndQuery)
+QString ServerAddress(const WindowState& f, const QString& pathAndQuery)
 {
     const QString host = f.webHost();
     if (host.isEmpty()) return QString();

@@ -1,7 +1,7 @@
 // The web bridge against the real web view: the view and the mirror stay equal through
 // loads and writes, typing and clicks come back with the right elements, the main
 // pane's clicks and guarded navigations leave its document in place.
-#include "window/main_window_state.h"
+#include "shell/main_window_state.h"
 #include "support/gui_test_main.h"
 #include "support/program_copy.h"
 #include "gui_host_window.h"

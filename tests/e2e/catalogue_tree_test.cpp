@@ -1,7 +1,7 @@
 // The catalogue tree in the real window keeps its column exactly as wide as the view
 // itself measures the labels that show, through clicks, a child's expanding and
 // collapsing and tab changes, although it measures each label only once.
-#include "window/main_window_state.h"
+#include "shell/main_window_state.h"
 #include "driver_host.h"
 #include "support/gui_test_main.h"
 #include "support/scripted_window.h"

@@ -3,7 +3,7 @@
 // and shows whole labels, fraction pages fit the pane after marking, the clock panel
 // shows all of itself, Qt's own buttons speak Chinese and the driver's windows are the
 // real dialogs.
-#include "window/main_window_state.h"
+#include "shell/main_window_state.h"
 #include "driver_host.h"
 #include "support/gui_test_main.h"
 #include "support/scripted_window.h"

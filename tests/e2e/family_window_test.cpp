@@ -3,7 +3,7 @@
 // and Chinese, the upload carries the page's time, the window comes back as it was left,
 // the log-in window takes the password first, games fit the pane, and a page opened by a
 // link goes back with Alt+Left or the mouse's back button.
-#include "window/main_window_state.h"
+#include "shell/main_window_state.h"
 #include "driver_host.h"
 #include "gui_host_window.h"
 #include "platform/modal_window.h"

@@ -2,7 +2,7 @@
 // folder with no script error, fits the second pane of the window at its design size
 // without scrolling sideways, and a scripted play (tests/e2e/game_plays.json, events
 // sent into the page, the game's clock run ahead) changes the score and ends the game.
-#include "window/main_window_state.h"
+#include "shell/main_window_state.h"
 #include "support/gui_test_main.h"
 #include "support/program_copy.h"
 #include "gui_host_window.h"

@@ -2,7 +2,7 @@
 // starts: it serves as the embedded site does, its clock can be fixed before it is opened,
 // and a program without the module runs on with no site and says why, as it does when its
 // site cannot start.
-#include "window/main_window_state.h"
+#include "shell/main_window_state.h"
 #include "app/shell/own_site_module.h"
 #include "support/gui_test_main.h"
 #include "support/scripted_window.h"

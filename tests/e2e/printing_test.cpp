@@ -2,7 +2,7 @@
 // holds the problems without their answers, the marks once handed in, and a long page
 // on several pages with no problem cut; 两列 sets the problems side by side in the real
 // view, holds for later pages, leaves other pages alone and changes no marking.
-#include "window/main_window_state.h"
+#include "shell/main_window_state.h"
 #include "base/text_file.h"
 #include "driver_host.h"
 #include "support/gui_test_main.h"

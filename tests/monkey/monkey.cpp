@@ -1,7 +1,7 @@
 // tavorin-monkey: drives the whole core headless with random actions from a seed and
 // checks after each step that the program still answers. A failing run names its seed
 // and step; --verbose lists every action to replay it.
-#include "window/main_window_state.h"
+#include "shell/main_window_state.h"
 #include "headless_host.h"
 #include "monkey_ui.h"
 #include "odd_texts.h"

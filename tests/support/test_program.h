@@ -2,7 +2,7 @@
 // A whole program on a temporary copy of the built program folder, with loads
 // completed on demand and message boxes answered from a queue.
 #include "catalogue/tabs.h"
-#include "window/main_window_state.h"
+#include "shell/main_window_state.h"
 #include "platform/headless_loader.h"
 #include "platform/modal_window.h"
 #include "support/program_copy.h"

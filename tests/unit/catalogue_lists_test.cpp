@@ -3,7 +3,7 @@
 #include "catalogue/branch_builders.h"
 #include "catalogue/lesson_list.h"
 #include "catalogue/scientist_names.h"
-#include "window/main_window_state.h"
+#include "shell/main_window_state.h"
 #include "base/text_file.h"
 
 #include <QDir>

@@ -110,7 +110,7 @@ private slots:
         ClockPanel& c = *ClockPanelOf(f);
         QString* box[] = {&c.hoursText, &c.minutesText, &c.secondsText};
         *box[spinner - 1] = before;
-        using Step = void (*)(MainWindowState&);
+        using Step = void (*)(WindowState&);
         const Step steps[3][2] = {{onHoursDown, onHoursUp}, {onMinutesDown, onMinutesUp},
                                   {onSecondsDown, onSecondsUp}};
         steps[spinner - 1][up ? 1 : 0](f);

@@ -2,7 +2,7 @@
 // are read back as a child sees them (fractions stacked in tables) and evaluated here
 // with a separate rational parser, so every tag and every step is checked against
 // the value the page shows.
-#include "window/main_window_state.h"
+#include "shell/main_window_state.h"
 #include "pages/exercise_kind.h"
 #include "pages/node_tag.h"
 #include "pages/fraction_complex.h"

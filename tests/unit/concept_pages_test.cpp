@@ -1,6 +1,6 @@
 // The two reference pages of the tab 基础概念 that are written into the main pane: the
 // English sentences (6007) and the geometric figures (6009).
-#include "window/main_window_state.h"
+#include "shell/main_window_state.h"
 #include "pages/concept_pages.h"
 #include "pages/exercise_kind.h"
 #include "pages/node_tag.h"

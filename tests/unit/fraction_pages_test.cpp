@@ -1,7 +1,7 @@
 // The fraction pages of the tab 分数和比例: rows from the template in texts.fractionRowTemplate, the draws
 // and their rejection rules, answers reduced to lowest terms, and the kinds that have
 // fewer denominator pairs than rows.
-#include "window/main_window_state.h"
+#include "shell/main_window_state.h"
 #include "pages/exercise_kind.h"
 #include "pages/node_tag.h"
 #include "pages/builtin_texts/fraction_row_template.h"

@@ -1,6 +1,6 @@
 // The pages of the maths-game tab: the descriptions, the animation pages in the second
 // pane, the other games' descriptions and the 24-point deal.
-#include "window/main_window_state.h"
+#include "shell/main_window_state.h"
 #include "pages/exercise_kind.h"
 #include "pages/node_tag.h"
 #include "pages/twenty_four_search.h"

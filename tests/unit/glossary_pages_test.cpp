@@ -1,6 +1,6 @@
 // The tab 基础概念: glossary entry nodes added once per visit of the tab, the entry
 // pages, the formula sheets in the main pane and the word lists in the second pane.
-#include "window/main_window_state.h"
+#include "shell/main_window_state.h"
 #include "pages/exercise_kind.h"
 #include "pages/node_tag.h"
 #include "support/test_program.h"

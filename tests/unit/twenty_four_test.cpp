@@ -1,6 +1,6 @@
 // The 24-point search: exact solution lists for known hands, and over every deal of
 // cards 1 to 10 that each listed text really makes 24 with the four cards.
-#include "window/main_window_state.h"
+#include "shell/main_window_state.h"
 #include "pages/twenty_four_page.h"
 #include "pages/twenty_four_search.h"
 #include "support/test_program.h"

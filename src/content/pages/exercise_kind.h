@@ -14,7 +14,7 @@
 
 #include <span>
 
-class MainWindowState;
+class WindowState;
 struct TreeNode;
 
 namespace exercise {
@@ -23,7 +23,7 @@ namespace exercise {
 // the window for the kinds that start timers, open another pane or load texts. Builders
 // that only draw hand `window` on as a PageContext.
 struct PageRequest {
-    MainWindowState& window;
+    WindowState& window;
     QChar family;
     long code;
     TreeNode* node;
@@ -86,7 +86,7 @@ constexpr bool CodeBeginsWith(long code, long prefix)
 }
 
 // Draws the page of a tag as a node click does; "" when no kind is selected.
-QString DrawPage(MainWindowState& window, QChar family, long code, TreeNode* node);
+QString DrawPage(WindowState& window, QChar family, long code, TreeNode* node);
 
 // The four-operation page of a tag as a node click draws it, with draws from `draw`: the
 // session keeps what the page leaves for its marking, and multiplication and division show

@@ -1,6 +1,6 @@
 #include "pages/exercise_kind.h"
 
-#include "window/main_window_state.h"
+#include "window/window_state.h"
 #include "base/page_grammar.h"
 #include "pages/authored_pages.h"
 #include "pages/brain_gym.h"
@@ -239,7 +239,7 @@ QString DrawFourOpPage(const DrillContext& drill, QChar family, long code, const
     return page;
 }
 
-QString DrawPage(MainWindowState& window, QChar family, long code, TreeNode* node)
+QString DrawPage(WindowState& window, QChar family, long code, TreeNode* node)
 {
     const Kind* kind = KindOf(family, code);
     if (!kind || !kind->build) return QString();

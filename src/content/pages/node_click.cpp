@@ -1,4 +1,5 @@
-#include "window/main_window_state.h"
+#include "pages/node_click.h"
+#include "window/window_state.h"
 #include "pages/exercise_kind.h"
 #include "pages/node_tag.h"
 #include "pages/grade_paper.h"
@@ -21,45 +22,45 @@ TagParts SplitTag(const QString& tag)
     return p;
 }
 
-void MainWindowState::onNodeClicked(TreeNode* node)
+void OnNodeClicked(WindowState& f, TreeNode* node)
 {
     if (!node) return;
-    dropReplacedContent();
-    ++startPageRequest.nodeClicks;
-    session.historyListShown = false;
-    stopwatch.setEnabled(true);
-    memoryCountdown.setEnabled(false);
-    choice.byRadio = false;
-    choice.right = false;
-    levelSecondsTimer.setEnabled(false);
-    session.exerciseOpen = true;
-    session.exerciseSeconds = 0;
-    session.medalEarned = false;
-    session.answersShown = false;
-    bringToFront(ScreenPane::Main);
-    session.topicCode = QStringLiteral("000");
+    f.dropReplacedContent();
+    ++f.startPageRequest.nodeClicks;
+    f.session.historyListShown = false;
+    f.stopwatch.setEnabled(true);
+    f.memoryCountdown.setEnabled(false);
+    f.choice.byRadio = false;
+    f.choice.right = false;
+    f.levelSecondsTimer.setEnabled(false);
+    f.session.exerciseOpen = true;
+    f.session.exerciseSeconds = 0;
+    f.session.medalEarned = false;
+    f.session.answersShown = false;
+    f.bringToFront(ScreenPane::Main);
+    f.session.topicCode = QStringLiteral("000");
 
     const TagParts tag = SplitTag(node->tag);
     if (tag.code == 0 || LeavesPageAsItWas(tag)) {
-        bind(bound.body, mainPane.document()->body());
+        f.bind(f.bound.body, f.mainPane.document()->body());
         const QString text = FourOpFamilyExplanation(tag.family);
         if (text.isEmpty()) return;
-        ShowWritablePage(mainPane, folder, startPage());
-        session.drawnKind = nullptr;
-        bind(bound.body, mainPane.document()->body());
-        if (bound.body.node) bound.body.node->setInnerHTML(text);
+        ShowWritablePage(f.mainPane, f.folder, f.startPage());
+        f.session.drawnKind = nullptr;
+        f.bind(f.bound.body, f.mainPane.document()->body());
+        if (f.bound.body.node) f.bound.body.node->setInnerHTML(text);
         return;
     }
-    ShowWritablePage(mainPane, folder, startPage());
+    ShowWritablePage(f.mainPane, f.folder, f.startPage());
 
-    session.drawnKind = exercise::KindOf(tag.family, tag.code);
-    session.drawnCode = tag.code;
-    renderPage(exercise::DrawPage(*this, tag.family, tag.code, node));
+    f.session.drawnKind = exercise::KindOf(tag.family, tag.code);
+    f.session.drawnCode = tag.code;
+    RenderPage(f, exercise::DrawPage(f, tag.family, tag.code, node));
 }
 
-void MainWindowState::renderPage(const QString& page)
+void RenderPage(WindowState& f, const QString& page)
 {
-    bind(bound.body, mainPane.document()->body());
-    if (bound.body.node) bound.body.node->setInnerHTML(QStringLiteral("<font size=") + options.pageFontSize + QStringLiteral(">") + page + QStringLiteral("</font>"));
-    if (options.twoColumns) printing::SetTwoColumns(bound.body.node, true);
+    f.bind(f.bound.body, f.mainPane.document()->body());
+    if (f.bound.body.node) f.bound.body.node->setInnerHTML(QStringLiteral("<font size=") + f.options.pageFontSize + QStringLiteral(">") + page + QStringLiteral("</font>"));
+    if (f.options.twoColumns) printing::SetTwoColumns(f.bound.body.node, true);
 }

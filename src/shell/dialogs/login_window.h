@@ -2,11 +2,11 @@
 // The log-in window: chooses the advanced or the student account; reads the stored password.
 #include "platform/modal_window.h"
 
-class MainWindowState;
+class WindowState;
 
 class LoginWindow : public ModalWindow {
 public:
-    explicit LoginWindow(MainWindowState& f) : f_(f) {}
+    explicit LoginWindow(WindowState& f) : f_(f) {}
     WindowKind kind() const override { return WindowKind::Login; }
     void load() override;
 
@@ -24,5 +24,5 @@ public:
 
 private:
     void onAccountChosen();
-    MainWindowState& f_;
+    WindowState& f_;
 };

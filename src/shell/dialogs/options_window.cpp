@@ -1,6 +1,6 @@
 #include "shell/dialogs/options_window.h"
 
-#include "window/main_window_state.h"
+#include "window/window_state.h"
 #include "shell/dialogs/help_colour.h"
 #include "shell/dialogs/shell_log.h"
 

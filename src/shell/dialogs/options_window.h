@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-class MainWindowState;
+class WindowState;
 
 struct Rgb {
     int red = 0, green = 0, blue = 0;
@@ -19,7 +19,7 @@ enum class TextSize { Small, Medium, Large };
 
 class OptionsWindow : public ModalWindow {
 public:
-    explicit OptionsWindow(MainWindowState& f) : f_(f) {}
+    explicit OptionsWindow(WindowState& f) : f_(f) {}
     WindowKind kind() const override { return WindowKind::Options; }
     void load() override;
 
@@ -61,5 +61,5 @@ public:
 private:
     // The chosen value of each frame: the design choices until load() takes the ones in force.
     std::array<int, 4> chosen_{10, 5, 1, static_cast<int>(TextSize::Small)};
-    MainWindowState& f_;
+    WindowState& f_;
 };

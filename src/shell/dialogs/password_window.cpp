@@ -1,6 +1,6 @@
 #include "shell/dialogs/password_window.h"
 
-#include "window/main_window_state.h"
+#include "window/window_state.h"
 #include "shell/dialogs/password_file.h"
 
 void PasswordWindow::confirm()

@@ -2,11 +2,11 @@
 // The password window: the advanced user sets a new password into the password file.
 #include "platform/modal_window.h"
 
-class MainWindowState;
+class WindowState;
 
 class PasswordWindow : public ModalWindow {
 public:
-    explicit PasswordWindow(MainWindowState& f) : f_(f) {}
+    explicit PasswordWindow(WindowState& f) : f_(f) {}
     WindowKind kind() const override { return WindowKind::Password; }
 
     void setOldPassword(const QString& text);
@@ -17,5 +17,5 @@ public:
     QString newPasswordField;
 
 private:
-    MainWindowState& f_;
+    WindowState& f_;
 };

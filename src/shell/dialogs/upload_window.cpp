@@ -1,6 +1,6 @@
 #include "shell/dialogs/upload_window.h"
 
-#include "window/main_window_state.h"
+#include "window/window_state.h"
 #include "base/save_notice.h"
 #include "marking/marking_clock.h"
 #include "shell/dialogs/help_colour.h"
@@ -55,7 +55,7 @@ QString UploadWindow::DateText()
     return marking::DateText(marking::Now().date());
 }
 
-UploadWindow::UploadWindow(MainWindowState& f) : f_(f)
+UploadWindow::UploadWindow(WindowState& f) : f_(f)
 {
     rankingDelay.onTick = [this] { onRankingDelayTick(); };
     request = [this](const QString& url) { return HttpGetAndWait(url, timeoutMs); };

@@ -7,11 +7,11 @@
 
 #include <functional>
 
-class MainWindowState;
+class WindowState;
 
 class UploadWindow : public ModalWindow {
 public:
-    explicit UploadWindow(MainWindowState& f);
+    explicit UploadWindow(WindowState& f);
     WindowKind kind() const override { return WindowKind::Upload; }
     void load() override;
 
@@ -49,7 +49,7 @@ public:
 private:
     void onSent();
     void onRankingDelayTick();
-    MainWindowState& f_;
+    WindowState& f_;
     QString queryStart_;
     QString query_;
 };

@@ -1,10 +1,10 @@
 #include "shell/dialogs/user_details_file.h"
 
-#include "window/main_window_state.h"
+#include "window/window_state.h"
 #include "base/save_notice.h"
 #include "base/text_file.h"
 
-QString UserDetailsPath(const MainWindowState& f)
+QString UserDetailsPath(const WindowState& f)
 {
     return f.programPath(QStringLiteral("上传用户名.txt"));
 }

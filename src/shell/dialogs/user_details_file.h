@@ -3,9 +3,9 @@
 #include <QString>
 #include <QStringList>
 
-class MainWindowState;
+class WindowState;
 
-QString UserDetailsPath(const MainWindowState& f);
+QString UserDetailsPath(const WindowState& f);
 
 // The fields of the file's first line split at "|" (the last, after the final bar, is
 // empty); an empty list when the file is missing, unreadable or empty.

@@ -5,7 +5,7 @@
 #include "shell/dialogs/password_window.h"
 #include "shell/dialogs/upload_window.h"
 
-std::unique_ptr<ModalWindow> CreateModalWindow(MainWindowState& f, WindowKind kind)
+std::unique_ptr<ModalWindow> CreateModalWindow(WindowState& f, WindowKind kind)
 {
     switch (kind) {
     case WindowKind::Login: return std::make_unique<LoginWindow>(f);

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-class MainWindowState;
+class WindowState;
 
 // The logic of a secondary window of the given kind.
-std::unique_ptr<ModalWindow> CreateModalWindow(MainWindowState& f, WindowKind kind);
+std::unique_ptr<ModalWindow> CreateModalWindow(WindowState& f, WindowKind kind);

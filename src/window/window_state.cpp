@@ -1,31 +1,36 @@
-#include "window/main_window_state.h"
+#include "window/window_state.h"
 
 #include "base/save_notice.h"
 #include "platform/settings_values.h"
 #include "platform/modal_window.h"
 
-QString MainWindowState::startPage() const
+QString WindowState::startPage() const
 {
     return programPath() + QStringLiteral("\\help.htm");
 }
 
-MainWindowState::~MainWindowState() { savenotice::forgetSink(this); }
+WindowState::WindowState(const QString& programDir, UiPort& port, std::unique_ptr<SettingsStore> store, const QStringList& tabCaptions)
+    : folder(programDir), ui(port), settings(std::move(store)), tabs(tabCaptions)
+{
+}
 
-QString MainWindowState::webHost() const
+WindowState::~WindowState() { savenotice::forgetSink(this); }
+
+QString WindowState::webHost() const
 {
     const QString set = settingvalues::Read(*settings, settingvalues::kWebHost).trimmed();
     if (!set.isEmpty()) return set;
     return ownSiteHost ? ownSiteHost() : QString();
 }
 
-void MainWindowState::bringToFront(ScreenPane pane)
+void WindowState::bringToFront(ScreenPane pane)
 {
     zOrder.removeAll(pane);
     zOrder.prepend(pane);
     if (onZOrderChanged) onZOrderChanged();
 }
 
-void MainWindowState::bind(Bound& var, dom::Node* node)
+void WindowState::bind(Bound& var, dom::Node* node)
 {
     if (!node) {
         var.clear();
@@ -43,21 +48,21 @@ void MainWindowState::bind(Bound& var, dom::Node* node)
     var.node = node;
 }
 
-void MainWindowState::bindDocument(Bound& var, BrowserPane& pane)
+void WindowState::bindDocument(Bound& var, BrowserPane& pane)
 {
     var.doc = pane.documentPtr();
     var.node = var.doc ? var.doc->documentElement() : nullptr;
     var.held.reset();
 }
 
-void MainWindowState::dropReplacedContent()
+void WindowState::dropReplacedContent()
 {
     mainPane.document()->dropReplaced();
     sidePane.document()->dropReplaced();
     if (bound.document.doc) bound.document.doc->dropReplaced();
 }
 
-void MainWindowState::showWindow(WindowKind kind)
+void WindowState::showWindow(WindowKind kind)
 {
     if (!windowFactory) return;
     std::unique_ptr<ModalWindow> w = windowFactory(kind);
@@ -67,7 +72,7 @@ void MainWindowState::showWindow(WindowKind kind)
     ui.showModal(*w);
 }
 
-bool MainWindowState::onBeforeNavigate(const QString& url)
+bool WindowState::onBeforeNavigate(const QString& url)
 {
     return url.toLower().contains(QStringLiteral("error.htm"));
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The main window: its control models, its state in named parts, and the event handlers
-// the views and the driver call. Handlers live in the subsystem folders.
+// The main window's state: its control models and its state in named parts. The handlers
+// the views and the driver call are the shell's (shell/main_window_state.h), over this.
 #include "base/program_folder.h"
 #include "base/random_source.h"
 #include "platform/browser_pane.h"
@@ -74,12 +74,12 @@ struct ClockFace {
     float secondAngle = 0, minuteAngle = 0, hourAngle = 0;
 };
 
-class MainWindowState {
+class WindowState {
 public:
-    MainWindowState(const QString& programDir, UiPort& ui, std::unique_ptr<SettingsStore> settings);
-    ~MainWindowState();
-    MainWindowState(const MainWindowState&) = delete;
-    MainWindowState& operator=(const MainWindowState&) = delete;
+    WindowState(const QString& programDir, UiPort& ui, std::unique_ptr<SettingsStore> settings, const QStringList& tabCaptions);
+    ~WindowState();
+    WindowState(const WindowState&) = delete;
+    WindowState& operator=(const WindowState&) = delete;
 
     // ---- services
     ProgramFolder folder;
@@ -138,33 +138,10 @@ public:
     // tree, the tabs or the toolbar begins: no handler holds a pointer into old content then.
     void dropReplacedContent();
 
-    // ---- handlers
-    void load();
-    // The page load() shows first.
+    // The page start-up shows first.
     QString startPage() const;
-    // True keeps the window open.
-    bool unload();
-    // W, H: inner size; T, S: toolbar and status bar heights; tab row and border of the strip.
-    void resize(float W, float H, float T, float S, float tabRowHeight = 360, float tabBorder = 30);
-    void onTabClicked();
-    void onNodeClicked(TreeNode* node);
-    void onToolbarButton(const QString& key);
     // True cancels the navigation.
     bool onBeforeNavigate(const QString& url);
-
-    // Page events of mainPane, in the order the browser reports one click.
-    void pageMouseDown(dom::Node* target);
-    void pageMouseUp(dom::Node* target);
-    void pageClick(dom::Node* target);
-    // Marking's handlers of the bound objects.
-    bool onDocumentClick();
-    void onDocumentMouseDown();
-    void onFinishClicked();
-    void onBodyMouseUp(dom::Node* target);
-    void onChoiceReleased(int index);      // choice pages R1..R4
-
-    // The body of mainPane's current document becomes the font-wrapped page.
-    void renderPage(const QString& page);
     // The selected tab's caption.
     QString selectedTabCaption() const { return tabs.selectedCaption(); }
 
@@ -172,5 +149,3 @@ public:
     std::function<std::unique_ptr<ModalWindow>(WindowKind kind)> windowFactory;
     void showWindow(WindowKind kind);
 };
-
-// The 16 tab captions, left to right.
