@@ -484,6 +484,17 @@ void ScoreStore::bestRowsOf(const QString& name, const QString& location, const 
     while (q.next()) each({q.bytes(0), q.number(4), q.bytes(5)});
 }
 
+void ScoreStore::bestRowOf(const QString& name, const QString& location, const QString& kind,
+                           const std::function<void(const ChildRow&)>& each) const
+{
+    SqlRead q(reader(), location.isEmpty() ? "SELECT kind, seconds, date FROM child_best WHERE name = ? AND kind = ?"
+                                           : "SELECT kind, seconds, date FROM best WHERE name = ? AND location = ? AND kind = ?");
+    q.bind(name);
+    if (!location.isEmpty()) q.bind(location);
+    q.bind(kind);
+    while (q.next()) each({q.bytes(0), q.number(1), q.bytes(2)});
+}
+
 qint64 ScoreStore::count() const
 {
     SqlRead q(reader(), "SELECT uploads FROM totals WHERE id = 1");
