@@ -2,7 +2,7 @@
 """The classroom server under load and under attack, each latency as a ratio to a static
 page (a question page read from disk) served by the same server in the same run.
 
-Usage: bench/site_load.py [BUILD_DIR] [--rows] [--quick] [--sizes 1000000,5000000] [--only TEXT]
+Usage: bench/site_load.py [BUILD_DIR] [--rows] [--quick] [--sizes 1000000,5000000] [--only TEXT] [--files DIR]
 
 At each size (default 1,000,000 and 5,000,000 uploads) a realistic results file is written
 as an older server left it (uploads only): every exercise name the program sends at 10, 20
@@ -22,6 +22,9 @@ some are far more common than others. Then:
 
 --only TEXT measures only the pages alone and made anew whose label holds TEXT (e.g. "child"),
 beside the static page, and skips the rest.
+
+--files DIR keeps each size's written file in DIR (rowsN.sqlite) and measures on a copy of it;
+a later run with the same DIR copies it again instead of writing it anew (minutes at 5M rows).
 
 Every client has a loopback address of its own (127.x.y.z), standing for another computer;
 no traffic leaves the machine, and every loop is bounded in count and time. --rows prints
@@ -49,6 +52,11 @@ sizes = [1_000_000, 5_000_000]
 if "--sizes" in args:
     i = args.index("--sizes")
     sizes = [int(s) for s in args[i + 1].split(",")]
+    del args[i:i + 2]
+files = None
+if "--files" in args:
+    i = args.index("--files")
+    files = os.path.abspath(args[i + 1])
     del args[i:i + 2]
 only = None
 if "--only" in args:
@@ -178,6 +186,13 @@ def write_uploads(db, count):
     con.execute("CREATE INDEX uploads_by_child ON uploads (name, location)")
     con.execute("CREATE INDEX uploads_by_kind ON uploads (kind, seconds)")
     con.commit()
+    con.close()
+    return common_and_rare(db)
+
+
+def common_and_rare(db):
+    """The most common child name with its uploads, and the rarest place and grade."""
+    con = sqlite3.connect(db)
     common = con.execute("SELECT name, COUNT(*) c FROM uploads GROUP BY name ORDER BY c DESC LIMIT 1").fetchone()
     rare = con.execute("SELECT location, grade, COUNT(*) c FROM uploads GROUP BY location, grade ORDER BY c LIMIT 1").fetchone()
     con.close()
@@ -338,8 +353,17 @@ for count in sizes:
     n = f"{count:,}"
     db = os.path.join(tmp, f"rows{count}.sqlite")
     t0 = time.monotonic()
-    (common, common_count), (rare_place, rare_grade, _) = write_uploads(db, count)
-    row(f"[{n}] results file written", "report", f"{time.monotonic() - t0:.0f} s, {os.path.getsize(db) >> 20} MB")
+    kept = os.path.join(files, f"rows{count}.sqlite") if files else None
+    if kept and os.path.exists(kept):
+        subprocess.run(["cp", "--reflink=auto", kept, db], check=True)
+        (common, common_count), (rare_place, rare_grade, _) = common_and_rare(db)
+        row(f"[{n}] results file copied", "report", f"{time.monotonic() - t0:.0f} s, {os.path.getsize(db) >> 20} MB")
+    else:
+        (common, common_count), (rare_place, rare_grade, _) = write_uploads(db, count)
+        row(f"[{n}] results file written", "report", f"{time.monotonic() - t0:.0f} s, {os.path.getsize(db) >> 20} MB")
+        if kept:
+            os.makedirs(files, exist_ok=True)
+            subprocess.run(["cp", "--reflink=auto", db, kept], check=True)
     server = Server(db)
     row(f"[{n}] first start on an older file (kept tables filled)", "report", f"{server.start_seconds:.1f} s")
     server.stop()
