@@ -15,7 +15,7 @@ some are far more common than others. Then:
   the same while 50 clients read rankings, beside the static page alone;
   the static page while 1,000 idle connections from 16 addresses, and then 1,000 that
       trickle a header byte a second, run beside 64 costly requests from one address;
-  the start page right after 1,000 rankings sent and dropped from 16 addresses;
+  the start page right after 1,000 rankings sent and dropped from 16 addresses (five times);
   uploads/s from 50 clients alone and while 50 clients read rankings;
   a class of 30 behind one address within 10 s, a fast child (10 sums in 2 s), a flood's
       refusal with its reason.
@@ -435,17 +435,25 @@ for count in sizes:
     row(f"[{n}] static page beside 64 costly connections from one address", "<= 10x static alone",
         f"{st:.2f} ms median = {st / static:.1f}x, {st_worst:.1f} ms worst; their answers {len(hog.latencies)}", st / static <= 10)
 
-    # 1,000 rankings sent and dropped at once from 16 addresses.
-    for i in range(1000):
-        try:
-            s = socket.create_connection(("127.0.0.1", port), source_address=(address(70, i % 16), 0))
-            s.sendall(f"GET /tavrnall.asp?page={9000 + i} HTTP/1.1\r\nHost: b\r\n\r\n".encode())
-            s.close()
-        except OSError:
-            pass
-    ms, status, _ = fetch(port, "/daili/49.htm", "127.71.0.1")
-    row(f"[{n}] start page right after 1,000 rankings sent and dropped", "<= 10x static alone",
-        f"{ms:.1f} ms = {ms / static:.1f}x, status {status}", ms / static <= 10 and status == 200)
+    # 1,000 rankings sent and dropped at once from 16 addresses, five times: one page's time
+    # is as much the machine's as the server's.
+    after_drop, statuses = [], []
+    for round_ in range(5):
+        for i in range(1000):
+            try:
+                s = socket.create_connection(("127.0.0.1", port), source_address=(address(70, i % 16), 0))
+                s.sendall(f"GET /tavrnall.asp?page={9000 + 1000 * round_ + i} HTTP/1.1\r\nHost: b\r\n\r\n".encode())
+                s.close()
+            except OSError:
+                pass
+        ms, status, _ = fetch(port, "/daili/49.htm", f"127.71.0.{1 + round_}")
+        after_drop.append(ms)
+        statuses.append(status)
+        time.sleep(0.5)
+    med = statistics.median(after_drop)
+    row(f"[{n}] start page right after 1,000 rankings sent and dropped (5 times)", "<= 10x static alone",
+        f"{med:.1f} ms median = {med / static:.1f}x, worst {max(after_drop):.1f} ms = {max(after_drop) / static:.1f}x, statuses {sorted(set(statuses))}",
+        med / static <= 10 and statuses == [200] * 5)
 
     # Uploads alone and while 50 clients read rankings.
     alone = upload_rate(port, 80, 50, 20, f"a{count}")
