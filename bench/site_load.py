@@ -401,6 +401,15 @@ for count in sizes:
             ms.append(fetch(port, target, "127.96.0.1")[0])
         med = statistics.median(ms)
         row(f"[{n}] {label}, made anew after an upload", "<= 10x static", f"{med:.2f} ms = {med / static:.1f}x", med / static <= 10)
+    # The static page after the same upload and pause: how much of the above is the idle
+    # machine waking rather than the page being made.
+    ms = []
+    for i in range(10):
+        fetch(port, upload_target(ALL_KINDS[i], f"停{i}", 30), address(95, 100 + i))
+        time.sleep(0.3)
+        ms.append(fetch(port, STATIC, "127.96.0.2")[0])
+    med = statistics.median(ms)
+    row(f"[{n}] static page after an upload and the same pause", "report", f"{med:.2f} ms = {med / static:.1f}x")
     if only:
         server.stop()
         os.remove(db)

@@ -257,6 +257,12 @@ bool ScoreStore::open(const QString& file, QString* error, const std::function<v
         if (!ok) return fail(q.lastError().text());
     }
     if (!run("BEGIN IMMEDIATE")) return fail(q.lastError().text());
+    // The schema's first run sorts each name's uploads for its page: the fill's first step.
+    const int steps = static_cast<int>(std::size(kFillKept)) + 3;
+    if (version < 1) {
+        say(QStringLiteral("keeping the best times of every upload, once (%1 MB)").arg(size >> 20));
+        say(QStringLiteral("  step 1 of %1: each name's uploads").arg(steps));
+    }
     for (const char* sql : kSchema) ok = ok && run(sql);
     auto step = [&](const QString& what, const char* sql) {
         if (!ok) return;
@@ -265,10 +271,8 @@ bool ScoreStore::open(const QString& file, QString* error, const std::function<v
     };
     if (ok && version < 1) {
         for (const char* index : kKeptIndexes) ok = ok && run(QStringLiteral("DROP INDEX IF EXISTS %1").arg(QLatin1String(index)).toLatin1().constData());
-        say(QStringLiteral("keeping the best times of every upload, once (%1 MB)").arg(size >> 20));
-        const int steps = static_cast<int>(std::size(kFillKept)) + 2;
         for (int i = 0; i < static_cast<int>(std::size(kFillKept)); ++i)
-            step(QStringLiteral("  step %1 of %2: the best times").arg(i + 1).arg(steps), kFillKept[i]);
+            step(QStringLiteral("  step %1 of %2: the best times").arg(i + 2).arg(steps), kFillKept[i]);
         step(QStringLiteral("  step %1 of %2: each name's best times").arg(steps - 1).arg(steps), kFillChildBest);
         if (ok) say(QStringLiteral("  step %1 of %2: sorting them for the pages").arg(steps).arg(steps));
         for (const char* sql : kSchema) ok = ok && run(sql);

@@ -299,7 +299,7 @@ private slots:
     void killedDuringTheFillEndsWhole_data()
     {
         QTest::addColumn<QByteArray>("after");
-        QTest::newRow("the best times") << QByteArray("step 2 of");
+        QTest::newRow("the best times") << QByteArray("step 3 of");
         QTest::newRow("a name's best times") << QByteArray("each name's best times");
         QTest::newRow("sorting") << QByteArray("sorting them");
     }
