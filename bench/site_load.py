@@ -2,7 +2,7 @@
 """The classroom server under load and under attack, each latency as a ratio to a static
 page (a question page read from disk) served by the same server in the same run.
 
-Usage: bench/site_load.py [BUILD_DIR] [--rows] [--quick] [--sizes 1000000,5000000] [--only TEXT]
+Usage: bench/site_load.py [BUILD_DIR] [--rows] [--quick] [--sizes 1000000,5000000] [--only TEXT] [--files DIR]
 
 At each size (default 1,000,000 and 5,000,000 uploads) a realistic results file is written
 as an older server left it (uploads only): every exercise name the program sends at 10, 20
@@ -15,13 +15,16 @@ some are far more common than others. Then:
   the same while 50 clients read rankings, beside the static page alone;
   the static page while 1,000 idle connections from 16 addresses, and then 1,000 that
       trickle a header byte a second, run beside 64 costly requests from one address;
-  the start page right after 1,000 rankings sent and dropped from 16 addresses;
+  the start page right after 1,000 rankings sent and dropped from 16 addresses (five times);
   uploads/s from 50 clients alone and while 50 clients read rankings;
   a class of 30 behind one address within 10 s, a fast child (10 sums in 2 s), a flood's
       refusal with its reason.
 
 --only TEXT measures only the pages alone and made anew whose label holds TEXT (e.g. "child"),
 beside the static page, and skips the rest.
+
+--files DIR keeps each size's written file in DIR (rowsN.sqlite) and measures on a copy of it;
+a later run with the same DIR copies it again instead of writing it anew (minutes at 5M rows).
 
 Every client has a loopback address of its own (127.x.y.z), standing for another computer;
 no traffic leaves the machine, and every loop is bounded in count and time. --rows prints
@@ -49,6 +52,11 @@ sizes = [1_000_000, 5_000_000]
 if "--sizes" in args:
     i = args.index("--sizes")
     sizes = [int(s) for s in args[i + 1].split(",")]
+    del args[i:i + 2]
+files = None
+if "--files" in args:
+    i = args.index("--files")
+    files = os.path.abspath(args[i + 1])
     del args[i:i + 2]
 only = None
 if "--only" in args:
@@ -178,6 +186,13 @@ def write_uploads(db, count):
     con.execute("CREATE INDEX uploads_by_child ON uploads (name, location)")
     con.execute("CREATE INDEX uploads_by_kind ON uploads (kind, seconds)")
     con.commit()
+    con.close()
+    return common_and_rare(db)
+
+
+def common_and_rare(db):
+    """The most common child name with its uploads, and the rarest place and grade."""
+    con = sqlite3.connect(db)
     common = con.execute("SELECT name, COUNT(*) c FROM uploads GROUP BY name ORDER BY c DESC LIMIT 1").fetchone()
     rare = con.execute("SELECT location, grade, COUNT(*) c FROM uploads GROUP BY location, grade ORDER BY c LIMIT 1").fetchone()
     con.close()
@@ -338,8 +353,17 @@ for count in sizes:
     n = f"{count:,}"
     db = os.path.join(tmp, f"rows{count}.sqlite")
     t0 = time.monotonic()
-    (common, common_count), (rare_place, rare_grade, _) = write_uploads(db, count)
-    row(f"[{n}] results file written", "report", f"{time.monotonic() - t0:.0f} s, {os.path.getsize(db) >> 20} MB")
+    kept = os.path.join(files, f"rows{count}.sqlite") if files else None
+    if kept and os.path.exists(kept):
+        subprocess.run(["cp", "--reflink=auto", kept, db], check=True)
+        (common, common_count), (rare_place, rare_grade, _) = common_and_rare(db)
+        row(f"[{n}] results file copied", "report", f"{time.monotonic() - t0:.0f} s, {os.path.getsize(db) >> 20} MB")
+    else:
+        (common, common_count), (rare_place, rare_grade, _) = write_uploads(db, count)
+        row(f"[{n}] results file written", "report", f"{time.monotonic() - t0:.0f} s, {os.path.getsize(db) >> 20} MB")
+        if kept:
+            os.makedirs(files, exist_ok=True)
+            subprocess.run(["cp", "--reflink=auto", db, kept], check=True)
     server = Server(db)
     row(f"[{n}] first start on an older file (kept tables filled)", "report", f"{server.start_seconds:.1f} s")
     server.stop()
@@ -377,6 +401,15 @@ for count in sizes:
             ms.append(fetch(port, target, "127.96.0.1")[0])
         med = statistics.median(ms)
         row(f"[{n}] {label}, made anew after an upload", "<= 10x static", f"{med:.2f} ms = {med / static:.1f}x", med / static <= 10)
+    # The static page after the same upload and pause: how much of the above is the idle
+    # machine waking rather than the page being made.
+    ms = []
+    for i in range(10):
+        fetch(port, upload_target(ALL_KINDS[i], f"停{i}", 30), address(95, 100 + i))
+        time.sleep(0.3)
+        ms.append(fetch(port, STATIC, "127.96.0.2")[0])
+    med = statistics.median(ms)
+    row(f"[{n}] static page after an upload and the same pause", "report", f"{med:.2f} ms = {med / static:.1f}x")
     if only:
         server.stop()
         os.remove(db)
@@ -411,17 +444,25 @@ for count in sizes:
     row(f"[{n}] static page beside 64 costly connections from one address", "<= 10x static alone",
         f"{st:.2f} ms median = {st / static:.1f}x, {st_worst:.1f} ms worst; their answers {len(hog.latencies)}", st / static <= 10)
 
-    # 1,000 rankings sent and dropped at once from 16 addresses.
-    for i in range(1000):
-        try:
-            s = socket.create_connection(("127.0.0.1", port), source_address=(address(70, i % 16), 0))
-            s.sendall(f"GET /tavrnall.asp?page={9000 + i} HTTP/1.1\r\nHost: b\r\n\r\n".encode())
-            s.close()
-        except OSError:
-            pass
-    ms, status, _ = fetch(port, "/daili/49.htm", "127.71.0.1")
-    row(f"[{n}] start page right after 1,000 rankings sent and dropped", "<= 10x static alone",
-        f"{ms:.1f} ms = {ms / static:.1f}x, status {status}", ms / static <= 10 and status == 200)
+    # 1,000 rankings sent and dropped at once from 16 addresses, five times: one page's time
+    # is as much the machine's as the server's.
+    after_drop, statuses = [], []
+    for round_ in range(5):
+        for i in range(1000):
+            try:
+                s = socket.create_connection(("127.0.0.1", port), source_address=(address(70, i % 16), 0))
+                s.sendall(f"GET /tavrnall.asp?page={9000 + 1000 * round_ + i} HTTP/1.1\r\nHost: b\r\n\r\n".encode())
+                s.close()
+            except OSError:
+                pass
+        ms, status, _ = fetch(port, "/daili/49.htm", f"127.71.0.{1 + round_}")
+        after_drop.append(ms)
+        statuses.append(status)
+        time.sleep(0.5)
+    med = statistics.median(after_drop)
+    row(f"[{n}] start page right after 1,000 rankings sent and dropped (5 times)", "<= 10x static alone",
+        f"{med:.1f} ms median = {med / static:.1f}x, worst {max(after_drop):.1f} ms = {max(after_drop) / static:.1f}x, statuses {sorted(set(statuses))}",
+        med / static <= 10 and statuses == [200] * 5)
 
     # Uploads alone and while 50 clients read rankings.
     alone = upload_rate(port, 80, 50, 20, f"a{count}")

@@ -10,6 +10,7 @@
 #include <QUuid>
 #include <QVariant>
 #include <atomic>
+#include <iterator>
 #include <mutex>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -130,21 +131,29 @@ const char* const kSchema[] = {
     " seconds INTEGER NOT NULL, date TEXT NOT NULL, PRIMARY KEY (name, kind)) WITHOUT ROWID",
 };
 
-// A file written before the kept tables existed: fill them from its uploads, once.
+// The indexes over the kept tables: a fill writes the tables first and sorts each index
+// once after them, far quicker than keeping them row by row.
+const char* const kKeptIndexes[] = {"best_fastest", "best_fastest_in_place", "best_in_grade_fastest", "best_in_grade_fastest_in_place",
+                                    "best_by_child"};
+
+// A file written before the kept tables existed: fill them from its uploads, once. Each
+// table is read in the order of the one it fills, so that only the uploads and the
+// child's best times are sorted.
 const char* const kFillKept[] = {
     "INSERT OR REPLACE INTO totals (id, uploads) SELECT 1, COUNT(*) FROM uploads",
-    "INSERT OR REPLACE INTO best SELECT kind, name, location, grade, MIN(seconds), date FROM uploads GROUP BY kind, name, location",
     "INSERT OR REPLACE INTO best_in_grade SELECT kind, name, location, grade, MIN(seconds), date FROM uploads GROUP BY kind, name, location, grade",
-    "INSERT OR IGNORE INTO kinds SELECT DISTINCT kind FROM uploads",
-    "INSERT OR IGNORE INTO locations SELECT DISTINCT location FROM uploads",
-    "INSERT OR IGNORE INTO grades SELECT DISTINCT grade FROM uploads",
+    "INSERT OR REPLACE INTO best SELECT kind, name, location, grade, MIN(seconds), date FROM best_in_grade GROUP BY kind, name, location",
+    "INSERT OR IGNORE INTO kinds SELECT DISTINCT kind FROM best",
 };
 
-// A file written before the kinds were kept per filter: fill them from the best times, once.
+// A file written before the kinds were kept per filter: fill them from the best times'
+// indexes, once; the places and grades from them.
 const char* const kFillFilterKinds[] = {
-    "INSERT OR IGNORE INTO place_kinds SELECT DISTINCT location, kind FROM best",
-    "INSERT OR IGNORE INTO grade_kinds SELECT DISTINCT grade, kind FROM best_in_grade",
-    "INSERT OR IGNORE INTO place_grade_kinds SELECT DISTINCT location, grade, kind FROM best_in_grade",
+    "INSERT OR IGNORE INTO place_kinds (kind, location) SELECT DISTINCT kind, location FROM best",
+    "INSERT OR IGNORE INTO grade_kinds (kind, grade) SELECT DISTINCT kind, grade FROM best_in_grade",
+    "INSERT OR IGNORE INTO place_grade_kinds (kind, location, grade) SELECT DISTINCT kind, location, grade FROM best_in_grade",
+    "INSERT OR IGNORE INTO locations SELECT DISTINCT location FROM place_kinds",
+    "INSERT OR IGNORE INTO grades SELECT DISTINCT grade FROM grade_kinds",
 };
 // A file written before a child's best times were kept across places: fill them from the best times, once.
 const char* const kFillChildBest =
@@ -234,26 +243,47 @@ bool ScoreStore::open(const QString& file, QString* error, const std::function<v
         return fail(q.lastError().text());
     }
     q.finish();
-    if (!run("PRAGMA journal_mode=WAL")) return fail(q.lastError().text());
-    if (!run("BEGIN IMMEDIATE")) return fail(q.lastError().text());
-    bool ok = true;
-    for (const char* sql : kSchema) ok = ok && run(sql);
-    ok = ok && run("PRAGMA user_version") && q.next();
+    bool ok = run("PRAGMA user_version") && q.next();
     const int version = ok ? q.value(0).toInt() : 0;
     q.finish();
-    if (ok && version < 1) {
+    if (!ok) return fail(q.lastError().text());
+    // A fill writes more than the file held: straight into the file under a rollback journal
+    // (the log would take every page twice), with room to sort in memory. A kill during it
+    // leaves the file as it was.
+    const bool fill = version < kFileVersion;
+    if (fill) {
+        ok = run("PRAGMA journal_mode=DELETE") && run("PRAGMA cache_size=-262144") && run("PRAGMA threads=4");
+        q.finish();
+        if (!ok) return fail(q.lastError().text());
+    }
+    if (!run("BEGIN IMMEDIATE")) return fail(q.lastError().text());
+    // The schema's first run sorts each name's uploads for its page: the fill's first step.
+    const int steps = static_cast<int>(std::size(kFillKept)) + 3;
+    if (version < 1) {
         say(QStringLiteral("keeping the best times of every upload, once (%1 MB)").arg(size >> 20));
-        for (const char* sql : kFillKept) ok = ok && run(sql);
+        say(QStringLiteral("  step 1 of %1: each name's uploads").arg(steps));
+    }
+    for (const char* sql : kSchema) ok = ok && run(sql);
+    auto step = [&](const QString& what, const char* sql) {
+        if (!ok) return;
+        say(what);
+        ok = run(sql);
+    };
+    if (ok && version < 1) {
+        for (const char* index : kKeptIndexes) ok = ok && run(QStringLiteral("DROP INDEX IF EXISTS %1").arg(QLatin1String(index)).toLatin1().constData());
+        for (int i = 0; i < static_cast<int>(std::size(kFillKept)); ++i)
+            step(QStringLiteral("  step %1 of %2: the best times").arg(i + 2).arg(steps), kFillKept[i]);
+        step(QStringLiteral("  step %1 of %2: each name's best times").arg(steps - 1).arg(steps), kFillChildBest);
+        if (ok) say(QStringLiteral("  step %1 of %2: sorting them for the pages").arg(steps).arg(steps));
+        for (const char* sql : kSchema) ok = ok && run(sql);
     }
     if (ok && version < 2) {
         say(QStringLiteral("keeping the kinds of each place and grade, once"));
         for (const char* sql : kFillFilterKinds) ok = ok && run(sql);
     }
-    if (ok && version < 3) {
-        say(QStringLiteral("keeping each name's best time per kind, once"));
-        ok = run(kFillChildBest) && run("DROP INDEX IF EXISTS uploads_by_name");
-    }
-    if (ok && version < kFileVersion) ok = run(QStringLiteral("PRAGMA user_version = %1").arg(kFileVersion).toLatin1().constData());
+    if (ok && (version == 1 || version == 2)) step(QStringLiteral("keeping each name's best time per kind, once"), kFillChildBest);
+    if (ok && version < 3) ok = run("DROP INDEX IF EXISTS uploads_by_name");
+    if (ok && fill) ok = run(QStringLiteral("PRAGMA user_version = %1").arg(kFileVersion).toLatin1().constData());
     // A write, so that a file we may read but not write is found now, not at the first upload.
     ok = ok && run("INSERT OR IGNORE INTO totals (id, uploads) VALUES (1, 0)") && run("UPDATE totals SET uploads = uploads WHERE id = 1");
     if (!ok) {
@@ -262,6 +292,9 @@ bool ScoreStore::open(const QString& file, QString* error, const std::function<v
         return fail(why);
     }
     if (!run("COMMIT")) return fail(q.lastError().text());
+    if (fill && !(run("PRAGMA cache_size=-2000") && run("PRAGMA threads=0"))) return fail(q.lastError().text());
+    // Uploads are logged, so that pages read beside the writer; the log is made by a write.
+    if (!run("PRAGMA journal_mode=WAL") || !run("UPDATE totals SET uploads = uploads WHERE id = 1")) return fail(q.lastError().text());
     if (!identify(file, fileId_[0]) || !identify(file + QStringLiteral("-wal"), fileId_[1]))
         return fail(QStringLiteral("%1 cannot be found after opening").arg(file));
     return true;
@@ -482,6 +515,17 @@ void ScoreStore::bestRowsOf(const QString& name, const QString& location, const 
     q.bind(name);
     if (!location.isEmpty()) q.bind(location);
     while (q.next()) each({q.bytes(0), q.number(4), q.bytes(5)});
+}
+
+void ScoreStore::bestRowOf(const QString& name, const QString& location, const QString& kind,
+                           const std::function<void(const ChildRow&)>& each) const
+{
+    SqlRead q(reader(), location.isEmpty() ? "SELECT kind, seconds, date FROM child_best WHERE name = ? AND kind = ?"
+                                           : "SELECT kind, seconds, date FROM best WHERE name = ? AND location = ? AND kind = ?");
+    q.bind(name);
+    if (!location.isEmpty()) q.bind(location);
+    q.bind(kind);
+    while (q.next()) each({q.bytes(0), q.number(1), q.bytes(2)});
 }
 
 qint64 ScoreStore::count() const

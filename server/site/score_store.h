@@ -69,6 +69,8 @@ public:
     // resultsOf and bestOf for the child's page, each row handed to `each` in turn.
     void resultRowsOf(const QString& name, const QString& location, int count, const std::function<void(const ChildRow&)>& each) const;
     void bestRowsOf(const QString& name, const QString& location, const std::function<void(const ChildRow&)>& each) const;
+    // bestRowsOf of one kind: its row, or none.
+    void bestRowOf(const QString& name, const QString& location, const QString& kind, const std::function<void(const ChildRow&)>& each) const;
     qint64 count() const;
     // The distinct values stored in one column ("location" or "grade"), sorted.
     QStringList distinct(const QString& column) const;

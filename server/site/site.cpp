@@ -58,11 +58,10 @@ const QuestionList kQuestionLists[] = {
 
 namespace {
 QString filterGroup(const QString& location, const QString& grade) { return QStringLiteral("r\n") + location + QLatin1Char('\n') + grade; }
-QString childGroup(const QString& name) { return QStringLiteral("c\n") + name; }
 } // namespace
 
 Site::Site(const QString& pagesDir, ScoreStore& store, int uploadsPerMinute)
-    : pagesDir_(pagesDir), store_(store), uploadLimit_(uploadsPerMinute)
+    : pagesDir_(pagesDir), store_(store), uploadLimit_(uploadsPerMinute), children_(store)
 {
     for (const QString& column : {QStringLiteral("location"), QStringLiteral("grade")})
         for (const QString& value : store_.distinct(column)) seen_.insert(column + QLatin1Char('\n') + value);
@@ -122,7 +121,7 @@ Response Site::upload(const Request& request)
     // The pages this upload shows on are made anew.
     for (const QString& location : {QString(), u.location})
         for (const QString& grade : {QString(), u.grade}) pages_.changed(filterGroup(location, grade));
-    pages_.changed(childGroup(u.name));
+    children_.stored(u.name, u.location, u.kind);
     {
         QMutexLocker lock(&seenMutex_);
         bool added = false;
@@ -159,16 +158,8 @@ Response Site::childResults(const Request& request)
     const QString location = q.value(QStringLiteral("location")).trimmed();
     if (!acceptable(name, kMaxNameLength)) return error(QStringLiteral("请先填好姓名。"));
     if (location.size() > 16) return error(QStringLiteral("地区不对。"));
-    const quint64 generation = pages_.generation(childGroup(name));
-    const QString key = childGroup(name) + QLatin1Char('\n') + location;
     Response r;
-    r.body = pages_.find(key, generation);
-    if (!r.body.isNull()) return r;
-    pages::Child page(name, location);
-    store_.bestRowsOf(name, location, [&page](const ChildRow& row) { page.addBest(row); });
-    store_.resultRowsOf(name, location, 200, [&page](const ChildRow& row) { page.addResult(row); });
-    r.body = page.page();
-    pages_.keep(key, generation, r.body);
+    r.body = children_.page(name, location);
     return r;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the maker's site answers: one request in, one response out. No sockets here,
 // so the whole site is testable without a network.
+#include "site/child_pages.h"
 #include "site/page_cache.h"
 #include "site/score_store.h"
 #include "site/upload_limit.h"
@@ -57,6 +58,7 @@ private:
     ScoreStore& store_;
     UploadLimit uploadLimit_;
     PageCache pages_;
+    ChildPages children_;
     // The places and grades that have results: a new one changes every ranking page's filter.
     QMutex seenMutex_;
     QSet<QString> seen_;

@@ -140,13 +140,7 @@ QString Ranking(const QList<BestTime>& rows, const QString& location, const QStr
     return frame(QStringLiteral("排行榜"), body + QStringLiteral("</table>") + pagerLine);
 }
 
-Child::Child(const QString& name, const QString& location) : name_(name), location_(location)
-{
-    best_.reserve(1 << 16);
-    results_.reserve(1 << 14);
-}
-
-void Child::appendRow(QByteArray& out, const ChildRow& row)
+void AppendChildRow(QByteArray& out, const ChildRow& row)
 {
     // Written in place: a common name's page has thousands of rows.
     constexpr std::string_view open = "<tr><td>", seconds = "</td><td>", unit = " 秒</td><td>", close = "</td></tr>";
@@ -162,16 +156,20 @@ void Child::appendRow(QByteArray& out, const ChildRow& row)
     out.truncate(to - out.constData());
 }
 
-QByteArray Child::page() const
+QByteArray Child(const QString& name, const QString& location, QByteArrayView bestRows, QByteArrayView resultRows, qsizetype* bestAt,
+                 qsizetype* resultsAt)
 {
-    QString head = QStringLiteral("<h2>%1的成绩</h2>").arg(esc(name_));
-    if (!location_.isEmpty()) head += QStringLiteral("<p>地区：%1</p>").arg(esc(location_));
-    if (resultCount_ == 0) return frame(QStringLiteral("成绩"), head + QStringLiteral("<p>还没有上传过成绩。</p>")).toUtf8();
+    QString head = QStringLiteral("<h2>%1的成绩</h2>").arg(esc(name));
+    if (!location.isEmpty()) head += QStringLiteral("<p>地区：%1</p>").arg(esc(location));
+    if (resultRows.isEmpty()) return frame(QStringLiteral("成绩"), head + QStringLiteral("<p>还没有上传过成绩。</p>")).toUtf8();
     // Thousands of rows for a common name: written as UTF-8 straight from the file.
     QByteArray out = (frameHead(QStringLiteral("成绩")) + head).toUtf8();
-    out.reserve(out.size() + best_.size() + results_.size() + 512);
-    out.append("<h3>每种练习最好的成绩</h3><table><tr><th>练习</th><th>最少用时</th><th>日期</th></tr>").append(best_);
-    out.append("</table><h3>上传的成绩（最新的在前）</h3><table><tr><th>练习</th><th>用时</th><th>日期</th></tr>").append(results_);
+    out.reserve(out.size() + bestRows.size() + resultRows.size() + 512);
+    out.append("<h3>每种练习最好的成绩</h3><table><tr><th>练习</th><th>最少用时</th><th>日期</th></tr>");
+    if (bestAt) *bestAt = out.size();
+    out.append(bestRows).append("</table><h3>上传的成绩（最新的在前）</h3><table><tr><th>练习</th><th>用时</th><th>日期</th></tr>");
+    if (resultsAt) *resultsAt = out.size();
+    out.append(resultRows);
     return out.append("</table>").append(kFrameTail);
 }
 

@@ -14,24 +14,13 @@ QString UploadStored(const Upload& upload);
 // says a next page has kinds.
 QString Ranking(const QList<BestTime>& rows, const QString& location, const QString& grade, const QStringList& locations,
                 const QStringList& grades, int page = 1, bool more = false);
-// A child's page, its rows added as they are read, made in UTF-8 as it is sent.
-class Child {
-public:
-    Child(const QString& name, const QString& location);
-    void addBest(const ChildRow& row) { appendRow(best_, row); }
-    void addResult(const ChildRow& row)
-    {
-        appendRow(results_, row);
-        ++resultCount_;
-    }
-    QByteArray page() const;
-
-private:
-    static void appendRow(QByteArray& out, const ChildRow& row);
-    QString name_, location_;
-    QByteArray best_, results_;
-    int resultCount_ = 0;
-};
+// A row of a child's page, written in UTF-8 straight from the file's text.
+void AppendChildRow(QByteArray& out, const ChildRow& row);
+// A child's page in UTF-8 as it is sent, its rows as AppendChildRow wrote them: the best
+// time per kind, then the newest uploads (none: nothing uploaded yet). bestAt and resultsAt
+// say where the rows were put, for a caller that renews them in place.
+QByteArray Child(const QString& name, const QString& location, QByteArrayView bestRows, QByteArrayView resultRows,
+                 qsizetype* bestAt = nullptr, qsizetype* resultsAt = nullptr);
 // The message stands alone in <p id="reason">, where the program's upload window finds it.
 QString Error(const QString& message);
 QString NotFound();

@@ -295,6 +295,72 @@ private slots:
         for (const QString& name : std::as_const(answered)) QVERIFY2(stored.contains(name), qPrintable(name));
     }
 
+    // Killed while it fills the kept tables of an older file: the next start fills them whole.
+    void killedDuringTheFillEndsWhole_data()
+    {
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("the best times") << QByteArray("step 3 of");
+        QTest::newRow("a name's best times") << QByteArray("each name's best times");
+        QTest::newRow("sorting") << QByteArray("sorting them");
+    }
+    void killedDuringTheFillEndsWhole()
+    {
+        QFETCH(QByteArray, after);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("results.sqlite"));
+        constexpr int kUploads = 60000;
+        writeOlderFile(file, {});
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("many"));
+            db.setDatabaseName(file);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1)"
+                                          " INSERT INTO uploads (kind, seconds, name, location, grade, sex, date, code, received, sender)"
+                                          " SELECT 'k' || (i * 7 % 900), 5 + i * 13 % 901, '孩子' || (i * 31 % 6000), 'p' || (i % 41), 'g' || (i % 10),"
+                                          " '', '2026/12/' || (1 + i % 28), 'c', '2026-12-12T10:00:00', '127.0.0.1' FROM n")
+                               .arg(kUploads)));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("many"));
+        QProcess server;
+        server.start(QStringLiteral(TAVORIN_SERVER), {QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--db"), file});
+        QVERIFY(server.waitForStarted());
+        server.setReadChannel(QProcess::StandardError);
+        QByteArray err;
+        while (!err.contains(after) && server.waitForReadyRead(20000)) err += server.readAllStandardError();
+        ::kill(static_cast<pid_t>(server.processId()), SIGKILL);
+        server.waitForFinished();
+        QVERIFY2(err.contains(after), err.constData());
+        QVERIFY2(!server.readAllStandardOutput().contains("listening"), "the fill ended before the kill");
+
+        site::ScoreStore store;
+        QString error;
+        QVERIFY2(store.open(file, &error), qPrintable(error));
+        QCOMPARE(store.count(), kUploads);
+        QCOMPARE(store.check(), QString());
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("filled"));
+        db.setDatabaseName(file);
+        QVERIFY(db.open());
+        // Each kept table holds exactly what the uploads make of it.
+        const QStringList same = {
+            QStringLiteral("SELECT kind, name, location, MIN(seconds) FROM uploads GROUP BY 1, 2, 3|SELECT kind, name, location, seconds FROM best"),
+            QStringLiteral("SELECT kind, name, location, grade, MIN(seconds) FROM uploads GROUP BY 1, 2, 3, 4|SELECT kind, name, location, grade, seconds FROM best_in_grade"),
+            QStringLiteral("SELECT name, kind, MIN(seconds) FROM uploads GROUP BY 1, 2|SELECT name, kind, seconds FROM child_best"),
+            QStringLiteral("SELECT DISTINCT location, grade, kind FROM uploads|SELECT location, grade, kind FROM place_grade_kinds"),
+            QStringLiteral("SELECT DISTINCT kind FROM uploads|SELECT kind FROM kinds"),
+        };
+        for (const QString& pair : same) {
+            const QStringList sides = pair.split(u'|');
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral("SELECT (SELECT COUNT(*) FROM (%1 EXCEPT %2)) + (SELECT COUNT(*) FROM (%2 EXCEPT %1))").arg(sides[0], sides[1])));
+            QVERIFY(q.next());
+            QVERIFY2(q.value(0).toInt() == 0, qPrintable(pair));
+        }
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("filled"));
+    }
+
     // A full disk is named as such, stores nothing, and uploads go on once there is room.
     void fullDiskIsNamed()
     {
