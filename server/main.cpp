@@ -2,6 +2,7 @@
 #include "site/http_front.h"
 #include "site/score_store.h"
 #include "site/site.h"
+#include "site/starting_front.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -147,12 +148,16 @@ int main(int argc, char** argv)
         return 1;
     }
     std::fprintf(stderr, "tavorin-server: opening %s\n", qPrintable(dbFile));
+    // Clients that come while the file is prepared are told so at once.
+    site::StartingFront starting;
+    starting.serve(socket.fd);
     site::ScoreStore store;
     QString error;
     if (!store.open(dbFile, &error, [](const QString& step) { std::fprintf(stderr, "tavorin-server: %s...\n", qPrintable(step)); })) {
         std::fprintf(stderr, "tavorin-server: cannot use the results file %s: %s\n", qPrintable(dbFile), qPrintable(error));
         return 1;
     }
+    starting.take();
     site::Site site(parser.value(pagesDir), store, uploadsPerMinute);
     site::HttpFront front(site, limits, logFile);
     if (!front.serve(socket)) {

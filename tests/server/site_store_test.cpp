@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -296,6 +297,7 @@ private slots:
     }
 
     // Killed while it fills the kept tables of an older file: the next start fills them whole.
+    // A child who comes during the fill is answered at once with the reason.
     void killedDuringTheFillEndsWhole_data()
     {
         QTest::addColumn<QByteArray>("after");
@@ -322,13 +324,25 @@ private slots:
                                .arg(kUploads)));
         }
         QSqlDatabase::removeDatabase(QStringLiteral("many"));
+        // A port free now, so that a client can come while the file is prepared.
+        quint16 port = 0;
+        {
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+            port = probe.serverPort();
+        }
         QProcess server;
-        server.start(QStringLiteral(TAVORIN_SERVER), {QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--db"), file});
+        server.start(QStringLiteral(TAVORIN_SERVER),
+                     {QStringLiteral("--listen"), QStringLiteral("127.0.0.1:%1").arg(port), QStringLiteral("--db"), file});
         QVERIFY(server.waitForStarted());
         server.setReadChannel(QProcess::StandardError);
         QByteArray err;
         while (!err.contains(after) && server.waitForReadyRead(20000)) err += server.readAllStandardError();
+        // Meanwhile a child is told at once why the site does not answer yet.
+        const Answer told = Send(port, Get(UploadTarget(QStringLiteral("早到"))));
         ::kill(static_cast<pid_t>(server.processId()), SIGKILL);
+        QCOMPARE(told.status, 503);
+        QVERIFY2(QString::fromUtf8(told.body).contains(QStringLiteral("成绩没有保存：服务器正在整理成绩文件，请过几分钟再试。")), told.body.constData());
         server.waitForFinished();
         QVERIFY2(err.contains(after), err.constData());
         QVERIFY2(!server.readAllStandardOutput().contains("listening"), "the fill ended before the kill");
