@@ -12,6 +12,8 @@ some are far more common than others. Then:
   start-up on the older file (the kept tables filled) and again on the same file;
   every ranking and child page alone (the costly ones: a place nobody chose, page 9999, a
       rare place and grade, the most common child's page), beside the static page alone;
+  the rankings and the child's page made anew right after an upload, after a pause, beside
+      the static page asked after the same upload and pause, in turns;
   the same while 50 clients read rankings, beside the static page alone;
   the static page while 1,000 idle connections from 16 addresses, and then 1,000 that
       trickle a header byte a second, run beside 64 costly requests from one address;
@@ -389,27 +391,25 @@ for count in sizes:
         med, worst = median_ms(port, target, 15)
         row(f"[{n}] {label}, alone", "<= 10x static", f"{med:.2f} ms = {med / static:.1f}x (first, made anew: {worst:.2f} ms)",
             med / static <= 10)
-    # After an upload that shows on it, a page is made anew.
+    # After an upload that shows on it, a page is made anew. Each such request comes after a
+    # pause, when the machine has gone idle: it is set beside the static page asked after the
+    # same kind of upload and pause, in turns, as well as beside the static page alone.
     for label, target in (("ranking, all", "/tavrnall.asp"), ("ranking, one province", f"/tavrnall.asp?location={q('北京')}"),
                           ("most common child's page", f"/tavrnn.asp?name={q(common)}")):
         if only and only not in label:
             continue
-        ms = []
+        ms, paused = [], []
         for i in range(10):
             fetch(port, upload_target(ALL_KINDS[i], common if "child" in label else f"新{i}", 30), address(95, i))
             time.sleep(0.3)  # past the moment a page just made is given as it is
             ms.append(fetch(port, target, "127.96.0.1")[0])
-        med = statistics.median(ms)
-        row(f"[{n}] {label}, made anew after an upload", "<= 10x static", f"{med:.2f} ms = {med / static:.1f}x", med / static <= 10)
-    # The static page after the same upload and pause: how much of the above is the idle
-    # machine waking rather than the page being made.
-    ms = []
-    for i in range(10):
-        fetch(port, upload_target(ALL_KINDS[i], f"停{i}", 30), address(95, 100 + i))
-        time.sleep(0.3)
-        ms.append(fetch(port, STATIC, "127.96.0.2")[0])
-    med = statistics.median(ms)
-    row(f"[{n}] static page after an upload and the same pause", "report", f"{med:.2f} ms = {med / static:.1f}x")
+            fetch(port, upload_target(ALL_KINDS[i], f"停{i}", 30), address(95, 100 + i))
+            time.sleep(0.3)
+            paused.append(fetch(port, STATIC, "127.96.0.2")[0])
+        med, after = statistics.median(ms), statistics.median(paused)
+        row(f"[{n}] {label}, made anew after an upload", "<= 10x static after the same pause",
+            f"{med:.2f} ms = {med / after:.1f}x the static page after an upload and the same pause ({after:.2f} ms); "
+            f"{med / static:.1f}x the static page alone", med / after <= 10)
     if only:
         server.stop()
         os.remove(db)
