@@ -93,7 +93,10 @@ PaneBridge::PaneBridge(MainWindowState& state, BrowserPane& pane, QWebEngineView
     script.setInjectionPoint(QWebEngineScript::DocumentCreation);
     script.setWorldId(kWorld);
     script.setRunsOnSubFrames(false);
-    page_->scripts().insert(script);
+    // The second pane shows the games, pages with scripts of their own that draw their
+    // first frame themselves: there the bridge joins a document with the first call into
+    // it (runBridge), after the page has loaded, instead of holding up its parsing.
+    if (isMain_) page_->scripts().insert(script);
 
     page_->guard = [this](const QUrl& url, QWebEnginePage::NavigationType type, bool isMainFrame) {
         return acceptNavigation(url, static_cast<int>(type), isMainFrame);
@@ -323,7 +326,10 @@ bool PaneBridge::acceptNavigation(const QUrl& url, int type, bool isMainFrame)
 
 void PaneBridge::onLoadingChanged(const QWebEngineLoadingInfo& info)
 {
-    if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus) return;
+    if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus) {
+        bridgeInView_ = false; // a new document is on its way
+        return;
+    }
     if (!pending_ && dropped_.isValid() && sameUrl(info.url(), dropped_)) {
         // A load a newer action dropped ended after all: the view shows the mirror's page.
         dropped_ = QUrl();
@@ -634,6 +640,14 @@ void PaneBridge::runBridge(const QString& call, std::function<void(const QVarian
     // The engine does not always run the bridge's script in a new document (one written with
     // a base address after a page of another site, seen in the real window): the first call
     // that finds none puts it in, and the call is made again.
+    if (!isMain_ && !bridgeInView_) {
+        // The second pane's documents start without it: it goes in with the first call.
+        runScript(bridgeSource_ + QStringLiteral("\n;(%1)").arg(call), [this, then = std::move(then)](const QVariant& r) {
+            bridgeInView_ = !r.isNull();
+            if (then) then(r);
+        });
+        return;
+    }
     runScript(QStringLiteral("window.__tv ? (%1) : null").arg(call), [this, call, then = std::move(then)](const QVariant& r) {
         if (!r.isNull()) {
             if (then) then(r);

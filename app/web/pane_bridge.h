@@ -129,6 +129,9 @@ private:
     bool viewScripted_ = false;
     QNetworkAccessManager* network_ = nullptr;
     QString bridgeSource_;
+    // The document in view holds the bridge's script, as far as known (the second pane's
+    // documents get it with the first call into them).
+    bool bridgeInView_ = false;
     QUrl dropped_;    // a load a newer action gave up, which the view may still finish
     int repairs_ = 0; // rewrites from the mirror in a row
     bool checkScheduled_ = false;

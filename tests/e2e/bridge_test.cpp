@@ -384,6 +384,34 @@ private slots:
         QCOMPARE(viewBody(), state().mainPane.document()->body()->innerHTML());
     }
 
+    // The second pane's documents start without the bridge (a game draws its first frame
+    // sooner): the first call into a page puts it in, so a page with scripts of its own is
+    // still mirrored there, and typing in it still reaches the mirror.
+    void secondPaneGetsTheBridgeWithItsFirstCall()
+    {
+        writeFile(dir_.filePath(QStringLiteral("scripted.htm")),
+                  "<html><body><p id=said>甲</p><input name=field type=text>"
+                  "<script>document.getElementById('said').textContent = '乙';</script></body></html>");
+        PaneBridge& side = host_->window().secondPane();
+        for (int visit = 0; visit < 2; ++visit) {
+            // Twice: from another document, and over itself.
+            state().sidePane.navigate(state().programPath() + QStringLiteral("\\scripted.htm"));
+            host_->settle();
+            dom::Node* field = state().sidePane.document()->first(QStringLiteral("field"));
+            QVERIFY(field);
+            QVERIFY(state().sidePane.document()->body()->innerText().contains(QStringLiteral("乙")));
+            const QString typed = QString::number(40 + visit);
+            bool accepted = false, done = false;
+            side.typeInto(field, typed, [&](bool ok) {
+                accepted = ok;
+                done = true;
+            });
+            QVERIFY(GuiHost::waitFor([&] { return done; }, 5000));
+            QVERIFY(accepted);
+            QVERIFY(GuiHost::waitFor([&] { return field->value() == typed; }, 5000));
+        }
+    }
+
     // Both panes share one page process: when it dies, each comes back as its mirror holds
     // it, with what the child had typed.
     void aCrashedPageProcessBringsBothPanesBack()
