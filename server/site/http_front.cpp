@@ -67,8 +67,8 @@ bool isToken(const QByteArray& s)
 
 HttpFront::Lane laneOf(const QByteArray& path)
 {
-    if (path == "/bao/tavrn.asp") return HttpFront::Uploads;
-    if (path == "/tavrnall.asp" || path == "/tavrnn.asp") return HttpFront::Rankings;
+    if (path == kUploadPath) return HttpFront::Uploads;
+    if (path == kRankingPath || path == kChildPath) return HttpFront::Rankings;
     return HttpFront::Static;
 }
 

@@ -15,7 +15,7 @@ namespace site {
 
 class PageCache {
 public:
-    // The generation of the pages filed under `group` (a filter of the ranking, a child's name).
+    // The generation of the pages filed under `group` (a filter of the ranking).
     // Never 0: a page is kept with the generation it was made at.
     quint64 generation(const QString& group) const { return 1 + all_.load() + buckets_[bucket(group)].load(); }
     // An upload changed the pages of `group`; every page when `everything`.

@@ -72,9 +72,9 @@ Response Site::handle(const Request& request)
     if (request.rawQuery.size() > kMaxQueryBytes) return error(QStringLiteral("请求太长了。"), 414);
     const QByteArray path = request.path;
     if (path == "/daili/49.htm") return startPage();
-    if (path == "/bao/tavrn.asp") return upload(request);
-    if (path == "/tavrnall.asp") return ranking(request);
-    if (path == "/tavrnn.asp") return childResults(request);
+    if (path == kUploadPath) return upload(request);
+    if (path == kRankingPath) return ranking(request);
+    if (path == kChildPath) return childResults(request);
     for (const QuestionList& list : kQuestionLists)
         if (path == list.path) return questionPage(QString::fromLatin1(list.folder), list.last, request);
     return html(pages::NotFound(), 404);

@@ -13,6 +13,11 @@
 
 namespace site {
 
+// The addresses the program asks: an upload, the ranking, a child's results.
+inline constexpr char kUploadPath[] = "/bao/tavrn.asp";
+inline constexpr char kRankingPath[] = "/tavrnall.asp";
+inline constexpr char kChildPath[] = "/tavrnn.asp";
+
 struct Request {
     QByteArray path;      // as sent, still percent-encoded
     QByteArray rawQuery;  // after "?", still percent-encoded

@@ -1,4 +1,5 @@
 #include "site/starting_front.h"
+#include "site/site.h"
 #include "site/site_pages.h"
 
 #include <QByteArray>
@@ -18,7 +19,7 @@ MHD_Result answer(void*, MHD_Connection* connection, const char* url, const char
         return MHD_YES;
     }
     if (*uploadSize != 0) return MHD_NO;
-    const bool upload = url && std::strcmp(url, "/bao/tavrn.asp") == 0;
+    const bool upload = url && std::strcmp(url, kUploadPath) == 0;
     const QString why = upload ? QStringLiteral("成绩没有保存：服务器正在整理成绩文件，请过几分钟再试。")
                                : QStringLiteral("服务器正在整理成绩文件，请过几分钟再试。");
     const QByteArray body = pages::Error(why).toUtf8();
