@@ -14,7 +14,9 @@
 // (the next frame). With --each, also "leaf MS LABEL" per click. With --sweeps N (N > 1) every
 // tab is clicked through N times in turn, and "steady-tab ..." and "steady-all tabs ..."
 // lines follow, from each leaf's fastest click: what stays of a leaf's figure once a stall
-// of the machine or a first time in the session is set aside.
+// of the machine or a first time in the session is set aside; and "again-anew-tab ..." per
+// tab, the second sweep's pages loaded anew: each a page the view has shown before, as
+// file_navigation_floor --games measures after its first round.
 #include "shell/main_window_state.h"
 #include "gui_host.h"
 #include "gui_host_window.h"
@@ -228,6 +230,11 @@ int main(int argc, char** argv)
             for (Sample& best : fastest[t])
                 for (const Sample& now : tab)
                     if (now.key == best.key) best.ms = std::min(best.ms, now.ms);
+            if (sweep == 1) {
+                std::vector<Sample> anew;
+                std::copy_if(tab.begin(), tab.end(), std::back_inserter(anew), [](const Sample& x) { return x.anew; });
+                report("again-anew-tab", captions[t], anew);
+            }
         }
     }
     report("all", QStringLiteral("tabs"), all);

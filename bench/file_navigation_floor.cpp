@@ -6,8 +6,10 @@
 // catalogue_clicks_painted gives the program's figure for the same kind of leaf.
 // With --games, the game pages instead, in turns, each navigation after a rest of --rest MS
 // (default 60) as between a child's clicks, until the page's own first frame: "bare game
-// navigation pages N rest_ms R painted median_ms P worst_ms Q". A page process that has
-// rested starts a navigation more slowly than one kept busy by the one before.
+// navigation pages N rest_ms R painted median_ms P worst_ms Q" over the pages shown again,
+// then "bare game first visits pages ..." over the first round, each page shown for the first
+// time in the page process (after a page of the program). A page process that has rested
+// starts a navigation more slowly than one kept busy by the one before.
 // With --writes N, only the writes in place, N of them over the pages in turn (as many as a
 // sweep of the catalogue clicks): the tail a bare view has over that many. The write line ends
 // "over_30ms K" in both modes.
@@ -54,7 +56,10 @@ int GameFloor(const QString& root, int restMs)
     NoteFirstFrame(page);
     bool loaded = false;
     QObject::connect(page, &QWebEnginePage::loadFinished, [&loaded](bool) { loaded = true; });
-    std::vector<double> paintMs;
+    // The view has shown a page of the program before the first game, as in the program.
+    page->load(QUrl::fromLocalFile(root + QStringLiteral("/help.htm")));
+    RunUntil([&] { return loaded; }, 5000);
+    std::vector<double> firstMs, paintMs;
     for (int round = 0; round < 6; ++round) {
         for (const QString& file : files) {
             QElapsedTimer rest;
@@ -69,13 +74,15 @@ int GameFloor(const QString& root, int restMs)
             // Only the new document's note counts (the one before it holds its own).
             const QString note = QStringLiteral("performance.timeOrigin >= %1 ? window.__tvFirstFrame || 0 : 0").arg(startedAt - 1, 0, 'f', 1);
             const double paintedAt = PollPage(page, note, [](double v) { return v > 0; }, 5000);
-            // The first round warms the view up and is not counted.
-            if (round > 0 && paintedAt > 0) paintMs.push_back(paintedAt - startedAt);
+            // The first round shows each page for the first time in the page process.
+            if (paintedAt > 0) (round > 0 ? paintMs : firstMs).push_back(paintedAt - startedAt);
         }
     }
-    if (paintMs.empty()) return 1;
+    if (paintMs.empty() || firstMs.empty()) return 1;
     std::printf("bare game navigation pages %zu rest_ms %d painted median_ms %.1f worst_ms %.1f\n", paintMs.size(), restMs,
                 Median(paintMs), *std::max_element(paintMs.begin(), paintMs.end()));
+    std::printf("bare game first visits pages %zu rest_ms %d painted median_ms %.1f worst_ms %.1f\n", firstMs.size(), restMs,
+                Median(firstMs), *std::max_element(firstMs.begin(), firstMs.end()));
     return 0;
 }
 } // namespace

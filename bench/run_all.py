@@ -285,22 +285,52 @@ for line in clicks:
             f"{f['median_ms']:.1f} ms, {f['worst_ms']:.1f} ms ({label}); {tail}", True)
 
 # The games: pages that come as documents loaded anew, against a bare web view navigating the same
-# pages after the same kind of rest, in turns.
-game_pairs = []
+# pages after the same kind of rest, in turns. Like for like: the program's first sweep (each game
+# shown for the first time) against the bare view's first round, and its second sweep against the
+# bare view's later rounds. The first row sets the program's first visits beside the bare view's
+# later ones, as this row was measured before.
+def games_line(lines, head):
+    return next((click_line(line)[2] for line in lines if line.startswith(head + " ")), None)
+
+
+def bare_games_line(words, head):
+    text = " ".join(words)
+    at = text.find(head)
+    if at < 0:
+        return None
+    w = text[at + len(head):].split()
+    return {key: float(w[w.index(key) + 1]) for key in ("median_ms", "worst_ms")}
+
+
+first_pairs, again_pairs, mixed_pairs = [], [], []
 for _ in range(3):
-    tab = subprocess.run([os.path.join(bench, "catalogue_clicks_painted"), "数学游戏"], capture_output=True, text=True, env=env,
-                         check=True).stdout.splitlines()
-    anew = next((click_line(line)[2] for line in tab if line.startswith("anew-tab ")), None)
+    tab = subprocess.run([os.path.join(bench, "catalogue_clicks_painted"), "数学游戏", "--sweeps", "2"], capture_output=True,
+                         text=True, env=env, check=True).stdout.splitlines()
+    first, again = games_line(tab, "anew-tab"), games_line(tab, "again-anew-tab")
     bare = subprocess.run([os.path.join(bench, "file_navigation_floor"), "--games"], capture_output=True, text=True, env=env,
                           check=True).stdout.split()
-    bare = {key: float(bare[bare.index(key) + 1]) for key in ("median_ms", "worst_ms")}
-    if anew:
-        game_pairs.append((anew["median_ms"], bare["median_ms"], anew["worst_ms"]))
-if game_pairs:
-    r = statistics.median(a / b for a, b, _ in game_pairs)
-    row("  games (loaded anew) vs a bare web view navigating the game pages after a rest, median", "report",
-        f"{statistics.median(a for a, _, _ in game_pairs):.1f} ms vs {statistics.median(b for _, b, _ in game_pairs):.1f} ms: "
-        f"{r:.2f} x (median of {len(game_pairs)} pairs; slowest game, median of the pairs: {statistics.median(w for _, _, w in game_pairs):.1f} ms)", True)
+    bare_again, bare_first = bare_games_line(bare, "bare game navigation"), bare_games_line(bare, "bare game first visits")
+    if first and bare_again:
+        mixed_pairs.append((first["median_ms"], bare_again["median_ms"], first["worst_ms"]))
+    if first and bare_first:
+        first_pairs.append((first["median_ms"], bare_first["median_ms"], first["worst_ms"]))
+    if again and bare_again:
+        again_pairs.append((again["median_ms"], bare_again["median_ms"], again["worst_ms"]))
+
+
+def games_row(label, pairs, goal):
+    if not pairs:
+        return
+    r = statistics.median(a / b for a, b, _ in pairs)
+    row(label, "<= 1.2" if goal else "report",
+        f"{statistics.median(a for a, _, _ in pairs):.1f} ms vs {statistics.median(b for _, b, _ in pairs):.1f} ms: "
+        f"{r:.2f} x (median of {len(pairs)} pairs; slowest game, median of the pairs: {statistics.median(w for _, _, w in pairs):.1f} ms)",
+        r <= 1.2 if goal else True)
+
+
+games_row("  games (loaded anew), first visits vs a bare web view's later rounds after a rest, median", mixed_pairs, False)
+games_row("  games, each shown for the first time, vs a bare web view's first round, median", first_pairs, True)
+games_row("  games, each shown again, vs a bare web view's later rounds, median", again_pairs, True)
 
 
 def machine_stalls(seconds=20):

@@ -284,6 +284,12 @@ PaneBridge& MainWindow::secondPane()
         sideBridge_ = new PaneBridge(state_, state_.sidePane, sideView_, handlers_, false);
         sideNavigation_ = new PaneNavigation(sideView_, false);
         connect(sideBridge_, &PaneBridge::wroteInPlace, sideNavigation_, &PaneNavigation::pageWrittenInPlace);
+        // The main pane, covered by a game on its way, takes its writes once the game has
+        // drawn its first frame: both pages share one page process.
+        mainBridge_->holdWrites = [this] {
+            return !state_.zOrder.isEmpty() && state_.zOrder.first() == ScreenPane::Side && sideBridge_->awaitingFirstFrame();
+        };
+        connect(sideBridge_, &PaneBridge::firstFrameDrawn, mainBridge_, &PaneBridge::releaseWrites);
         placePanes();
         sideView_->show();
         raisePanes();
@@ -300,6 +306,8 @@ void MainWindow::raisePanes()
         QWidget* w = *it == ScreenPane::Main ? mainView_ : *it == ScreenPane::Side ? sideView_ : clockPanel_;
         if (w) w->raise();
     }
+    // Writes held for a page in front go ahead once it is no longer in front.
+    if (!state_.zOrder.isEmpty() && state_.zOrder.first() != ScreenPane::Side) mainBridge_->releaseWrites();
     // The clock panel, covered, need not be painted with every paint of the pane area.
     if (clockPanel_) clockPanel_->setVisible(!state_.zOrder.isEmpty() && state_.zOrder.first() == ScreenPane::ClockPanel);
     // Nor the second pane: a game left in it would go on drawing every frame (a third of a

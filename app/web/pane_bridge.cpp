@@ -2,6 +2,7 @@
 
 #include "shell/main_window_state.h"
 #include "platform/headless_loader.h"
+#include "app/web/after_next_frame.h"
 #include "app/web/bridge_endpoint.h"
 #include "app/web/empty_page.h"
 #include "app/web/first_paint_probe.h"
@@ -29,6 +30,8 @@ static void initBridgeResources() { Q_INIT_RESOURCE(web); }
 
 namespace {
 constexpr quint32 kWorld = QWebEngineScript::ApplicationWorld;
+// A page that draws no frame (its process busy or gone) does not keep the mirror waiting long.
+constexpr int kFirstFrameWaitMs = 50;
 
 QString readResource(const QString& path)
 {
@@ -68,6 +71,7 @@ PaneBridge::PaneBridge(MainWindowState& state, BrowserPane& pane, QWebEngineView
       alive_(std::make_shared<bool>(true))
 {
     page_ = new GuardedPage(view_);
+    if (!isMain_) afterFrame_ = new AfterNextFrame(page_);
     view_->setPage(page_);
     QWebEngineSettings* s = page_->settings();
     s->setDefaultTextEncoding(QStringLiteral("GBK"));
@@ -138,6 +142,16 @@ PaneBridge::~PaneBridge()
     *alive_ = false;
     pane_.onNewDocument = nullptr;
     if (dom::Document* d = pane_.document()) d->observer = nullptr;
+}
+
+bool PaneBridge::awaitingFirstFrame() const
+{
+    return frameAwaited_ && pending_;
+}
+
+void PaneBridge::releaseWrites()
+{
+    if (!ops_.empty()) flush();
 }
 
 bool PaneBridge::idle() const
@@ -292,6 +306,8 @@ void PaneBridge::startLoad(Mode mode, const QString& address, const QUrl& url, c
     pending_ = Load{mode, address, url, ++nextToken_};
     pending_->action = handlers_.actions();
     expectingOwnNavigation_ = true;
+    const bool awaited = std::exchange(frameAwaited_, !isMain_ && mode == Mode::Program);
+    if (awaited && !frameAwaited_) emit firstFrameDrawn(); // that page is not coming
     if (mode == Mode::Program || mode == Mode::Ahead || mode == Mode::Carrier) {
         viewScripted_ = false; // known once the page has come
         page_->load(url);
@@ -407,6 +423,27 @@ void PaneBridge::mirrorLoaded(const Load& load)
         });
         return;
     }
+    // The second pane's pages (the games) draw their first frame themselves: the bridge
+    // joins such a document once that frame is painted, not before it.
+    if (!isMain_ && !bridgeInView_ && view_->isVisible()) {
+        afterFrame_->wait(kFirstFrameWaitMs, [this, gen, load] {
+            firstFrameSeen();
+            if (pending_ && pending_->token == load.token) stampLoaded(gen, load);
+        });
+        return;
+    }
+    firstFrameSeen();
+    stampLoaded(gen, load);
+}
+
+void PaneBridge::firstFrameSeen()
+{
+    if (std::exchange(frameAwaited_, false)) emit firstFrameDrawn();
+}
+
+void PaneBridge::stampLoaded(int gen, const Load& load)
+{
+    const int token = load.token;
     runBridge(QStringLiteral("__tv.stamp(%1)").arg(gen), [this, gen, token, load](const QVariant& result) {
         if (!pending_ || pending_->token != token) return;
         viewGen_ = gen;
@@ -584,6 +621,17 @@ void PaneBridge::flush()
         return;
     }
     if (ops_.empty() || viewSerial_ != mirrorSerial_ || rest_) return;
+    if (holdWrites && !holdExpired_ && holdWrites()) {
+        // Released by the window, or at the latest after the hold's limit.
+        if (!std::exchange(holdTimed_, true))
+            QTimer::singleShot(kHoldWritesMs, this, [this] {
+                holdTimed_ = false;
+                holdExpired_ = true;
+                flush();
+                holdExpired_ = false;
+            });
+        return;
+    }
     // A long list's first screenful is all the view needs before it can paint; the rest
     // costs the view far more to take in than to show later.
     constexpr qsizetype kFirstPart = 20000;

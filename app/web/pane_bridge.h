@@ -13,6 +13,7 @@
 #include "dom/node.h"
 
 class BrowserPane;
+class AfterNextFrame;
 class BridgeEndpoint;
 class MainWindowState;
 class GuardedPage;
@@ -43,6 +44,16 @@ public:
     // Page events fully handled so far.
     long long eventsHandled() const { return eventsHandled_; }
 
+    // While it holds, the program's writes wait before they go into the view: the window
+    // holds a covered pane's writes while the pane in front draws a new page's first frame,
+    // which they would share the page process with. At most kHoldWritesMs.
+    std::function<bool()> holdWrites;
+    static constexpr int kHoldWritesMs = 250;
+    // Writes held back go into the view now.
+    void releaseWrites();
+    // The page this pane is loading has yet to draw its first frame (the second pane's pages).
+    bool awaitingFirstFrame() const;
+
     // Driver helpers: act on the element in the real view. They call done(true) once
     // the view accepted the action, done(false) when the element is not in the view.
     void typeInto(const dom::Node* field, const QString& text, std::function<void(bool)> done);
@@ -52,6 +63,8 @@ signals:
     // The view's document was replaced by a page written into it, without a new entry in
     // its history.
     void wroteInPlace();
+    // The page loaded has drawn its first frame, or is not waited for any longer.
+    void firstFrameDrawn();
 
 private:
     // Carrier: an empty page loaded so that the mirror's document can be written over it.
@@ -74,6 +87,10 @@ private:
     bool acceptNavigation(const QUrl& url, int type, bool isMainFrame);
     void onLoadingChanged(const QWebEngineLoadingInfo& info);
     void mirrorLoaded(const Load& load);
+    // Numbers the loaded document's elements and hands it to the mirror.
+    void stampLoaded(int gen, const Load& load);
+    // The loaded page's first frame is drawn (or no longer waited for): held writes may go.
+    void firstFrameSeen();
     void restoreFromMirror(bool inPlace = true);
     // The mirror's document cannot go over the view's (refused, or a document with scripts):
     // it is shown anew, over an empty page of the same process where it can.
@@ -128,6 +145,7 @@ private:
     // live on), so a page goes to the view by a load.
     bool viewScripted_ = false;
     QNetworkAccessManager* network_ = nullptr;
+    AfterNextFrame* afterFrame_ = nullptr; // the second pane's: see mirrorLoaded
     QString bridgeSource_;
     // The document in view holds the bridge's script, as far as known (the second pane's
     // documents get it with the first call into them).
@@ -148,6 +166,9 @@ private:
     };
     std::vector<QueuedOp> ops_;
     bool flushScheduled_ = false;
+    bool holdTimed_ = false; // a held flush goes ahead at the latest at the end of kHoldWritesMs
+    bool holdExpired_ = false;
+    bool frameAwaited_ = false;
     // The rest of a long write whose first screenful went ahead: it follows once the view
     // has painted that part (or after a short wait), before any later write.
     struct Rest {

@@ -412,6 +412,67 @@ private slots:
         }
     }
 
+    // A page in the second pane (a game) paints its first frame before the bridge joins
+    // its document: numbering a page's elements must not hold up the frame a child waits for.
+    void theSecondPanesPagePaintsBeforeTheBridgeJoinsIt()
+    {
+        writeFile(dir_.filePath(QStringLiteral("painted.htm")),
+                  "<html><body><p>丙</p><script>"
+                  "window.firstFrameAt = 0; window.bridgeAt = 0;"
+                  "new MutationObserver(function (list) {"
+                  "  if (!window.bridgeAt && list.some(function (m) { return m.attributeName === 'data-tvid'; }))"
+                  "    window.bridgeAt = performance.now();"
+                  "}).observe(document, { subtree: true, attributes: true });"
+                  "requestAnimationFrame(function () { setTimeout(function () { window.firstFrameAt = performance.now(); }, 0); });"
+                  "</script></body></html>");
+        PaneBridge& side = host_->window().secondPane();
+        state().bringToFront(ScreenPane::Side);
+        QVERIFY(GuiHost::waitFor([&] { return side.view()->isVisible(); }, 5000));
+        for (int visit = 0; visit < 5; ++visit) {
+            state().sidePane.navigate(state().programPath() + QStringLiteral("\\painted.htm"));
+            host_->settle();
+            QVERIFY(state().sidePane.document()->body()->innerText().contains(QStringLiteral("丙")));
+            QVERIFY(GuiHost::waitFor([&] { return inView(QStringLiteral("window.firstFrameAt"), side.view()).toDouble() > 0; }, 5000));
+            const QVariantList at = inView(QStringLiteral("[window.firstFrameAt, window.bridgeAt]"), side.view()).toList();
+            QCOMPARE(at.size(), 2);
+            QVERIFY2(at[1].toDouble() > 0, "the bridge numbered the page");
+            QVERIFY2(at[0].toDouble() < at[1].toDouble(), qPrintable(QStringLiteral("visit %1: first frame at %2 ms, bridge at %3 ms")
+                                                                         .arg(visit).arg(at[0].toDouble()).arg(at[1].toDouble())));
+        }
+        state().bringToFront(ScreenPane::Main);
+    }
+
+    // The main pane, covered by a game on its way, takes the program's writes once the game
+    // has drawn its first frame (they share one page process), and then holds them all.
+    void aCoveredMainPaneTakesItsWritesAfterTheGamesFirstFrame()
+    {
+        writeFile(dir_.filePath(QStringLiteral("framed.htm")),
+                  "<html><body><p>丁</p><script>window.firstFrameAt = 0;"
+                  "requestAnimationFrame(function () { setTimeout(function () {"
+                  " window.firstFrameAt = performance.timeOrigin + performance.now(); }, 0); });"
+                  "</script></body></html>");
+        showFixture();
+        PaneBridge& side = host_->window().secondPane();
+        for (int visit = 0; visit < 3; ++visit) {
+            inView(QStringLiteral("window.writtenAt = 0; new MutationObserver(function (m, o) { o.disconnect();"
+                                  " window.writtenAt = performance.timeOrigin + performance.now(); })"
+                                  ".observe(document.body, { subtree: true, childList: true });"));
+            // As a game leaf does: the game loads in front, the covered main pane is written.
+            state().sidePane.navigate(state().programPath() + QStringLiteral("\\framed.htm"));
+            state().bringToFront(ScreenPane::Side);
+            state().mainPane.document()->body()->setInnerHTML(QStringLiteral("<font size=3>第%1次</font>").arg(visit));
+            host_->settle();
+            QVERIFY(GuiHost::waitFor([&] { return inView(QStringLiteral("window.firstFrameAt"), side.view()).toDouble() > 0; }, 5000));
+            const double frameAt = inView(QStringLiteral("window.firstFrameAt"), side.view()).toDouble();
+            const double writtenAt = inView(QStringLiteral("window.writtenAt")).toDouble();
+            QVERIFY2(writtenAt > frameAt, qPrintable(QStringLiteral("visit %1: main pane written %2 ms before the game's first frame")
+                                                         .arg(visit).arg(frameAt - writtenAt)));
+            QCOMPARE(viewBody(), state().mainPane.document()->body()->innerHTML());
+        }
+        state().bringToFront(ScreenPane::Main);
+        host_->settle();
+    }
+
     // Both panes share one page process: when it dies, each comes back as its mirror holds
     // it, with what the child had typed.
     void aCrashedPageProcessBringsBothPanesBack()
