@@ -120,6 +120,11 @@ int main(int argc, char** argv)
     auto& ui = started.ui;
     MainWindowState& state = started.state();
     MainWindow& window = started.window();
+    // The second pane is made once the first page is in; its documents carry the first-frame
+    // note from its first one on (a note added just before a click may miss that load).
+    RunUntil([&] { return window.sideNavigation() != nullptr; }, 5000);
+    NoteFirstFrame(window.mainPane().view()->page());
+    if (window.sideNavigation()) NoteFirstFrame(window.secondPane().view()->page());
     CatalogueTree* tree = window.tree();
     std::vector<Sample> frames;
     MachinePauses pauses;
