@@ -4,6 +4,7 @@
 #include <QVariant>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
+#include <utility>
 
 namespace {
 // Between two questions: short beside a frame, long beside the answer's way.
