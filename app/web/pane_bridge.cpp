@@ -11,6 +11,7 @@
 #include "app/web/in_place_page.h"
 #include "base/safe_file.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <algorithm>
 #include <utility>
@@ -621,17 +622,15 @@ void PaneBridge::flush()
         return;
     }
     if (ops_.empty() || viewSerial_ != mirrorSerial_ || rest_) return;
-    if (holdWrites && !holdExpired_ && holdWrites()) {
-        // Released by the window, or at the latest after the hold's limit.
-        if (!std::exchange(holdTimed_, true))
-            QTimer::singleShot(kHoldWritesMs, this, [this] {
-                holdTimed_ = false;
-                holdExpired_ = true;
-                flush();
-                holdExpired_ = false;
-            });
+    if (holdWrites && holdWrites() && (!heldSince_.isValid() || heldSince_.elapsed() < kHoldWritesMs)) {
+        // Released by the window, or at the latest once the hold's limit has passed.
+        if (!heldSince_.isValid()) {
+            heldSince_.start();
+            QTimer::singleShot(kHoldWritesMs, this, [this] { flush(); });
+        }
         return;
     }
+    heldSince_.invalidate();
     // A long list's first screenful is all the view needs before it can paint; the rest
     // costs the view far more to take in than to show later.
     constexpr qsizetype kFirstPart = 20000;

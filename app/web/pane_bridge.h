@@ -2,6 +2,7 @@
 // Keeps one browser pane's real web view equal to its mirror document: loads pages,
 // hands each loaded document to the mirror with shared element ids, replays the
 // program's writes in the view and brings the child's typing and clicks back.
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -166,8 +167,7 @@ private:
     };
     std::vector<QueuedOp> ops_;
     bool flushScheduled_ = false;
-    bool holdTimed_ = false; // a held flush goes ahead at the latest at the end of kHoldWritesMs
-    bool holdExpired_ = false;
+    QElapsedTimer heldSince_; // writes held back since then (invalid: none held)
     bool frameAwaited_ = false;
     // The rest of a long write whose first screenful went ahead: it follows once the view
     // has painted that part (or after a short wait), before any later write.
