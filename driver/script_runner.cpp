@@ -221,7 +221,11 @@ bool ScriptRunner::run(const QString& rawLine)
         } else {
             fail(QStringLiteral("unknown command ") + cmd);
         }
-        if (settles) host_.settle();
+        if (settles) {
+            // A save waiting for another copy's lock ends (and tells) before the next command.
+            f.settings->waitForSaves();
+            host_.settle();
+        }
         for (const QString& e : ui_.errors) out_ << "error: window action " << e << '\n';
         ui_.errors.clear();
         for (const QString& e : ui_.printErrors) out_ << "error: " << e << '\n';

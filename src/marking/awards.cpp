@@ -7,6 +7,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -82,18 +83,19 @@ QString AwardRecordText(const QString& parentText, const QString& nodeText, long
 
 void StoreMedal(WindowState& f, const QString& recordText)
 {
-    long stored = 0;
-    // Read again under the lock: another copy of the program may have added medals since.
-    const safefile::Failure failure = f.settings->update(kSection, [&](const SettingsStore& store) -> SettingsStore::Values {
-        stored = NextMedalNumber(store);
-        if (stored <= 0) return {};
+    // Numbered under the lock, from the file as it is then: another copy of the program may
+    // have added medals since. The change may run on the store's saving thread.
+    auto stored = std::make_shared<long>(0);
+    f.settings->updateSoon(kSection, [stored, recordText](const SettingsStore& store) -> SettingsStore::Values {
+        *stored = NextMedalNumber(store);
+        if (*stored <= 0) return {};
         // The text before the count, in one save: a run killed half-way never leaves a
         // count that names a missing text.
-        return {{medalKey(stored), recordText}, {settingvalues::key(settingvalues::kMedalCount.key), QString::number(stored)}};
+        return {{medalKey(*stored), recordText}, {settingvalues::key(settingvalues::kMedalCount.key), QString::number(*stored)}};
+    }, [&f, stored](safefile::Failure failure) {
+        savenotice::tell(savenotice::Saved::Medal, *stored > 0 || !safefile::saved(failure) ? failure : safefile::Failure::Other);
+        if (safefile::saved(failure) && *stored > 0) f.session.awardCount = *stored;
     });
-    if (failure != safefile::Failure::None) savenotice::tell(savenotice::Saved::Medal, failure);
-    else if (stored > 0) f.session.awardCount = stored;
-    else savenotice::tell(savenotice::Saved::Medal, safefile::Failure::Other);
 }
 
 QString MedalSentence()

@@ -11,6 +11,8 @@ namespace marking {
 QString AwardRecordText(const QString& parentText, const QString& nodeText, long seconds, const QString& date);
 // Stores the text as "第" n "个" and n as "num", n the number after the highest text held
 // (read again under the store's lock), and makes n the session's count. A failed save is told.
+// Never waits for the lock on this thread: while another copy holds it, the medal is saved
+// as soon as it lets go.
 void StoreMedal(WindowState& f, const QString& recordText);
 
 // The largest count a start reads back.

@@ -138,7 +138,11 @@ QString WriteHistoryRecord(WindowState& f, const QString& parentText, const QStr
                                            : HistoryRecordName(today, parentText, nodeText, score, 0, 0).chopped(4) + QLatin1Char('_')
                 + QString::number(attempt) + QString::number(r1) + QStringLiteral(".htm");
         failure = safefile::createNew(dir.filePath(name), bytes);
-        if (failure == safefile::Failure::None) return name;
+        if (safefile::saved(failure)) {
+            // Saved, though perhaps not yet for good: told so.
+            savenotice::tell(savenotice::Saved::Record, failure);
+            return name;
+        }
         if (failure != safefile::Failure::Exists) break;
     }
     savenotice::tell(savenotice::Saved::Record, failure);
