@@ -139,15 +139,23 @@ Response Site::ranking(const Request& request)
     const QString grade = q.value(QStringLiteral("age")).trimmed().left(16);
     const QString pageText = q.value(QStringLiteral("page")).trimmed();
     const int page = pageText.size() <= 4 && pageText.toInt() > 0 ? pageText.toInt() : 1;
+    // Only a filter that has results is kept: any other is quick to make, and a flood of
+    // made-up places would only push the real pages out.
+    bool known = true;
+    {
+        QMutexLocker lock(&seenMutex_);
+        if (!location.isEmpty()) known = seen_.contains(QStringLiteral("location\n") + location);
+        if (!grade.isEmpty()) known = known && seen_.contains(QStringLiteral("grade\n") + grade);
+    }
     const quint64 generation = pages_.generation(filterGroup(location, grade));
     const QString key = filterGroup(location, grade) + QLatin1Char('\n') + QString::number(page);
     Response r;
-    r.body = pages_.find(key, generation);
+    if (known) r.body = pages_.find(key, generation);
     if (!r.body.isNull()) return r;
     bool more = false;
     const QList<BestTime> rows = store_.ranking(location, grade, 10, (page - 1) * kRankingKindsPerPage, kRankingKindsPerPage, &more);
     r = html(pages::Ranking(rows, location, grade, store_.distinct(QStringLiteral("location")), store_.distinct(QStringLiteral("grade")), page, more));
-    pages_.keep(key, generation, r.body);
+    if (known) pages_.keep(key, generation, r.body);
     return r;
 }
 
