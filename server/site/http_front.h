@@ -29,6 +29,9 @@ struct FrontLimits {
     int ioThreads = 4;
     // Requests of one lane waiting for a worker beyond this are answered 503 at once.
     int queued = 256;
+    // Uploads wait longer: a school's break (1,000 computers) hands in at one moment, and a
+    // waiting upload holds only its connection's few kilobytes.
+    int queuedUploads = 4096;
     // Connections open at once, in all (kept below the process's file limit) and from one
     // address (0: no cap of its own): room for a class behind one router.
     int connections = 10000;

@@ -53,13 +53,15 @@ public:
     // Reads the whole file for damage: empty when whole, else what is wrong. Slow on a big file.
     QString check() const;
     static constexpr qint64 kCheckedAtOpen = 256LL << 20;
+    static constexpr int kTiesBound = 10;
     // The file or its log (-wal) when either was deleted or replaced since open; empty while both stand.
     QString missingFile() const;
     AddResult add(const Upload& upload);
     // Newest first.
     QList<Upload> latest(int count) const;
-    // Each child's best time per kind, fastest first within a kind, perKind children a
-    // kind; empty filters match all. Only the kinds that have rows count, in order: the
+    // Each child's best time per kind, fastest first within a kind (equal times by name, in
+    // byte order), perKind children a kind and those as fast as the last of them (at most
+    // perKind * kTiesBound); empty filters match all. Only the kinds that have rows count, in order: the
     // page holds kinds firstKind .. firstKind+kindCount-1; *more says whether any follow.
     QList<BestTime> ranking(const QString& location, const QString& grade, int perKind, int firstKind = 0, int kindCount = 1 << 30,
                             bool* more = nullptr) const;

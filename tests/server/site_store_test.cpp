@@ -15,18 +15,19 @@
 #include <algorithm>
 #include <csignal>
 #include <memory>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
 using namespace site_client;
 
 namespace {
-// Uploads with all different times, so that every order is certain.
+// Uploads with many equal times, ties at the tenth place among them.
 QList<site::Upload> someUploads()
 {
     QRandomGenerator random(25);
     std::vector<int> seconds(400);
-    for (size_t i = 0; i < seconds.size(); ++i) seconds[i] = static_cast<int>(10 + 3 * i);
+    for (size_t i = 0; i < seconds.size(); ++i) seconds[i] = static_cast<int>(10 + 3 * (i / 6));
     std::shuffle(seconds.begin(), seconds.end(), random);
     const QStringList kinds = {QStringLiteral("加法/10以内加法【10题】"), QStringLiteral("加法/20以内加法【20题】"), QStringLiteral("减法/10以内减法【10题】")};
     const QStringList places = {QStringLiteral("北京"), QStringLiteral("上海"), QStringLiteral("广东")};
@@ -49,7 +50,8 @@ QList<site::Upload> someUploads()
 }
 
 // The ranking worked out from every upload, the way it is defined: each child's best
-// among the uploads that pass the filters, fastest first, ten a kind.
+// among the uploads that pass the filters, fastest first (equal times by name, then place),
+// ten a kind and everyone as fast as the tenth.
 QList<site::BestTime> recomputed(const QList<site::Upload>& uploads, const QString& location, const QString& grade)
 {
     QMap<QString, QMap<QString, site::Upload>> best; // kind -> child -> best upload
@@ -62,8 +64,12 @@ QList<site::BestTime> recomputed(const QList<site::Upload>& uploads, const QStri
     QList<site::BestTime> out;
     for (auto k = best.begin(); k != best.end(); ++k) {
         QList<site::Upload> rows = k.value().values();
-        std::sort(rows.begin(), rows.end(), [](const site::Upload& a, const site::Upload& b) { return a.seconds < b.seconds; });
-        for (const site::Upload& u : rows.mid(0, 10)) out.append({u.kind, u.name, u.location, u.grade, u.seconds, u.date});
+        std::sort(rows.begin(), rows.end(), [](const site::Upload& a, const site::Upload& b) {
+            return std::tuple(a.seconds, a.name.toUtf8(), a.location.toUtf8()) < std::tuple(b.seconds, b.name.toUtf8(), b.location.toUtf8());
+        });
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            if (i < 10 || rows[i].seconds <= rows[9].seconds)
+                out.append({rows[i].kind, rows[i].name, rows[i].location, rows[i].grade, rows[i].seconds, rows[i].date});
     }
     return out;
 }
