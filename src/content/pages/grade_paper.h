@@ -47,6 +47,7 @@ struct PaperSection {
     const char16_t* keep = u"";  // Topic: a pattern a problem must match to be drawn ("" keeps all)
     std::vector<PaperItem> from; // Quiz: the items its statements and options are made of
     long storiesFrom = 0;        // WordProblems of the papers' file: only stories first set at this paper or later
+    const char16_t* chapter = u""; // the textbook unit its problems ask ("": an item's own, or none)
 };
 
 struct GradePaperRecipe {
@@ -65,5 +66,6 @@ inline bool IsGradePaperCode(long code) { return GradePaperRecipeOf(code) != nul
 QString GradePaperPage(const PageContext& ctx, long code, const TreeNode* selected);
 
 // The problem lines of one section, numbered from firstNumber on (field and 第n题 alike);
-// fewer than asked when the generator cannot give that many.
+// fewer than asked when the generator cannot give that many. A problem of a known textbook
+// unit comes inside <div data-chapter="UNIT">, which the child does not see.
 std::vector<QString> DrawPaperSection(const PageContext& ctx, const PaperSection& s, long firstNumber);

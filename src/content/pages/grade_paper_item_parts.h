@@ -55,6 +55,7 @@ inline PaperItemText ask(QString text, QString answer, QString unit)
 // Grades 1 to 3 (grade_paper_items_lower.cpp), 3 to 6 (grade_paper_items_upper.cpp), tables
 // (grade_paper_tables.cpp).
 PaperItemText LowerItem(Draw& d, PaperItem item);
+PaperItemText LowerUnitItem(Draw& d, PaperItem item); // the units of grades 1 to 3 asked beside sums (grade_paper_units_lower.cpp)
 PaperItemText UpperItem(Draw& d, PaperItem item);
 PaperItemText TableItem(Draw& d, PaperItem item);
 

@@ -375,9 +375,7 @@ PaperItemText oralDecimal(Draw& d)
     }
 }
 
-} // namespace
-
-PaperItemText DrawPaperItem(RandomSource& rnd, PaperItem item)
+PaperItemText drawItem(RandomSource& rnd, PaperItem item)
 {
     Draw d{rnd};
     // The items listed after Money are drawn by the files of their grades.
@@ -449,4 +447,13 @@ PaperItemText DrawPaperItem(RandomSource& rnd, PaperItem item)
     default: break;
     }
     return {};
+}
+
+} // namespace
+
+PaperItemText DrawPaperItem(RandomSource& rnd, PaperItem item)
+{
+    PaperItemText p = drawItem(rnd, item);
+    if (p.chapter.isEmpty()) p.chapter = PaperChapterOf(item);
+    return p;
 }

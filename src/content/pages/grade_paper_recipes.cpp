@@ -95,6 +95,15 @@ PaperSection ownStories(long code, int count, long from)
     return s;
 }
 const char16_t* const kFill = u"填上合适的数。";
+// A section of calculations or a topic named by the textbook unit it asks.
+PaperSection in(const char16_t* chapter, PaperSection s)
+{
+    s.chapter = chapter;
+    return s;
+}
+const char16_t* const kTwoDigitSums = u"100以内的加法和减法（二）";
+const char16_t* const kOralSums = u"万以内的加法和减法（一）";
+const char16_t* const kWrittenSums = u"万以内的加法和减法（二）";
 
 // Each term holds what the usual order of the textbooks has taught by then: a mid-term
 // paper the first half of its term, an end-of-term paper all of it. Every paper ends
@@ -120,10 +129,10 @@ const std::vector<GradePaperRecipe>& recipes()
           stories(2004, 3, 100)}},
         // 2上: 厘米 and 米, written sums to 100, the tables to 6; then to 9 and the clock's minutes.
         {2005,
-         {oralItem(I::TwoDigitOneDigit, 3), oralItem(I::Tables6, 6), written(184, 3, u'+'), written(284, 3, u'-'), filled(u"长度单位", I::LengthMetres, 3),
+         {oralItem(I::TwoDigitOneDigit, 3), oralItem(I::Tables6, 6), in(kTwoDigitSums, written(184, 3, u'+')), in(kTwoDigitSums, written(284, 3, u'-')), filled(u"长度单位", I::LengthMetres, 3),
           judge({I::Tables6, I::LengthMetres}), choose({I::Tables6, I::TwoDigitOneDigit}), stories(2005, 3, 100)}},
         {2006,
-         {oralItem(I::Tables, 6), oralItem(I::TwoDigitOneDigit, 2), written(184, 2, u'+'), written(284, 2, u'-'), filled(u"认识时间", I::ClockMinutes, 3),
+         {oralItem(I::Tables, 6), oralItem(I::TwoDigitOneDigit, 2), in(kTwoDigitSums, written(184, 2, u'+')), in(kTwoDigitSums, written(284, 2, u'-')), filled(u"认识时间", I::ClockMinutes, 3),
           filled(u"长度单位", I::LengthMetres, 2), judge({I::Tables, I::ClockMinutes}), choose({I::Tables}), stories(2006, 4, 100)}},
         // 2下: a tally of a class, division by the tables; then two steps, remainders, 整百整千 and 千克.
         {2007,
@@ -135,19 +144,21 @@ const std::vector<GradePaperRecipe>& recipes()
           judge({I::TableMixed, I::RemainderDiv, I::MassKilograms}), choose({I::TableMixed, I::TableDivision}), stories(2008, 4, 10000)}},
         // 3上: 时分秒, sums to 10000, units; then 倍, one-digit factors, perimeters, first fractions.
         {2009,
-         {topic(u"时、分、秒", kFill, times, 71, 3), oral(184, 3, u'+'), oral(284, 3, u'-'), written(187, 3, u'+'), written(287, 3, u'-'),
+         {in(u"时、分、秒", topic(u"时、分、秒", kFill, times, 71, 3)), in(kOralSums, oral(184, 3, u'+')), in(kOralSums, oral(284, 3, u'-')),
+          in(kWrittenSums, written(187, 3, u'+')), in(kWrittenSums, written(287, 3, u'-')),
           filled(u"测量", I::LengthMass, 3), judge({I::LengthMass}), choose({I::HundredsAddSub}), stories(2009, 3)}},
         {2010,
-         {oralItem(I::OralTimesOneDigit, 6), writtenMul(5001, 3), written(187, 1, u'+'), written(287, 1, u'-'), asked(u"长方形和正方形的周长", I::Perimeter, 3),
+         {oralItem(I::OralTimesOneDigit, 6), in(u"多位数乘一位数", writtenMul(5001, 3)), in(kWrittenSums, written(187, 1, u'+')),
+          in(kWrittenSums, written(287, 1, u'-')), asked(u"长方形和正方形的周长", I::Perimeter, 3),
           item(u"分数的初步认识", u"得数写成分数；是1的写1。", I::FractionFirst, 3), judge({I::OralTimesOneDigit, I::FractionFirst, I::LengthMass}),
           choose({I::OralTimesOneDigit, I::FractionFirst}), stories(2010, 4)}},
         // 3下: directions, one-digit divisors, a table of two rows; then two-digit factors,
         // areas, the calendar and first decimals.
         {2011,
-         {oralItem(I::OralDivOneDigit, 6), writtenDiv(10002, 6), table(u"复式统计表", I::TableTwoRows, 2), compare(500, 2, u'*'),
+         {oralItem(I::OralDivOneDigit, 6), in(u"除数是一位数的除法", writtenDiv(10002, 6)), table(u"复式统计表", I::TableTwoRows, 2), compare(500, 2, u'*'),
           judge({I::OralDivOneDigit}), choose({I::Direction}, 3), stories(2011, 4)}},
         {2012,
-         {oralItem(I::OralTimesTens, 3), oralItem(I::OralDivOneDigit, 2), writtenMul(1001, 3), asked(u"面积", I::Area, 2), filled(u"面积单位", I::AreaUnits, 2),
+         {oralItem(I::OralTimesTens, 3), oralItem(I::OralDivOneDigit, 2), in(u"两位数乘两位数", writtenMul(1001, 3)), asked(u"面积", I::Area, 2), filled(u"面积单位", I::AreaUnits, 2),
           filled(u"年、月、日", I::YearMonthDay, 3), filled(u"小数的初步认识", I::DecimalFirst, 3), judge({I::YearMonthDay, I::DecimalFirst, I::AreaUnits}),
           choose({I::OralTimesTens, I::DecimalFirst}), stories(2012, 3)}},
         // 4上: large numbers, 公顷, angles, three-digit by two-digit factors; then two-digit

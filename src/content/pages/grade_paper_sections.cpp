@@ -163,6 +163,14 @@ std::vector<QString> fractions(const PageContext& f, const PaperSection& s, long
     return lines;
 }
 
+// A problem of a known textbook unit carries the unit's name for whoever reads the page
+// (the children do not see it).
+QString chaptered(const QString& chapter, const QString& line)
+{
+    if (chapter.isEmpty()) return line;
+    return QStringLiteral("<div data-chapter=\"") + chapter.toHtmlEscaped() + QStringLiteral("\">") + line + QStringLiteral("</div>");
+}
+
 // A list to choose from, empty at first: its value the marking compares with the tag.
 QString choiceField(long i, const QString& tag, const QStringList& options)
 {
@@ -434,15 +442,17 @@ std::vector<QString> items(const PageContext& f, const PaperSection& s, long fir
         for (int t = 0; t < kTries && used.count(p.text + p.tail); ++t) p = draw();
         used.insert(p.text + p.tail);
         const QString answerField = p.options.isEmpty() ? field(f, i, p.answer) : choiceField(i, p.answer, p.options);
-        lines.push_back(page::ProblemOpening(i) + p.text + (p.question ? QStringLiteral("<br>答：") : QString()) + answerField + u' ' + p.unit + p.tail
-                        + page::kBreak2);
+        lines.push_back(chaptered(*s.chapter ? QString::fromUtf16(s.chapter) : p.chapter,
+                                  page::ProblemOpening(i) + p.text + (p.question ? QStringLiteral("<br>答：") : QString()) + answerField + u' '
+                                      + p.unit + p.tail + page::kBreak2));
     }
     return lines;
 }
 
-} // namespace
 
-std::vector<QString> DrawPaperSection(const PageContext& f, const PaperSection& s, long firstNumber)
+
+// The lines of a section of calculations, topics or stories.
+std::vector<QString> drawnLines(const PageContext& f, const PaperSection& s, long firstNumber)
 {
     switch (s.kind) {
     case PaperSectionKind::AddSub: return addSub(f, s, firstNumber);
@@ -457,7 +467,17 @@ std::vector<QString> DrawPaperSection(const PageContext& f, const PaperSection& 
     case PaperSectionKind::Topic: return topic(f, s, firstNumber);
     case PaperSectionKind::WordProblems: return wordProblems(f, s, firstNumber);
     case PaperSectionKind::Items:
-    case PaperSectionKind::Quiz: return items(f, s, firstNumber);
+    case PaperSectionKind::Quiz: break;
     }
     return {};
+}
+
+} // namespace
+
+std::vector<QString> DrawPaperSection(const PageContext& f, const PaperSection& s, long firstNumber)
+{
+    if (s.kind == PaperSectionKind::Items || s.kind == PaperSectionKind::Quiz) return items(f, s, firstNumber);
+    std::vector<QString> lines = drawnLines(f, s, firstNumber);
+    for (QString& line : lines) line = chaptered(QString::fromUtf16(s.chapter), line);
+    return lines;
 }
