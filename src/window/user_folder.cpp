@@ -1,5 +1,6 @@
 #include "window/user_folder.h"
 
+#include "window/window_log.h"
 #include "window/window_state.h"
 #include "base/safe_file.h"
 #include "base/save_notice.h"
@@ -43,7 +44,10 @@ safefile::Failure carryHistory(const QString& from, const QString& to)
     if (::mkdir(QFile::encodeName(to).constData(), 0777) != 0) return safefile::failureOf(errno);
     for (const QFileInfo& fi : QDir(from).entryInfoList({QStringLiteral("*.htm")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
         const std::optional<QByteArray> bytes = safefile::read(fi.absoluteFilePath(), kCarryCap, false);
-        if (!bytes) continue;
+        if (!bytes) {
+            qCWarning(lcWindow, "the record %s cannot be read and is not carried to the user's folder", qUtf8Printable(fi.absoluteFilePath()));
+            continue;
+        }
         const safefile::Failure failure = safefile::createNew(QDir(to).filePath(fi.fileName()), *bytes);
         if (!safefile::saved(failure) && failure != safefile::Failure::Exists) {
             QDir(to).removeRecursively();
@@ -63,6 +67,8 @@ void CarryOver(ProgramFolder& folder, const QString& program, const QString& use
         const QString own = QDir(user).filePath(name);
         if (exists(own)) continue;
         const safefile::Contents shipped = safefile::readFile(beside.resolve(name), kCarryCap);
+        if (shipped.status == safefile::Contents::Unreadable)
+            qCWarning(lcWindow, "%s beside the program cannot be read and is not carried to the user's folder", qUtf8Printable(name));
         if (shipped.status != safefile::Contents::Read) continue;
         const safefile::Failure failure = safefile::createNew(own, shipped.bytes);
         if (safefile::saved(failure) || failure == safefile::Failure::Exists) continue;
