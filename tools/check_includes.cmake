@@ -54,3 +54,10 @@ list(FILTER content EXCLUDE REGEX "/(exercise_kinds|node_click|tab_switch)\\.cpp
 set(whole "")
 includes_matching(whole "\"window/window_state\\.h\"" ${content})
 refuse("${whole}" "Content files that include the window's state (take a context of src/window instead)")
+
+# The marking is handed the exercise on screen and what it needs of the window
+# (window/marking_window.h), never the window's state.
+file(GLOB_RECURSE marking ${ROOT}/src/marking/*.cpp ${ROOT}/src/marking/*.h)
+set(whole "")
+includes_matching(whole "\"window/window_state\\.h\"" ${marking})
+refuse("${whole}" "Marking files that include the window's state (take window/marking_window.h instead)")

@@ -1,6 +1,6 @@
 #include "marking/awards.h"
 
-#include "window/window_state.h"
+#include "window/marking_window.h"
 #include "base/save_notice.h"
 #include "marking/history_list.h"
 #include "platform/settings_values.h"
@@ -80,11 +80,11 @@ QString AwardRecordText(const QString& parentText, const QString& nodeText, long
         + QStringLiteral("-->") + date;
 }
 
-void StoreMedal(WindowState& f, const QString& recordText)
+void StoreMedal(const MarkingWindow& f, const QString& recordText)
 {
     long stored = 0;
     // Read again under the lock: another copy of the program may have added medals since.
-    const safefile::Failure failure = f.settings->update(kSection, [&](const SettingsStore& store) -> SettingsStore::Values {
+    const safefile::Failure failure = f.settings.update(kSection, [&](const SettingsStore& store) -> SettingsStore::Values {
         stored = NextMedalNumber(store);
         if (stored <= 0) return {};
         // The text before the count, in one save: a run killed half-way never leaves a
@@ -101,9 +101,9 @@ QString MedalSentence()
     return QStringLiteral("<b>每当你得到一个100分的时候，就会得到一块奖牌。</b><br>");
 }
 
-QString AwardTable(WindowState& f)
+QString AwardTable(const MarkingWindow& f)
 {
-    const QStringList medals = storedMedalTexts(*f.settings);
+    const QStringList medals = storedMedalTexts(f.settings);
     if (medals.isEmpty()) return QString();
     QString out = QStringLiteral("你现在已经得到了") + QString::number(medals.size()) + QStringLiteral("块奖牌<br><table>");
     for (qsizetype i = 0; i < medals.size(); ++i) {
