@@ -86,8 +86,8 @@ QString boolText(bool b) { return b ? QStringLiteral("True") : QStringLiteral("F
 QString stateValue(MainWindowState& f, const QString& name)
 {
     const QMap<QString, std::function<QString()>> vars = {
-        {QStringLiteral("ExerciseOpen"), [&] { return boolText(f.session.exerciseOpen); }},
-        {QStringLiteral("ExerciseSeconds"), [&] { return QString::number(f.session.exerciseSeconds); }},
+        {QStringLiteral("ExerciseOpen"), [&] { return boolText(f.exercise().open()); }},
+        {QStringLiteral("ExerciseSeconds"), [&] { return QString::number(f.exercise().seconds()); }},
         {QStringLiteral("AwardCount"), [&] { return QString::number(f.session.awardCount); }},
         {QStringLiteral("Password"), [&] { return f.account.loginPassword; }},
         {QStringLiteral("PassWordOld"), [&] { return f.account.storedPassword; }},

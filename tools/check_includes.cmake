@@ -37,6 +37,9 @@ rule("^src/content/pages/" - "catalogue/" - "${above}")
 # registry that turns the state into them and the node and tab clicks include it.
 rule("^src/content/" "/(exercise_kinds|node_click|tab_switch)\\.cpp$" "window/window_state\\.h[\">]" -
      "the window's whole state (take a context of src/window instead)")
+# The marking is handed the exercise on screen and what it needs of the window, never the state.
+rule("^src/marking/" - "window/window_state\\.h[\">]" -
+     "the window's whole state (take window/marking_window.h instead)")
 list(LENGTH rule_files rule_count)
 math(EXPR last_rule "${rule_count} - 1")
 list(JOIN rule_files "|" any_rule_files)

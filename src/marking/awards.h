@@ -2,7 +2,7 @@
 // Medals: their stored texts, the medal table and the awards page.
 #include <QString>
 
-class WindowState;
+#include "window/marking_window.h"
 class SettingsStore;
 
 namespace marking {
@@ -13,7 +13,7 @@ QString AwardRecordText(const QString& parentText, const QString& nodeText, long
 // (read again under the store's lock), and makes n the session's count. A failed save is told.
 // Never waits for the lock on this thread: while another copy holds it, the medal is saved
 // as soon as it lets go.
-void StoreMedal(WindowState& f, const QString& recordText);
+void StoreMedal(const MarkingWindow& f, const QString& recordText);
 
 // The largest count a start reads back.
 inline constexpr long long kMaxMedalNumber = 2147483647;
@@ -24,6 +24,6 @@ long NextMedalNumber(const SettingsStore& store);
 
 QString MedalSentence();
 // Empty when there is no medal.
-QString AwardTable(WindowState& f);
+QString AwardTable(const MarkingWindow& f);
 
 } // namespace marking

@@ -73,7 +73,7 @@ private slots:
             collect(*doc->body(), fields, good);
             if (fields.empty() && good.empty()) return;
 
-            const exercise::Kind* kind = f.session.drawnKind;
+            const exercise::Kind* kind = f.exercise().kind();
             const QString what = key + QLatin1Char(' ') + f.tree.item(key)->text + QStringLiteral(" (")
                                + (kind ? kind->name : "no kind") + QStringLiteral("): ");
             if (!kind) {
