@@ -447,8 +447,6 @@ private slots:
     {
         QTemporaryDir dir;
         const QString ini = dir.filePath(QStringLiteral("settings.ini")), lock = ini + QStringLiteral(".lock");
-        auto first = std::make_unique<SettingsLock>(lock);
-        QCOMPARE(first->state(), SettingsLock::Locked);
         const pid_t paused = fork();
         if (paused == 0) {
             SettingsLock::beforeLocking = [] {
@@ -460,10 +458,12 @@ private slots:
         int status = 0;
         QCOMPARE(waitpid(paused, &status, WUNTRACED), paused);
         QVERIFY(WIFSTOPPED(status));
-        // Let go and taken again, under a new file, while the paused copy has the old one open.
+        QVERIFY(QFileInfo::exists(lock));
+        // Taken at once, let go, and taken again under a new file, while the paused copy has
+        // the old one open.
+        auto first = std::make_unique<SettingsLock>(lock, SettingsLock::Wait::No);
+        QCOMPARE(first->state(), SettingsLock::Locked);
         first.reset();
-        QElapsedTimer clock;
-        clock.start();
         {
             const SettingsLock second(lock, SettingsLock::Wait::No);
             QCOMPARE(second.state(), SettingsLock::Locked);
