@@ -1,5 +1,6 @@
 #include "platform/settings_lock.h"
 
+#include "base/safe_file.h"
 #include "platform/platform_log.h"
 
 #include <QElapsedTimer>
@@ -62,10 +63,11 @@ Try tryName(const QString& name, int& fd, bool& writable)
 // A holder that cannot be told (another machine, no number yet) counts as working.
 bool holderStopped(const QString& name)
 {
-    QFile lock(name);
-    if (!lock.open(QIODevice::ReadOnly)) return false;
+    // Read as any small regular file: whatever took its place meanwhile never holds this up.
+    const std::optional<QByteArray> text = safefile::read(name, 64, false);
+    if (!text) return false;
     bool ok = false;
-    const qint64 pid = lock.read(32).split('\n').value(0).toLongLong(&ok);
+    const qint64 pid = text->split('\n').value(0).toLongLong(&ok);
     if (!ok || pid <= 0) return false;
     QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
     if (!stat.open(QIODevice::ReadOnly)) return false;

@@ -177,6 +177,8 @@ safefile::Failure SettingsStore::update(const QString& section, const std::funct
 void SettingsStore::updateSoon(const QString& section, std::function<Values(const SettingsStore&)> change,
                                std::function<void(safefile::Failure)> done)
 {
+    // Saves handed on before are told first.
+    if (saver_) saver_->deliver();
     if (!saver_ || saver_->idle()) {
         const safefile::Failure folder = safefile::makeFolders(QFileInfo(path_).absolutePath());
         std::optional<safefile::Failure> failure;

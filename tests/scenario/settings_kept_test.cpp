@@ -447,8 +447,6 @@ private slots:
     {
         QTemporaryDir dir;
         const QString ini = dir.filePath(QStringLiteral("settings.ini")), lock = ini + QStringLiteral(".lock");
-        auto first = std::make_unique<SettingsLock>(lock);
-        QCOMPARE(first->state(), SettingsLock::Locked);
         const pid_t paused = fork();
         if (paused == 0) {
             SettingsLock::beforeLocking = [] {
@@ -460,10 +458,12 @@ private slots:
         int status = 0;
         QCOMPARE(waitpid(paused, &status, WUNTRACED), paused);
         QVERIFY(WIFSTOPPED(status));
-        // Let go and taken again, under a new file, while the paused copy has the old one open.
+        QVERIFY(QFileInfo::exists(lock));
+        // Taken at once, let go, and taken again under a new file, while the paused copy has
+        // the old one open.
+        auto first = std::make_unique<SettingsLock>(lock, SettingsLock::Wait::No);
+        QCOMPARE(first->state(), SettingsLock::Locked);
         first.reset();
-        QElapsedTimer clock;
-        clock.start();
         {
             const SettingsLock second(lock, SettingsLock::Wait::No);
             QCOMPARE(second.state(), SettingsLock::Locked);
@@ -476,6 +476,41 @@ private slots:
         QCOMPARE(waitpid(paused, &status, 0), paused);
         QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
         QCOMPARE(SettingsStore(ini).setting(kSection, QStringLiteral("paused")), QStringLiteral("1"));
+    }
+
+    // A page handed in while another copy holds the settings lock keeps its record at once,
+    // not after the medal's wait: a program killed during that wait has kept it.
+    void recordIsKeptWhileTheMedalWaits()
+    {
+        QTemporaryDir dir;
+        CopyProgramFolder(QStringLiteral(TAVORIN_PROGRAM_DIR), dir.path());
+        Holder other;
+        other.start(dir.filePath(QStringLiteral("settings.ini.lock")));
+        QProcess driver;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+        driver.setProcessEnvironment(env);
+        driver.start(QStringLiteral(TAVORIN_DRIVER), {QStringLiteral("--dir"), dir.path()});
+        QVERIFY(driver.waitForStarted());
+        driver.write(QStringLiteral("seed 7\nclock 2026-12-12 10:30:00\nwindow Form2 set Text2=947 click Command2\nstart\ntab 加减乘除\nnode q11\n"
+                                    "click answer1\ntype answer1 8\ntype answer2 8\ntype answer3 6\ntype answer4 6\ntype answer5 3\ntype answer6 6\n"
+                                    "type answer7 3\ntype answer8 4\ntype answer9 5\ntype answer10 7\ntick Timer1 3\nclick finish\nprint files history\n")
+                         .toUtf8());
+        driver.closeWriteChannel();
+        const QDir history(dir.filePath(QStringLiteral("history")));
+        QTRY_VERIFY_WITH_TIMEOUT(!history.entryList({QStringLiteral("*.htm")}, QDir::Files).isEmpty(), 30000);
+        // Still waiting for the lock to save the medal.
+        QTest::qWait(500);
+        QCOMPARE(driver.state(), QProcess::Running);
+        driver.kill();
+        driver.waitForFinished();
+        const QStringList records = history.entryList({QStringLiteral("*.htm")}, QDir::Files);
+        QCOMPARE(records.size(), 1);
+        QFile record(history.filePath(records[0]));
+        QVERIFY(record.open(QIODevice::ReadOnly));
+        QVERIFY(record.readAll().endsWith("\r\n"));
+        other.release();
+        QVERIFY(other.endedWell());
     }
 
     // A medal earned while another copy holds the lock never holds up the window: it is
