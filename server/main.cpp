@@ -175,16 +175,24 @@ int main(int argc, char** argv)
         });
         checker->start(QThread::LowPriority);
     }
-    // Files deleted under the server: uploads are refused from then on; the teacher is told at once.
+    // Files deleted under the server: uploads are refused from then on; what the server still
+    // holds is written back to the file's path at once, and the teacher is told on standard
+    // error as well as in the log.
     QTimer watch;
     bool warned = false;
     QObject::connect(&watch, &QTimer::timeout, [&] {
         const QString missing = store.missingFile();
         if (missing.isEmpty() || warned) return;
         warned = true;
-        std::fprintf(logFile, "tavorin-server: WARNING: %s was deleted or replaced; uploads are refused until the server is restarted\n",
-                     qPrintable(missing));
-        std::fflush(logFile);
+        const QString why = store.writeBack();
+        const QString said = why.isEmpty()
+            ? QStringLiteral("every upload it stored was written back to %1; uploads are refused until the server is restarted").arg(dbFile)
+            : QStringLiteral("its uploads could not be written back (%1); uploads are refused until the server is restarted").arg(why);
+        for (std::FILE* to : {logFile, stderr}) {
+            if (to == logFile && logFile == stderr) continue;
+            std::fprintf(to, "tavorin-server: WARNING: %s was deleted or replaced; %s\n", qPrintable(missing), qPrintable(said));
+            std::fflush(to);
+        }
     });
     watch.start(2000);
 

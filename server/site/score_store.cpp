@@ -14,6 +14,8 @@
 #include <mutex>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <cstdio>
 
 namespace site {
 
@@ -187,12 +189,17 @@ ScoreStore::~ScoreStore()
     for (const QString& name : std::as_const(connections_)) QSqlDatabase::removeDatabase(name);
 }
 
-QString ScoreStore::connectionName() const
+QString ScoreStore::threadConnectionName() const
 {
     // Threads are numbered once for the process: a new thread never meets a dead one's connection.
     static std::atomic<quint64> threads{0};
     thread_local const quint64 thread = ++threads;
-    const QString name = connection_ + QLatin1Char('-') + QString::number(thread);
+    return connection_ + QLatin1Char('-') + QString::number(thread);
+}
+
+QString ScoreStore::connectionName() const
+{
+    const QString name = threadConnectionName();
     if (QSqlDatabase::contains(name)) return name;
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     {
@@ -313,6 +320,41 @@ QString ScoreStore::missingFile() const
 
 bool ScoreStore::fileGone() const { return !missingFile().isEmpty(); }
 
+QString ScoreStore::writeBack()
+{
+    QMutexLocker lock(&writeBackMutex_);
+    // A connection opened now would see the path's new file (or make an empty one), not ours.
+    const QString name = threadConnectionName();
+    sqlite3* source = QSqlDatabase::contains(name) ? handleOf(QSqlDatabase::database(name, false)) : nullptr;
+    if (!source) return QStringLiteral("no connection of this thread holds the file");
+    const QString temp = file_ + QStringLiteral(".written-back");
+    QFile::remove(temp);
+    sqlite3* copy = nullptr;
+    int rc = sqlite3_open_v2(QFile::encodeName(temp).constData(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_backup* backup = sqlite3_backup_init(copy, "main", source, "main");
+        rc = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(copy);
+        if (backup) sqlite3_backup_finish(backup);
+        if (rc == SQLITE_DONE) rc = SQLITE_OK;
+    }
+    const QString why = rc == SQLITE_OK ? QString() : QString::fromUtf8(sqlite3_errstr(rc));
+    sqlite3_close(copy);
+    if (!why.isEmpty()) {
+        QFile::remove(temp);
+        return why;
+    }
+    QFile written(temp);
+    if (!written.open(QIODevice::ReadWrite) || ::fsync(written.handle()) != 0) return QStringLiteral("cannot sync ") + temp;
+    written.close();
+    // The logs beside the path belong to the lost file: the next start must not apply them.
+    QFile::remove(file_ + QStringLiteral("-wal"));
+    QFile::remove(file_ + QStringLiteral("-shm"));
+    if (::rename(QFile::encodeName(temp).constData(), QFile::encodeName(file_).constData()) != 0) return QStringLiteral("cannot rename ") + temp;
+    QFile folder(QFileInfo(file_).absolutePath());
+    if (folder.open(QIODevice::ReadOnly)) ::fsync(folder.handle());
+    return QString();
+}
+
 AddResult ScoreStore::add(const Upload& u)
 {
     // A file deleted or replaced under us would take every later upload with it.
@@ -402,6 +444,14 @@ void ScoreStore::write(const std::vector<Pending*>& batch)
         }
     }
     run(QStringLiteral("COMMIT"), {});
+    // Committed into a file deleted meanwhile: written back before it is answered, or not answered stored.
+    if (!failure.isValid() && fileGone()) {
+        const QString why = writeBack();
+        if (why.isEmpty()) return;
+        qWarning("uploads not stored: %s is gone and cannot be written back: %s", qPrintable(missingFile()), qPrintable(why));
+        for (Pending* p : batch) p->result = AddResult::FileGone;
+        return;
+    }
     if (!failure.isValid()) return;
     const AddResult why = classify(failure);
     q.exec(QStringLiteral("ROLLBACK"));

@@ -56,6 +56,10 @@ public:
     static constexpr int kTiesBound = 10;
     // The file or its log (-wal) when either was deleted or replaced since open; empty while both stand.
     QString missingFile() const;
+    // After missingFile(): writes what this thread's open connection still reads (every
+    // stored upload) to a new file at the file's path. Needs a connection this thread opened
+    // before the loss (the one that opened the store, or an upload's). Empty when done, else why not.
+    QString writeBack();
     AddResult add(const Upload& upload);
     // Newest first.
     QList<Upload> latest(int count) const;
@@ -83,7 +87,8 @@ private:
         AddResult result = AddResult::Busy;
         bool done = false;
     };
-    QString connectionName() const;
+    QString threadConnectionName() const; // whether or not it is open
+    QString connectionName() const;      // opened on first use
     sqlite3* reader() const; // the thread's connection
     bool fileGone() const;
     void write(const std::vector<Pending*>& batch);
@@ -91,6 +96,7 @@ private:
     QString connection_, file_;
     quint64 fileId_[2][2] = {}; // device and inode of the file and its log at open
     mutable QMutex mutex_;
+    QMutex writeBackMutex_;
     QMutex queueMutex_;
     QWaitCondition queueDone_;
     std::vector<Pending*> queue_;

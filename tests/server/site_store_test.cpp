@@ -243,7 +243,8 @@ private slots:
     }
 
     // The file or its log deleted while the server runs: uploads are refused, not answered
-    // and lost, and the teacher is warned at once.
+    // and lost; what it answered is written back to the path, so that a kill then loses
+    // nothing; the teacher is warned at once on standard error and in the log.
     void vanishedFileIsNoticed_data()
     {
         QTest::addColumn<QStringList>("removed");
@@ -255,9 +256,10 @@ private slots:
         QFETCH(QStringList, removed);
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("results.sqlite"));
+        const QString log = dir.filePath(QStringLiteral("requests.log"));
         Server server;
-        QVERIFY2(server.start(file), qPrintable(server.error));
-        QCOMPARE(Send(server.port, Get(UploadTarget(QStringLiteral("小明")))).status, 200);
+        QVERIFY2(server.start(file, {QStringLiteral("--log"), log}), qPrintable(server.error));
+        for (int i = 0; i < 30; ++i) QCOMPARE(Send(server.port, Get(UploadTarget(QStringLiteral("小明%1").arg(i)))).status, 200);
         for (const QString& end : removed) QFile::remove(file + end);
         const Answer a = Send(server.port, Get(UploadTarget(QStringLiteral("小亮"))));
         QCOMPARE(a.status, 503);
@@ -267,7 +269,15 @@ private slots:
             server.process.waitForReadyRead(100);
             err += server.process.readAllStandardError();
         }
-        QVERIFY2(err.contains("WARNING: " + QFile::encodeName(file + removed.first()) + " was deleted or replaced"), err.constData());
+        const QByteArray warning = "WARNING: " + QFile::encodeName(file + removed.first()) + " was deleted or replaced; every upload it stored was written back";
+        QVERIFY2(err.contains(warning), err.constData());
+        QFile logged(log);
+        QVERIFY(logged.open(QIODevice::ReadOnly));
+        QVERIFY(logged.readAll().contains(warning));
+        server.stop(); // kill -9
+        site::ScoreStore store;
+        QVERIFY(store.open(file));
+        QCOMPARE(store.count(), 30);
     }
 
     // Killed while 20 machines hand in at once: every upload it answered is in the file.
