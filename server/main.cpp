@@ -171,7 +171,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "tavorin-server: checking %s for damage while serving\n", qPrintable(dbFile));
             const QString damage = store.check();
             if (damage.isEmpty()) std::fprintf(stderr, "tavorin-server: %s is whole\n", qPrintable(dbFile));
-            else std::fprintf(stderr, "tavorin-server: WARNING: %s: %s\n", qPrintable(dbFile), qPrintable(damage));
+            else std::fprintf(stderr, "tavorin-server: WARNING: %s: %s; uploads are refused and the rankings show the damage\n", qPrintable(dbFile), qPrintable(damage));
         });
         checker->start(QThread::LowPriority);
     }

@@ -28,12 +28,15 @@ sqlite3* handleOf(const QSqlDatabase& db)
     return v.isValid() && qstrcmp(v.typeName(), "sqlite3*") == 0 ? *static_cast<sqlite3* const*>(v.constData()) : nullptr;
 }
 
+bool IsDamage(int rc) { return (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB; }
+
 // One read statement; a failed one reads no rows.
 class SqlRead {
 public:
-    SqlRead(sqlite3* db, const char* sql)
+    // damaged is set when the file turns out damaged.
+    SqlRead(sqlite3* db, std::atomic<bool>* damaged, const char* sql) : damaged_(damaged)
     {
-        if (db) sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr);
+        if (db) noteDamage(sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr));
     }
     ~SqlRead() { sqlite3_finalize(statement_); }
     SqlRead(const SqlRead&) = delete;
@@ -49,7 +52,13 @@ public:
         sqlite3_bind_int64(statement_, ++bound_, n);
         return *this;
     }
-    bool next() { return statement_ && sqlite3_step(statement_) == SQLITE_ROW; }
+    bool next()
+    {
+        if (!statement_) return false;
+        const int rc = sqlite3_step(statement_);
+        noteDamage(rc);
+        return rc == SQLITE_ROW;
+    }
     // Runs the statement again with new values.
     void again()
     {
@@ -70,6 +79,11 @@ public:
     }
 
 private:
+    void noteDamage(int rc)
+    {
+        if (IsDamage(rc)) *damaged_ = true;
+    }
+    std::atomic<bool>* damaged_;
     sqlite3_stmt* statement_ = nullptr;
     int bound_ = 0;
 };
@@ -220,9 +234,14 @@ QString ScoreStore::connectionName() const
 QString ScoreStore::check() const
 {
     QSqlQuery q(QSqlDatabase::database(connectionName(), false));
-    if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next()) return q.lastError().text();
+    if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next()) {
+        if (IsDamage(q.lastError().nativeErrorCode().toInt())) damaged_ = true;
+        return q.lastError().text();
+    }
     const QString result = q.value(0).toString();
-    return result == QLatin1String("ok") ? QString() : QStringLiteral("the file is damaged: ") + result;
+    if (result == QLatin1String("ok")) return QString();
+    damaged_ = true;
+    return QStringLiteral("the file is damaged: ") + result;
 }
 
 bool ScoreStore::open(const QString& file, QString* error, const std::function<void(const QString&)>& progress)
@@ -357,6 +376,8 @@ QString ScoreStore::writeBack()
 
 AddResult ScoreStore::add(const Upload& u)
 {
+    // Known damage: an upload answered stored might be lost with the file.
+    if (damaged_) return AddResult::Damaged;
     // A file deleted or replaced under us would take every later upload with it.
     if (fileGone()) {
         qWarning("upload not stored: %s is gone", qPrintable(missingFile()));
@@ -400,6 +421,10 @@ void ScoreStore::write(const std::vector<Pending*>& batch)
         qWarning("upload not stored: %s", qPrintable(e.text()));
         if (fileGone()) return AddResult::FileGone;
         const int code = e.nativeErrorCode().toInt();
+        if (IsDamage(code)) {
+            damaged_ = true;
+            return AddResult::Damaged;
+        }
         const QStorageInfo disk(QFileInfo(file_).absolutePath());
         if (code == kSqliteFull || (code != kSqliteReadOnly && disk.isValid() && disk.bytesAvailable() < (1 << 20))) return AddResult::DiskFull;
         return AddResult::Busy;
@@ -462,7 +487,7 @@ sqlite3* ScoreStore::reader() const { return handleOf(QSqlDatabase::database(con
 
 QList<Upload> ScoreStore::latest(int count) const
 {
-    SqlRead q(reader(), "SELECT kind, seconds, name, location, grade, sex, date, code, received, sender FROM uploads ORDER BY id DESC LIMIT ?");
+    SqlRead q(reader(), &damaged_, "SELECT kind, seconds, name, location, grade, sex, date, code, received, sender FROM uploads ORDER BY id DESC LIMIT ?");
     q.bind(count);
     QList<Upload> out;
     while (q.next()) out.append(uploadFrom(q));
@@ -477,7 +502,7 @@ QList<BestTime> ScoreStore::ranking(const QString& location, const QString& grad
                          : grade.isEmpty()    ? "SELECT kind FROM place_kinds WHERE location = ? ORDER BY kind LIMIT ? OFFSET ?"
                          : location.isEmpty() ? "SELECT kind FROM grade_kinds WHERE grade = ? ORDER BY kind LIMIT ? OFFSET ?"
                                               : "SELECT kind FROM place_grade_kinds WHERE location = ? AND grade = ? ORDER BY kind LIMIT ? OFFSET ?";
-    SqlRead k(db, kindsSql);
+    SqlRead k(db, &damaged_, kindsSql);
     if (!location.isEmpty()) k.bind(location);
     if (!grade.isEmpty()) k.bind(grade);
     k.bind(static_cast<qint64>(kindCount) + 1).bind(static_cast<qint64>(firstKind));
@@ -502,7 +527,7 @@ QList<BestTime> ScoreStore::ranking(const QString& location, const QString& grad
                                                " AND grade = ?3 AND seconds <= COALESCE((SELECT seconds FROM best_in_grade WHERE kind = ?1"
                                                " AND location = ?2 AND grade = ?3 ORDER BY seconds LIMIT 1 OFFSET ?4), seconds)"
                                                " ORDER BY seconds, name LIMIT ?5";
-    SqlRead q(db, rowsSql);
+    SqlRead q(db, &damaged_, rowsSql);
     QList<BestTime> out;
     for (const QString& kind : std::as_const(kinds)) {
         q.again();
@@ -539,7 +564,7 @@ const char* bestSql(const QString& location)
 
 QList<Upload> ScoreStore::resultsOf(const QString& name, const QString& location, int count) const
 {
-    SqlRead q(reader(), resultsSql(location));
+    SqlRead q(reader(), &damaged_, resultsSql(location));
     q.bind(name);
     if (!location.isEmpty()) q.bind(location);
     q.bind(count);
@@ -550,7 +575,7 @@ QList<Upload> ScoreStore::resultsOf(const QString& name, const QString& location
 
 QList<BestTime> ScoreStore::bestOf(const QString& name, const QString& location) const
 {
-    SqlRead q(reader(), bestSql(location));
+    SqlRead q(reader(), &damaged_, bestSql(location));
     q.bind(name);
     if (!location.isEmpty()) q.bind(location);
     QList<BestTime> out;
@@ -560,7 +585,7 @@ QList<BestTime> ScoreStore::bestOf(const QString& name, const QString& location)
 
 void ScoreStore::resultRowsOf(const QString& name, const QString& location, int count, const std::function<void(const ChildRow&)>& each) const
 {
-    SqlRead q(reader(), resultRowsSql(location));
+    SqlRead q(reader(), &damaged_, resultRowsSql(location));
     q.bind(name);
     if (!location.isEmpty()) q.bind(location);
     q.bind(count);
@@ -569,7 +594,7 @@ void ScoreStore::resultRowsOf(const QString& name, const QString& location, int 
 
 void ScoreStore::bestRowsOf(const QString& name, const QString& location, const std::function<void(const ChildRow&)>& each) const
 {
-    SqlRead q(reader(), bestSql(location));
+    SqlRead q(reader(), &damaged_, bestSql(location));
     q.bind(name);
     if (!location.isEmpty()) q.bind(location);
     while (q.next()) each({q.bytes(0), q.number(4), q.bytes(5)});
@@ -578,7 +603,7 @@ void ScoreStore::bestRowsOf(const QString& name, const QString& location, const 
 void ScoreStore::bestRowOf(const QString& name, const QString& location, const QString& kind,
                            const std::function<void(const ChildRow&)>& each) const
 {
-    SqlRead q(reader(), location.isEmpty() ? "SELECT kind, seconds, date FROM child_best WHERE name = ? AND kind = ?"
+    SqlRead q(reader(), &damaged_, location.isEmpty() ? "SELECT kind, seconds, date FROM child_best WHERE name = ? AND kind = ?"
                                            : "SELECT kind, seconds, date FROM best WHERE name = ? AND location = ? AND kind = ?");
     q.bind(name);
     if (!location.isEmpty()) q.bind(location);
@@ -588,7 +613,7 @@ void ScoreStore::bestRowOf(const QString& name, const QString& location, const Q
 
 qint64 ScoreStore::count() const
 {
-    SqlRead q(reader(), "SELECT uploads FROM totals WHERE id = 1");
+    SqlRead q(reader(), &damaged_, "SELECT uploads FROM totals WHERE id = 1");
     return q.next() ? q.number(0) : 0;
 }
 
@@ -600,7 +625,7 @@ QStringList ScoreStore::distinct(const QString& column) const
                     : column == QLatin1String("grade")    ? "SELECT grade FROM grades ORDER BY grade"
                                                           : nullptr;
     if (!sql) return out;
-    SqlRead q(reader(), sql);
+    SqlRead q(reader(), &damaged_, sql);
     while (q.next()) out.append(q.text(0));
     return out;
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWaitCondition>
+#include <atomic>
 #include <functional>
 #include <vector>
 
@@ -37,7 +38,7 @@ struct ChildRow {
 };
 
 // Why an upload was not stored, when it was not.
-enum class AddResult { Stored, Busy, DiskFull, FileGone };
+enum class AddResult { Stored, Busy, DiskFull, FileGone, Damaged };
 
 class ScoreStore {
 public:
@@ -52,6 +53,8 @@ public:
     bool open(const QString& file, QString* error = nullptr, const std::function<void(const QString&)>& progress = {});
     // Reads the whole file for damage: empty when whole, else what is wrong. Slow on a big file.
     QString check() const;
+    // Damage found by check() or met by any read or write: uploads are refused from then on.
+    bool damaged() const { return damaged_; }
     static constexpr qint64 kCheckedAtOpen = 256LL << 20;
     static constexpr int kTiesBound = 10;
     // The file or its log (-wal) when either was deleted or replaced since open; empty while both stand.
@@ -102,6 +105,7 @@ private:
     std::vector<Pending*> queue_;
     bool writing_ = false;
     mutable QStringList connections_;
+    mutable std::atomic<bool> damaged_{false};
 };
 
 } // namespace site

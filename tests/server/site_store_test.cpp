@@ -1,6 +1,7 @@
 // The results file: the kept best times answer the ranking and a child's page exactly as a
 // recomputation from every upload would, and a file that cannot keep an upload says so.
 #include "site/score_store.h"
+#include "site/site.h"
 #include "site_client.h"
 
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <csignal>
 #include <memory>
+#include <thread>
 #include <tuple>
 #include <unistd.h>
 #include <vector>
@@ -278,6 +280,62 @@ private slots:
         site::ScoreStore store;
         QVERIFY(store.open(file));
         QCOMPARE(store.count(), 30);
+    }
+
+    // Damage found while serving, by a read or by the check of a big file: uploads are refused
+    // and the boards say so, instead of empty boards answered 200.
+    void damageFoundWhileServingIsActedOn_data()
+    {
+        QTest::addColumn<bool>("byCheck");
+        QTest::newRow("a board's read") << false;
+        QTest::newRow("the check") << true;
+    }
+    void damageFoundWhileServingIsActedOn()
+    {
+        QFETCH(bool, byCheck);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("results.sqlite"));
+        {
+            site::ScoreStore written;
+            QVERIFY(written.open(file));
+            for (const site::Upload& u : someUploads()) QCOMPARE(written.add(u), site::AddResult::Stored);
+        }
+        site::ScoreStore store;
+        QVERIFY(store.open(file));
+        site::Site site(QStringLiteral(TAVORIN_PROGRAM_DIR "/site"), store, 0);
+        {
+            // Every page but the first (the schema) overwritten on disk.
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.seek(4096));
+            QVERIFY(f.write(QByteArray(f.size() - 4096, '\x5a')) > 0);
+        }
+        auto board = [&site] {
+            site::Request r;
+            r.path = "/tavrnall.asp";
+            return site.handle(r);
+        };
+        // A thread of its own reads through a connection of its own, from the disk.
+        QString checked;
+        site::Response first;
+        std::thread([&] {
+            if (byCheck) checked = store.check();
+            else first = board();
+        }).join();
+        QCOMPARE(checked.isEmpty(), !byCheck);
+        QList<site::Response> boards = {board()};
+        if (!byCheck) boards.prepend(first);
+        for (const site::Response& r : std::as_const(boards)) {
+            QCOMPARE(r.status, 500);
+            QVERIFY(QString::fromUtf8(r.body).contains(QStringLiteral("服务器的成绩文件坏了")));
+        }
+        site::Request upload;
+        const QByteArray target = UploadTarget(QStringLiteral("坏"));
+        upload.path = target.left(target.indexOf('?'));
+        upload.rawQuery = target.mid(target.indexOf('?') + 1);
+        const site::Response refused = site.handle(upload);
+        QCOMPARE(refused.status, 503);
+        QVERIFY(QString::fromUtf8(refused.body).contains(QStringLiteral("成绩没有保存：服务器的成绩文件坏了，请告诉老师。")));
     }
 
     // Killed while 20 machines hand in at once: every upload it answered is in the file.
