@@ -204,8 +204,12 @@ int main(int argc, char** argv)
     serving = true;
     const int code = app.exec();
     std::fprintf(stderr, "tavorin-server: stopping; answering the requests in flight\n");
-    front.stop();
-    // A check still reading a big file has nothing to save: it is left behind.
+    // A request still waiting after the grace (every upload is committed before it is answered)
+    // and a check still reading a big file have nothing to save: they are left behind.
+    if (!front.stop()) {
+        std::fprintf(stderr, "tavorin-server: stopped with requests still waiting\n");
+        std::_Exit(code);
+    }
     if (checker && checker->isRunning()) std::_Exit(code);
     delete checker;
     return code;

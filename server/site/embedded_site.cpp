@@ -23,6 +23,9 @@ struct EmbeddedSite::Running {
 };
 
 namespace {
+// Long enough for an upload's commit on a slow disk.
+constexpr int kStopGraceMs = 3000;
+
 bool folderTakesFiles(const QString& folder)
 {
     if (!QDir().mkpath(folder)) return false;
@@ -50,7 +53,15 @@ EmbeddedSite::~EmbeddedSite()
     if (!thread_.isRunning()) return;
     port_.wait();
     // The sockets and the database connection belong to the site's thread: end them there.
-    QMetaObject::invokeMethod(context_, [this] { running_.reset(); }, Qt::BlockingQueuedConnection);
+    // A request still waiting after a short grace (the program is closing) is left behind
+    // with what it uses, for the process's end to take.
+    QMetaObject::invokeMethod(
+        context_,
+        [this] {
+            if (running_ && !running_->front->stop(kStopGraceMs)) running_.release();
+            running_.reset();
+        },
+        Qt::BlockingQueuedConnection);
     context_->deleteLater();
     thread_.quit();
     thread_.wait();

@@ -1,11 +1,11 @@
 #include "site/site.h"
 
+#include "site/page_file.h"
 #include "site/query_values.h"
 #include "site/site_pages.h"
 #include "site/upload_values.h"
 
 #include <QDir>
-#include <QFile>
 
 namespace site {
 
@@ -53,6 +53,9 @@ struct QuestionList {
     const char* folder;
     int last;
 };
+// A question page is a few kilobytes.
+constexpr qint64 kMaxPageBytes = 1 << 20;
+
 const QuestionList kQuestionLists[] = {
     {"/tavrn/jht/jht.asp", "jht", 34},
     {"/tavrn/yyts/yyt4.asp", "yyt4", 37},
@@ -210,11 +213,12 @@ Response Site::questionPage(const QString& folder, int last, const Request& requ
     const int n = questionNumber(ParseQuery(request.rawQuery).value(QStringLiteral("ID")).trimmed(), last);
     if (n == 0) return html(pages::NotFound(), 404);
     // The path is built from our own folder name and a checked number only.
-    QFile file(QDir(pagesDir_).filePath(folder + QLatin1Char('/') + QString::number(n) + QStringLiteral(".htm")));
-    if (!file.open(QIODevice::ReadOnly)) return html(pages::NotFound(), 404);
+    const std::optional<QByteArray> page =
+        ReadPageFile(QDir(pagesDir_).filePath(folder + QLatin1Char('/') + QString::number(n) + QStringLiteral(".htm")), kMaxPageBytes);
+    if (!page) return html(pages::NotFound(), 404);
     Response r;
     r.contentType = "text/html; charset=gbk";
-    r.body = file.read(1 << 20);
+    r.body = *page;
     return r;
 }
 

@@ -4,11 +4,13 @@
 #include "site/score_store.h"
 #include "site_client.h"
 
+#include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 
 class EmbeddedSiteTest : public QObject {
     Q_OBJECT
@@ -54,6 +56,24 @@ private slots:
         site::ScoreStore store;
         QVERIFY(store.open(file));
         QCOMPARE(store.count(), 5);
+    }
+
+    // A pipe among its pages blocks neither that page, nor the next, nor the program's end.
+    void pipeAmongPagesBlocksNothing()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("pages/jht")));
+        QVERIFY(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pages/jht/1.htm"))).constData(), 0644) == 0);
+        QElapsedTimer clock;
+        {
+            site::EmbeddedSite site;
+            site.start(dir.filePath(QStringLiteral("pages")), dir.filePath(QStringLiteral("results.sqlite")));
+            const quint16 port = static_cast<quint16>(site.host().section(QLatin1Char(':'), 1).toUInt());
+            QCOMPARE(site_client::Send(port, site_client::Get("/tavrn/jht/jht.asp?ID=1")).status, 404);
+            QCOMPARE(site_client::Send(port, site_client::Get("/daili/49.htm")).status, 200);
+            clock.start();
+        }
+        QVERIFY(clock.elapsed() < 5000);
     }
 
     void notStartedHasNoAddress()

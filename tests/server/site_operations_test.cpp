@@ -5,11 +5,13 @@
 #include "site/site.h"
 #include "site_client.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
 #include <memory>
+#include <sys/stat.h>
 #include <vector>
 
 using namespace site_client;
@@ -101,6 +103,26 @@ private slots:
         site::ScoreStore store;
         QVERIFY(store.open(file));
         QCOMPARE(store.count(), stored);
+    }
+
+    // A pipe among the question pages is no page: it is answered at once, the next page is
+    // served, and SIGTERM stops the server.
+    void pipeAmongPagesBlocksNothing()
+    {
+        const QString pages = dir_.filePath(QStringLiteral("pages-with-pipe"));
+        QVERIFY(QDir().mkpath(pages + QStringLiteral("/jht")));
+        QVERIFY(::mkfifo(QFile::encodeName(pages + QStringLiteral("/jht/1.htm")).constData(), 0644) == 0);
+        QFile page(pages + QStringLiteral("/jht/2.htm"));
+        QVERIFY(page.open(QIODevice::WriteOnly) && page.write("<html>2</html>") > 0);
+        page.close();
+        Server server;
+        QVERIFY2(server.start(dir_.filePath(QStringLiteral("pipe.sqlite")), {QStringLiteral("--pages"), pages}), qPrintable(server.error));
+        QCOMPARE(Send(server.port, Get("/tavrn/jht/jht.asp?ID=1")).status, 404);
+        const Answer next = Send(server.port, Get("/tavrn/jht/jht.asp?ID=2"));
+        QCOMPARE(next.status, 200);
+        QCOMPARE(next.body, QByteArray("<html>2</html>"));
+        ::kill(static_cast<pid_t>(server.process.processId()), SIGTERM);
+        QVERIFY(server.process.waitForFinished(15000));
     }
 
     // Headers fed a byte at a time stay no longer than the deadline for the whole request;
