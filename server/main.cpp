@@ -188,11 +188,9 @@ int main(int argc, char** argv)
         const QString said = why.isEmpty()
             ? QStringLiteral("every upload it stored was written back to %1; uploads are refused until the server is restarted").arg(dbFile)
             : QStringLiteral("its uploads could not be written back (%1); uploads are refused until the server is restarted").arg(why);
-        for (std::FILE* to : {logFile, stderr}) {
-            if (to == logFile && logFile == stderr) continue;
-            std::fprintf(to, "tavorin-server: WARNING: %s was deleted or replaced; %s\n", qPrintable(missing), qPrintable(said));
-            std::fflush(to);
-        }
+        std::fprintf(logFile, "tavorin-server: WARNING: %s was deleted or replaced; %s\n", qPrintable(missing), qPrintable(said));
+        std::fflush(logFile);
+        if (logFile != stderr) std::fprintf(stderr, "tavorin-server: WARNING: %s was deleted or replaced; %s\n", qPrintable(missing), qPrintable(said));
     });
     watch.start(2000);
 

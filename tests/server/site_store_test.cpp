@@ -250,17 +250,19 @@ private slots:
     void vanishedFileIsNoticed_data()
     {
         QTest::addColumn<QStringList>("removed");
-        QTest::newRow("the file and its logs") << QStringList{QString(), QStringLiteral("-wal"), QStringLiteral("-shm")};
-        QTest::newRow("the -wal log alone") << QStringList{QStringLiteral("-wal")};
+        QTest::addColumn<bool>("withLog"); // --log FILE: the warning goes to standard error too
+        QTest::newRow("the file and its logs") << QStringList{QString(), QStringLiteral("-wal"), QStringLiteral("-shm")} << true;
+        QTest::newRow("the -wal log alone") << QStringList{QStringLiteral("-wal")} << false;
     }
     void vanishedFileIsNoticed()
     {
         QFETCH(QStringList, removed);
+        QFETCH(bool, withLog);
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("results.sqlite"));
         const QString log = dir.filePath(QStringLiteral("requests.log"));
         Server server;
-        QVERIFY2(server.start(file, {QStringLiteral("--log"), log}), qPrintable(server.error));
+        QVERIFY2(server.start(file, withLog ? QStringList{QStringLiteral("--log"), log} : QStringList()), qPrintable(server.error));
         for (int i = 0; i < 30; ++i) QCOMPARE(Send(server.port, Get(UploadTarget(QStringLiteral("小明%1").arg(i)))).status, 200);
         for (const QString& end : removed) QFile::remove(file + end);
         const Answer a = Send(server.port, Get(UploadTarget(QStringLiteral("小亮"))));
@@ -274,8 +276,7 @@ private slots:
         const QByteArray warning = "WARNING: " + QFile::encodeName(file + removed.first()) + " was deleted or replaced; every upload it stored was written back";
         QVERIFY2(err.contains(warning), err.constData());
         QFile logged(log);
-        QVERIFY(logged.open(QIODevice::ReadOnly));
-        QVERIFY(logged.readAll().contains(warning));
+        QVERIFY(!withLog || (logged.open(QIODevice::ReadOnly) && logged.readAll().contains(warning)));
         server.stop(); // kill -9
         site::ScoreStore store;
         QVERIFY(store.open(file));
