@@ -512,21 +512,15 @@ QList<BestTime> ScoreStore::ranking(const QString& location, const QString& grad
     if (kinds.size() > kindCount) kinds.removeLast();
     // Each kind's fastest children are the first entries of an index: no upload is read.
     // Everyone as fast as the last of perKind is on the page too (ties share a place), up to
-    // a bound no real class reaches.
+    // a bound no real class reaches; the index is read no further than that.
     const char* rowsSql = location.isEmpty() && grade.isEmpty()
-                            ? "SELECT kind, name, location, grade, seconds, date FROM best WHERE kind = ?1 AND seconds <= COALESCE("
-                              "(SELECT seconds FROM best WHERE kind = ?1 ORDER BY seconds LIMIT 1 OFFSET ?2), seconds)"
-                              " ORDER BY seconds, name, location LIMIT ?3"
-                        : grade.isEmpty() ? "SELECT kind, name, location, grade, seconds, date FROM best WHERE kind = ?1 AND location = ?2"
-                                            " AND seconds <= COALESCE((SELECT seconds FROM best WHERE kind = ?1 AND location = ?2"
-                                            " ORDER BY seconds LIMIT 1 OFFSET ?3), seconds) ORDER BY seconds, name LIMIT ?4"
-                        : location.isEmpty() ? "SELECT kind, name, location, grade, seconds, date FROM best_in_grade WHERE kind = ?1 AND grade = ?2"
-                                               " AND seconds <= COALESCE((SELECT seconds FROM best_in_grade WHERE kind = ?1 AND grade = ?2"
-                                               " ORDER BY seconds LIMIT 1 OFFSET ?3), seconds) ORDER BY seconds, name, location LIMIT ?4"
-                                             : "SELECT kind, name, location, grade, seconds, date FROM best_in_grade WHERE kind = ?1 AND location = ?2"
-                                               " AND grade = ?3 AND seconds <= COALESCE((SELECT seconds FROM best_in_grade WHERE kind = ?1"
-                                               " AND location = ?2 AND grade = ?3 ORDER BY seconds LIMIT 1 OFFSET ?4), seconds)"
-                                               " ORDER BY seconds, name LIMIT ?5";
+                            ? "SELECT kind, name, location, grade, seconds, date FROM best WHERE kind = ? ORDER BY seconds, name, location LIMIT ?"
+                        : grade.isEmpty() ? "SELECT kind, name, location, grade, seconds, date FROM best WHERE kind = ? AND location = ?"
+                                            " ORDER BY seconds, name LIMIT ?"
+                        : location.isEmpty() ? "SELECT kind, name, location, grade, seconds, date FROM best_in_grade WHERE kind = ? AND grade = ?"
+                                               " ORDER BY seconds, name, location LIMIT ?"
+                                             : "SELECT kind, name, location, grade, seconds, date FROM best_in_grade WHERE kind = ? AND location = ?"
+                                               " AND grade = ? ORDER BY seconds, name LIMIT ?";
     SqlRead q(db, &damaged_, rowsSql);
     QList<BestTime> out;
     for (const QString& kind : std::as_const(kinds)) {
@@ -534,8 +528,13 @@ QList<BestTime> ScoreStore::ranking(const QString& location, const QString& grad
         q.bind(kind);
         if (!location.isEmpty()) q.bind(location);
         if (!grade.isEmpty()) q.bind(grade);
-        q.bind(static_cast<qint64>(perKind) - 1).bind(static_cast<qint64>(perKind) * kTiesBound);
-        while (q.next()) out.append(bestFrom(q));
+        q.bind(static_cast<qint64>(perKind) * kTiesBound);
+        qint64 last = 0;
+        for (int n = 0; q.next(); ++n) {
+            if (n >= perKind && q.number(4) > last) break;
+            last = q.number(4);
+            out.append(bestFrom(q));
+        }
     }
     return out;
 }
