@@ -318,9 +318,9 @@ void HttpFront::sweep()
     }
 }
 
-void HttpFront::stop(int graceMs)
+bool HttpFront::stop(int graceMs)
 {
-    if (!daemon_) return;
+    if (!daemon_) return true;
     const QDeadlineTimer deadline(graceMs);
     const MHD_socket listening = MHD_quiesce_daemon(daemon_);
     {
@@ -345,8 +345,13 @@ void HttpFront::stop(int graceMs)
         while (inFlight_ > 0)
             if (!allEnded_.wait(&handing_, deadline)) break;
     }
-    // No connection may stay suspended when the library stops.
-    for (QThreadPool& lane : lanes_) lane.waitForDone();
+    // No connection may stay suspended when the library stops: a worker still held past the
+    // grace (a request waiting on something that never comes) leaves the library running.
+    for (QThreadPool& lane : lanes_)
+        if (!lane.waitForDone(static_cast<int>(std::max<qint64>(0, deadline.remainingTime())))) {
+            logLine("%s - stopped with requests still waiting\n", now().constData());
+            return false;
+        }
     MHD_stop_daemon(daemon_);
     daemon_ = nullptr;
     if (listening != MHD_INVALID_SOCKET) ::close(listening);
@@ -356,6 +361,7 @@ void HttpFront::stop(int graceMs)
     }
     sweepWake_.notify_all();
     if (sweeper_.joinable()) sweeper_.join();
+    return true;
 }
 
 bool HttpFront::requestsPending()

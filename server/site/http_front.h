@@ -66,8 +66,10 @@ public:
     // Serves on a socket of ListenOn, which the front then owns; false when it cannot.
     bool serve(const Listening& socket);
     // Takes no new request, answers those in flight (waiting up to graceMs for their answers
-    // to go out), then closes.
-    void stop(int graceMs = 10000);
+    // to go out), then closes. False when a request was still held after graceMs: the front
+    // is then left as it is, and its owner leaves it (and what its workers use) alive until
+    // the process ends.
+    bool stop(int graceMs = 10000);
 
     enum Lane { Static, Uploads, Rankings, LaneCount };
     struct Exchange;

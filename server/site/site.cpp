@@ -1,11 +1,11 @@
 #include "site/site.h"
 
+#include "site/page_file.h"
 #include "site/query_values.h"
 #include "site/site_pages.h"
 #include "site/upload_values.h"
 
 #include <QDir>
-#include <QFile>
 
 namespace site {
 
@@ -53,6 +53,9 @@ struct QuestionList {
     const char* folder;
     int last;
 };
+// A question page is a few kilobytes.
+constexpr qint64 kMaxPageBytes = 1 << 20;
+
 const QuestionList kQuestionLists[] = {
     {"/tavrn/jht/jht.asp", "jht", 34},
     {"/tavrn/yyts/yyt4.asp", "yyt4", 37},
@@ -83,12 +86,17 @@ Response Site::handle(const Request& request)
     }
     if (path == "/daili/49.htm") return startPage();
     if (path == kUploadPath) return upload(request);
-    if (path == kRankingPath) return ranking(request);
-    if (path == kChildPath) return childResults(request);
+    // A damaged file would show empty or partial boards as if they were whole.
+    if (path == kRankingPath) return orDamaged(ranking(request));
+    if (path == kChildPath) return orDamaged(childResults(request));
     for (const QuestionList& list : kQuestionLists)
         if (path == list.path) return questionPage(QString::fromLatin1(list.folder), list.last, request);
     return html(pages::NotFound(), 404);
 }
+
+Response Site::boardsDamaged() { return error(QStringLiteral("服务器的成绩文件坏了，现在看不了成绩，请告诉老师。"), 500); }
+
+Response Site::orDamaged(const Response& board) { return store_.damaged() ? boardsDamaged() : board; }
 
 Response Site::startPage() { return html(pages::Start(store_.latest(10), store_.count())); }
 
@@ -145,6 +153,7 @@ Response Site::store(const Upload& u, const Request& request)
     case AddResult::DiskFull: return error(QStringLiteral("成绩没有保存：服务器的磁盘满了。"), 507);
     case AddResult::FileGone: return error(QStringLiteral("成绩没有保存：服务器的成绩文件不见了，请告诉老师。"), 503);
     case AddResult::Busy: return error(QStringLiteral("成绩没有保存：服务器忙，请过一会儿再试。"), 503);
+    case AddResult::Damaged: return error(QStringLiteral("成绩没有保存：服务器的成绩文件坏了，请告诉老师。"), 503);
     }
     // The pages this upload shows on are made anew.
     for (const QString& location : {QString(), u.location})
@@ -204,11 +213,12 @@ Response Site::questionPage(const QString& folder, int last, const Request& requ
     const int n = questionNumber(ParseQuery(request.rawQuery).value(QStringLiteral("ID")).trimmed(), last);
     if (n == 0) return html(pages::NotFound(), 404);
     // The path is built from our own folder name and a checked number only.
-    QFile file(QDir(pagesDir_).filePath(folder + QLatin1Char('/') + QString::number(n) + QStringLiteral(".htm")));
-    if (!file.open(QIODevice::ReadOnly)) return html(pages::NotFound(), 404);
+    const std::optional<QByteArray> page =
+        ReadPageFile(QDir(pagesDir_).filePath(folder + QLatin1Char('/') + QString::number(n) + QStringLiteral(".htm")), kMaxPageBytes);
+    if (!page) return html(pages::NotFound(), 404);
     Response r;
     r.contentType = "text/html; charset=gbk";
-    r.body = file.read(1 << 20);
+    r.body = *page;
     return r;
 }
 

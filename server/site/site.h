@@ -62,6 +62,8 @@ private:
     Response childResults(const Request& request);
     Response questionPage(const QString& folder, int last, const Request& request);
     Response store(const Upload& u, const Request& request);
+    Response boardsDamaged();
+    Response orDamaged(const Response& board); // the board, or the error when its reading met damage
 
     QString pagesDir_;
     ScoreStore& store_;
