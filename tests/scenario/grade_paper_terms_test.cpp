@@ -120,7 +120,18 @@ struct Reading {
     std::vector<Step> steps;
     QString text;  // the words and numbers the child reads
     QString topic; // what the problem tests, where that is more than a sum
+    QStringList sums; // the calculations it states, each as sumKey writes it
 };
+
+// A calculation as one key: blanks and "=" gone, the two numbers of a lone + or × in
+// order, so that 3+50 and 50+3 are one sum.
+QString sumKey(QString e)
+{
+    e.remove(QRegularExpression(QStringLiteral("\\s|=$")));
+    static const QRegularExpression pair(QStringLiteral("^([\\d.]+)([+×])([\\d.]+)$"));
+    if (const auto m = pair.match(e); m.hasMatch() && m.captured(3).toDouble() < m.captured(1).toDouble()) return m.captured(3) + m.captured(2) + m.captured(1);
+    return e;
+}
 
 // A number with its sign: -3, 4.25, 7/8.
 std::optional<Q> signedNumber(const QString& t)
@@ -157,7 +168,7 @@ QList<QStringList> tableOf(const QString& html)
 // The question asked of a table, worked out from its cells: a category named once is
 // summed over its rows (or taken from the one row), two are compared or added, none means
 // the whole of a row. A percentage row is turned into people by the class named above it.
-std::optional<Q> tableAnswer(const QList<QStringList>& rows, const QString& question, const QString& intro)
+std::optional<Q> tableAnswer(const QList<QStringList>& rows, const QString& question, const QString& intro, std::vector<Step>& steps)
 {
     if (rows.size() < 2) return std::nullopt;
     const QStringList names = rows[0].mid(1);
@@ -183,25 +194,37 @@ std::optional<Q> tableAnswer(const QList<QStringList>& rows, const QString& ques
     size_t rowAsked = 0;
     for (qsizetype r = 1; r < rows.size(); ++r)
         if (question.contains(rows[r][0])) rowAsked = static_cast<size_t>(r - 1);
+    // Added one by one as a child adds them: every step a sum of the term.
     const auto rowSum = [&](size_t r) {
-        Q sum = Q::of(0);
-        for (const Q& x : values[r]) sum = sum + x;
+        Q sum = values[r][0];
+        for (size_t k = 1; k < values[r].size(); ++k) {
+            steps.push_back({u'+', sum, values[r][k]});
+            sum = sum + values[r][k];
+        }
         return sum;
+    };
+    const auto minus = [&](const Q& a, const Q& b) {
+        steps.push_back({u'-', a, b});
+        return a - b;
+    };
+    const auto plus = [&](const Q& a, const Q& b) {
+        steps.push_back({u'+', a, b});
+        return a + b;
     };
     if (question.contains(QStringLiteral("平均"))) return rowSum(0) / Q::of(static_cast<long long>(values[0].size()));
     if (named.empty()) return rowSum(rowAsked);
     const int first = named[0].second;
     if (values.size() == 2 && named.size() == 1) {
         // Two rows: both rows of the category, or one row against the other.
-        if (question.contains(QStringLiteral("男生比女生"))) return values[0][first] - values[1][first];
-        if (question.contains(QStringLiteral("女生比男生"))) return values[1][first] - values[0][first];
-        return values[0][first] + values[1][first];
+        if (question.contains(QStringLiteral("男生比女生"))) return minus(values[0][first], values[1][first]);
+        if (question.contains(QStringLiteral("女生比男生"))) return minus(values[1][first], values[0][first]);
+        return plus(values[0][first], values[1][first]);
     }
     if (named.size() == 1) return values[0][first];
     const int second = named[1].second;
-    if (QString(question).remove(QStringLiteral("多少")).contains(u'少')) return values[0][second] - values[0][first];
-    if (question.contains(QStringLiteral("比"))) return values[0][first] - values[0][second];
-    return values[0][first] + values[0][second];
+    if (QString(question).remove(QStringLiteral("多少")).contains(u'少')) return minus(values[0][second], values[0][first]);
+    if (question.contains(QStringLiteral("比"))) return minus(values[0][first], values[0][second]);
+    return plus(values[0][first], values[0][second]);
 }
 
 
@@ -465,6 +488,7 @@ Reading read(const Problem& p, const std::vector<Story>& all)
     const Q pi = Q::of(314, 100);
     if (p.choice && p.options.contains(QStringLiteral(">"))) {
         r.answer = eval(t, &r.steps);
+        r.sums << sumKey(t);
         return r;
     }
     if (auto unit = readUnit(p)) return *unit;
@@ -487,6 +511,7 @@ Reading read(const Problem& p, const std::vector<Story>& all)
             const Reading stated = read(inner, all);
             if (!stated.answer) return r;
             r.steps = stated.steps;
+            r.sums = stated.sums;
             const auto shown = signedNumber(e.captured(2));
             truth = shown && *shown == *stated.answer;
         } else return r;
@@ -505,6 +530,7 @@ Reading read(const Problem& p, const std::vector<Story>& all)
             if (!v) return r;
             values.emplace_back(o.captured(1), *v);
             r.steps.insert(r.steps.end(), steps.begin(), steps.end());
+            if (!steps.empty()) r.sums << sumKey(o.captured(2));
         }
         const auto fits = [&](const Q& v) {
             if (t.contains(QStringLiteral("质数"))) return v.whole() && isPrime(v.n);
@@ -559,7 +585,7 @@ Reading read(const Problem& p, const std::vector<Story>& all)
             const qsizetype end = p.html.indexOf(QStringLiteral("</table>"));
             QString question = p.html.mid(end + 8);
             question = question.left(question.indexOf(QStringLiteral("<br>")));
-            r.answer = tableAnswer(tableOf(p.html), question, p.html.left(p.html.indexOf(QStringLiteral("<table"))));
+            r.answer = tableAnswer(tableOf(p.html), question, p.html.left(p.html.indexOf(QStringLiteral("<table"))), r.steps);
             r.text = question;
             return r;
         }
@@ -587,6 +613,7 @@ Reading read(const Problem& p, const std::vector<Story>& all)
     }
     if (is(u"^([\\d\\.\\+\\-×÷\\(\\)/]+?)-*=?$")) {
         r.answer = eval(m.captured(1), &r.steps);
+        r.sums << sumKey(m.captured(1));
         if (m.captured(1).contains(u'.')) r.topic = QStringLiteral("小数的初步认识");
         return r;
     }
@@ -879,6 +906,7 @@ private slots:
                 const std::vector<Problem> problems = problemsOf(html);
                 QCOMPARE(problems.size(), size_t{25});
                 std::set<QString> covered;
+                std::map<QString, QString> sums; // each calculation the paper states, with the problem stating it
                 for (const Problem& p : problems) {
                     const QString what = QStringLiteral("paper %1: %2 [%3] %4").arg(code).arg(p.before, p.tag, p.after);
                     const Reading r = read(p, all);
@@ -910,6 +938,10 @@ private slots:
                         QVERIFY2(r.topic != QString::fromUtf16(k.word) || code >= k.from, qPrintable(what + QStringLiteral(" (not taught yet: ") + r.topic + u')'));
                     if (p.choice && !p.options.contains(QStringLiteral(">"))) QVERIFY2(*r.answer == Q::of(1), qPrintable(what + QStringLiteral(" (wrong choice)")));
                     covered.insert(r.topic);
+                    for (const QString& sum : r.sums) {
+                        const auto [at, fresh] = sums.emplace(sum, what);
+                        QVERIFY2(fresh, qPrintable(what + QStringLiteral(" (") + sum + QStringLiteral(" asked before in: ") + at->second + u')'));
+                    }
                     if (p.choice && !p.options.contains(QStringLiteral(">")) && !p.options.contains(QStringLiteral("√"))) covered.insert(QStringLiteral("选择"));
                     if (r.topic == QStringLiteral("解决问题")) QVERIFY2(p.instruction.contains(QStringLiteral("答：")), qPrintable(what));
                     // Common factors and multiples within 100.
@@ -923,6 +955,11 @@ private slots:
                         // 1上: no 十几减几 that borrows. 1下: no two two-digit numbers (2上's written sums).
                         if (code < 2003) QVERIFY2(st.op == u'+' || st.a.n <= 10 || !carries(u'-', st.a.n, st.b.n), qPrintable(step + QStringLiteral(" borrows")));
                         if (code < 2005) QVERIFY2(!twoDigits(st.a) || !twoDigits(st.b), qPrintable(step + QStringLiteral(" two two-digit numbers")));
+                        // Before 3上 a three-digit number is added or taken away only in whole hundreds.
+                        const auto plain = [](Q v) { return v.n < 100 || v.n % 100 == 0; };
+                        if (code < 2009)
+                            QVERIFY2(plain(st.a) && plain(st.b) && plain(st.op == u'+' ? st.a + st.b : st.a - st.b),
+                                     qPrintable(step + QStringLiteral(" a three-digit sum before 3上")));
                         if (p.instruction == QStringLiteral("直接写出得数。")) {
                             // Two two-digit numbers in the head from 3上; one-digit sums no longer from 3上.
                             if (code < 2009) QVERIFY2(!twoDigits(st.a) || !twoDigits(st.b), qPrintable(step + QStringLiteral(" in the head")));
