@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -377,6 +378,19 @@ std::optional<Reading> readUnit(const Problem& p)
         const long long degrees = 30 * std::min(n(1), 12 - n(1));
         r.topic = QStringLiteral("角的初步认识");
         r.answer = said(degrees < 90 ? QStringLiteral("锐角") : degrees == 90 ? QStringLiteral("直角") : QStringLiteral("钝角"));
+    } else if (p.choice && is("^下面的角是什么角？这个角是$")) {
+        // The two rays from the vertex: their dot product is positive, zero or negative.
+        static const QRegularExpression ray(QStringLiteral("<line x1=\"(\\d+)\" y1=\"(\\d+)\" x2=\"(-?\\d+)\" y2=\"(-?\\d+)\""));
+        std::vector<std::array<long long, 4>> rays;
+        for (auto it = ray.globalMatch(p.html); it.hasNext();) {
+            const auto q = it.next();
+            rays.push_back({q.captured(1).toLongLong(), q.captured(2).toLongLong(), q.captured(3).toLongLong(), q.captured(4).toLongLong()});
+        }
+        r.topic = QStringLiteral("角的初步认识");
+        if (rays.size() == 2 && rays[0][0] == rays[1][0] && rays[0][1] == rays[1][1]) {
+            const long long dot = (rays[0][2] - rays[0][0]) * (rays[1][2] - rays[1][0]) + (rays[0][3] - rays[0][1]) * (rays[1][3] - rays[1][1]);
+            r.answer = said(dot > 0 ? QStringLiteral("锐角") : dot == 0 ? QStringLiteral("直角") : QStringLiteral("钝角"));
+        }
     } else if (const QMap<QString, long long> facts{{QStringLiteral("一个长方形有|个直角"), 4}, {QStringLiteral("一个正方形有|个直角"), 4},
                                                   {QStringLiteral("一块三角尺上有|个直角"), 1}, {QStringLiteral("一个角有|条边"), 2},
                                                   {QStringLiteral("一个角有|个顶点"), 1}, {QStringLiteral("把一张长方形纸剪去一个角，它最少还有|个角"), 3}};
