@@ -525,7 +525,7 @@ Reading read(const Problem& p, const std::vector<Story>& all)
             const Reading stated = read(inner, all);
             if (!stated.answer) return r;
             r.steps = stated.steps;
-            r.sums = stated.sums;
+            r.sums = stated.sums.isEmpty() ? QStringList{sumKey(inner.before)} : stated.sums;
             const auto shown = signedNumber(e.captured(2));
             truth = shown && *shown == *stated.answer;
         } else return r;
@@ -952,7 +952,10 @@ private slots:
                         QVERIFY2(r.topic != QString::fromUtf16(k.word) || code >= k.from, qPrintable(what + QStringLiteral(" (not taught yet: ") + r.topic + u')'));
                     if (p.choice && !p.options.contains(QStringLiteral(">"))) QVERIFY2(*r.answer == Q::of(1), qPrintable(what + QStringLiteral(" (wrong choice)")));
                     covered.insert(r.topic);
-                    for (const QString& sum : r.sums) {
+                    // A blank to fill states its words: a judgement of the same words asks it again.
+                    QStringList stated = r.sums;
+                    if (stated.isEmpty() && !p.choice && !p.before.endsWith(QStringLiteral("答：")) && !p.html.contains(QStringLiteral("<svg"))) stated << sumKey(p.before);
+                    for (const QString& sum : stated) {
                         const auto [at, fresh] = sums.emplace(sum, what);
                         QVERIFY2(fresh, qPrintable(what + QStringLiteral(" (") + sum + QStringLiteral(" asked before in: ") + at->second + u')'));
                     }
