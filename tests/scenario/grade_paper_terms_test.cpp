@@ -332,7 +332,7 @@ std::optional<Reading> readUnit(const Problem& p)
     else if (is("^小朋友排队做操，小红前面有(\\d+)人，后面有(\\d+)人，这一队一共有$")) {
         r.topic = QStringLiteral("位置"), r.answer = Q::of(n(1) + n(2) + 1);
         r.steps.push_back({u'+', Q::of(n(1)), Q::of(n(2))});
-    } else if (p.choice && is("^(书架上从上到下放着三样东西|三只小动物站成一排)，(.+)。(最上面|最下面|最左边|最右边|中间)的是$")) {
+    } else if (p.choice && is("^(书架有三层，每层放着一样东西|三只小动物站成一排)，(.+)。(最上面|最下面|最左边|最右边|中间)的是$")) {
         r.topic = QStringLiteral("位置");
         if (const auto order = onlyOrder(p.options, m.captured(2).split(u'，'))) {
             const QString where = m.captured(3);
@@ -365,7 +365,7 @@ std::optional<Reading> readUnit(const Problem& p)
             r.answer = Q::of(v.last().toLongLong() + step);
             r.steps.push_back({step > 0 ? u'+' : u'-', Q::of(v.last().toLongLong()), Q::of(step > 0 ? step : -step)});
         }
-    } else if (p.choice && is("^按规律涂色：((?:[红黄蓝绿]、)+)下一个涂$")) {
+    } else if (p.choice && is("^按规律涂色：([红黄蓝绿](?:、[红黄蓝绿])+)，下一个涂$")) {
         // The shortest repeat that the row shows at least twice.
         r.topic = QStringLiteral("找规律");
         const QStringList v = m.captured(1).split(u'、', Qt::SkipEmptyParts);
@@ -464,8 +464,9 @@ std::optional<Reading> readUnit(const Problem& p)
         }
         r.topic = QStringLiteral("万以内数的认识"), r.answer = Q::of(v);
     } else if (is("^(\\d+)个百是$")) r.topic = QStringLiteral("万以内数的认识"), r.answer = Q::of(100 * n(1));
-    else if (is("^与(\\d+)相邻的两个数是(\\d+)和$") && (n(2) == n(1) - 1 || n(2) == n(1) + 1))
-        r.topic = QStringLiteral("万以内数的认识"), r.answer = Q::of(n(2) == n(1) - 1 ? n(1) + 1 : n(1) - 1);
+    else if (is("^与(\\d+)相邻的两个数是(\\d+)和$") && n(2) == n(1) - 1) r.topic = QStringLiteral("万以内数的认识"), r.answer = Q::of(n(1) + 1);
+    else if (is("^与(\\d+)相邻的两个数是$") && after == QStringLiteral("和") + QString::number(n(1) + 1))
+        r.topic = QStringLiteral("万以内数的认识"), r.answer = Q::of(n(1) - 1);
     else if (is("^三（1）班参加跳绳比赛的有(\\d+)人，参加踢毽子比赛的有(\\d+)人，两项都参加的有(\\d+)人。参加这两项比赛的一共有多少人？答：$")) {
         r.topic = QStringLiteral("集合"), r.answer = Q::of(n(1) + n(2) - n(3));
         r.steps = {{u'+', Q::of(n(1)), Q::of(n(2))}, {u'-', Q::of(n(1) + n(2)), Q::of(n(3))}};

@@ -77,7 +77,7 @@ PaperItemText position(Draw& d)
                                 : row[k + 1] + QStringLiteral("在") + row[k] + QStringLiteral("的") + second;
         };
         QString clues = d(0, 1) == 0 ? told(0) + QStringLiteral("，") + told(1) : told(1) + QStringLiteral("，") + told(0);
-        const QString where = shelf ? QStringLiteral("书架上从上到下放着三样东西，") : QStringLiteral("三只小动物站成一排，");
+        const QString where = shelf ? QStringLiteral("书架有三层，每层放着一样东西，") : QStringLiteral("三只小动物站成一排，");
         const long long asked = d(0, 2);
         const QString question = asked == 1 ? QStringLiteral("中间的是") : QStringLiteral("最") + (asked == 0 ? first : second) + QStringLiteral("的是");
         QStringList options = row;
@@ -154,8 +154,9 @@ PaperItemText patterns(Draw& d)
     QStringList left = colours, chosen;
     while (chosen.size() < 3) chosen << left.takeAt(d(0, left.size() - 1));
     const long long shown = d(2 * unit.size(), 3 * unit.size() - 1);
-    QString text = QStringLiteral("按规律涂色：");
-    for (long long k = 0; k < shown; ++k) text += chosen[unit[k % unit.size()].unicode() - u'a'] + QStringLiteral("、");
+    QStringList row;
+    for (long long k = 0; k < shown; ++k) row << chosen[unit[k % unit.size()].unicode() - u'a'];
+    const QString text = QStringLiteral("按规律涂色：") + row.join(u'、') + QStringLiteral("，");
     QStringList options = chosen.mid(0, unit.contains(u'c') ? 3 : 2);
     std::sort(options.begin(), options.end());
     return picked(text + QStringLiteral("下一个涂"), chosen[unit[shown % unit.size()].unicode() - u'a'], options, QStringLiteral("色。"));
@@ -361,12 +362,10 @@ PaperItemText numbersTenThousand(Draw& d)
         return fill(N(n) + QStringLiteral("个百是"), N(100 * n));
     }
     default: {
-        // A number whose next one turns a ten or a hundred over.
-        long long x = 0;
-        do x = 1000 * d(1, 8) + (d(0, 1) == 0 ? 1000 - 1 : 100 * d(0, 9) + 99);
-        while (x >= 9999);
-        if (d(0, 1) == 0) return fill(QStringLiteral("与") + N(x) + QStringLiteral("相邻的两个数是") + N(x - 1) + QStringLiteral("和"), N(x + 1));
-        return fill(QStringLiteral("与") + N(x + 1) + QStringLiteral("相邻的两个数是") + N(x + 2) + QStringLiteral("和"), N(x));
+        // Whole hundreds or thousands, whose neighbours turn the places over: 2999 and 3001.
+        const long long x = d(0, 1) == 0 ? 1000 * d(1, 9) : 100 * d(11, 99);
+        if (d(0, 1) == 0) return fill(QStringLiteral("与") + N(x) + QStringLiteral("相邻的两个数是"), N(x - 1), QStringLiteral("和") + N(x + 1));
+        return fill(QStringLiteral("与") + N(x) + QStringLiteral("相邻的两个数是") + N(x - 1) + QStringLiteral("和"), N(x + 1));
     }
     }
 }
