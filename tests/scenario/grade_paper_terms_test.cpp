@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -120,7 +121,18 @@ struct Reading {
     std::vector<Step> steps;
     QString text;  // the words and numbers the child reads
     QString topic; // what the problem tests, where that is more than a sum
+    QStringList sums; // the calculations it states, each as sumKey writes it
 };
+
+// A calculation as one key: blanks and "=" gone, the two numbers of a lone + or × in
+// order, so that 3+50 and 50+3 are one sum.
+QString sumKey(QString e)
+{
+    e.remove(QRegularExpression(QStringLiteral("\\s|=$")));
+    static const QRegularExpression pair(QStringLiteral("^([\\d.]+)([+×])([\\d.]+)$"));
+    if (const auto m = pair.match(e); m.hasMatch() && m.captured(3).toDouble() < m.captured(1).toDouble()) return m.captured(3) + m.captured(2) + m.captured(1);
+    return e;
+}
 
 // A number with its sign: -3, 4.25, 7/8.
 std::optional<Q> signedNumber(const QString& t)
@@ -157,7 +169,7 @@ QList<QStringList> tableOf(const QString& html)
 // The question asked of a table, worked out from its cells: a category named once is
 // summed over its rows (or taken from the one row), two are compared or added, none means
 // the whole of a row. A percentage row is turned into people by the class named above it.
-std::optional<Q> tableAnswer(const QList<QStringList>& rows, const QString& question, const QString& intro)
+std::optional<Q> tableAnswer(const QList<QStringList>& rows, const QString& question, const QString& intro, std::vector<Step>& steps)
 {
     if (rows.size() < 2) return std::nullopt;
     const QStringList names = rows[0].mid(1);
@@ -183,25 +195,37 @@ std::optional<Q> tableAnswer(const QList<QStringList>& rows, const QString& ques
     size_t rowAsked = 0;
     for (qsizetype r = 1; r < rows.size(); ++r)
         if (question.contains(rows[r][0])) rowAsked = static_cast<size_t>(r - 1);
+    // Added one by one as a child adds them: every step a sum of the term.
     const auto rowSum = [&](size_t r) {
-        Q sum = Q::of(0);
-        for (const Q& x : values[r]) sum = sum + x;
+        Q sum = values[r][0];
+        for (size_t k = 1; k < values[r].size(); ++k) {
+            steps.push_back({u'+', sum, values[r][k]});
+            sum = sum + values[r][k];
+        }
         return sum;
+    };
+    const auto minus = [&](const Q& a, const Q& b) {
+        steps.push_back({u'-', a, b});
+        return a - b;
+    };
+    const auto plus = [&](const Q& a, const Q& b) {
+        steps.push_back({u'+', a, b});
+        return a + b;
     };
     if (question.contains(QStringLiteral("平均"))) return rowSum(0) / Q::of(static_cast<long long>(values[0].size()));
     if (named.empty()) return rowSum(rowAsked);
     const int first = named[0].second;
     if (values.size() == 2 && named.size() == 1) {
         // Two rows: both rows of the category, or one row against the other.
-        if (question.contains(QStringLiteral("男生比女生"))) return values[0][first] - values[1][first];
-        if (question.contains(QStringLiteral("女生比男生"))) return values[1][first] - values[0][first];
-        return values[0][first] + values[1][first];
+        if (question.contains(QStringLiteral("男生比女生"))) return minus(values[0][first], values[1][first]);
+        if (question.contains(QStringLiteral("女生比男生"))) return minus(values[1][first], values[0][first]);
+        return plus(values[0][first], values[1][first]);
     }
     if (named.size() == 1) return values[0][first];
     const int second = named[1].second;
-    if (QString(question).remove(QStringLiteral("多少")).contains(u'少')) return values[0][second] - values[0][first];
-    if (question.contains(QStringLiteral("比"))) return values[0][first] - values[0][second];
-    return values[0][first] + values[0][second];
+    if (QString(question).remove(QStringLiteral("多少")).contains(u'少')) return minus(values[0][second], values[0][first]);
+    if (question.contains(QStringLiteral("比"))) return minus(values[0][first], values[0][second]);
+    return plus(values[0][first], values[0][second]);
 }
 
 
@@ -288,6 +312,16 @@ std::optional<QStringList> onlyOrder(QStringList things, const QStringList& clue
     return fit[0];
 }
 
+// Each pattern compiled once: the readers run over thousands of papers.
+bool matches(const char16_t* pattern, const QString& t, QRegularExpressionMatch& m)
+{
+    static QHash<const char16_t*, QRegularExpression> compiled;
+    auto it = compiled.find(pattern);
+    if (it == compiled.end()) it = compiled.insert(pattern, QRegularExpression(QString::fromUtf16(pattern)));
+    m = it->match(t);
+    return m.hasMatch();
+}
+
 // The items of the units beside sums, each worked out afresh: places, shapes, patterns,
 // angles, views, arrangements, moves, reasoning, places of numbers, groups, times.
 std::optional<Reading> readUnit(const Problem& p)
@@ -295,30 +329,24 @@ std::optional<Reading> readUnit(const Problem& p)
     Reading r;
     const QString t = p.before, after = QString(p.after).remove(QRegularExpression(QStringLiteral("。$")));
     QRegularExpressionMatch m;
-    const auto is = [&](const char* pattern) {
-        static QHash<const char*, QRegularExpression> compiled;
-        auto it = compiled.find(pattern);
-        if (it == compiled.end()) it = compiled.insert(pattern, QRegularExpression(QString::fromUtf8(pattern)));
-        m = it->match(t);
-        return m.hasMatch();
-    };
+    const auto is = [&](const char16_t* pattern) { return matches(pattern, t, m); };
     const auto n = [&](int i) { return m.captured(i).toLongLong(); };
     const auto said = [&](const QString& right) { return Q::of(right == p.tag ? 1 : 0); };
-    if (is("^一排有(\\d+)个小朋友，从左边数，小明排第(\\d+)个；从右边数，小明排第$")) r.topic = QStringLiteral("位置"), r.answer = Q::of(n(1) + 1 - n(2));
-    else if (is("^小朋友排队做操，小红前面有(\\d+)人，后面有(\\d+)人，这一队一共有$")) {
+    if (is(u"^一排有(\\d+)个小朋友，从左边数，小明排第(\\d+)个；从右边数，小明排第$")) r.topic = QStringLiteral("位置"), r.answer = Q::of(n(1) + 1 - n(2));
+    else if (is(u"^小朋友排队做操，小红前面有(\\d+)人，后面有(\\d+)人，这一队一共有$")) {
         r.topic = QStringLiteral("位置"), r.answer = Q::of(n(1) + n(2) + 1);
         r.steps.push_back({u'+', Q::of(n(1)), Q::of(n(2))});
-    } else if (p.choice && is("^(书架上从上到下放着三样东西|三只小动物站成一排)，(.+)。(最上面|最下面|最左边|最右边|中间)的是$")) {
+    } else if (p.choice && is(u"^(书架有三层，每层放着一样东西|三只小动物站成一排)，(.+)。(最上面|最下面|最左边|最右边|中间)的是$")) {
         r.topic = QStringLiteral("位置");
         if (const auto order = onlyOrder(p.options, m.captured(2).split(u'，'))) {
             const QString where = m.captured(3);
             r.answer = said((*order)[where == QStringLiteral("中间") ? 1 : where == QStringLiteral("最上面") || where == QStringLiteral("最左边") ? 0 : 2]);
         }
-    } else if (p.choice && is("^(.+)的形状是$") && kSolids.contains(m.captured(1))) r.topic = QStringLiteral("认识图形（一）"), r.answer = said(kSolids[m.captured(1)]);
-    else if (p.choice && is("^下面的物体中，形状是(长方体|正方体|圆柱|球)的是$")) {
+    } else if (p.choice && is(u"^(.+)的形状是$") && kSolids.contains(m.captured(1))) r.topic = QStringLiteral("认识图形（一）"), r.answer = said(kSolids[m.captured(1)]);
+    else if (p.choice && is(u"^下面的物体中，形状是(长方体|正方体|圆柱|球)的是$")) {
         const QString shape = m.captured(1);
         r.topic = QStringLiteral("认识图形（一）"), r.answer = onlyFitting(p, [&](const QString& o) { return kSolids.value(o) == shape; });
-    } else if (is("^数一数，下面有几个(三角形|正方形|圆)？有$") && after == QStringLiteral("个") + m.captured(1)) {
+    } else if (is(u"^数一数，下面有几个(三角形|正方形|圆)？有$") && after == QStringLiteral("个") + m.captured(1)) {
         // Counted in the drawing: three corners, four equal sides, a circle.
         r.topic = QStringLiteral("认识图形（二）");
         static const QRegularExpression triangle(QStringLiteral("<polygon points=\"[\\d.]+,[\\d.]+ [\\d.]+,[\\d.]+ [\\d.]+,[\\d.]+\"")),
@@ -331,7 +359,7 @@ std::optional<Reading> readUnit(const Problem& p)
             count += asked != QStringLiteral("正方形") || q.captured(1) == q.captured(2) ? 1 : 0;
         }
         r.answer = Q::of(count);
-    } else if (is("^按规律填数：((?:\\d+，){4})$")) {
+    } else if (is(u"^按规律填数：((?:\\d+，){4})$")) {
         r.topic = QStringLiteral("找规律");
         const QStringList v = m.captured(1).split(u'，', Qt::SkipEmptyParts);
         const long long step = v[1].toLongLong() - v[0].toLongLong();
@@ -341,7 +369,7 @@ std::optional<Reading> readUnit(const Problem& p)
             r.answer = Q::of(v.last().toLongLong() + step);
             r.steps.push_back({step > 0 ? u'+' : u'-', Q::of(v.last().toLongLong()), Q::of(step > 0 ? step : -step)});
         }
-    } else if (p.choice && is("^按规律涂色：((?:[红黄蓝绿]、)+)下一个涂$")) {
+    } else if (p.choice && is(u"^按规律涂色：([红黄蓝绿](?:、[红黄蓝绿])+)，下一个涂$")) {
         // The shortest repeat that the row shows at least twice.
         r.topic = QStringLiteral("找规律");
         const QStringList v = m.captured(1).split(u'、', Qt::SkipEmptyParts);
@@ -350,18 +378,31 @@ std::optional<Reading> readUnit(const Problem& p)
             for (qsizetype k = period; k < v.size(); ++k) repeats = repeats && v[k] == v[k - period];
             if (repeats) r.answer = said(v[v.size() - period]);
         }
-    } else if (p.choice && is("^钟面上(\\d+)时整，时针和分针组成的角是$")) {
+    } else if (p.choice && is(u"^钟面上(\\d+)时整，时针和分针组成的角是$")) {
         const long long degrees = 30 * std::min(n(1), 12 - n(1));
         r.topic = QStringLiteral("角的初步认识");
         r.answer = said(degrees < 90 ? QStringLiteral("锐角") : degrees == 90 ? QStringLiteral("直角") : QStringLiteral("钝角"));
+    } else if (p.choice && is(u"^下面的角是什么角？这个角是$")) {
+        // The two rays from the vertex: their dot product is positive, zero or negative.
+        static const QRegularExpression ray(QStringLiteral("<line x1=\"(\\d+)\" y1=\"(\\d+)\" x2=\"(-?\\d+)\" y2=\"(-?\\d+)\""));
+        std::vector<std::array<long long, 4>> rays;
+        for (auto it = ray.globalMatch(p.html); it.hasNext();) {
+            const auto q = it.next();
+            rays.push_back({q.captured(1).toLongLong(), q.captured(2).toLongLong(), q.captured(3).toLongLong(), q.captured(4).toLongLong()});
+        }
+        r.topic = QStringLiteral("角的初步认识");
+        if (rays.size() == 2 && rays[0][0] == rays[1][0] && rays[0][1] == rays[1][1]) {
+            const long long dot = (rays[0][2] - rays[0][0]) * (rays[1][2] - rays[1][0]) + (rays[0][3] - rays[0][1]) * (rays[1][3] - rays[1][1]);
+            r.answer = said(dot > 0 ? QStringLiteral("锐角") : dot == 0 ? QStringLiteral("直角") : QStringLiteral("钝角"));
+        }
     } else if (const QMap<QString, long long> facts{{QStringLiteral("一个长方形有|个直角"), 4}, {QStringLiteral("一个正方形有|个直角"), 4},
                                                   {QStringLiteral("一块三角尺上有|个直角"), 1}, {QStringLiteral("一个角有|条边"), 2},
                                                   {QStringLiteral("一个角有|个顶点"), 1}, {QStringLiteral("把一张长方形纸剪去一个角，它最少还有|个角"), 3}};
                facts.contains(t + u'|' + after))
         r.topic = QStringLiteral("角的初步认识"), r.answer = Q::of(facts[t + u'|' + after]);
-    else if (is("^桌上从左到右摆着(\\d+)个同样的正方体，从(正面|上面|左面)看，能看到$"))
+    else if (is(u"^桌上从左到右摆着(\\d+)个同样的正方体，从(正面|上面|左面)看，能看到$"))
         r.topic = QStringLiteral("观察物体（一）"), r.answer = Q::of(m.captured(2) == QStringLiteral("左面") ? 1 : n(1));
-    else if (p.choice && is("^从(正面|上面)看一个(.+)，看到的形状是$")) {
+    else if (p.choice && is(u"^从(正面|上面)看一个(.+)，看到的形状是$")) {
         // A cube shows squares; a standing can a rectangle in front and a circle above; a
         // box lying flat a rectangle above; a ball a circle.
         const QString side = m.captured(1), thing = m.captured(2);
@@ -372,18 +413,18 @@ std::optional<Reading> readUnit(const Problem& p)
         else if (solid == QStringLiteral("圆柱") && thing.startsWith(QStringLiteral("立着的")))
             r.answer = said(side == QStringLiteral("上面") ? QStringLiteral("圆") : QStringLiteral("长方形"));
         else if (solid == QStringLiteral("长方体") && side == QStringLiteral("上面")) r.answer = said(QStringLiteral("长方形"));
-    } else if (is("^用([\\d、]+)三张数字卡片，每次取两张摆成一个两位数，一共可以摆成$"))
+    } else if (is(u"^用([\\d、]+)三张数字卡片，每次取两张摆成一个两位数，一共可以摆成$"))
         r.topic = QStringLiteral("搭配（一）"), r.answer = Q::of(cardNumbers(m.captured(1).split(u'、'), 2));
-    else if (is("^用([\\d、]+)三张数字卡片，可以摆成$") && after == QStringLiteral("个不同的三位数"))
+    else if (is(u"^用([\\d、]+)三张数字卡片，可以摆成$") && after == QStringLiteral("个不同的三位数"))
         r.topic = QStringLiteral("搭配（二）"), r.answer = Q::of(cardNumbers(m.captured(1).split(u'、'), 3));
-    else if (is("^小芳有(\\d+)件上衣和(\\d+)条裙子，每次穿一件上衣和一条裙子，一共有$") || is("^早餐有(\\d+)种饮料和(\\d+)种点心，选一种饮料和一种点心，一共有$")) {
+    else if (is(u"^小芳有(\\d+)件上衣和(\\d+)条裙子，每次穿一件上衣和一条裙子，一共有$") || is(u"^早餐有(\\d+)种饮料和(\\d+)种点心，选一种饮料和一种点心，一共有$")) {
         r.topic = t.startsWith(QStringLiteral("小芳")) ? QStringLiteral("搭配（一）") : QStringLiteral("搭配（二）");
         long long ways = 0;
         for (long long a = 0; a < n(1); ++a)
             for (long long b = 0; b < n(2); ++b) ++ways;
         r.answer = Q::of(ways);
-    } else if (is("^(\\d+)个小朋友见面，每两人握一次手，一共要握$") || is("^(\\d+)支球队进行比赛，每两支球队之间都要比赛一场，一共要比赛$")
-               || is("^从(\\d+)名同学中选出正、副班长各一名，一共有$")) {
+    } else if (is(u"^(\\d+)个小朋友见面，每两人握一次手，一共要握$") || is(u"^(\\d+)支球队进行比赛，每两支球队之间都要比赛一场，一共要比赛$")
+               || is(u"^从(\\d+)名同学中选出正、副班长各一名，一共有$")) {
         // Pairs counted one by one; a pair of posts counts both ways round.
         const bool ordered = t.contains(QStringLiteral("正、副"));
         r.topic = t.contains(QStringLiteral("握")) ? QStringLiteral("搭配（一）") : QStringLiteral("搭配（二）");
@@ -391,15 +432,15 @@ std::optional<Reading> readUnit(const Problem& p)
         for (long long a = 0; a < n(1); ++a)
             for (long long b = 0; b < n(1); ++b) pairs += a != b && (ordered || a < b) ? 1 : 0;
         r.answer = Q::of(pairs);
-    } else if (p.choice && is("^下面的汉字中，是轴对称图形的是$"))
+    } else if (p.choice && is(u"^下面的汉字中，是轴对称图形的是$"))
         r.topic = QStringLiteral("图形的运动（一）"), r.answer = onlyFitting(p, [](const QString& o) { return o.size() == 1 && kSymmetric.contains(o); });
-    else if (p.choice && is("^下面的现象中，属于(平移|旋转)的是$")) {
+    else if (p.choice && is(u"^下面的现象中，属于(平移|旋转)的是$")) {
         const QStringList& kind = m.captured(1) == QStringLiteral("平移") ? kSlides : kTurns;
         r.topic = QStringLiteral("图形的运动（一）"), r.answer = onlyFitting(p, [&](const QString& o) { return kind.contains(o); });
-    } else if (is("^方格纸上，一面小旗的旗杆原来在第(\\d+)条竖线上，向右平移后在第(\\d+)条竖线上，小旗向右平移了$")) {
+    } else if (is(u"^方格纸上，一面小旗的旗杆原来在第(\\d+)条竖线上，向右平移后在第(\\d+)条竖线上，小旗向右平移了$")) {
         r.topic = QStringLiteral("图形的运动（一）"), r.answer = Q::of(n(2) - n(1));
         r.steps.push_back({u'-', Q::of(n(2)), Q::of(n(1))});
-    } else if (p.choice && is("^(.+)、(.+)、(.+)三人各拿一本书，分别是(.+)书、(.+)书和(.+)书。(.+)。(.+)拿的是$")) {
+    } else if (p.choice && is(u"^(.+)、(.+)、(.+)三人各拿一本书，分别是(.+)书、(.+)书和(.+)书。(.+)。(.+)拿的是$")) {
         // Every way of handing out the books, kept when no clue rules it out.
         r.topic = QStringLiteral("推理");
         const QStringList kids{m.captured(1), m.captured(2), m.captured(3)};
@@ -417,7 +458,7 @@ std::optional<Reading> readUnit(const Problem& p)
             if (ok) fit.push_back(books);
         } while (std::next_permutation(books.begin(), books.end()));
         if (fit.size() == 1 && kids.contains(m.captured(8))) r.answer = said(fit[0][kids.indexOf(m.captured(8))]);
-    } else if (is("^由((?:\\d个[千百十一][、和]?)+)组成的数是$")) {
+    } else if (is(u"^由((?:\\d个[千百十一][、和]?)+)组成的数是$")) {
         static const QRegularExpression place(QStringLiteral("(\\d)个(千|百|十|一)"));
         const QMap<QString, long long> worth{{QStringLiteral("千"), 1000}, {QStringLiteral("百"), 100}, {QStringLiteral("十"), 10}, {QStringLiteral("一"), 1}};
         long long v = 0;
@@ -426,20 +467,21 @@ std::optional<Reading> readUnit(const Problem& p)
             v += q.captured(1).toLongLong() * worth[q.captured(2)];
         }
         r.topic = QStringLiteral("万以内数的认识"), r.answer = Q::of(v);
-    } else if (is("^(\\d+)个百是$")) r.topic = QStringLiteral("万以内数的认识"), r.answer = Q::of(100 * n(1));
-    else if (is("^与(\\d+)相邻的两个数是(\\d+)和$") && (n(2) == n(1) - 1 || n(2) == n(1) + 1))
-        r.topic = QStringLiteral("万以内数的认识"), r.answer = Q::of(n(2) == n(1) - 1 ? n(1) + 1 : n(1) - 1);
-    else if (is("^三（1）班参加跳绳比赛的有(\\d+)人，参加踢毽子比赛的有(\\d+)人，两项都参加的有(\\d+)人。参加这两项比赛的一共有多少人？答：$")) {
+    } else if (is(u"^(\\d+)个百是$")) r.topic = QStringLiteral("万以内数的认识"), r.answer = Q::of(100 * n(1));
+    else if (is(u"^与(\\d+)相邻的两个数是(\\d+)和$") && n(2) == n(1) - 1) r.topic = QStringLiteral("万以内数的认识"), r.answer = Q::of(n(1) + 1);
+    else if (is(u"^与(\\d+)相邻的两个数是$") && after == QStringLiteral("和") + QString::number(n(1) + 1))
+        r.topic = QStringLiteral("万以内数的认识"), r.answer = Q::of(n(1) - 1);
+    else if (is(u"^三（1）班参加跳绳比赛的有(\\d+)人，参加踢毽子比赛的有(\\d+)人，两项都参加的有(\\d+)人。参加这两项比赛的一共有多少人？答：$")) {
         r.topic = QStringLiteral("集合"), r.answer = Q::of(n(1) + n(2) - n(3));
         r.steps = {{u'+', Q::of(n(1)), Q::of(n(2))}, {u'-', Q::of(n(1) + n(2)), Q::of(n(3))}};
-    } else if (is("^三（2）班有(\\d+)名同学，喜欢画画的有(\\d+)人，喜欢唱歌的有(\\d+)人，两样都喜欢的有(\\d+)人。两样都不喜欢的有多少人？答：$")) {
+    } else if (is(u"^三（2）班有(\\d+)名同学，喜欢画画的有(\\d+)人，喜欢唱歌的有(\\d+)人，两样都喜欢的有(\\d+)人。两样都不喜欢的有多少人？答：$")) {
         r.topic = QStringLiteral("集合"), r.answer = Q::of(n(1) - (n(2) + n(3) - n(4)));
         r.steps = {{u'+', Q::of(n(2)), Q::of(n(3))}, {u'-', Q::of(n(2) + n(3)), Q::of(n(4))}, {u'-', Q::of(n(1)), Q::of(n(2) + n(3) - n(4))}};
-    } else if (is("^(\\d+)是(\\d+)的$") && after == QStringLiteral("倍")) {
+    } else if (is(u"^(\\d+)是(\\d+)的$") && after == QStringLiteral("倍")) {
         r.topic = QStringLiteral("倍的认识"), r.steps.push_back({QChar(0x00F7), Q::of(n(1)), Q::of(n(2))});
         if (n(1) % n(2) == 0) r.answer = Q::of(n(1) / n(2));
-    } else if (is("^(\\d+)的(\\d+)倍是$")) r.topic = QStringLiteral("倍的认识"), r.answer = Q::of(n(1) * n(2)), r.steps.push_back({QChar(0x00D7), Q::of(n(1)), Q::of(n(2))});
-    else if (is("^一个数的(\\d+)倍是(\\d+)，这个数是$")) {
+    } else if (is(u"^(\\d+)的(\\d+)倍是$")) r.topic = QStringLiteral("倍的认识"), r.answer = Q::of(n(1) * n(2)), r.steps.push_back({QChar(0x00D7), Q::of(n(1)), Q::of(n(2))});
+    else if (is(u"^一个数的(\\d+)倍是(\\d+)，这个数是$")) {
         r.topic = QStringLiteral("倍的认识"), r.steps.push_back({QChar(0x00F7), Q::of(n(2)), Q::of(n(1))});
         if (n(2) % n(1) == 0) r.answer = Q::of(n(2) / n(1));
     } else return std::nullopt;
@@ -453,18 +495,12 @@ Reading read(const Problem& p, const std::vector<Story>& all)
     r.text = p.before + u' ' + p.after;
     const QString t = p.before;
     QRegularExpressionMatch m;
-    const auto is = [&](const char16_t* pattern) {
-        // Each pattern compiled once: the readers run over thousands of papers.
-        static QHash<const char16_t*, QRegularExpression> compiled;
-        auto it = compiled.find(pattern);
-        if (it == compiled.end()) it = compiled.insert(pattern, QRegularExpression(QString::fromUtf16(pattern)));
-        m = it->match(t);
-        return m.hasMatch();
-    };
+    const auto is = [&](const char16_t* pattern) { return matches(pattern, t, m); };
     const auto n = [&](int i) { return m.captured(i).toLongLong(); };
     const Q pi = Q::of(314, 100);
     if (p.choice && p.options.contains(QStringLiteral(">"))) {
         r.answer = eval(t, &r.steps);
+        r.sums << sumKey(t);
         return r;
     }
     if (auto unit = readUnit(p)) return *unit;
@@ -487,6 +523,7 @@ Reading read(const Problem& p, const std::vector<Story>& all)
             const Reading stated = read(inner, all);
             if (!stated.answer) return r;
             r.steps = stated.steps;
+            r.sums = stated.sums.isEmpty() ? QStringList{sumKey(inner.before)} : stated.sums;
             const auto shown = signedNumber(e.captured(2));
             truth = shown && *shown == *stated.answer;
         } else return r;
@@ -505,6 +542,7 @@ Reading read(const Problem& p, const std::vector<Story>& all)
             if (!v) return r;
             values.emplace_back(o.captured(1), *v);
             r.steps.insert(r.steps.end(), steps.begin(), steps.end());
+            if (!steps.empty()) r.sums << sumKey(o.captured(2));
         }
         const auto fits = [&](const Q& v) {
             if (t.contains(QStringLiteral("质数"))) return v.whole() && isPrime(v.n);
@@ -559,7 +597,7 @@ Reading read(const Problem& p, const std::vector<Story>& all)
             const qsizetype end = p.html.indexOf(QStringLiteral("</table>"));
             QString question = p.html.mid(end + 8);
             question = question.left(question.indexOf(QStringLiteral("<br>")));
-            r.answer = tableAnswer(tableOf(p.html), question, p.html.left(p.html.indexOf(QStringLiteral("<table"))));
+            r.answer = tableAnswer(tableOf(p.html), question, p.html.left(p.html.indexOf(QStringLiteral("<table"))), r.steps);
             r.text = question;
             return r;
         }
@@ -587,6 +625,7 @@ Reading read(const Problem& p, const std::vector<Story>& all)
     }
     if (is(u"^([\\d\\.\\+\\-×÷\\(\\)/]+?)-*=?$")) {
         r.answer = eval(m.captured(1), &r.steps);
+        r.sums << sumKey(m.captured(1));
         if (m.captured(1).contains(u'.')) r.topic = QStringLiteral("小数的初步认识");
         return r;
     }
@@ -878,7 +917,14 @@ private slots:
                 const QString html = s.draw(code);
                 const std::vector<Problem> problems = problemsOf(html);
                 QCOMPARE(problems.size(), size_t{25});
+                // The sections numbered 一、二、… in order, none twice.
+                static const QRegularExpression sectionNumber(QStringLiteral("<b>([一二三四五六七八九十]+)、"));
+                QStringList numbers;
+                for (auto it = sectionNumber.globalMatch(html); it.hasNext();) numbers << it.next().captured(1);
+                static const QStringList kInOrder = QStringLiteral("一 二 三 四 五 六 七 八 九 十 十一 十二 十三 十四 十五").split(u' ');
+                QVERIFY2(numbers == kInOrder.mid(0, numbers.size()), qPrintable(QStringLiteral("paper %1: sections %2").arg(code).arg(numbers.join(u' '))));
                 std::set<QString> covered;
+                std::map<QString, QString> sums; // each calculation the paper states, with the problem stating it
                 for (const Problem& p : problems) {
                     const QString what = QStringLiteral("paper %1: %2 [%3] %4").arg(code).arg(p.before, p.tag, p.after);
                     const Reading r = read(p, all);
@@ -910,6 +956,13 @@ private slots:
                         QVERIFY2(r.topic != QString::fromUtf16(k.word) || code >= k.from, qPrintable(what + QStringLiteral(" (not taught yet: ") + r.topic + u')'));
                     if (p.choice && !p.options.contains(QStringLiteral(">"))) QVERIFY2(*r.answer == Q::of(1), qPrintable(what + QStringLiteral(" (wrong choice)")));
                     covered.insert(r.topic);
+                    // A blank to fill states its words: a judgement of the same words asks it again.
+                    QStringList stated = r.sums;
+                    if (stated.isEmpty() && !p.choice && !p.before.endsWith(QStringLiteral("答：")) && !p.html.contains(QStringLiteral("<svg"))) stated << sumKey(p.before);
+                    for (const QString& sum : stated) {
+                        const auto [at, fresh] = sums.emplace(sum, what);
+                        QVERIFY2(fresh, qPrintable(what + QStringLiteral(" (") + sum + QStringLiteral(" asked before in: ") + at->second + u')'));
+                    }
                     if (p.choice && !p.options.contains(QStringLiteral(">")) && !p.options.contains(QStringLiteral("√"))) covered.insert(QStringLiteral("选择"));
                     if (r.topic == QStringLiteral("解决问题")) QVERIFY2(p.instruction.contains(QStringLiteral("答：")), qPrintable(what));
                     // Common factors and multiples within 100.
@@ -923,6 +976,11 @@ private slots:
                         // 1上: no 十几减几 that borrows. 1下: no two two-digit numbers (2上's written sums).
                         if (code < 2003) QVERIFY2(st.op == u'+' || st.a.n <= 10 || !carries(u'-', st.a.n, st.b.n), qPrintable(step + QStringLiteral(" borrows")));
                         if (code < 2005) QVERIFY2(!twoDigits(st.a) || !twoDigits(st.b), qPrintable(step + QStringLiteral(" two two-digit numbers")));
+                        // Before 3上 a three-digit number is added or taken away only in whole hundreds.
+                        const auto plain = [](Q v) { return v.n < 100 || v.n % 100 == 0; };
+                        if (code < 2009)
+                            QVERIFY2(plain(st.a) && plain(st.b) && plain(st.op == u'+' ? st.a + st.b : st.a - st.b),
+                                     qPrintable(step + QStringLiteral(" a three-digit sum before 3上")));
                         if (p.instruction == QStringLiteral("直接写出得数。")) {
                             // Two two-digit numbers in the head from 3上; one-digit sums no longer from 3上.
                             if (code < 2009) QVERIFY2(!twoDigits(st.a) || !twoDigits(st.b), qPrintable(step + QStringLiteral(" in the head")));

@@ -111,7 +111,9 @@ PaperItemText judge(Draw& d, const std::vector<PaperItem>& from)
         const QString shown = right ? p.answer : wrong(d, p.answer);
         if (!right && valueOf(shown) == valueOf(p.answer)) continue;
         const QString unit = p.unit.endsWith(u'。') ? p.unit.chopped(1) : p.unit;
-        return askedOf(item, judged(QString(p.text).remove(u' ') + shown + unit + QStringLiteral("。"), right));
+        PaperItemText statement = judged(QString(p.text).remove(u' ') + shown + unit + QStringLiteral("。"), right);
+        statement.sums = p.sums;
+        return askedOf(item, statement);
     }
     return judged(QStringLiteral("1+1=2。"), true);
 }
@@ -191,8 +193,10 @@ PaperItemText choose(Draw& d, const std::vector<PaperItem>& from)
         if (options.size() < 3) continue;
         const bool largest = d(0, 1) == 0;
         const auto at = largest ? std::max_element(values.begin(), values.end()) : std::min_element(values.begin(), values.end());
-        return askedOf(item, chosen(largest ? QStringLiteral("下面各算式中，得数最大的是") : QStringLiteral("下面各算式中，得数最小的是"), options,
-                                    static_cast<int>(at - values.begin())));
+        PaperItemText question = chosen(largest ? QStringLiteral("下面各算式中，得数最大的是") : QStringLiteral("下面各算式中，得数最小的是"), options,
+                                 static_cast<int>(at - values.begin()));
+        question.sums = options;
+        return askedOf(item, question);
     }
     return chosen(QStringLiteral("下面各算式中，得数最大的是"), {QStringLiteral("1+1"), QStringLiteral("2+2"), QStringLiteral("1+2")}, 1);
 }
