@@ -384,7 +384,7 @@ bool answerFits(const WordProblem& p)
 QString askedUnit(const QString& text, const QString& unit)
 {
     static const char16_t* const kLong[] = {u"平方厘米", u"平方分米", u"平方千米", u"平方米", u"立方厘米", u"立方分米", u"立方米",
-                                            u"厘米", u"分米", u"毫米", u"千米", u"千克", u"分钟", u"小时", u"毫升"};
+                                            u"厘米", u"分米", u"毫米", u"千米", u"千克", u"分钟", u"小时", u"毫升", u"万元"};
     const QString after = text.mid(text.lastIndexOf(QStringLiteral("多少")) + 2);
     for (const char16_t* u : kLong)
         if (after.startsWith(QString::fromUtf16(u))) return QString::fromUtf16(u);
