@@ -8,7 +8,7 @@ namespace paperitem::svg {
 
 inline QString open(int width, int height)
 {
-    return QStringLiteral("<svg width=\"%1\" height=\"%2\" style=\"vertical-align:middle\">").arg(width).arg(height);
+    return QStringLiteral("<svg width=\"%1\" height=\"%2\" style=\"display:block;margin:4px 0\">").arg(width).arg(height);
 }
 inline QString close() { return QStringLiteral("</svg>"); }
 

@@ -97,6 +97,7 @@ PaperSection ownStories(long code, int count, long from)
 const char16_t* const kFill = u"填上合适的数。";
 // Units asked in words, as a choice, or from a figure or chart in the page.
 PaperSection unit(const char16_t* heading, I it, int count) { return item(heading, u"填上合适的数，或选出正确答案。", it, count); }
+PaperSection choice(const char16_t* heading, I it, int count) { return item(heading, u"选出正确答案。", it, count); }
 PaperSection chart(const char16_t* heading, I it, int count) { return item(heading, u"看图回答问题，在“答：”后面填上得数。", it, count); }
 
 // Each term holds what the usual order of the textbooks has taught by then: a mid-term
@@ -162,7 +163,7 @@ const std::vector<GradePaperRecipe>& recipes()
         {2014,
          {topic(u"大数的认识", u"写出下面各数。", bigNumbers, 9682204, 1), oralItem(I::OralTensDivision, 3), oralItem(I::OralBigTimes, 1),
           writtenMul(10001, 1), writtenDiv(10005, 1), writtenDiv(10006, 2), topic(u"计算", u"计算下面各题。", expressions, 9002, 1),
-          unit(u"平行四边形和梯形", I::Quadrilateral, 2), unit(u"角的度量", I::AngleKinds, 1), chart(u"条形统计图", I::ChartBars, 2),
+          choice(u"平行四边形和梯形", I::Quadrilateral, 2), unit(u"角的度量", I::AngleKinds, 1), chart(u"条形统计图", I::ChartBars, 2),
           asked(u"优化", I::Optimising, 2), judge({I::OralTensDivision, I::ClockAngle, I::LandUnits}), choose({I::OralTensDivision, I::OralBigTimes}),
           stories(2014, 4)}},
         // 4下: the order of operations and its laws, stacks of cubes seen from three sides, the
@@ -178,11 +179,11 @@ const std::vector<GradePaperRecipe>& recipes()
           ownStories(2016, 3, 2015)}},
         // 5上: decimal products and quotients, 数对; then equations, the areas of polygons, 可能性.
         {2017,
-         {oralItem(I::OralDecimal, 5), decimalProducts(5), topic(u"四则混合运算", u"计算下面各题。", expressions, 9005, 3), unit(u"位置", I::GridPairs, 2), judge({I::OralDecimal}),
+         {oralItem(I::OralDecimal, 5), decimalProducts(5), topic(u"四则混合运算", u"计算下面各题。", expressions, 9005, 3), choice(u"位置", I::GridPairs, 2), judge({I::OralDecimal}),
           choose({I::OralDecimal}), ownStories(2017, 6, 2017)}},
         {2018,
          {oralItem(I::OralDecimal, 3), decimalProducts(3), topic(u"解方程", u"求出x的值。", equations, 79681, 2), topic(u"解方程", u"求出x的值。", equations, 79683, 2),
-          asked(u"多边形的面积", I::PolygonArea, 4), unit(u"可能性", I::Likelihood, 2), judge({I::OralDecimal}), choose({I::OralDecimal}), ownStories(2018, 5, 2017)}},
+          asked(u"多边形的面积", I::PolygonArea, 4), choice(u"可能性", I::Likelihood, 2), judge({I::OralDecimal}), choose({I::OralDecimal}), ownStories(2018, 5, 2017)}},
         // 5下: views of cubes, factors and multiples, cuboids; then fractions, common factors and
         // multiples, turns, line charts and 找次品.
         {2019,
@@ -191,12 +192,12 @@ const std::vector<GradePaperRecipe>& recipes()
         {2020,
          {filled(u"最大公因数和最小公倍数", I::GcdLcm, 3), item(u"约分", u"把下面的分数化成最简分数。", I::FractionReduce, 3),
           item(u"分数化小数", u"把下面的分数化成小数。", I::FractionToDecimal, 2), fractionItems(I::FractionAddSub, 4), asked(u"长方体和正方体", I::Cuboid, 1),
-          unit(u"图形的运动", I::Rotation, 2), chart(u"折线统计图", I::ChartLine, 2), asked(u"找次品", I::FindOdd, 1), judge({I::FactorsMultiples, I::FractionAddSub, I::GcdLcm}), choose({I::FractionAddSub, I::FactorsMultiples}),
+          choice(u"图形的运动", I::Rotation, 2), chart(u"折线统计图", I::ChartLine, 2), asked(u"找次品", I::FindOdd, 1), judge({I::FactorsMultiples, I::FractionAddSub, I::GcdLcm}), choose({I::FractionAddSub, I::FactorsMultiples}),
           ownStories(2020, 3, 2019)}},
         // 6上: fractions times and divided, bearings, ratios; then circles, percentages, pie charts, 数与形.
         {2021,
          {fractionItems(I::FractionTimes, 4), fractionItems(I::FractionDivide, 4), item(u"分数乘法", u"填上得数。", I::FractionOf, 3),
-          topic(u"比", kFill, ratios, 9872502, 3), unit(u"位置与方向", I::Bearing, 2), judge({I::FractionTimes, I::FractionDivide, I::FractionOf}), choose({I::FractionTimes, I::FractionDivide}),
+          topic(u"比", kFill, ratios, 9872502, 3), choice(u"位置与方向", I::Bearing, 2), judge({I::FractionTimes, I::FractionDivide, I::FractionOf}), choose({I::FractionTimes, I::FractionDivide}),
           ownStories(2021, 5, 2021)}},
         {2022,
          {fractionItems(I::FractionTimes, 2), fractionItems(I::FractionDivide, 2), topic(u"比", kFill, ratios, 9872502, 2),

@@ -97,7 +97,7 @@ PaperItemText angleKinds(Draw& d)
 // 观察物体（二）: a stack of cubes drawn slanted; the squares seen from one side.
 PaperItemText cubeViews(Draw& d)
 {
-    constexpr int kSide = 30, kShift = 15, kLeft = 10;
+    constexpr int kSide = 36, kShift = 18, kLeft = 10;
     std::array<int, 3> front{}, back{};
     for (;;) {
         for (int x = 0; x < 3; ++x) front[x] = static_cast<int>(d(0, 2)), back[x] = static_cast<int>(d(0, 2));
@@ -112,8 +112,8 @@ PaperItemText cubeViews(Draw& d)
         for (int x = 0; x < 2; ++x) seen = seen && ((front[x] > 0 && front[x + 1] > 0) || (back[x] > 0 && back[x + 1] > 0));
         if (seen && cubes >= 4 && cubes <= 7) break;
     }
-    const int height = 2 * kSide + kShift + 2 * kSide / 2 + 10, base = height - 6;
-    QString figure = svg::open(kLeft + 3 * kSide + kShift + 10, height);
+    const int height = 2 * kSide + 2 * kShift + 10, base = height - 6;
+    QString figure = svg::open(kLeft + 3 * kSide + 2 * kShift + 10, height);
     figure += svg::line(kLeft - 6, base, kLeft + 3 * kSide + kShift + 6, base, QStringLiteral("#888"), 1, QStringLiteral("ground"));
     // Back row first, each column from the bottom up: what comes later covers what is behind it.
     for (int row = 1; row >= 0; --row)
@@ -203,6 +203,14 @@ PaperItemText rotation(Draw& d)
     // On the screen y grows downwards: a quarter turn clockwise takes (x, y) to (-y, x).
     const auto turned = [turn](QPoint p) { return turn == 0 ? QPoint(-p.y(), p.x()) : turn == 1 ? QPoint(p.y(), -p.x()) : -p; };
     const QList<QPoint> first = {o, o + u, o + v}, second = {o, o + turned(u), o + turned(v)};
+    // O is named in a corner that neither triangle covers.
+    const auto sign = [](QPoint p) { return QPoint(p.x() > 0 ? 1 : -1, p.y() > 0 ? 1 : -1); };
+    QPoint free(-1, -1);
+    for (const QPoint c : {QPoint(-1, -1), QPoint(1, -1), QPoint(1, 1), QPoint(-1, 1)})
+        if (c != sign(u + v) && c != sign(turned(u) + turned(v))) {
+            free = c;
+            break;
+        }
     const QString figure = svg::open(kCols * kCell + 2, kRows * kCell + 2) + svg::grid(1, 1, kCols, kRows, kCell)
                          + svg::polygon(points(first, 1, 1, kCell), QStringLiteral("#ffe2b0"), QStringLiteral("#000"), 2)
                          + svg::polygon(points(second, 1, 1, kCell), QStringLiteral("#cfe3ff"), QStringLiteral("#000"), 2)
@@ -210,7 +218,7 @@ PaperItemText rotation(Draw& d)
                          + svg::text(1 + (3 * o.x() + turned(u).x() + turned(v).x()) * kCell / 3, 1 + (3 * o.y() + turned(u).y() + turned(v).y()) * kCell / 3 + 5,
                                      QStringLiteral("②"))
                          + svg::circle(1 + o.x() * kCell, 1 + o.y() * kCell, 3, QStringLiteral("#c00"))
-                         + svg::text(1 + o.x() * kCell - 8, 1 + o.y() * kCell - 5, QStringLiteral("O"), 12) + svg::close();
+                         + svg::text(1 + o.x() * kCell + 9 * free.x(), 1 + o.y() * kCell + 9 * free.y() + 4, QStringLiteral("O"), 12) + svg::close();
     return chosen(figure + QStringLiteral("<br>图形②是图形①绕点O怎样旋转得到的？（ ）"),
                        {QStringLiteral("顺时针旋转90°"), QStringLiteral("逆时针旋转90°"), QStringLiteral("旋转180°")}, turn);
 }
@@ -240,7 +248,7 @@ PaperItemText chickensRabbits(Draw& d)
 // 位置: places on squared paper, one named by its 数对.
 PaperItemText gridPairs(Draw& d)
 {
-    constexpr int kCell = 28, kCols = 7, kRows = 5, kLeft = 24, kTop = 10;
+    constexpr int kCell = 28, kCols = 7, kRows = 5, kLeft = 24, kTop = 22;
     QStringList names = {QStringLiteral("学校"), QStringLiteral("医院"), QStringLiteral("公园"), QStringLiteral("书店"), QStringLiteral("超市")};
     QList<QPoint> at;
     while (at.size() < 4) {
