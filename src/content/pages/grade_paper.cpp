@@ -32,8 +32,9 @@ QString GradePaperPage(const PageContext& ctx, long code, const TreeNode* select
     long next = 1;
     size_t shown = 0;
     QString lastHeading, lastInstruction;
+    std::set<QString> asked;
     const auto add = [&](const PaperSection& s) {
-        const std::vector<QString> lines = DrawPaperSection(ctx, s, next);
+        const std::vector<QString> lines = DrawPaperSection(ctx, s, next, asked);
         if (lines.empty()) return;
         // A section that goes on with the heading and instruction of the one before joins it.
         const QString heading = QString::fromUtf16(s.heading), instruction = QString::fromUtf16(s.instruction);

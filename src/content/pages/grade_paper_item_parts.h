@@ -59,6 +59,7 @@ PaperItemText chosen(const QString& stem, const QStringList& options, int right)
 // (grade_paper_tables.cpp), units asked in words or from a figure (grade_paper_units_upper.cpp),
 // charts (grade_paper_charts.cpp).
 PaperItemText LowerItem(Draw& d, PaperItem item);
+PaperItemText LowerUnitItem(Draw& d, PaperItem item); // the units of grades 1 to 3 asked beside sums (grade_paper_units_lower.cpp)
 PaperItemText UpperItem(Draw& d, PaperItem item);
 PaperItemText TableItem(Draw& d, PaperItem item);
 PaperItemText UnitItem(Draw& d, PaperItem item);

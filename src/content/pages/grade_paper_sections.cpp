@@ -56,13 +56,29 @@ bool keepsCarryRule(QChar family, const OperandPair& p, PaperCarry rule)
     return rule == PaperCarry::Must ? c : !c;
 }
 
+// Whether any of the calculations was stated before.
+bool askedBefore(const std::set<QString>& asked, const QStringList& sums)
+{
+    return std::any_of(sums.begin(), sums.end(), [&](const QString& s) { return asked.count(PaperSumKey(s)) > 0; });
+}
+void note(std::set<QString>& asked, const QStringList& sums)
+{
+    for (const QString& s : sums) asked.insert(PaperSumKey(s));
+}
+
+// The calculation of an addition (sum a, first addend b) or subtraction (minuend a, subtrahend b).
+QString sumOf(QChar family, const OperandPair& p)
+{
+    return family == u'+' ? N(p.b) + u'+' + N(p.a - p.b) : N(p.a) + u'-' + N(p.b);
+}
+
 QChar familyOf(const PageContext& f, QChar family)
 {
     if (family != u'~') return family;
     return f.rnd.draw(2, 0) == 0 ? QChar(u'+') : QChar(u'-');
 }
 
-std::vector<QString> addSub(const PageContext& f, const PaperSection& s, long first)
+std::vector<QString> addSub(const PageContext& f, const PaperSection& s, long first, std::set<QString>& asked)
 {
     std::vector<QString> lines;
     const DrawFn draw = DrawFrom(f.rnd);
@@ -72,14 +88,16 @@ std::vector<QString> addSub(const PageContext& f, const PaperSection& s, long fi
         const auto kind = AddSubKindOf(fam, s.code);
         if (!kind) break;
         OperandPair p = DrawAddSubPair(*kind, draw);
-        for (int t = 0; t < kTries && (!keepsCarryRule(fam, p, s.carry) || used.contains(p.a, p.b)); ++t) p = DrawAddSubPair(*kind, draw);
+        for (int t = 0; t < kTries && (!keepsCarryRule(fam, p, s.carry) || used.contains(p.a, p.b) || askedBefore(asked, {sumOf(fam, p)})); ++t)
+            p = DrawAddSubPair(*kind, draw);
         used.add(p.a, p.b);
+        note(asked, {sumOf(fam, p)});
         lines.push_back(AddSubLine(s.vertical ? AddSubLayout::Vertical : AddSubLayout::Plain, fam, i, p.a, p.b, styleOf(f)));
     }
     return lines;
 }
 
-std::vector<QString> mulDiv(const PageContext& f, const PaperSection& s, long first)
+std::vector<QString> mulDiv(const PageContext& f, const PaperSection& s, long first, std::set<QString>& asked)
 {
     std::vector<QString> lines;
     const DrawFn draw = DrawFrom(f.rnd);
@@ -89,15 +107,19 @@ std::vector<QString> mulDiv(const PageContext& f, const PaperSection& s, long fi
             const auto kind = MulKindOf(s.code);
             if (!kind) break;
             MulPair p = DrawMulPair(*kind, draw);
-            for (int t = 0; t < kTries && used.contains(p.a, p.b); ++t) p = DrawMulPair(*kind, draw);
+            const auto product = [&] { return N(p.a) + QChar(0x00D7) + N(p.b); };
+            for (int t = 0; t < kTries && (used.contains(p.a, p.b) || askedBefore(asked, {product()})); ++t) p = DrawMulPair(*kind, draw);
             used.add(p.a, p.b);
+            note(asked, {product()});
             lines.push_back(MulLine(i, p.a, p.b, styleOf(f)));
         } else {
             const auto kind = DivKindOf(s.code);
             if (!kind) break;
             DivPair p = DrawDivPair(*kind, draw);
-            for (int t = 0; t < kTries && used.contains(p.c, p.b); ++t) p = DrawDivPair(*kind, draw);
+            const auto quotient = [&] { return N(p.c) + QChar(0x00F7) + N(p.b); };
+            for (int t = 0; t < kTries && (used.contains(p.c, p.b) || askedBefore(asked, {quotient()})); ++t) p = DrawDivPair(*kind, draw);
             used.add(p.c, p.b);
+            note(asked, {quotient()});
             lines.push_back(DivLine(i, p.c, p.b, p.a, styleOf(f)));
         }
     }
@@ -163,6 +185,14 @@ std::vector<QString> fractions(const PageContext& f, const PaperSection& s, long
     return lines;
 }
 
+// A problem of a known textbook unit carries the unit's name for whoever reads the page
+// (the children do not see it).
+QString chaptered(const QString& chapter, const QString& line)
+{
+    if (chapter.isEmpty()) return line;
+    return QStringLiteral("<div data-chapter=\"") + chapter.toHtmlEscaped() + QStringLiteral("\">") + line + QStringLiteral("</div>");
+}
+
 // A list to choose from, empty at first: its value the marking compares with the tag.
 QString choiceField(long i, const QString& tag, const QStringList& options)
 {
@@ -178,7 +208,7 @@ QString compareChoice(long i, const QString& tag)
     return choiceField(i, tag, {QStringLiteral(">"), QStringLiteral("<"), QStringLiteral("=")});
 }
 
-std::vector<QString> compare(const PageContext& f, const PaperSection& s, long first)
+std::vector<QString> compare(const PageContext& f, const PaperSection& s, long first, std::set<QString>& asked)
 {
     std::vector<QString> lines;
     const DrawFn draw = DrawFrom(f.rnd);
@@ -189,7 +219,7 @@ std::vector<QString> compare(const PageContext& f, const PaperSection& s, long f
             // The term's own sums: one of the items, its result the value.
             static const QRegularExpression sum(QStringLiteral("^[\\d+\\-]+=$"));
             PaperItemText p;
-            for (int t = 0; t < kTries && !sum.match(p.text).hasMatch(); ++t)
+            for (int t = 0; t < kTries && (!sum.match(p.text).hasMatch() || askedBefore(asked, p.sums)); ++t)
                 p = DrawPaperItem(f.rnd, s.from[static_cast<size_t>(f.rnd.draw(static_cast<long long>(s.from.size()), 0))]);
             if (!sum.match(p.text).hasMatch()) break;
             left = p.text.chopped(1);
@@ -197,7 +227,8 @@ std::vector<QString> compare(const PageContext& f, const PaperSection& s, long f
         } else if (s.family == u'*') {
             const auto kind = MulKindOf(s.code);
             if (!kind) break;
-            const MulPair p = DrawMulPair(*kind, draw);
+            MulPair p = DrawMulPair(*kind, draw);
+            for (int t = 0; t < kTries && askedBefore(asked, {N(p.a) + QChar(0x00D7) + N(p.b)}); ++t) p = DrawMulPair(*kind, draw);
             left = N(p.a) + QChar(0x00D7) + N(p.b);
             value = p.a * p.b;
         } else {
@@ -205,8 +236,8 @@ std::vector<QString> compare(const PageContext& f, const PaperSection& s, long f
             const auto kind = AddSubKindOf(fam, s.code);
             if (!kind) break;
             OperandPair p = DrawAddSubPair(*kind, draw);
-            for (int t = 0; t < kTries && !keepsCarryRule(fam, p, s.carry); ++t) p = DrawAddSubPair(*kind, draw);
-            left = fam == u'+' ? N(p.b) + u'+' + N(p.a - p.b) : N(p.a) + u'-' + N(p.b);
+            for (int t = 0; t < kTries && (!keepsCarryRule(fam, p, s.carry) || askedBefore(asked, {sumOf(fam, p)})); ++t) p = DrawAddSubPair(*kind, draw);
+            left = sumOf(fam, p);
             value = fam == u'+' ? p.a : p.a - p.b;
         }
         // The number on the right lies within 2 of the value: about one line in five is "=".
@@ -214,6 +245,7 @@ std::vector<QString> compare(const PageContext& f, const PaperSection& s, long f
         long long right = std::max<long long>(0, value + draw(5, -2));
         if (s.limit > 0) right = std::min<long long>(right, s.limit);
         const QString tag = value > right ? QStringLiteral(">") : value < right ? QStringLiteral("<") : QStringLiteral("=");
+        note(asked, {left});
         lines.push_back(page::ProblemOpening(i) + left + compareChoice(i, tag) + N(right) + page::kBreak2);
     }
     return lines;
@@ -421,7 +453,7 @@ std::vector<QString> wordProblems(const PageContext& f, const PaperSection& s, l
     return lines;
 }
 
-std::vector<QString> items(const PageContext& f, const PaperSection& s, long first)
+std::vector<QString> items(const PageContext& f, const PaperSection& s, long first, std::set<QString>& asked)
 {
     std::vector<QString> lines;
     std::set<QString> used;
@@ -431,33 +463,55 @@ std::vector<QString> items(const PageContext& f, const PaperSection& s, long fir
     };
     for (long i = first; i < first + s.count; ++i) {
         PaperItemText p = draw();
-        for (int t = 0; t < kTries && used.count(p.text + p.tail); ++t) p = draw();
+        for (int t = 0; t < kTries && (used.count(p.text + p.tail) || askedBefore(asked, p.sums)); ++t) p = draw();
         used.insert(p.text + p.tail);
+        note(asked, p.sums);
         const QString answerField = p.options.isEmpty() ? field(f, i, p.answer) : choiceField(i, p.answer, p.options);
-        lines.push_back(page::ProblemOpening(i) + p.text + (p.question ? QStringLiteral("<br>答：") : QString()) + answerField + u' ' + p.unit + p.tail
-                        + page::kBreak2);
+        lines.push_back(chaptered(*s.chapter ? QString::fromUtf16(s.chapter) : p.chapter,
+                                  page::ProblemOpening(i) + p.text + (p.question ? QStringLiteral("<br>答：") : QString()) + answerField + u' '
+                                      + p.unit + p.tail + page::kBreak2));
     }
     return lines;
 }
 
-} // namespace
 
-std::vector<QString> DrawPaperSection(const PageContext& f, const PaperSection& s, long firstNumber)
+
+// The lines of a section of calculations, topics or stories.
+std::vector<QString> drawnLines(const PageContext& f, const PaperSection& s, long firstNumber, std::set<QString>& asked)
 {
     switch (s.kind) {
-    case PaperSectionKind::AddSub: return addSub(f, s, firstNumber);
+    case PaperSectionKind::AddSub: return addSub(f, s, firstNumber, asked);
     case PaperSectionKind::Mul:
-    case PaperSectionKind::Div: return mulDiv(f, s, firstNumber);
+    case PaperSectionKind::Div: return mulDiv(f, s, firstNumber, asked);
     case PaperSectionKind::DecimalAddSub:
     case PaperSectionKind::DecimalMulDiv: return decimals(f, s, firstNumber);
     case PaperSectionKind::Fraction: return fractions(f, s, firstNumber);
-    case PaperSectionKind::Compare: return compare(f, s, firstNumber);
+    case PaperSectionKind::Compare: return compare(f, s, firstNumber, asked);
     case PaperSectionKind::PercentOf: return percentOf(f, s, firstNumber);
     case PaperSectionKind::Laws: return lawsOfOperations(f, s, firstNumber);
     case PaperSectionKind::Topic: return topic(f, s, firstNumber);
     case PaperSectionKind::WordProblems: return wordProblems(f, s, firstNumber);
     case PaperSectionKind::Items:
-    case PaperSectionKind::Quiz: return items(f, s, firstNumber);
+    case PaperSectionKind::Quiz: break;
     }
     return {};
+}
+
+} // namespace
+
+std::vector<QString> DrawPaperSection(const PageContext& f, const PaperSection& s, long firstNumber, std::set<QString>& asked)
+{
+    if (s.kind == PaperSectionKind::Items || s.kind == PaperSectionKind::Quiz) return items(f, s, firstNumber, asked);
+    std::vector<QString> lines = drawnLines(f, s, firstNumber, asked);
+    for (QString& line : lines) line = chaptered(QString::fromUtf16(s.chapter), line);
+    return lines;
+}
+
+QString PaperSumKey(const QString& text)
+{
+    QString e = QString(text).remove(u' ');
+    if (e.endsWith(u'=')) e.chop(1);
+    static const QRegularExpression pair(QStringLiteral("^([\\d.]+)([+\\x{00D7}])([\\d.]+)$"));
+    if (const auto m = pair.match(e); m.hasMatch() && m.captured(3).toDouble() < m.captured(1).toDouble()) return m.captured(3) + m.captured(2) + m.captured(1);
+    return e;
 }

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <algorithm>
+#include <numeric>
 
 namespace paperitem {
 
@@ -79,7 +80,11 @@ PaperItemText oneRow(Draw& d, const QString& intro, const QString& head, const Q
 PaperItemText tableG1(Draw& d)
 {
     const QStringList names = some(d, {QStringLiteral("皮球"), QStringLiteral("积木"), QStringLiteral("小汽车"), QStringLiteral("布娃娃"), QStringLiteral("跳绳")}, 4);
-    return oneRow(d, QStringLiteral("小朋友们把玩具分类整理，结果如下表。"), QStringLiteral("玩具"), QStringLiteral("个数"), names, counts(d, 4, 3, 15),
+    // 1下 adds within 20 when it sorts: the whole table adds up to 20 at most.
+    QList<long long> v;
+    do v = counts(d, 4, 2, 8);
+    while (std::accumulate(v.begin(), v.end(), 0LL) > 20);
+    return oneRow(d, QStringLiteral("小朋友们把玩具分类整理，结果如下表。"), QStringLiteral("玩具"), QStringLiteral("个数"), names, v,
                   QStringLiteral("个"), {QStringLiteral("%1"), QStringLiteral("多"), QStringLiteral("一共有"), QStringLiteral("这些玩具一共有多少个？")});
 }
 
