@@ -42,6 +42,15 @@ struct Rect {
 
 inline double num(const QString& s) { return s.toDouble(); }
 
+// Each pattern compiled once: the readers run over thousands of papers.
+inline const QRegularExpression& pattern(const char16_t* p)
+{
+    static QHash<const char16_t*, QRegularExpression> compiled;
+    auto it = compiled.find(p);
+    if (it == compiled.end()) it = compiled.insert(p, QRegularExpression(QString::fromUtf16(p)));
+    return *it;
+}
+
 inline std::vector<Text> texts(const QString& html)
 {
     std::vector<Text> out;
@@ -278,11 +287,8 @@ inline Reading read(const QString& html, const QString& tag)
     const qsizetype field = html.indexOf(QRegularExpression(QStringLiteral("<(input|select)")));
     const QString t = QString(html.left(field)).remove(tagsOut);
     QRegularExpressionMatch m;
-    const auto is = [&](const char16_t* pattern) {
-        static QHash<const char16_t*, QRegularExpression> compiled;
-        auto it = compiled.find(pattern);
-        if (it == compiled.end()) it = compiled.insert(pattern, QRegularExpression(QString::fromUtf16(pattern)));
-        m = it->match(t);
+    const auto is = [&](const char16_t* p) {
+        m = pattern(p).match(t);
         return m.hasMatch();
     };
     const auto n = [&](int i) { return m.captured(i).toLongLong(); };

@@ -83,10 +83,7 @@ enum class PaperItem : long {
     TableG1,            // 分类与整理
     TableG2,            // 数据收集整理
     TableTwoRows,       // 复式统计表
-    TableBars,          // 条形统计图 read from its table
     TableAverage,       // 平均数 from a table
-    TableMonths,        // 折线统计图 read from its table
-    TablePercent,       // 扇形统计图 read from its table
     // Units of grades 4 to 6 asked in words or from a figure drawn in the page.
     Quadrilateral,      // 平行四边形和梯形: a quadrilateral on squared paper named
     Optimising,         // 优化: pancakes on a pan, jobs done while the kettle boils

@@ -151,7 +151,9 @@ std::vector<QString> decimals(const PageContext& f, const PaperSection& s, long 
             if (!r) break;
         }
         if (!r) break;
+        // Either order is the same product or sum: 8.7×9.7 and 9.7×8.7 are one calculation.
         used.add(std::llround(r->a * 1e4), std::llround(r->b * 1e4));
+        used.add(std::llround(r->b * 1e4), std::llround(r->a * 1e4));
         // Sums and differences alternate; so do products and quotients.
         const bool second = (i - first) % 2 == 1;
         if (sums) lines.push_back(AddSubDecimalLine(second ? u'-' : u'+', i, r->a, r->b, r->result, styleOf(f)));
