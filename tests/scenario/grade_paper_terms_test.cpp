@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -312,6 +313,16 @@ std::optional<QStringList> onlyOrder(QStringList things, const QStringList& clue
     return fit[0];
 }
 
+// Each pattern compiled once: the readers run over thousands of papers.
+bool matches(const char16_t* pattern, const QString& t, QRegularExpressionMatch& m)
+{
+    static QHash<const char16_t*, QRegularExpression> compiled;
+    auto it = compiled.find(pattern);
+    if (it == compiled.end()) it = compiled.insert(pattern, QRegularExpression(QString::fromUtf16(pattern)));
+    m = it->match(t);
+    return m.hasMatch();
+}
+
 // The items of the units beside sums, each worked out afresh: places, shapes, patterns,
 // angles, views, arrangements, moves, reasoning, places of numbers, groups, times.
 std::optional<Reading> readUnit(const Problem& p)
@@ -319,30 +330,24 @@ std::optional<Reading> readUnit(const Problem& p)
     Reading r;
     const QString t = p.before, after = QString(p.after).remove(QRegularExpression(QStringLiteral("。$")));
     QRegularExpressionMatch m;
-    const auto is = [&](const char* pattern) {
-        static QHash<const char*, QRegularExpression> compiled;
-        auto it = compiled.find(pattern);
-        if (it == compiled.end()) it = compiled.insert(pattern, QRegularExpression(QString::fromUtf8(pattern)));
-        m = it->match(t);
-        return m.hasMatch();
-    };
+    const auto is = [&](const char16_t* pattern) { return matches(pattern, t, m); };
     const auto n = [&](int i) { return m.captured(i).toLongLong(); };
     const auto said = [&](const QString& right) { return Q::of(right == p.tag ? 1 : 0); };
-    if (is("^一排有(\\d+)个小朋友，从左边数，小明排第(\\d+)个；从右边数，小明排第$")) r.topic = QStringLiteral("位置"), r.answer = Q::of(n(1) + 1 - n(2));
-    else if (is("^小朋友排队做操，小红前面有(\\d+)人，后面有(\\d+)人，这一队一共有$")) {
+    if (is(u"^一排有(\\d+)个小朋友，从左边数，小明排第(\\d+)个；从右边数，小明排第$")) r.topic = QStringLiteral("位置"), r.answer = Q::of(n(1) + 1 - n(2));
+    else if (is(u"^小朋友排队做操，小红前面有(\\d+)人，后面有(\\d+)人，这一队一共有$")) {
         r.topic = QStringLiteral("位置"), r.answer = Q::of(n(1) + n(2) + 1);
         r.steps.push_back({u'+', Q::of(n(1)), Q::of(n(2))});
-    } else if (p.choice && is("^(书架上从上到下放着三样东西|三只小动物站成一排)，(.+)。(最上面|最下面|最左边|最右边|中间)的是$")) {
+    } else if (p.choice && is(u"^(书架有三层，每层放着一样东西|三只小动物站成一排)，(.+)。(最上面|最下面|最左边|最右边|中间)的是$")) {
         r.topic = QStringLiteral("位置");
         if (const auto order = onlyOrder(p.options, m.captured(2).split(u'，'))) {
             const QString where = m.captured(3);
             r.answer = said((*order)[where == QStringLiteral("中间") ? 1 : where == QStringLiteral("最上面") || where == QStringLiteral("最左边") ? 0 : 2]);
         }
-    } else if (p.choice && is("^(.+)的形状是$") && kSolids.contains(m.captured(1))) r.topic = QStringLiteral("认识图形（一）"), r.answer = said(kSolids[m.captured(1)]);
-    else if (p.choice && is("^下面的物体中，形状是(长方体|正方体|圆柱|球)的是$")) {
+    } else if (p.choice && is(u"^(.+)的形状是$") && kSolids.contains(m.captured(1))) r.topic = QStringLiteral("认识图形（一）"), r.answer = said(kSolids[m.captured(1)]);
+    else if (p.choice && is(u"^下面的物体中，形状是(长方体|正方体|圆柱|球)的是$")) {
         const QString shape = m.captured(1);
         r.topic = QStringLiteral("认识图形（一）"), r.answer = onlyFitting(p, [&](const QString& o) { return kSolids.value(o) == shape; });
-    } else if (is("^数一数，下面有几个(三角形|正方形|圆)？有$") && after == QStringLiteral("个") + m.captured(1)) {
+    } else if (is(u"^数一数，下面有几个(三角形|正方形|圆)？有$") && after == QStringLiteral("个") + m.captured(1)) {
         // Counted in the drawing: three corners, four equal sides, a circle.
         r.topic = QStringLiteral("认识图形（二）");
         static const QRegularExpression triangle(QStringLiteral("<polygon points=\"[\\d.]+,[\\d.]+ [\\d.]+,[\\d.]+ [\\d.]+,[\\d.]+\"")),
@@ -355,7 +360,7 @@ std::optional<Reading> readUnit(const Problem& p)
             count += asked != QStringLiteral("正方形") || q.captured(1) == q.captured(2) ? 1 : 0;
         }
         r.answer = Q::of(count);
-    } else if (is("^按规律填数：((?:\\d+，){4})$")) {
+    } else if (is(u"^按规律填数：((?:\\d+，){4})$")) {
         r.topic = QStringLiteral("找规律");
         const QStringList v = m.captured(1).split(u'，', Qt::SkipEmptyParts);
         const long long step = v[1].toLongLong() - v[0].toLongLong();
@@ -365,7 +370,7 @@ std::optional<Reading> readUnit(const Problem& p)
             r.answer = Q::of(v.last().toLongLong() + step);
             r.steps.push_back({step > 0 ? u'+' : u'-', Q::of(v.last().toLongLong()), Q::of(step > 0 ? step : -step)});
         }
-    } else if (p.choice && is("^按规律涂色：((?:[红黄蓝绿]、)+)下一个涂$")) {
+    } else if (p.choice && is(u"^按规律涂色：([红黄蓝绿](?:、[红黄蓝绿])+)，下一个涂$")) {
         // The shortest repeat that the row shows at least twice.
         r.topic = QStringLiteral("找规律");
         const QStringList v = m.captured(1).split(u'、', Qt::SkipEmptyParts);
@@ -374,18 +379,31 @@ std::optional<Reading> readUnit(const Problem& p)
             for (qsizetype k = period; k < v.size(); ++k) repeats = repeats && v[k] == v[k - period];
             if (repeats) r.answer = said(v[v.size() - period]);
         }
-    } else if (p.choice && is("^钟面上(\\d+)时整，时针和分针组成的角是$")) {
+    } else if (p.choice && is(u"^钟面上(\\d+)时整，时针和分针组成的角是$")) {
         const long long degrees = 30 * std::min(n(1), 12 - n(1));
         r.topic = QStringLiteral("角的初步认识");
         r.answer = said(degrees < 90 ? QStringLiteral("锐角") : degrees == 90 ? QStringLiteral("直角") : QStringLiteral("钝角"));
+    } else if (p.choice && is(u"^下面的角是什么角？这个角是$")) {
+        // The two rays from the vertex: their dot product is positive, zero or negative.
+        static const QRegularExpression ray(QStringLiteral("<line x1=\"(\\d+)\" y1=\"(\\d+)\" x2=\"(-?\\d+)\" y2=\"(-?\\d+)\""));
+        std::vector<std::array<long long, 4>> rays;
+        for (auto it = ray.globalMatch(p.html); it.hasNext();) {
+            const auto q = it.next();
+            rays.push_back({q.captured(1).toLongLong(), q.captured(2).toLongLong(), q.captured(3).toLongLong(), q.captured(4).toLongLong()});
+        }
+        r.topic = QStringLiteral("角的初步认识");
+        if (rays.size() == 2 && rays[0][0] == rays[1][0] && rays[0][1] == rays[1][1]) {
+            const long long dot = (rays[0][2] - rays[0][0]) * (rays[1][2] - rays[1][0]) + (rays[0][3] - rays[0][1]) * (rays[1][3] - rays[1][1]);
+            r.answer = said(dot > 0 ? QStringLiteral("锐角") : dot == 0 ? QStringLiteral("直角") : QStringLiteral("钝角"));
+        }
     } else if (const QMap<QString, long long> facts{{QStringLiteral("一个长方形有|个直角"), 4}, {QStringLiteral("一个正方形有|个直角"), 4},
                                                   {QStringLiteral("一块三角尺上有|个直角"), 1}, {QStringLiteral("一个角有|条边"), 2},
                                                   {QStringLiteral("一个角有|个顶点"), 1}, {QStringLiteral("把一张长方形纸剪去一个角，它最少还有|个角"), 3}};
                facts.contains(t + u'|' + after))
         r.topic = QStringLiteral("角的初步认识"), r.answer = Q::of(facts[t + u'|' + after]);
-    else if (is("^桌上从左到右摆着(\\d+)个同样的正方体，从(正面|上面|左面)看，能看到$"))
+    else if (is(u"^桌上从左到右摆着(\\d+)个同样的正方体，从(正面|上面|左面)看，能看到$"))
         r.topic = QStringLiteral("观察物体（一）"), r.answer = Q::of(m.captured(2) == QStringLiteral("左面") ? 1 : n(1));
-    else if (p.choice && is("^从(正面|上面)看一个(.+)，看到的形状是$")) {
+    else if (p.choice && is(u"^从(正面|上面)看一个(.+)，看到的形状是$")) {
         // A cube shows squares; a standing can a rectangle in front and a circle above; a
         // box lying flat a rectangle above; a ball a circle.
         const QString side = m.captured(1), thing = m.captured(2);
@@ -396,18 +414,18 @@ std::optional<Reading> readUnit(const Problem& p)
         else if (solid == QStringLiteral("圆柱") && thing.startsWith(QStringLiteral("立着的")))
             r.answer = said(side == QStringLiteral("上面") ? QStringLiteral("圆") : QStringLiteral("长方形"));
         else if (solid == QStringLiteral("长方体") && side == QStringLiteral("上面")) r.answer = said(QStringLiteral("长方形"));
-    } else if (is("^用([\\d、]+)三张数字卡片，每次取两张摆成一个两位数，一共可以摆成$"))
+    } else if (is(u"^用([\\d、]+)三张数字卡片，每次取两张摆成一个两位数，一共可以摆成$"))
         r.topic = QStringLiteral("搭配（一）"), r.answer = Q::of(cardNumbers(m.captured(1).split(u'、'), 2));
-    else if (is("^用([\\d、]+)三张数字卡片，可以摆成$") && after == QStringLiteral("个不同的三位数"))
+    else if (is(u"^用([\\d、]+)三张数字卡片，可以摆成$") && after == QStringLiteral("个不同的三位数"))
         r.topic = QStringLiteral("搭配（二）"), r.answer = Q::of(cardNumbers(m.captured(1).split(u'、'), 3));
-    else if (is("^小芳有(\\d+)件上衣和(\\d+)条裙子，每次穿一件上衣和一条裙子，一共有$") || is("^早餐有(\\d+)种饮料和(\\d+)种点心，选一种饮料和一种点心，一共有$")) {
+    else if (is(u"^小芳有(\\d+)件上衣和(\\d+)条裙子，每次穿一件上衣和一条裙子，一共有$") || is(u"^早餐有(\\d+)种饮料和(\\d+)种点心，选一种饮料和一种点心，一共有$")) {
         r.topic = t.startsWith(QStringLiteral("小芳")) ? QStringLiteral("搭配（一）") : QStringLiteral("搭配（二）");
         long long ways = 0;
         for (long long a = 0; a < n(1); ++a)
             for (long long b = 0; b < n(2); ++b) ++ways;
         r.answer = Q::of(ways);
-    } else if (is("^(\\d+)个小朋友见面，每两人握一次手，一共要握$") || is("^(\\d+)支球队进行比赛，每两支球队之间都要比赛一场，一共要比赛$")
-               || is("^从(\\d+)名同学中选出正、副班长各一名，一共有$")) {
+    } else if (is(u"^(\\d+)个小朋友见面，每两人握一次手，一共要握$") || is(u"^(\\d+)支球队进行比赛，每两支球队之间都要比赛一场，一共要比赛$")
+               || is(u"^从(\\d+)名同学中选出正、副班长各一名，一共有$")) {
         // Pairs counted one by one; a pair of posts counts both ways round.
         const bool ordered = t.contains(QStringLiteral("正、副"));
         r.topic = t.contains(QStringLiteral("握")) ? QStringLiteral("搭配（一）") : QStringLiteral("搭配（二）");
@@ -415,15 +433,15 @@ std::optional<Reading> readUnit(const Problem& p)
         for (long long a = 0; a < n(1); ++a)
             for (long long b = 0; b < n(1); ++b) pairs += a != b && (ordered || a < b) ? 1 : 0;
         r.answer = Q::of(pairs);
-    } else if (p.choice && is("^下面的汉字中，是轴对称图形的是$"))
+    } else if (p.choice && is(u"^下面的汉字中，是轴对称图形的是$"))
         r.topic = QStringLiteral("图形的运动（一）"), r.answer = onlyFitting(p, [](const QString& o) { return o.size() == 1 && kSymmetric.contains(o); });
-    else if (p.choice && is("^下面的现象中，属于(平移|旋转)的是$")) {
+    else if (p.choice && is(u"^下面的现象中，属于(平移|旋转)的是$")) {
         const QStringList& kind = m.captured(1) == QStringLiteral("平移") ? kSlides : kTurns;
         r.topic = QStringLiteral("图形的运动（一）"), r.answer = onlyFitting(p, [&](const QString& o) { return kind.contains(o); });
-    } else if (is("^方格纸上，一面小旗的旗杆原来在第(\\d+)条竖线上，向右平移后在第(\\d+)条竖线上，小旗向右平移了$")) {
+    } else if (is(u"^方格纸上，一面小旗的旗杆原来在第(\\d+)条竖线上，向右平移后在第(\\d+)条竖线上，小旗向右平移了$")) {
         r.topic = QStringLiteral("图形的运动（一）"), r.answer = Q::of(n(2) - n(1));
         r.steps.push_back({u'-', Q::of(n(2)), Q::of(n(1))});
-    } else if (p.choice && is("^(.+)、(.+)、(.+)三人各拿一本书，分别是(.+)书、(.+)书和(.+)书。(.+)。(.+)拿的是$")) {
+    } else if (p.choice && is(u"^(.+)、(.+)、(.+)三人各拿一本书，分别是(.+)书、(.+)书和(.+)书。(.+)。(.+)拿的是$")) {
         // Every way of handing out the books, kept when no clue rules it out.
         r.topic = QStringLiteral("推理");
         const QStringList kids{m.captured(1), m.captured(2), m.captured(3)};
@@ -441,7 +459,7 @@ std::optional<Reading> readUnit(const Problem& p)
             if (ok) fit.push_back(books);
         } while (std::next_permutation(books.begin(), books.end()));
         if (fit.size() == 1 && kids.contains(m.captured(8))) r.answer = said(fit[0][kids.indexOf(m.captured(8))]);
-    } else if (is("^由((?:\\d个[千百十一][、和]?)+)组成的数是$")) {
+    } else if (is(u"^由((?:\\d个[千百十一][、和]?)+)组成的数是$")) {
         static const QRegularExpression place(QStringLiteral("(\\d)个(千|百|十|一)"));
         const QMap<QString, long long> worth{{QStringLiteral("千"), 1000}, {QStringLiteral("百"), 100}, {QStringLiteral("十"), 10}, {QStringLiteral("一"), 1}};
         long long v = 0;
@@ -450,20 +468,21 @@ std::optional<Reading> readUnit(const Problem& p)
             v += q.captured(1).toLongLong() * worth[q.captured(2)];
         }
         r.topic = QStringLiteral("万以内数的认识"), r.answer = Q::of(v);
-    } else if (is("^(\\d+)个百是$")) r.topic = QStringLiteral("万以内数的认识"), r.answer = Q::of(100 * n(1));
-    else if (is("^与(\\d+)相邻的两个数是(\\d+)和$") && (n(2) == n(1) - 1 || n(2) == n(1) + 1))
-        r.topic = QStringLiteral("万以内数的认识"), r.answer = Q::of(n(2) == n(1) - 1 ? n(1) + 1 : n(1) - 1);
-    else if (is("^三（1）班参加跳绳比赛的有(\\d+)人，参加踢毽子比赛的有(\\d+)人，两项都参加的有(\\d+)人。参加这两项比赛的一共有多少人？答：$")) {
+    } else if (is(u"^(\\d+)个百是$")) r.topic = QStringLiteral("万以内数的认识"), r.answer = Q::of(100 * n(1));
+    else if (is(u"^与(\\d+)相邻的两个数是(\\d+)和$") && n(2) == n(1) - 1) r.topic = QStringLiteral("万以内数的认识"), r.answer = Q::of(n(1) + 1);
+    else if (is(u"^与(\\d+)相邻的两个数是$") && after == QStringLiteral("和") + QString::number(n(1) + 1))
+        r.topic = QStringLiteral("万以内数的认识"), r.answer = Q::of(n(1) - 1);
+    else if (is(u"^三（1）班参加跳绳比赛的有(\\d+)人，参加踢毽子比赛的有(\\d+)人，两项都参加的有(\\d+)人。参加这两项比赛的一共有多少人？答：$")) {
         r.topic = QStringLiteral("集合"), r.answer = Q::of(n(1) + n(2) - n(3));
         r.steps = {{u'+', Q::of(n(1)), Q::of(n(2))}, {u'-', Q::of(n(1) + n(2)), Q::of(n(3))}};
-    } else if (is("^三（2）班有(\\d+)名同学，喜欢画画的有(\\d+)人，喜欢唱歌的有(\\d+)人，两样都喜欢的有(\\d+)人。两样都不喜欢的有多少人？答：$")) {
+    } else if (is(u"^三（2）班有(\\d+)名同学，喜欢画画的有(\\d+)人，喜欢唱歌的有(\\d+)人，两样都喜欢的有(\\d+)人。两样都不喜欢的有多少人？答：$")) {
         r.topic = QStringLiteral("集合"), r.answer = Q::of(n(1) - (n(2) + n(3) - n(4)));
         r.steps = {{u'+', Q::of(n(2)), Q::of(n(3))}, {u'-', Q::of(n(2) + n(3)), Q::of(n(4))}, {u'-', Q::of(n(1)), Q::of(n(2) + n(3) - n(4))}};
-    } else if (is("^(\\d+)是(\\d+)的$") && after == QStringLiteral("倍")) {
+    } else if (is(u"^(\\d+)是(\\d+)的$") && after == QStringLiteral("倍")) {
         r.topic = QStringLiteral("倍的认识"), r.steps.push_back({QChar(0x00F7), Q::of(n(1)), Q::of(n(2))});
         if (n(1) % n(2) == 0) r.answer = Q::of(n(1) / n(2));
-    } else if (is("^(\\d+)的(\\d+)倍是$")) r.topic = QStringLiteral("倍的认识"), r.answer = Q::of(n(1) * n(2)), r.steps.push_back({QChar(0x00D7), Q::of(n(1)), Q::of(n(2))});
-    else if (is("^一个数的(\\d+)倍是(\\d+)，这个数是$")) {
+    } else if (is(u"^(\\d+)的(\\d+)倍是$")) r.topic = QStringLiteral("倍的认识"), r.answer = Q::of(n(1) * n(2)), r.steps.push_back({QChar(0x00D7), Q::of(n(1)), Q::of(n(2))});
+    else if (is(u"^一个数的(\\d+)倍是(\\d+)，这个数是$")) {
         r.topic = QStringLiteral("倍的认识"), r.steps.push_back({QChar(0x00F7), Q::of(n(2)), Q::of(n(1))});
         if (n(2) % n(1) == 0) r.answer = Q::of(n(2) / n(1));
     } else return std::nullopt;
@@ -477,14 +496,7 @@ Reading read(const Problem& p, const std::vector<Story>& all)
     r.text = p.before + u' ' + p.after;
     const QString t = p.before;
     QRegularExpressionMatch m;
-    const auto is = [&](const char16_t* pattern) {
-        // Each pattern compiled once: the readers run over thousands of papers.
-        static QHash<const char16_t*, QRegularExpression> compiled;
-        auto it = compiled.find(pattern);
-        if (it == compiled.end()) it = compiled.insert(pattern, QRegularExpression(QString::fromUtf16(pattern)));
-        m = it->match(t);
-        return m.hasMatch();
-    };
+    const auto is = [&](const char16_t* pattern) { return matches(pattern, t, m); };
     const auto n = [&](int i) { return m.captured(i).toLongLong(); };
     const Q pi = Q::of(314, 100);
     // The units asked in words or from a figure or chart.
@@ -518,7 +530,7 @@ Reading read(const Problem& p, const std::vector<Story>& all)
             const Reading stated = read(inner, all);
             if (!stated.answer) return r;
             r.steps = stated.steps;
-            r.sums = stated.sums;
+            r.sums = stated.sums.isEmpty() ? QStringList{sumKey(inner.before)} : stated.sums;
             const auto shown = signedNumber(e.captured(2));
             truth = shown && *shown == *stated.answer;
         } else return r;
@@ -945,7 +957,10 @@ private slots:
                         QVERIFY2(r.topic != QString::fromUtf16(k.word) || code >= k.from, qPrintable(what + QStringLiteral(" (not taught yet: ") + r.topic + u')'));
                     if (p.choice && !p.options.contains(QStringLiteral(">"))) QVERIFY2(*r.answer == Q::of(1), qPrintable(what + QStringLiteral(" (wrong choice)")));
                     covered.insert(r.topic);
-                    for (const QString& sum : r.sums) {
+                    // A blank to fill states its words: a judgement of the same words asks it again.
+                    QStringList stated = r.sums;
+                    if (stated.isEmpty() && !p.choice && !p.before.endsWith(QStringLiteral("答：")) && !p.html.contains(QStringLiteral("<svg"))) stated << sumKey(p.before);
+                    for (const QString& sum : stated) {
                         const auto [at, fresh] = sums.emplace(sum, what);
                         QVERIFY2(fresh, qPrintable(what + QStringLiteral(" (") + sum + QStringLiteral(" asked before in: ") + at->second + u')'));
                     }

@@ -3,7 +3,6 @@
 #include "base/random_source.h"
 #include "pages/grade_paper_item_parts.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 #include <numeric>
 #include <utility>
@@ -460,8 +459,8 @@ PaperItemText DrawPaperItem(RandomSource& rnd, PaperItem item)
 {
     PaperItemText p = drawItem(rnd, item);
     if (p.chapter.isEmpty()) p.chapter = PaperChapterOf(item);
-    // A sum to work out states that sum.
-    static const QRegularExpression calculation(QStringLiteral("^[\\d.+\\-()/\\x{00D7}\\x{00F7}]+=$"));
-    if (const QString text = QString(p.text).remove(u' '); calculation.match(text).hasMatch()) p.sums = {text.chopped(1)};
+    // A sum to work out states that sum; a blank to fill states its words, which a judgement
+    // made of the same problem states again.
+    if (p.options.isEmpty() && !p.question && !p.text.contains(u'<')) p.sums = {QString(p.text).remove(u' ')};
     return p;
 }

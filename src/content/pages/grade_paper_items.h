@@ -120,7 +120,7 @@ struct PaperItemText {
     QStringList options;   // a choice: the field is a list of these, the answer one of them
     QString tail;          // after the unit on the same problem (a choice's options)
     QString chapter;       // the textbook unit (单元) it asks, as the page marks it
-    QStringList sums;      // the calculations it states ("3+50"), so that a paper states none twice
+    QStringList sums;      // the calculations and blanks it states ("3+50", "5月有"), so that a paper states none twice
 };
 
 PaperItemText DrawPaperItem(RandomSource& rnd, PaperItem item);

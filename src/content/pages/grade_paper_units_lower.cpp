@@ -6,6 +6,7 @@
 #include <QList>
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace paperitem {
 
@@ -76,7 +77,7 @@ PaperItemText position(Draw& d)
                                 : row[k + 1] + QStringLiteral("在") + row[k] + QStringLiteral("的") + second;
         };
         QString clues = d(0, 1) == 0 ? told(0) + QStringLiteral("，") + told(1) : told(1) + QStringLiteral("，") + told(0);
-        const QString where = shelf ? QStringLiteral("书架上从上到下放着三样东西，") : QStringLiteral("三只小动物站成一排，");
+        const QString where = shelf ? QStringLiteral("书架有三层，每层放着一样东西，") : QStringLiteral("三只小动物站成一排，");
         const long long asked = d(0, 2);
         const QString question = asked == 1 ? QStringLiteral("中间的是") : QStringLiteral("最") + (asked == 0 ? first : second) + QStringLiteral("的是");
         QStringList options = row;
@@ -118,15 +119,16 @@ PaperItemText flatShapes(Draw& d)
     const int asked = d.pick(kAsked);
     if (!shapes.contains(asked)) shapes[d(0, count - 1)] = asked;
     static const char16_t* const kFills[] = {u"#f6c1c1", u"#bfe3c0", u"#c4d7f2", u"#f7e3a1"};
-    QString svg = QStringLiteral("<svg width=\"%1\" height=\"60\" viewBox=\"0 0 %1 60\">").arg(count * 56 + 8);
+    // Narrow enough for nine in the page beside the tree.
+    QString svg = QStringLiteral("<svg width=\"%1\" height=\"52\" viewBox=\"0 0 %1 52\">").arg(count * 46 + 6);
     for (long long k = 0; k < count; ++k) {
-        const long long x = 8 + k * 56;
+        const long long x = 6 + k * 46;
         const QString paint = QStringLiteral(" fill=\"%1\" stroke=\"#333\" stroke-width=\"2\"").arg(S(kFills[d(0, 3)]));
         switch (shapes[k]) {
-        case Triangle: svg += QStringLiteral("<polygon points=\"%1,52 %2,52 %3,8\"%4/>").arg(x).arg(x + 46).arg(x + 23).arg(paint); break;
-        case Square: svg += QStringLiteral("<rect x=\"%1\" y=\"9\" width=\"42\" height=\"42\"%2/>").arg(x + 2).arg(paint); break;
-        case Oblong: svg += QStringLiteral("<rect x=\"%1\" y=\"16\" width=\"46\" height=\"28\"%2/>").arg(x).arg(paint); break;
-        default: svg += QStringLiteral("<circle cx=\"%1\" cy=\"30\" r=\"22\"%2/>").arg(x + 23).arg(paint); break;
+        case Triangle: svg += QStringLiteral("<polygon points=\"%1,46 %2,46 %3,6\"%4/>").arg(x).arg(x + 38).arg(x + 19).arg(paint); break;
+        case Square: svg += QStringLiteral("<rect x=\"%1\" y=\"8\" width=\"36\" height=\"36\"%2/>").arg(x + 1).arg(paint); break;
+        case Oblong: svg += QStringLiteral("<rect x=\"%1\" y=\"14\" width=\"38\" height=\"24\"%2/>").arg(x).arg(paint); break;
+        default: svg += QStringLiteral("<circle cx=\"%1\" cy=\"26\" r=\"19\"%2/>").arg(x + 19).arg(paint); break;
         }
     }
     svg += QStringLiteral("</svg>");
@@ -152,16 +154,38 @@ PaperItemText patterns(Draw& d)
     QStringList left = colours, chosen;
     while (chosen.size() < 3) chosen << left.takeAt(d(0, left.size() - 1));
     const long long shown = d(2 * unit.size(), 3 * unit.size() - 1);
-    QString text = QStringLiteral("按规律涂色：");
-    for (long long k = 0; k < shown; ++k) text += chosen[unit[k % unit.size()].unicode() - u'a'] + QStringLiteral("、");
+    QStringList row;
+    for (long long k = 0; k < shown; ++k) row << chosen[unit[k % unit.size()].unicode() - u'a'];
+    const QString text = QStringLiteral("按规律涂色：") + row.join(u'、') + QStringLiteral("，");
     QStringList options = chosen.mid(0, unit.contains(u'c') ? 3 : 2);
     std::sort(options.begin(), options.end());
     return picked(text + QStringLiteral("下一个涂"), chosen[unit[shown % unit.size()].unicode() - u'a'], options, QStringLiteral("色。"));
 }
 
 // 角的初步认识: the hands at a whole hour, the right angles of a shape, a set square.
+// An angle drawn in the page: a ray to the right and one opened by `degrees`, a right
+// angle marked with its small square as the textbooks draw it.
+PaperItemText drawnAngle(Draw& d)
+{
+    static const long long kOpenings[] = {30, 40, 45, 50, 60, 70, 90, 90, 90, 110, 120, 135, 150, 160};
+    const long long degrees = d.pick(kOpenings);
+    const double turn = static_cast<double>(degrees) * 3.14159265358979 / 180.0;
+    const long long vx = 110, vy = 100, length = 90;
+    const long long x = vx + std::llround(length * std::cos(turn)), y = vy - std::llround(length * std::sin(turn));
+    QString svg = QStringLiteral("<svg width=\"250\" height=\"110\" viewBox=\"0 0 250 110\">");
+    svg += QStringLiteral("<line x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%2\" stroke=\"#333\" stroke-width=\"3\"/>").arg(vx).arg(vy).arg(vx + 120);
+    svg += QStringLiteral("<line x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%4\" stroke=\"#333\" stroke-width=\"3\"/>").arg(vx).arg(vy).arg(x).arg(y);
+    if (degrees == 90)
+        svg += QStringLiteral("<polyline points=\"%1,%2 %1,%3 %4,%3\" fill=\"none\" stroke=\"#c33\" stroke-width=\"2\"/>").arg(vx + 14).arg(vy).arg(vy - 14).arg(vx);
+    svg += QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"3\" fill=\"#333\"/></svg>").arg(vx).arg(vy);
+    const QString kind = degrees < 90 ? QStringLiteral("锐角") : degrees == 90 ? QStringLiteral("直角") : QStringLiteral("钝角");
+    return picked(QStringLiteral("下面的角是什么角？<br>") + svg + QStringLiteral("<br>这个角是"), kind, strings({u"锐角", u"直角", u"钝角"}),
+                  QStringLiteral("。"));
+}
+
 PaperItemText anglesFirst(Draw& d)
 {
+    if (d(0, 2) == 0) return drawnAngle(d);
     if (d(0, 1) == 0) {
         static const long long kHours[] = {1, 2, 3, 4, 5, 7, 8, 9, 10, 11};
         const long long h = d.pick(kHours), apart = std::min(h, 12 - h);
@@ -338,12 +362,10 @@ PaperItemText numbersTenThousand(Draw& d)
         return fill(N(n) + QStringLiteral("个百是"), N(100 * n));
     }
     default: {
-        // A number whose next one turns a ten or a hundred over.
-        long long x = 0;
-        do x = 1000 * d(1, 8) + (d(0, 1) == 0 ? 1000 - 1 : 100 * d(0, 9) + 99);
-        while (x >= 9999);
-        if (d(0, 1) == 0) return fill(QStringLiteral("与") + N(x) + QStringLiteral("相邻的两个数是") + N(x - 1) + QStringLiteral("和"), N(x + 1));
-        return fill(QStringLiteral("与") + N(x + 1) + QStringLiteral("相邻的两个数是") + N(x + 2) + QStringLiteral("和"), N(x));
+        // Whole hundreds or thousands, whose neighbours turn the places over: 2999 and 3001.
+        const long long x = d(0, 1) == 0 ? 1000 * d(1, 9) : 100 * d(11, 99);
+        if (d(0, 1) == 0) return fill(QStringLiteral("与") + N(x) + QStringLiteral("相邻的两个数是"), N(x - 1), QStringLiteral("和") + N(x + 1));
+        return fill(QStringLiteral("与") + N(x) + QStringLiteral("相邻的两个数是") + N(x - 1) + QStringLiteral("和"), N(x + 1));
     }
     }
 }
