@@ -4,6 +4,7 @@
 #include "base/text_file.h"
 #include "fixtures/marking/marking_support.h"
 #include "support/exact_arithmetic.h"
+#include "support/paper_figures_reading.h"
 
 #include <QDir>
 #include <QFile>
@@ -498,6 +499,12 @@ Reading read(const Problem& p, const std::vector<Story>& all)
     const auto is = [&](const char16_t* pattern) { return matches(pattern, t, m); };
     const auto n = [&](int i) { return m.captured(i).toLongLong(); };
     const Q pi = Q::of(314, 100);
+    // The units asked in words or from a figure or chart.
+    if (const figures::Reading f = figures::read(p.html, p.tag); !f.topic.isEmpty()) {
+        r.answer = f.answer;
+        r.topic = f.topic;
+        return r;
+    }
     if (p.choice && p.options.contains(QStringLiteral(">"))) {
         r.answer = eval(t, &r.steps);
         r.sums << sumKey(t);
@@ -799,8 +806,8 @@ const Taught kTaught[] = {
     {u"公斤", 2008},     {u"吨", 2009},       {u"千米", 2009},     {u"分米", 2009},     {u"毫米", 2009},     {u"秒", 2009},
     {u"小时", 2009},     {u"倍", 2010},       {u"周长", 2010},     {u"/", 2010},        {u"方站立", 2011},   {u"面积", 2012},
     {u"平方", 2012},     {u"个月", 2012},     {u"闰年", 2012},     {u"24时", 2012},        {u"公顷", 2013},
-    {u"平方千米", 2013}, {u"°", 2013},        {u"平均数", 2016},   {u"三角形", 2016},   {u"平行四边形", 2018}, {u"梯形", 2018},
-    {u"x", 2018},        {u"体积", 2019},     {u"表面积", 2019},   {u"长方体", 2019},   {u"正方体", 2019},   {u"因数", 2019},
+    {u"平方千米", 2013}, {u"°", 2013},        {u"平均数", 2016},   {u"三角形", 2016},   {u"平行四边形的", 2018}, {u"梯形的", 2018},
+    {u"x", 2018},        {u"体积", 2019},     {u"表面积", 2019},   {u"长方体", 2019},   {u"正方体的", 2019},   {u"因数", 2019},
     {u"质数", 2019},     {u"立方", 2019},     {u"最大公约数", 2020}, {u"最大公因数", 2020}, {u"最小公倍数", 2020}, {u"的比是", 2021},
     {u"圆", 2022},       {u"%", 2022},        {u"圆柱", 2023},     {u"圆锥", 2023},     {u"比例", 2023},     {u"℃", 2023},
 };
@@ -821,8 +828,8 @@ struct Required {
 const Required kRequired[] = {
     {2002, {u"认识钟表"}}, {2003, {u"统计表"}}, {2004, {u"统计表"}}, {2006, {u"认识时间"}}, {2007, {u"统计表"}},
     {2008, {u"有余数的除法"}}, {2011, {u"位置与方向", u"统计表"}}, {2012, {u"年、月、日", u"小数的初步认识"}}, {2013, {u"角的度量"}},
-    {2014, {u"统计表"}}, {2015, {u"小数的意义"}}, {2016, {u"统计表"}}, {2019, {u"因数与倍数", u"体积单位"}},
-    {2020, {u"公因数和公倍数", u"统计表"}}, {2022, {u"统计表"}}, {2023, {u"负数", u"百分数（二）"}},
+    {2014, {u"统计图"}}, {2015, {u"小数的意义"}}, {2016, {u"统计表"}}, {2019, {u"因数与倍数", u"体积单位"}},
+    {2020, {u"公因数和公倍数", u"统计图"}}, {2022, {u"统计图"}}, {2023, {u"负数", u"百分数（二）"}},
 };
 
 // Does a written sum or difference carry (borrow) in some column?
@@ -965,6 +972,9 @@ private slots:
                     }
                     if (p.choice && !p.options.contains(QStringLiteral(">")) && !p.options.contains(QStringLiteral("√"))) covered.insert(QStringLiteral("选择"));
                     if (r.topic == QStringLiteral("解决问题")) QVERIFY2(p.instruction.contains(QStringLiteral("答：")), qPrintable(what));
+                    // A story asked in 万元 is answered in 万元: a place of a number is no unit.
+                    static const QStringList kPlaces = {QStringLiteral("十"), QStringLiteral("百"), QStringLiteral("千"), QStringLiteral("万"), QStringLiteral("亿")};
+                    if (r.topic == QStringLiteral("解决问题")) QVERIFY2(!kPlaces.contains(p.after), qPrintable(what + QStringLiteral(" (unit)")));
                     // Common factors and multiples within 100.
                     if (r.topic == QStringLiteral("公因数和公倍数") || t2.contains(QStringLiteral("公约数")))
                         for (auto it = wholeNumber.globalMatch(p.before + u' ' + p.tag); it.hasNext();)

@@ -381,6 +381,8 @@ PaperItemText drawItem(RandomSource& rnd, PaperItem item)
 {
     Draw d{rnd};
     // The items listed after Money are drawn by the files of their grades.
+    if (item >= PaperItem::ChartBars) return ChartItem(d, item);
+    if (item >= PaperItem::Quadrilateral) return UnitItem(d, item);
     if (item >= PaperItem::TableG1) return TableItem(d, item);
     if (item >= PaperItem::ClockAngle) return UpperItem(d, item);
     if (item >= PaperItem::Within10) return LowerItem(d, item);

@@ -83,10 +83,26 @@ enum class PaperItem : long {
     TableG1,            // 分类与整理
     TableG2,            // 数据收集整理
     TableTwoRows,       // 复式统计表
-    TableBars,          // 条形统计图 read from its table
     TableAverage,       // 平均数 from a table
-    TableMonths,        // 折线统计图 read from its table
-    TablePercent,       // 扇形统计图 read from its table
+    // Units of grades 4 to 6 asked in words or from a figure drawn in the page.
+    Quadrilateral,      // 平行四边形和梯形: a quadrilateral on squared paper named
+    Optimising,         // 优化: pancakes on a pan, jobs done while the kettle boils
+    AngleKinds,         // 角的度量: kinds of angles, 平角 and right angles
+    CubeViews,          // 观察物体（二）: the squares seen of a stack of cubes
+    Translation,        // 图形的运动（二）: a shape moved along the grid
+    ChickensRabbits,    // 鸡兔同笼
+    GridPairs,          // 位置: a place named by its 数对
+    Likelihood,         // 可能性
+    ViewsToCubes,       // 观察物体（三）: the fewest or most cubes two views allow
+    Rotation,           // 图形的运动（三）: a triangle turned about a point
+    FindOdd,            // 找次品
+    Bearing,            // 位置与方向（二）
+    NumberShape,        // 数与形
+    Pigeonhole,         // 鸽巢问题
+    // Charts drawn in the page and read.
+    ChartBars,          // 条形统计图
+    ChartLine,          // 折线统计图
+    ChartPie,           // 扇形统计图
 };
 
 // The judgements and choices a paper's section draws: statements and options made of

@@ -118,19 +118,6 @@ PaperItemText judge(Draw& d, const std::vector<PaperItem>& from)
     return judged(QStringLiteral("1+1=2。"), true);
 }
 
-PaperItemText chosen(const QString& stem, const QStringList& options, int right)
-{
-    static const QString kLetters = QStringLiteral("ABCD");
-    PaperItemText t = fill(stem, kLetters.mid(right, 1), QStringLiteral("。"));
-    QString tail = QStringLiteral("<br>");
-    for (int k = 0; k < options.size(); ++k) {
-        t.options << kLetters.mid(k, 1);
-        tail += (k ? QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;") : QString()) + kLetters.mid(k, 1) + QStringLiteral(". ") + options[k];
-    }
-    t.tail = tail;
-    return t;
-}
-
 std::optional<PaperItemText> ownChoice(Draw& d, PaperItem item)
 {
     switch (item) {
@@ -202,6 +189,19 @@ PaperItemText choose(Draw& d, const std::vector<PaperItem>& from)
 }
 
 } // namespace
+
+PaperItemText chosen(const QString& stem, const QStringList& options, int right)
+{
+    static const QString kLetters = QStringLiteral("ABCD");
+    PaperItemText t = fill(stem, kLetters.mid(right, 1), QStringLiteral("。"));
+    QString tail = QStringLiteral("<br>");
+    for (int k = 0; k < options.size(); ++k) {
+        t.options << kLetters.mid(k, 1);
+        tail += (k ? QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;") : QString()) + kLetters.mid(k, 1) + QStringLiteral(". ") + options[k];
+    }
+    t.tail = tail;
+    return t;
+}
 
 } // namespace paperitem
 

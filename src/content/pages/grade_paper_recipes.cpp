@@ -106,6 +106,10 @@ PaperSection in(const char16_t* chapter, PaperSection s)
 const char16_t* const kTwoDigitSums = u"100以内的加法和减法（二）";
 const char16_t* const kOralSums = u"万以内的加法和减法（一）";
 const char16_t* const kWrittenSums = u"万以内的加法和减法（二）";
+// Units asked in words, as a choice, or from a figure or chart in the page.
+PaperSection unit(const char16_t* heading, I it, int count) { return item(heading, kFillChoose, it, count); }
+PaperSection choice(const char16_t* heading, I it, int count) { return item(heading, kChoose, it, count); }
+PaperSection chart(const char16_t* heading, I it, int count) { return item(heading, u"看图回答问题，在“答：”后面填上得数。", it, count); }
 
 // Each term holds what the usual order of the textbooks has taught by then: a mid-term
 // paper the first half of its term, an end-of-term paper all of it. Every paper ends
@@ -175,57 +179,59 @@ const std::vector<GradePaperRecipe>& recipes()
           table(u"复式统计表", I::TableTwoRows, 1), judge({I::YearMonthDay, I::DecimalFirst, I::AreaUnits}),
           choose({I::OralTimesTens, I::DecimalFirst}), choose({I::Direction}, 1), stories(2012, 3)}},
         // 4上: large numbers, 公顷, angles, three-digit by two-digit factors; then two-digit
-        // divisors and bar charts.
+        // divisors, parallelograms and trapezoids, 优化 and bar charts.
         {2013,
-         {topic(u"大数的认识", u"写出下面各数。", bigNumbers, 9682203, 3), oralItem(I::OralBigTimes, 4), writtenMul(5002, 4),
-          filled(u"公顷和平方千米", I::LandUnits, 3), filled(u"角的度量", I::ClockAngle, 2), compare(5000, 2, u'~'),
+         {in(u"大数的认识", topic(u"大数的认识", u"写出下面各数。", bigNumbers, 9682203, 3)), oralItem(I::OralBigTimes, 4), in(u"三位数乘两位数", writtenMul(5002, 3)),
+          filled(u"公顷和平方千米", I::LandUnits, 3), filled(u"角的度量", I::ClockAngle, 1), unit(u"角的度量", I::AngleKinds, 2), compare(5000, 2, u'~'),
           judge({I::LandUnits, I::ClockAngle, I::OralBigTimes}), choose({I::OralBigTimes}), stories(2013, 3)}},
         {2014,
-         {topic(u"大数的认识", u"写出下面各数。", bigNumbers, 9682204, 2), oralItem(I::OralTensDivision, 4), oralItem(I::OralBigTimes, 2),
-          writtenMul(10001, 1), writtenDiv(10005, 2), writtenDiv(10006, 2), topic(u"计算", u"计算下面各题。", expressions, 9002, 2),
-          table(u"条形统计图", I::TableBars, 2), judge({I::OralTensDivision, I::ClockAngle, I::LandUnits}), choose({I::OralTensDivision, I::OralBigTimes}),
-          stories(2014, 4)}},
-        // 4下: the order of operations and its laws, the meaning of decimals; then decimal
-        // sums, triangles and averages.
+         {in(u"大数的认识", topic(u"大数的认识", u"写出下面各数。", bigNumbers, 9682204, 1)), oralItem(I::OralTensDivision, 3), oralItem(I::OralBigTimes, 1),
+          in(u"三位数乘两位数", writtenMul(10001, 1)), in(u"除数是两位数的除法", writtenDiv(10005, 1)), in(u"除数是两位数的除法", writtenDiv(10006, 2)),
+          topic(u"计算", u"计算下面各题。", expressions, 9002, 1), filled(u"公顷和平方千米", I::LandUnits, 1), choice(u"平行四边形和梯形", I::Quadrilateral, 2), unit(u"角的度量", I::AngleKinds, 1), chart(u"条形统计图", I::ChartBars, 2),
+          asked(u"优化", I::Optimising, 2), judge({I::OralTensDivision, I::ClockAngle, I::LandUnits}), choose({I::OralTensDivision, I::OralBigTimes}),
+          stories(2014, 3)}},
+        // 4下: the order of operations and its laws, stacks of cubes seen from three sides, the
+        // meaning of decimals; then decimal sums, triangles, averages, moves and 鸡兔同笼.
         {2015,
-         {{u"运用运算定律计算", u"用简便方法计算。", K::Laws, 0, 5}, topic(u"四则混合运算", u"计算下面各题。", expressions, 9025, 3),
-          oralItem(I::OralBigTimes, 2), filled(u"小数的意义和性质", I::DecimalMeaning, 5), judge({I::DecimalMeaning, I::OralBigTimes}),
+         {in(u"运算定律", {u"运用运算定律计算", u"用简便方法计算。", K::Laws, 0, 4}), in(u"四则运算", topic(u"四则混合运算", u"计算下面各题。", expressions, 9025, 3)),
+          oralItem(I::OralBigTimes, 2), asked(u"观察物体", I::CubeViews, 2), filled(u"小数的意义和性质", I::DecimalMeaning, 4), judge({I::DecimalMeaning, I::OralBigTimes}),
           choose({I::OralBigTimes, I::OralTensDivision}), ownStories(2015, 5, 2015)}},
         {2016,
-         {oralItem(I::OralDecimalSum, 4), decimalSums(4, 2), topic(u"四则混合运算", u"计算下面各题。", expressions, 9003, 2),
-          filled(u"小数的意义和性质", I::DecimalMeaning, 2), asked(u"三角形", I::TriangleAngle, 2), table(u"平均数", I::TableAverage, 2),
-          {u"运用运算定律计算", u"用简便方法计算。", K::Laws, 0, 2}, judge({I::OralDecimalSum, I::DecimalMeaning}), choose({I::OralDecimalSum}),
+         {oralItem(I::OralDecimalSum, 3), in(u"小数的加法和减法", decimalSums(2, 2)), topic(u"四则混合运算", u"计算下面各题。", expressions, 9003, 2),
+          filled(u"小数的意义和性质", I::DecimalMeaning, 1), asked(u"三角形", I::TriangleAngle, 2), table(u"平均数", I::TableAverage, 2),
+          in(u"运算定律", {u"运用运算定律计算", u"用简便方法计算。", K::Laws, 0, 1}), asked(u"观察物体", I::CubeViews, 1), asked(u"图形的运动", I::Translation, 2), asked(u"鸡兔同笼", I::ChickensRabbits, 2), judge({I::OralDecimalSum, I::DecimalMeaning}), choose({I::OralDecimalSum}),
           ownStories(2016, 3, 2015)}},
-        // 5上: decimal products and quotients; then equations, the areas of polygons and planting.
+        // 5上: decimal products and quotients, 数对; then equations, the areas of polygons, 可能性.
         {2017,
-         {oralItem(I::OralDecimal, 6), decimalProducts(6), topic(u"四则混合运算", u"计算下面各题。", expressions, 9005, 3), judge({I::OralDecimal}),
+         {oralItem(I::OralDecimal, 5), decimalProducts(5), topic(u"四则混合运算", u"计算下面各题。", expressions, 9005, 3), choice(u"位置", I::GridPairs, 2), judge({I::OralDecimal}),
           choose({I::OralDecimal}), ownStories(2017, 6, 2017)}},
         {2018,
-         {oralItem(I::OralDecimal, 3), decimalProducts(4), topic(u"解方程", u"求出x的值。", equations, 79681, 3), topic(u"解方程", u"求出x的值。", equations, 79683, 2),
-          asked(u"多边形的面积", I::PolygonArea, 4), judge({I::OralDecimal}), choose({I::OralDecimal}), ownStories(2018, 5, 2017)}},
-        // 5下: factors and multiples, cuboids; then fractions, common factors and multiples, line charts.
+         {oralItem(I::OralDecimal, 3), decimalProducts(3), in(u"简易方程", topic(u"解方程", u"求出x的值。", equations, 79681, 2)), in(u"简易方程", topic(u"解方程", u"求出x的值。", equations, 79683, 2)),
+          asked(u"多边形的面积", I::PolygonArea, 4), choice(u"可能性", I::Likelihood, 2), judge({I::OralDecimal}), choose({I::OralDecimal}), ownStories(2018, 5, 2017)}},
+        // 5下: views of cubes, factors and multiples, cuboids; then fractions, common factors and
+        // multiples, turns, line charts and 找次品.
         {2019,
-         {filled(u"因数与倍数", I::FactorsMultiples, 5), asked(u"长方体和正方体", I::Cuboid, 4), filled(u"体积单位", I::VolumeUnits, 4),
-          oralItem(I::OralDecimal, 3), judge({I::FactorsMultiples, I::VolumeUnits}, 3), choose({I::FactorsMultiples}), ownStories(2019, 4, 2019)}},
+         {asked(u"观察物体", I::ViewsToCubes, 2), filled(u"因数与倍数", I::FactorsMultiples, 4), asked(u"长方体和正方体", I::Cuboid, 4),
+          filled(u"体积单位", I::VolumeUnits, 4), oralItem(I::OralDecimal, 2), judge({I::FactorsMultiples, I::VolumeUnits}, 3), choose({I::FactorsMultiples}), ownStories(2019, 4, 2019)}},
         {2020,
-         {filled(u"最大公因数和最小公倍数", I::GcdLcm, 4), item(u"约分", u"把下面的分数化成最简分数。", I::FractionReduce, 3),
-          item(u"分数化小数", u"把下面的分数化成小数。", I::FractionToDecimal, 2), fractionItems(I::FractionAddSub, 5), asked(u"长方体和正方体", I::Cuboid, 2),
-          table(u"折线统计图", I::TableMonths, 2), judge({I::FactorsMultiples, I::FractionAddSub, I::GcdLcm}), choose({I::FractionAddSub, I::FactorsMultiples}),
+         {filled(u"最大公因数和最小公倍数", I::GcdLcm, 3), item(u"约分", u"把下面的分数化成最简分数。", I::FractionReduce, 3),
+          item(u"分数化小数", u"把下面的分数化成小数。", I::FractionToDecimal, 2), fractionItems(I::FractionAddSub, 4), asked(u"长方体和正方体", I::Cuboid, 1),
+          choice(u"图形的运动", I::Rotation, 2), chart(u"折线统计图", I::ChartLine, 2), asked(u"找次品", I::FindOdd, 1), judge({I::FactorsMultiples, I::FractionAddSub, I::GcdLcm}), choose({I::FractionAddSub, I::FactorsMultiples}),
           ownStories(2020, 3, 2019)}},
-        // 6上: fractions times and divided, ratios; then circles, percentages, pie charts.
+        // 6上: fractions times and divided, bearings, ratios; then circles, percentages, pie charts, 数与形.
         {2021,
-         {fractionItems(I::FractionTimes, 5), fractionItems(I::FractionDivide, 5), item(u"分数乘法", u"填上得数。", I::FractionOf, 3),
-          topic(u"比", kFill, ratios, 9872502, 3), judge({I::FractionTimes, I::FractionDivide, I::FractionOf}), choose({I::FractionTimes, I::FractionDivide}),
+         {fractionItems(I::FractionTimes, 4), fractionItems(I::FractionDivide, 4), item(u"分数乘法", u"填上得数。", I::FractionOf, 3),
+          in(u"比", topic(u"比", kFill, ratios, 9872502, 3)), choice(u"位置与方向", I::Bearing, 2), judge({I::FractionTimes, I::FractionDivide, I::FractionOf}), choose({I::FractionTimes, I::FractionDivide}),
           ownStories(2021, 5, 2021)}},
         {2022,
-         {fractionItems(I::FractionTimes, 2), fractionItems(I::FractionDivide, 2), topic(u"比", kFill, ratios, 9872502, 2),
-          item(u"圆", u"π取3.14，在“答：”后面填上得数。", I::Circle, 4), percents(3), table(u"扇形统计图", I::TablePercent, 2),
-          topic(u"四则混合运算", u"计算下面各题。", expressions, 9005, 2), judge({I::FractionTimes, I::FractionOf}), choose({I::FractionTimes, I::FractionDivide}),
+         {fractionItems(I::FractionTimes, 2), fractionItems(I::FractionDivide, 2), in(u"比", topic(u"比", kFill, ratios, 9872502, 2)),
+          item(u"圆", u"π取3.14，在“答：”后面填上得数。", I::Circle, 3), in(u"百分数（一）", percents(2)), chart(u"扇形统计图", I::ChartPie, 2),
+          topic(u"四则混合运算", u"计算下面各题。", expressions, 9005, 2), filled(u"数与形", I::NumberShape, 2), judge({I::FractionTimes, I::FractionOf}), choose({I::FractionTimes, I::FractionDivide}),
           ownStories(2022, 4, 2021)}},
-        // 6下: negative numbers, 折扣 成数 税率 利率, cylinders and cones, proportions.
+        // 6下: negative numbers, 折扣 成数 税率 利率, cylinders and cones, proportions, 鸽巢问题.
         {2023,
-         {filled(u"负数", I::Negative, 3), filled(u"百分数（二）", I::PercentTwo, 4), item(u"圆柱和圆锥", u"π取3.14，在“答：”后面填上得数。", I::CylinderCone, 4),
-          topic(u"比例", kFill, ratios, 9872503, 3), topic(u"解方程", u"求出x的值。", equations, 79683, 2), judge({I::Negative, I::PercentTwo}),
+         {filled(u"负数", I::Negative, 3), filled(u"百分数（二）", I::PercentTwo, 4), item(u"圆柱和圆锥", u"π取3.14，在“答：”后面填上得数。", I::CylinderCone, 3),
+          in(u"比例", topic(u"比例", kFill, ratios, 9872503, 2)), topic(u"解方程", u"求出x的值。", equations, 79683, 2), filled(u"鸽巢问题", I::Pigeonhole, 2), judge({I::Negative, I::PercentTwo}),
           choose({I::Negative, I::FractionTimes}), ownStories(2023, 5, 2023)}},
     };
     return all;

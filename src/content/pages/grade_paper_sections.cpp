@@ -151,7 +151,9 @@ std::vector<QString> decimals(const PageContext& f, const PaperSection& s, long 
             if (!r) break;
         }
         if (!r) break;
+        // Either order is the same product or sum: 8.7×9.7 and 9.7×8.7 are one calculation.
         used.add(std::llround(r->a * 1e4), std::llround(r->b * 1e4));
+        used.add(std::llround(r->b * 1e4), std::llround(r->a * 1e4));
         // Sums and differences alternate; so do products and quotients.
         const bool second = (i - first) % 2 == 1;
         if (sums) lines.push_back(AddSubDecimalLine(second ? u'-' : u'+', i, r->a, r->b, r->result, styleOf(f)));
@@ -416,7 +418,7 @@ bool answerFits(const WordProblem& p)
 QString askedUnit(const QString& text, const QString& unit)
 {
     static const char16_t* const kLong[] = {u"平方厘米", u"平方分米", u"平方千米", u"平方米", u"立方厘米", u"立方分米", u"立方米",
-                                            u"厘米", u"分米", u"毫米", u"千米", u"千克", u"分钟", u"小时", u"毫升"};
+                                            u"厘米", u"分米", u"毫米", u"千米", u"千克", u"分钟", u"小时", u"毫升", u"万元"};
     const QString after = text.mid(text.lastIndexOf(QStringLiteral("多少")) + 2);
     for (const char16_t* u : kLong)
         if (after.startsWith(QString::fromUtf16(u))) return QString::fromUtf16(u);
