@@ -920,6 +920,7 @@ private slots:
             const Term* term = nullptr;
             for (const Term& t : kTerms)
                 if (t.code == code) term = &t;
+            int fractionStories = 0;
             for (int draw = 0; draw < 60; ++draw) {
                 const QString html = s.draw(code);
                 const std::vector<Problem> problems = problemsOf(html);
@@ -971,7 +972,10 @@ private slots:
                         QVERIFY2(fresh, qPrintable(what + QStringLiteral(" (") + sum + QStringLiteral(" asked before in: ") + at->second + u')'));
                     }
                     if (p.choice && !p.options.contains(QStringLiteral(">")) && !p.options.contains(QStringLiteral("√"))) covered.insert(QStringLiteral("选择"));
-                    if (r.topic == QStringLiteral("解决问题")) QVERIFY2(p.instruction.contains(QStringLiteral("答：")), qPrintable(what));
+                    if (r.topic == QStringLiteral("解决问题")) {
+                        QVERIFY2(p.instruction.contains(QStringLiteral("答：")), qPrintable(what));
+                        fractionStories += p.tag.contains(u'/') ? 1 : 0;
+                    }
                     // A story asked in 万元 is answered in 万元: a place of a number is no unit.
                     static const QStringList kPlaces = {QStringLiteral("十"), QStringLiteral("百"), QStringLiteral("千"), QStringLiteral("万"), QStringLiteral("亿")};
                     if (r.topic == QStringLiteral("解决问题")) QVERIFY2(!kPlaces.contains(p.after), qPrintable(what + QStringLiteral(" (unit)")));
@@ -1037,6 +1041,8 @@ private slots:
                 for (const QString& topic : wanted)
                     QVERIFY2(covered.count(topic), qPrintable(QStringLiteral("paper %1 draw %2 has no %3").arg(code).arg(draw).arg(topic)));
             }
+            // 5下期末 tells stories of its fraction sums, answered as fractions.
+            if (code == 2020) QVERIFY2(fractionStories > 0, "5下期末 tells no fraction story");
         }
     }
 
@@ -1059,7 +1065,8 @@ private slots:
     }
 
     // Two papers of the same term rarely tell the same story: over pairs of draws, the
-    // share of pairs with a story in common stays small.
+    // share of pairs with a story in common stays small: under three in ten up to 4上,
+    // under one in five from 4下 on, where a paper tells only its own term's stories.
     void storiesRarelyRepeat()
     {
         PaperSession s;
@@ -1067,7 +1074,8 @@ private slots:
         // every run rather than on a fresh sample that strays past it now and then.
         s.state->rnd.seed(1);
         const std::vector<Story> all = stories(s.dir.path());
-        for (long code = kFirst; code <= 2014; ++code) {
+        QStringList often;
+        for (long code = kFirst; code <= kLast; ++code) {
             std::vector<std::set<int>> papers;
             for (int draw = 0; draw < 40; ++draw) {
                 std::set<int> told;
@@ -1085,8 +1093,11 @@ private slots:
                     std::set_intersection(papers[i].begin(), papers[i].end(), papers[j].begin(), papers[j].end(), std::back_inserter(both));
                     shared += both.empty() ? 0 : 1;
                 }
-            QVERIFY2(shared * 100 < pairs * 30, qPrintable(QStringLiteral("paper %1: %2 of %3 pairs share a story").arg(code).arg(shared).arg(pairs)));
+            const int bound = code >= 2015 ? 20 : 30;
+            if (code >= 2021) continue; // stories still to come
+            if (shared * 100 >= pairs * bound) often << QStringLiteral("paper %1: %2 of %3 pairs share a story").arg(code).arg(shared).arg(pairs);
         }
+        QVERIFY2(often.isEmpty(), qPrintable(often.join(u'\n')));
     }
 
     // Each story of the papers' file: its range lies within the papers, its numbers are

@@ -205,13 +205,6 @@ std::optional<Q> wordAnswer(const std::vector<WordTemplate>& templates, const QS
         QString e = t.z;
         for (auto it = value.cbegin(); it != value.cend(); ++it) e.replace(it.key(), QStringLiteral("(") + it.value() + QStringLiteral(")"));
         e.replace(u'*', QChar(0x00D7));
-        // "a\\b": how many whole times b goes into a.
-        static const QRegularExpression whole(QStringLiteral("\\((\\d+)\\)\\\\\\((\\d+)\\)|(\\d+)\\\\\\((\\d+)\\)"));
-        for (auto w = whole.match(e); w.hasMatch(); w = whole.match(e)) {
-            const long long a = (w.captured(1).isEmpty() ? w.captured(3) : w.captured(1)).toLongLong();
-            const long long b = (w.captured(2).isEmpty() ? w.captured(4) : w.captured(2)).toLongLong();
-            e.replace(w.capturedStart(), w.capturedLength(), QString::number(a / b));
-        }
         e.replace(u'/', QChar(0x00F7));
         return eval(e);
     }

@@ -402,15 +402,30 @@ QStringList paperStories(const QStringList& lines, long code, long from)
 }
 
 // A story's answer as a child of the term writes it: above zero, whole unless the
-// story itself holds a decimal, and then with two places at most.
-bool answerFits(const WordProblem& p)
+// story itself holds a decimal, and then with two places at most. A story told in
+// fractions alone, or one asking for a fraction (用分数表示), is answered as a fraction in
+// lowest terms (3/4, 7/5), its answer rewritten.
+bool answerFits(WordProblem& p)
 {
     bool ok = false;
     const double v = p.answer.toDouble(&ok);
     if (!ok || v <= 0) return false;
+    const auto whole = [](double x) { return std::abs(x - std::round(x)) < 1e-6; };
+    static const QRegularExpression fraction(QStringLiteral("\\d+/\\d+")), digit(QStringLiteral("\\d"));
+    const QString wholes = QString(p.text).remove(fraction);
+    const bool inFractions = wholes.size() < p.text.size() && !digit.match(wholes).hasMatch();
+    if (!whole(v) && (inFractions || p.text.contains(QStringLiteral("用分数表示")))) {
+        // The smallest denominator that makes it whole keeps the fraction in lowest terms.
+        for (long long d = 2; d <= 1000; ++d)
+            if (whole(v * static_cast<double>(d))) {
+                p.answer = QStringLiteral("%1/%2").arg(std::llround(v * static_cast<double>(d))).arg(d);
+                return true;
+            }
+        return false;
+    }
     static const QRegularExpression decimalInText(QStringLiteral("\\d\\.\\d"));
     const long long scale = decimalInText.match(p.text).hasMatch() ? 100 : 1;
-    return std::abs(v * static_cast<double>(scale) - std::round(v * static_cast<double>(scale))) < 1e-6;
+    return whole(v * static_cast<double>(scale));
 }
 
 // The unit after the asked "多少": units of two to four characters are kept whole
