@@ -32,4 +32,12 @@ public:
     // The pane in front: visible width and height and its document's scroll width and
     // height in CSS pixels; none where nothing is laid out.
     virtual std::optional<std::array<int, 4>> extent() = 0;
+    // What the main pane shows of the K-th (from 1) element named NAME: its value (a list's:
+    // its picked option's) and whether it is ticked; none when there is no such element.
+    // With the real window it is read from the web view's own document, headless from the mirror.
+    struct ShownField {
+        QString value;
+        bool checked = false;
+    };
+    virtual std::optional<ShownField> shownField(const QString& name, int k) = 0;
 };

@@ -206,3 +206,17 @@ std::optional<std::array<int, 4>> GuiHost::extent()
     if (v.size() != 4) return std::nullopt;
     return std::array<int, 4>{v[0].toInt(), v[1].toInt(), v[2].toInt(), v[3].toInt()};
 }
+
+std::optional<DriverHost::ShownField> GuiHost::shownField(const QString& name, int k)
+{
+    settle();
+    QWebEngineView* view = window_->mainPane().view();
+    if (!view || k < 1) return std::nullopt;
+    const QString code = QStringLiteral("(function(n,k){var e=document.getElementsByName(n)[k-1];"
+                                        "return e?JSON.stringify([String(e.value===undefined||e.value===null?'':e.value),!!e.checked]):'';})(%1,%2)")
+                             .arg(QString::fromUtf8(QJsonDocument(QJsonArray{name}).toJson(QJsonDocument::Compact)).mid(1).chopped(1))
+                             .arg(k);
+    const QJsonArray v = QJsonDocument::fromJson(evaluate(view, code).toString().toUtf8()).array();
+    if (v.size() != 2) return std::nullopt;
+    return ShownField{v[0].toString(), v[1].toBool()};
+}

@@ -25,6 +25,7 @@ public:
     bool shot(const QString& file) override;
     std::vector<Picture> images() override;
     std::optional<std::array<int, 4>> extent() override;
+    std::optional<ShownField> shownField(const QString& name, int k) override;
 
     MainWindow& window() { return *window_; }
     // Runs the event loop until done() holds or timeoutMs has passed; false on time-out.

@@ -113,3 +113,15 @@ std::vector<DriverHost::Picture> HeadlessHost::images()
     }
     return out;
 }
+
+std::optional<DriverHost::ShownField> HeadlessHost::shownField(const QString& name, int k)
+{
+    const auto all = state_->mainPane.document()->all(name);
+    if (k < 1 || k > static_cast<int>(all.size())) return std::nullopt;
+    const dom::Node* n = all[static_cast<size_t>(k - 1)];
+    // A box or radio without a value attribute has the value "on" in a browser.
+    const QString type = n->attribute(QStringLiteral("type")).toLower();
+    const bool box = n->localName() == QLatin1String("input") && (type == QLatin1String("radio") || type == QLatin1String("checkbox"));
+    const QString value = box && !n->hasAttribute(QStringLiteral("value")) ? QStringLiteral("on") : n->value();
+    return ShownField{value, box && n->checked()};
+}

@@ -21,6 +21,7 @@ public:
     bool shot(const QString&) override { return false; }
     std::vector<Picture> images() override;
     std::optional<std::array<int, 4>> extent() override { return std::nullopt; }
+    std::optional<ShownField> shownField(const QString& name, int k) override;
 
 private:
     std::unique_ptr<MainWindowState> state_;

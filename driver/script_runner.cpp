@@ -252,6 +252,12 @@ void ScriptRunner::print(const QString& what, const QString& arg)
         if (a.isEmpty()) fail(QStringLiteral("print value needs a name"));
         dom::Node* n = nthNamed(f, a[0], a.size() > 1 ? a[1].toInt() : 1);
         out_ << "== value " << arg << '\n' << OneLine(n->value()) << '\n';
+    } else if (what == QLatin1String("view")) {
+        const QStringList a = arg.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (a.isEmpty()) fail(QStringLiteral("print view needs a name"));
+        const auto shown = host_.shownField(a[0], a.size() > 1 ? a[1].toInt() : 1);
+        if (!shown) fail(QStringLiteral("no element ") + a[0]);
+        out_ << "== view " << arg << '\n' << OneLine(shown->value) << '\t' << (shown->checked ? 1 : 0) << '\n';
     } else if (what == QLatin1String("tree")) {
         out_ << "== tree\n";
         for (const TreeNode* n : f.tree.displayOrder()) {

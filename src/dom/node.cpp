@@ -115,8 +115,40 @@ Node::Rare& Node::rare()
     return *rare_;
 }
 
+namespace {
+// The options of a list, in document order (inside groups too).
+void collectOptions(const Node& n, std::vector<Node*>& out)
+{
+    for (const NodePtr& c : n.children()) {
+        if (!c->isElement()) continue;
+        if (c->localName() == u"option") out.push_back(c.get());
+        else collectOptions(*c, out);
+    }
+}
+
+QString optionValue(const Node& option)
+{
+    return option.hasAttribute(QStringLiteral("value")) ? option.attribute(QStringLiteral("value")) : option.innerText().simplified();
+}
+} // namespace
+
+bool Node::optionSelected() const
+{
+    return checkedDirty_ ? checked_ : hasAttribute(QStringLiteral("selected"));
+}
+
 QString Node::value() const
 {
+    if (name_ == u"select") {
+        // A list shows its selected option, else its first. Records saved before the pick was
+        // kept on the option carry it as the list's "value".
+        std::vector<Node*> options;
+        collectOptions(*this, options);
+        for (const Node* o : options)
+            if (o->optionSelected()) return optionValue(*o);
+        if (hasAttribute(QStringLiteral("value"))) return attribute(QStringLiteral("value"));
+        return options.empty() ? QString() : optionValue(*options.front());
+    }
     if (name_ == u"input")
         return valueDirty_ ? rare_->value : attribute(QStringLiteral("value"));
     if (name_ == u"textarea") {
@@ -136,6 +168,20 @@ void Node::setValueFromView(const QString& v)
     if (name_ == u"input" || name_ == u"textarea") {
         rare().value = v;
         valueDirty_ = true;
+        return;
+    }
+    if (name_ == u"select") {
+        // The pick lives on the options, as in the view; no option matching selects none.
+        std::vector<Node*> options;
+        collectOptions(*this, options);
+        bool found = false;
+        for (Node* o : options) {
+            const bool pick = !found && optionValue(*o) == v;
+            o->setCheckedFromView(pick);
+            found = found || pick;
+        }
+        auto it = findAttribute(attrs_, QStringLiteral("value"));
+        if (it != attrs_.end()) attrs_.erase(it);
         return;
     }
     // Elsewhere (button, option, li) the value property reflects the attribute.

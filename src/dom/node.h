@@ -34,7 +34,7 @@ struct DomOp {
 
 struct SerializeOptions {
     bool stampIds = false;      // write data-tvid on every element (for the view)
-    bool currentValues = false; // write the current value/checked of inputs as attributes (saved records)
+    bool currentValues = false; // write the current value/checked of inputs and the picked option as attributes (saved records)
 };
 
 class Node : public std::enable_shared_from_this<Node> {
@@ -70,6 +70,8 @@ public:
     void setValue(const QString& v);
     bool checked() const;
     void setChecked(bool c);
+    // An option of a list: whether it is the one picked.
+    bool optionSelected() const;
     // Changes coming from the view (typing): no operation is reported back.
     void setValueFromView(const QString& v);
     void setCheckedFromView(bool c);

@@ -90,7 +90,12 @@ void Node::writeOuter(QString& out, const SerializeOptions& o) const
         const QString type = attribute(QStringLiteral("type"));
         checkOverride = type.compare(u"checkbox", Qt::CaseInsensitive) == 0 || type.compare(u"radio", Qt::CaseInsensitive) == 0;
     }
-    const bool isChecked = checkOverride && checked();
+    // A list's pick is written as "selected" on its option, which a browser shows.
+    const bool selectOverride = o.currentValues && checkedDirty_ && name_ == u"option";
+    if (selectOverride) checkOverride = true;
+    const bool isChecked = checkOverride && (selectOverride ? optionSelected() : checked());
+    static const QString kChecked = QStringLiteral("checked"), kSelected = QStringLiteral("selected");
+    const QString& checkedName = selectOverride ? kSelected : kChecked;
 
     out += u'<';
     out += name_;
@@ -100,7 +105,7 @@ void Node::writeOuter(QString& out, const SerializeOptions& o) const
         if (valueOverride && key == u"value") {
             appendAttribute(out, key, rare_->value);
             valueWritten = true;
-        } else if (checkOverride && key == u"checked") {
+        } else if (checkOverride && key == checkedName) {
             if (isChecked)
                 appendAttribute(out, key, val);
             checkedWritten = true;
@@ -111,7 +116,7 @@ void Node::writeOuter(QString& out, const SerializeOptions& o) const
     if (valueOverride && !valueWritten)
         appendAttribute(out, QStringLiteral("value"), rare_->value);
     if (isChecked && !checkedWritten)
-        appendAttribute(out, QStringLiteral("checked"), {});
+        appendAttribute(out, checkedName, {});
     if (o.stampIds && id_ > 0) {
         char digits[16];
         const auto end = std::to_chars(digits, digits + sizeof digits, id_).ptr;

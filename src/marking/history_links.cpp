@@ -34,6 +34,20 @@ QString recordOfLink(const MarkingWindow& f, const dom::Node* link)
     return !inFolder.isEmpty() && QFileInfo(href).canonicalFilePath() == inFolder ? name : QString();
 }
 
+// Records saved before a list's pick was kept on its option carry it as the list's "value",
+// which a browser ignores: the pick is written again, so the view shows it.
+void showOldPicks(dom::Node& n)
+{
+    for (const dom::NodePtr& c : n.children()) {
+        if (!c->isElement()) continue;
+        if (c->localName() == u"select") {
+            if (c->hasAttribute(QStringLiteral("value"))) c->setValue(c->attribute(QStringLiteral("value")));
+        } else {
+            showOldPicks(*c);
+        }
+    }
+}
+
 } // namespace
 
 void marking::OnBodyMouseUp(const MarkingWindow& f, dom::Node* target)
@@ -54,4 +68,5 @@ void marking::OnBodyMouseUp(const MarkingWindow& f, dom::Node* target)
     f.exercise = ExerciseOnScreen::Reopened(name);
     const std::optional<QString> record = textfile::readData(path);
     f.bound.body.node->setInnerHTML(record ? *record : textfile::MissingFileNote(QStringLiteral("history\\") + name));
+    showOldPicks(*f.bound.body.node);
 }

@@ -76,6 +76,31 @@ private slots:
         // The page in the pane keeps its button.
         QVERIFY(s.el(QStringLiteral("finish")));
     }
+    // A record keeps a list's pick as "selected" on its option (a browser ignores a list's
+    // "value"); one saved with the list's "value" reopens with that pick written to the view.
+    void picksAreKeptAsTheViewShowsThem()
+    {
+        Session s;
+        const QString list = QStringLiteral("<select name=answer1 tag=\"<\"><option value=\"\"></option><option value=\">\">&gt;</option>"
+                                            "<option value=\"<\">&lt;</option></select>");
+        s.show(QStringLiteral("q11"), list + page::kFinishSubmit, 1);
+        s.type(QStringLiteral("answer1"), QStringLiteral("<"));
+        s.handIn();
+        const QString text = textfile::readGbk(s.dir.filePath(QStringLiteral("history/") + s.history().first())).value();
+        QVERIFY2(text.contains(QStringLiteral("<option value=\"<\" selected=\"\">")), qPrintable(text));
+        QVERIFY(!text.contains(QStringLiteral("tag=\"<\" value=")));
+
+        writeRecord(s, QStringLiteral("5月1日__比较__大小__0__7.htm"), QStringLiteral("点击【成绩】按钮返回列表<br>") + QString(list).replace(
+            QStringLiteral("tag=\"<\">"), QStringLiteral("tag=\"<\" value=\">\">")));
+        s.state->onToolbarButton(QStringLiteral("w14"));
+        s.press(link(s, QStringLiteral("5月1日__比较__大小__0分")));
+        dom::Node* reopened = s.el(QStringLiteral("answer1"));
+        QCOMPARE(reopened->value(), QStringLiteral(">"));
+        QVERIFY(!reopened->hasAttribute(QStringLiteral("value")));
+        QVERIFY(reopened->children()[1]->optionSelected());
+        QVERIFY(!s.state->exercise().open());
+        QCOMPARE(s.state->exercise().record(), QStringLiteral("5月1日__比较__大小__0__7.htm"));
+    }
     void aTakenNameIsNeverReplaced()
     {
         Session s;

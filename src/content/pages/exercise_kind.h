@@ -78,6 +78,18 @@ struct Kind {
 std::span<const Kind> Kinds();
 // The kind the tag selects; null when none does (the pane then shows an empty page).
 const Kind* KindOf(QChar family, long code);
+// A kind taken in while it lives, selected before the registered ones: tests add throw-away
+// kinds with it, built as a descriptor of kKinds would be.
+class AddedKind {
+public:
+    explicit AddedKind(const Kind& kind);
+    ~AddedKind();
+    AddedKind(const AddedKind&) = delete;
+    AddedKind& operator=(const AddedKind&) = delete;
+
+private:
+    const Kind* kind_;
+};
 // Whether `code`'s decimal digits begin with those of `prefix` (both positive).
 constexpr bool CodeBeginsWith(long code, long prefix)
 {

@@ -37,6 +37,7 @@
 #include "topics/worked_examples.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace exercise {
 namespace {
@@ -218,8 +219,22 @@ bool LeavesPageAsItWas(const TagParts& tag)
 
 namespace exercise {
 
+namespace {
+std::vector<const Kind*>& addedKinds()
+{
+    static std::vector<const Kind*> kinds;
+    return kinds;
+}
+} // namespace
+
+AddedKind::AddedKind(const Kind& kind) : kind_(&kind) { addedKinds().push_back(kind_); }
+
+AddedKind::~AddedKind() { std::erase(addedKinds(), kind_); }
+
 const Kind* KindOf(QChar family, long code)
 {
+    for (const Kind* added : addedKinds())
+        if (selects(*added, family, code)) return added;
     const auto it = std::find_if(std::begin(kKinds), std::end(kKinds), [&](const Kind& k) { return selects(k, family, code); });
     return it == std::end(kKinds) ? nullptr : &*it;
 }
