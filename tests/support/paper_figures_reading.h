@@ -470,7 +470,7 @@ inline Reading read(const QString& html, const QString& tag)
         long long left = n(1), times = 0;
         while (left > 1) left = (left + 2) / 3, ++times;
         r.answer = Q::of(times);
-    } else if (is(u"^学校在小明家(北|南)偏(东|西)(\\d+)°方向\\d+米处，小明家在学校（）方向")) {
+    } else if (is(u"^学校在小明家(北|南)偏(东|西)(\\d+)°方向\\d+米处，小明家在学校的（）方向")) {
         // Bearings as degrees from north, clockwise: the way back is half a turn round.
         r.topic = QStringLiteral("位置与方向");
         const auto degrees = [](const QString& ns, const QString& ew, long long a) {

@@ -357,7 +357,7 @@ PaperItemText bearing(Draw& d)
     const int right = static_cast<int>(d(0, 2));
     QStringList options;
     for (int k = 0, other = 0; k < 3; ++k) options << named(k == right ? back : other++ == 0 ? same : half);
-    return chosen(QStringLiteral("学校在小明家") + named(way) + QStringLiteral("方向") + N(metres) + QStringLiteral("米处，小明家在学校（ ）方向")
+    return chosen(QStringLiteral("学校在小明家") + named(way) + QStringLiteral("方向") + N(metres) + QStringLiteral("米处，小明家在学校的（ ）方向")
                            + N(metres) + QStringLiteral("米处"),
                        options, right);
 }
