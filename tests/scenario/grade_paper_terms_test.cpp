@@ -924,6 +924,12 @@ private slots:
                 const QString html = s.draw(code);
                 const std::vector<Problem> problems = problemsOf(html);
                 QCOMPARE(problems.size(), size_t{25});
+                // The sections numbered 一、二、… in order, none twice.
+                static const QRegularExpression sectionNumber(QStringLiteral("<b>([一二三四五六七八九十]+)、"));
+                QStringList numbers;
+                for (auto it = sectionNumber.globalMatch(html); it.hasNext();) numbers << it.next().captured(1);
+                static const QStringList kInOrder = QStringLiteral("一 二 三 四 五 六 七 八 九 十 十一 十二 十三 十四 十五").split(u' ');
+                QVERIFY2(numbers == kInOrder.mid(0, numbers.size()), qPrintable(QStringLiteral("paper %1: sections %2").arg(code).arg(numbers.join(u' '))));
                 std::set<QString> covered;
                 std::map<QString, QString> sums; // each calculation the paper states, with the problem stating it
                 for (const Problem& p : problems) {

@@ -11,7 +11,7 @@ namespace {
 // Every paper holds this many problems: 4 points each.
 constexpr long kProblems = 25;
 
-const char16_t* const kSectionNumbers[] = {u"一", u"二", u"三", u"四", u"五", u"六", u"七", u"八", u"九", u"十"};
+const char16_t* const kSectionNumbers[] = {u"一", u"二", u"三", u"四", u"五", u"六", u"七", u"八", u"九", u"十", u"十一", u"十二", u"十三", u"十四", u"十五"};
 
 // The paper's title as the catalogue names it.
 QString titleOf(const TreeNode* node, long code)

@@ -117,7 +117,7 @@ PaperSection chart(const char16_t* heading, I it, int count) { return item(headi
 const std::vector<GradePaperRecipe>& recipes()
 {
     static const std::vector<GradePaperRecipe> all = {
-        // 1上: numbers to 10, then to 20, the clock's whole hours, 20以内进位加法.
+        // 1上: numbers to 10, places and solids, then to 20, the clock's whole hours, 20以内进位加法.
         {2001,
          {oralItem(I::Within5, 4), oralItem(I::Within10, 6), item(u"填空", kFill, I::Numbers10, 2), item(u"位置", kFillChoose, I::Position, 2),
           item(u"认识图形", kChoose, I::SolidShapes, 2), compareItems({I::Within5, I::Within10}, 2, 10), judge({I::Within5, I::Within10}),
@@ -126,8 +126,8 @@ const std::vector<GradePaperRecipe>& recipes()
          {oralItem(I::Oral20, 8), item(u"填空", kFill, I::Numbers20, 2), item(u"认识钟表", kFill, I::ClockHours, 3), item(u"位置", kFillChoose, I::Position, 1),
           item(u"认识图形", kChoose, I::SolidShapes, 1), compareItems({I::Oral20}, 3, 20), judge({I::Oral20, I::ClockHours}), choose({I::Oral20}),
           stories(2002, 3, 20)}},
-        // 1下: 十几减几, sorting and tallying, numbers to 100, then 元 and 角 and sums of
-        // a two-digit number with ones or tens.
+        // 1下: shapes, 十几减几, sorting and tallying, numbers to 100, then 元 and 角, sums of
+        // a two-digit number with ones or tens and patterns.
         {2003,
          {oralItem(I::TeenBorrow, 5), oralItem(I::TensAndOnes, 3), item(u"认识图形", kFill, I::FlatShapes, 2), item(u"填空", kFill, I::Numbers100, 3),
           compareItems({I::TeenBorrow, I::TensAndOnes}, 3, 100), table(u"分类与整理", I::TableG1, 2), judge({I::TeenBorrow, I::TensAndOnes}), choose({I::TeenBorrow, I::TensAndOnes}), stories(2003, 3, 100)}},
@@ -136,7 +136,8 @@ const std::vector<GradePaperRecipe>& recipes()
           item(u"认识图形", kFill, I::FlatShapes, 1), item(u"找规律", kFillChoose, I::Patterns, 2), compareItems({I::TwoDigitOneDigit}, 2, 100),
           table(u"分类与整理", I::TableG1, 2), judge({I::TwoDigitOneDigit, I::Money}), choose({I::TwoDigitOneDigit}),
           stories(2004, 3, 100)}},
-        // 2上: 厘米 and 米, written sums to 100, the tables to 6; then to 9 and the clock's minutes.
+        // 2上: 厘米 and 米, written sums to 100, angles, the tables to 6; then to 9, views, the
+        // clock's minutes and arrangements.
         {2005,
          {oralItem(I::TwoDigitOneDigit, 2), oralItem(I::Tables6, 5), in(kTwoDigitSums, written(184, 3, u'+')), in(kTwoDigitSums, written(284, 3, u'-')),
           filled(u"长度单位", I::LengthMetres, 3), item(u"角的初步认识", kFillChoose, I::AnglesFirst, 2), judge({I::Tables6, I::LengthMetres}),
@@ -144,25 +145,28 @@ const std::vector<GradePaperRecipe>& recipes()
         {2006,
          {oralItem(I::Tables, 5), oralItem(I::TwoDigitOneDigit, 1), in(kTwoDigitSums, written(184, 2, u'+')), in(kTwoDigitSums, written(284, 2, u'-')),
           filled(u"认识时间", I::ClockMinutes, 3), filled(u"长度单位", I::LengthMetres, 1), item(u"观察物体", kFillChoose, I::ViewsFirst, 2),
-          filled(u"搭配", I::PairingFirst, 2), judge({I::Tables, I::ClockMinutes}), choose({I::Tables, I::AnglesFirst}), stories(2006, 3, 100)}},
-        // 2下: a tally of a class, division by the tables; then two steps, remainders, 整百整千 and 千克.
+          filled(u"搭配", I::PairingFirst, 2), judge({I::Tables, I::ClockMinutes}), choose({I::Tables}, 1), choose({I::AnglesFirst}, 1), stories(2006, 3, 100)}},
+        // 2下: a tally of a class, division by the tables, symmetry and moves; then two steps,
+        // remainders, numbers to 10000, 千克 and reasoning.
         {2007,
          {oralItem(I::TableDivision, 7), oralItem(I::Tables, 2), table(u"数据收集整理", I::TableG2, 2), item(u"图形的运动", kFillChoose, I::Motion, 3),
           compare(81, 3, u'*'), judge({I::TableDivision, I::Tables}), choose({I::TableDivision}), stories(2007, 4, 100)}},
         {2008,
-         {oralItem(I::TableDivision, 3), oralItem(I::HundredsAddSub, 3), item(u"混合运算", kInOrder, I::TableMixed, 4),
-          item(u"有余数的除法", u"填出余数。", I::RemainderDiv, 3), filled(u"质量单位", I::MassKilograms, 2), filled(u"万以内数的认识", I::NumbersTenThousand, 2),
+         {oralItem(I::TableDivision, 3), oralItem(I::HundredsAddSub, 2), item(u"混合运算", kInOrder, I::TableMixed, 4),
+          item(u"有余数的除法", u"填出余数。", I::RemainderDiv, 2), filled(u"填空", I::MassKilograms, 2), filled(u"填空", I::NumbersTenThousand, 2),
+          table(u"数据收集整理", I::TableG2, 1), item(u"图形的运动", kFillChoose, I::Motion, 1),
           judge({I::TableMixed, I::RemainderDiv, I::MassKilograms, I::NumbersTenThousand}), choose({I::TableMixed, I::TableDivision}),
           choose({I::Reasoning}, 1), stories(2008, 3, 10000)}},
-        // 3上: 时分秒, sums to 10000, units; then 倍, one-digit factors, perimeters, first fractions.
+        // 3上: 时分秒, sums to 10000, units; then 倍, one-digit factors, perimeters, first
+        // fractions and sets.
         {2009,
          {in(u"时、分、秒", topic(u"时、分、秒", kFill, times, 71, 3)), in(kOralSums, oral(184, 3, u'+')), in(kOralSums, oral(284, 3, u'-')),
           in(kWrittenSums, written(187, 3, u'+')), in(kWrittenSums, written(287, 3, u'-')),
           filled(u"测量", I::LengthMass, 3), judge({I::LengthMass}), choose({I::HundredsAddSub}), stories(2009, 3)}},
         {2010,
-         {oralItem(I::OralTimesOneDigit, 4), in(u"多位数乘一位数", writtenMul(5001, 3)), in(kWrittenSums, written(187, 1, u'+')),
-          in(kWrittenSums, written(287, 1, u'-')), asked(u"长方形和正方形的周长", I::Perimeter, 2),
-          item(u"分数的初步认识", u"得数写成分数；是1的写1。", I::FractionFirst, 3), filled(u"倍的认识", I::TimesFirst, 2), asked(u"集合", I::Sets, 2),
+         {oralItem(I::OralTimesOneDigit, 3), in(u"多位数乘一位数", writtenMul(5001, 3)), in(kWrittenSums, written(187, 1, u'+')),
+          in(u"时、分、秒", topic(u"填空", kFill, times, 71, 1)), filled(u"填空", I::LengthMass, 1), filled(u"填空", I::TimesFirst, 2),
+          asked(u"长方形和正方形的周长", I::Perimeter, 2), item(u"分数的初步认识", u"得数写成分数；是1的写1。", I::FractionFirst, 3), asked(u"集合", I::Sets, 2),
           judge({I::OralTimesOneDigit, I::FractionFirst, I::TimesFirst}), choose({I::OralTimesOneDigit, I::FractionFirst}), stories(2010, 3)}},
         // 3下: directions, one-digit divisors, a table of two rows; then two-digit factors,
         // areas, the calendar and first decimals.
@@ -171,9 +175,9 @@ const std::vector<GradePaperRecipe>& recipes()
           judge({I::OralDivOneDigit}), choose({I::Direction}, 3), stories(2011, 4)}},
         {2012,
          {oralItem(I::OralTimesTens, 2), oralItem(I::OralDivOneDigit, 1), in(u"两位数乘两位数", writtenMul(1001, 3)), asked(u"面积", I::Area, 2),
-          filled(u"面积单位", I::AreaUnits, 2), filled(u"搭配", I::PairingSecond, 2),
-          filled(u"年、月、日", I::YearMonthDay, 3), filled(u"小数的初步认识", I::DecimalFirst, 3), judge({I::YearMonthDay, I::DecimalFirst, I::AreaUnits}),
-          choose({I::OralTimesTens, I::DecimalFirst}), stories(2012, 3)}},
+          filled(u"填空", I::AreaUnits, 2), filled(u"填空", I::PairingSecond, 2), filled(u"填空", I::YearMonthDay, 2), filled(u"填空", I::DecimalFirst, 2),
+          table(u"复式统计表", I::TableTwoRows, 1), judge({I::YearMonthDay, I::DecimalFirst, I::AreaUnits}),
+          choose({I::OralTimesTens, I::DecimalFirst}), choose({I::Direction}, 1), stories(2012, 3)}},
         // 4上: large numbers, 公顷, angles, three-digit by two-digit factors; then two-digit
         // divisors, parallelograms and trapezoids, 优化 and bar charts.
         {2013,
