@@ -314,13 +314,13 @@ inline Reading read(const QString& html, const QString& tag)
         r.topic = QStringLiteral("优化");
         r.answer = Q::of(n(1) + n(2) + std::max(n(3), n(4) + n(5)) + n(6));
     } else if (is(u"^(\\d+)°的角是")) {
-        r.topic = QStringLiteral("角的分类");
+        r.topic = QStringLiteral("角的度量");
         const long long a = n(1);
         r.answer = chosenRight(opts, tag, [&](const QString& o) {
             return o == (a < 90 ? QStringLiteral("锐角") : a == 90 ? QStringLiteral("直角") : a < 180 ? QStringLiteral("钝角") : QString());
         });
-    } else if (is(u"^∠1和∠2合起来是一个平角，∠1=(\\d+)°，∠2=$")) r.topic = QStringLiteral("角的分类"), r.answer = Q::of(180 - n(1));
-    else if (is(u"^(\\d+)个直角合起来是$")) r.topic = QStringLiteral("角的分类"), r.answer = Q::of(90 * n(1));
+    } else if (is(u"^∠1和∠2合起来是一个平角，∠1=(\\d+)°，∠2=$")) r.topic = QStringLiteral("角的度量"), r.answer = Q::of(180 - n(1));
+    else if (is(u"^(\\d+)个直角合起来是$")) r.topic = QStringLiteral("角的度量"), r.answer = Q::of(90 * n(1));
     else if (is(u"从(正面|左面|上面)看，能看到几个正方形")) {
         // Each cube's front face: its height over the ground line in whole sides, a half
         // side more for the row behind.

@@ -182,7 +182,7 @@ const std::vector<GradePaperRecipe>& recipes()
         // divisors, parallelograms and trapezoids, 优化 and bar charts.
         {2013,
          {in(u"大数的认识", topic(u"大数的认识", u"写出下面各数。", bigNumbers, 9682203, 3)), oralItem(I::OralBigTimes, 4), in(u"三位数乘两位数", writtenMul(5002, 3)),
-          filled(u"公顷和平方千米", I::LandUnits, 3), filled(u"角的度量", I::ClockAngle, 1), unit(u"角的度量", I::AngleKinds, 2), compare(5000, 2, u'~'),
+          filled(u"公顷和平方千米", I::LandUnits, 3), unit(u"角的度量", I::AngleKinds, 3), compare(5000, 2, u'~'),
           judge({I::LandUnits, I::ClockAngle, I::OralBigTimes}), choose({I::OralBigTimes}), stories(2013, 3)}},
         {2014,
          {in(u"大数的认识", topic(u"大数的认识", u"写出下面各数。", bigNumbers, 9682204, 1)), oralItem(I::OralTensDivision, 3), oralItem(I::OralBigTimes, 1),
