@@ -930,6 +930,9 @@ private slots:
                 for (auto it = sectionNumber.globalMatch(html); it.hasNext();) numbers << it.next().captured(1);
                 static const QStringList kInOrder = QStringLiteral("一 二 三 四 五 六 七 八 九 十 十一 十二 十三 十四 十五").split(u' ');
                 QVERIFY2(numbers == kInOrder.mid(0, numbers.size()), qPrintable(QStringLiteral("paper %1: sections %2").arg(code).arg(numbers.join(u' '))));
+                // The paper ends with its stories: a short paper's padding comes before them.
+                const qsizetype lastHeading = html.lastIndexOf(QStringLiteral("、"), html.lastIndexOf(QStringLiteral("</b>")));
+                QVERIFY2(html.mid(lastHeading).startsWith(QStringLiteral("、解决问题</b>")), qPrintable(QStringLiteral("paper %1 ends with no 解决问题").arg(code)));
                 std::set<QString> covered;
                 std::map<QString, QString> sums; // each calculation the paper states, with the problem stating it
                 for (const Problem& p : problems) {

@@ -194,7 +194,7 @@ const std::vector<GradePaperRecipe>& recipes()
         // meaning of decimals; then decimal sums, triangles, averages, moves and 鸡兔同笼.
         {2015,
          {in(u"运算定律", {u"运用运算定律计算", u"用简便方法计算。", K::Laws, 0, 4}), in(u"四则运算", topic(u"四则混合运算", u"计算下面各题。", expressions, 9025, 3)),
-          oralItem(I::OralBigTimes, 2), asked(u"观察物体", I::CubeViews, 2), filled(u"小数的意义和性质", I::DecimalMeaning, 4), judge({I::DecimalMeaning, I::OralBigTimes}),
+          oralItem(I::OralBigTimes, 2), asked(u"观察物体", I::CubeViews, 2), filled(u"小数的意义和性质", I::DecimalMeaning, 5), judge({I::DecimalMeaning, I::OralBigTimes}),
           choose({I::OralBigTimes, I::OralTensDivision}), ownStories(2015, 5, 2015)}},
         {2016,
          {oralItem(I::OralDecimalSum, 3), in(u"小数的加法和减法", decimalSums(2, 2)), topic(u"四则混合运算", u"计算下面各题。", expressions, 9003, 2),
