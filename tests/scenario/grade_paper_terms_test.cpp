@@ -828,7 +828,7 @@ struct Required {
 const Required kRequired[] = {
     {2002, {u"认识钟表"}}, {2003, {u"统计表"}}, {2004, {u"统计表"}}, {2006, {u"认识时间"}}, {2007, {u"统计表"}},
     {2008, {u"有余数的除法"}}, {2011, {u"位置与方向", u"统计表"}}, {2012, {u"年、月、日", u"小数的初步认识"}}, {2013, {u"角的度量"}},
-    {2014, {u"统计图"}}, {2015, {u"小数的意义"}}, {2016, {u"统计表"}}, {2019, {u"因数与倍数", u"体积单位"}},
+    {2014, {u"统计图"}}, {2015, {u"小数的意义"}}, {2016, {u"统计图"}}, {2019, {u"因数与倍数", u"体积单位"}},
     {2020, {u"公因数和公倍数", u"统计图"}}, {2022, {u"统计图"}}, {2023, {u"负数", u"百分数（二）"}},
 };
 
@@ -931,6 +931,9 @@ private slots:
                 for (auto it = sectionNumber.globalMatch(html); it.hasNext();) numbers << it.next().captured(1);
                 static const QStringList kInOrder = QStringLiteral("一 二 三 四 五 六 七 八 九 十 十一 十二 十三 十四 十五").split(u' ');
                 QVERIFY2(numbers == kInOrder.mid(0, numbers.size()), qPrintable(QStringLiteral("paper %1: sections %2").arg(code).arg(numbers.join(u' '))));
+                // The paper ends with its stories: a short paper's padding comes before them.
+                const qsizetype lastHeading = html.lastIndexOf(QStringLiteral("、"), html.lastIndexOf(QStringLiteral("</b>")));
+                QVERIFY2(html.mid(lastHeading).startsWith(QStringLiteral("、解决问题</b>")), qPrintable(QStringLiteral("paper %1 ends with no 解决问题").arg(code)));
                 std::set<QString> covered;
                 std::map<QString, QString> sums; // each calculation the paper states, with the problem stating it
                 for (const Problem& p : problems) {

@@ -182,12 +182,14 @@ inline std::set<std::pair<long long, long long>> pointSet(const QList<QPointF>& 
     return s;
 }
 
-// A chart's scale: the axis is the black horizontal line, the light lines stand ten apart.
+// A chart's scale: the axis is the black horizontal line, the light lines stand one step
+// apart, the step the number written at the first of them.
 struct Scale {
-    double base = 0, perTen = 0;
-    Q at(double y) const { return Q::of(std::llround((base - y) / perTen * 10)); }
+    double base = 0, perStep = 0;
+    long long step = 0;
+    Q at(double y) const { return Q::of(std::llround((base - y) / perStep * static_cast<double>(step))); }
 };
-inline std::optional<Scale> scaleOf(const std::vector<Line>& ls)
+inline std::optional<Scale> scaleOf(const std::vector<Line>& ls, const std::vector<Text>& ts)
 {
     Scale s;
     std::vector<double> light;
@@ -198,7 +200,12 @@ inline std::optional<Scale> scaleOf(const std::vector<Line>& ls)
     }
     std::sort(light.begin(), light.end());
     if (light.size() < 2 || s.base == 0) return std::nullopt;
-    s.perTen = light[1] - light[0];
+    s.perStep = light[1] - light[0];
+    // The number beside the lowest light line, the one just above the axis.
+    const double first = light.back();
+    for (const Text& t : ts)
+        if (t.anchor == QStringLiteral("end") && std::abs(t.y - first) < s.perStep / 2) s.step = t.text.toLongLong();
+    if (s.step <= 0) return std::nullopt;
     return s;
 }
 
@@ -215,10 +222,9 @@ inline QString under(const std::vector<Text>& ts, const Scale& s, double x)
 // against the number written over it.
 inline std::optional<QMap<QString, Q>> chartValues(const QString& html, bool bars)
 {
-    const auto ls = lines(html);
-    const auto s = scaleOf(ls);
-    if (!s) return std::nullopt;
     const auto ts = texts(html);
+    const auto s = scaleOf(lines(html), ts);
+    if (!s) return std::nullopt;
     QMap<QString, Q> v;
     std::vector<QPointF> tops;
     if (bars)
@@ -314,13 +320,13 @@ inline Reading read(const QString& html, const QString& tag)
         r.topic = QStringLiteral("优化");
         r.answer = Q::of(n(1) + n(2) + std::max(n(3), n(4) + n(5)) + n(6));
     } else if (is(u"^(\\d+)°的角是")) {
-        r.topic = QStringLiteral("角的分类");
+        r.topic = QStringLiteral("角的度量");
         const long long a = n(1);
         r.answer = chosenRight(opts, tag, [&](const QString& o) {
             return o == (a < 90 ? QStringLiteral("锐角") : a == 90 ? QStringLiteral("直角") : a < 180 ? QStringLiteral("钝角") : QString());
         });
-    } else if (is(u"^∠1和∠2合起来是一个平角，∠1=(\\d+)°，∠2=$")) r.topic = QStringLiteral("角的分类"), r.answer = Q::of(180 - n(1));
-    else if (is(u"^(\\d+)个直角合起来是$")) r.topic = QStringLiteral("角的分类"), r.answer = Q::of(90 * n(1));
+    } else if (is(u"^∠1和∠2合起来是一个平角，∠1=(\\d+)°，∠2=$")) r.topic = QStringLiteral("角的度量"), r.answer = Q::of(180 - n(1));
+    else if (is(u"^(\\d+)个直角合起来是$")) r.topic = QStringLiteral("角的度量"), r.answer = Q::of(90 * n(1));
     else if (is(u"从(正面|左面|上面)看，能看到几个正方形")) {
         // Each cube's front face: its height over the ground line in whole sides, a half
         // side more for the row behind.
@@ -470,7 +476,7 @@ inline Reading read(const QString& html, const QString& tag)
         long long left = n(1), times = 0;
         while (left > 1) left = (left + 2) / 3, ++times;
         r.answer = Q::of(times);
-    } else if (is(u"^学校在小明家(北|南)偏(东|西)(\\d+)°方向\\d+米处，小明家在学校（）方向")) {
+    } else if (is(u"^学校在小明家(北|南)偏(东|西)(\\d+)°方向\\d+米处，小明家在学校的（）方向")) {
         // Bearings as degrees from north, clockwise: the way back is half a turn round.
         r.topic = QStringLiteral("位置与方向");
         const auto degrees = [](const QString& ns, const QString& ew, long long a) {
@@ -531,6 +537,7 @@ inline Reading read(const QString& html, const QString& tag)
         } else if (is(u"(.年级)和(.年级)一共收集多少千克")) {
             if (v->contains(m.captured(1)) && v->contains(m.captured(2))) r.answer = v->value(m.captured(1)) + v->value(m.captured(2));
         } else if (is(u"最多的月份比最少的月份多卖出多少台")) r.answer = top - low;
+        else if (is(u"平均每人1分钟跳多少下")) r.answer = all / Q::of(static_cast<long long>(v->size()));
         else if (is(u"一共(收集|卖出)多少")) r.answer = all;
     } else if (t.contains(QStringLiteral("扇形统计图"))) {
         r.topic = QStringLiteral("统计图");

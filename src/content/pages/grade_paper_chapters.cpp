@@ -66,7 +66,6 @@ const std::pair<I, const char16_t*> kChapters[] = {
     {I::OralDecimalSum, u"小数的加法和减法"},
     {I::TriangleAngle, u"三角形"},
     {I::Average, u"平均数与条形统计图"},
-    {I::TableAverage, u"平均数与条形统计图"},
     {I::OralDecimal, u"小数乘法"},
     {I::PolygonArea, u"多边形的面积"},
     {I::FactorsMultiples, u"因数与倍数"},
@@ -100,6 +99,7 @@ const std::pair<I, const char16_t*> kChapters[] = {
     {I::ChartBars, u"条形统计图"},
     {I::ChartLine, u"折线统计图"},
     {I::ChartPie, u"扇形统计图"},
+    {I::ChartAverage, u"平均数与条形统计图"},
 };
 
 } // namespace

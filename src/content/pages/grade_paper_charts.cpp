@@ -23,26 +23,39 @@ QList<long long> values(Draw& d, int n, long long lo, long long hi)
     return v;
 }
 
-// Axes with a line every ten from 0 to 100; `unit` over the vertical axis, `names` under
-// the places the marks stand at.
+// Axes with a line every `step` from 0 to ten steps; `unit` over the vertical axis, `names`
+// under the places the marks stand at.
 struct Axes {
-    static constexpr int kLeft = 44, kBottom = 186, kStep = 56, kPerTen = 16;
-    static int y(long long v) { return kBottom - static_cast<int>(v * kPerTen / 10); }
+    static constexpr int kLeft = 44, kBottom = 186, kStep = 56, kPerStep = 16;
+    long long step = 10;
+    int y(long long v) const { return kBottom - static_cast<int>(v * kPerStep / step); }
     static int x(qsizetype k) { return kLeft + kStep / 2 + static_cast<int>(k) * kStep; }
-    static QString draw(const QString& unit, const QStringList& names)
+    QString draw(const QString& unit, const QStringList& names) const
     {
         const int right = kLeft + static_cast<int>(names.size()) * kStep;
+        const long long top = 10 * step;
         QString s;
-        for (int v = 10; v <= 100; v += 10) s += svg::line(kLeft, y(v), right, y(v), QStringLiteral("#ddd"));
-        for (int v = 0; v <= 100; v += 10) s += svg::text(kLeft - 6, y(v) + 4, N(v), 11, QStringLiteral("end"));
-        s += svg::line(kLeft, kBottom, right, kBottom) + svg::line(kLeft, kBottom, kLeft, y(100) - 8);
-        s += svg::text(kLeft - 30, y(100) - 14, unit, 11, QStringLiteral("start"));
+        for (long long v = step; v <= top; v += step) s += svg::line(kLeft, y(v), right, y(v), QStringLiteral("#ddd"));
+        for (long long v = 0; v <= top; v += step) s += svg::text(kLeft - 6, y(v) + 4, N(v), 11, QStringLiteral("end"));
+        s += svg::line(kLeft, kBottom, right, kBottom) + svg::line(kLeft, kBottom, kLeft, y(top) - 8);
+        s += svg::text(kLeft - 30, y(top) - 14, unit, 11, QStringLiteral("start"));
         for (qsizetype k = 0; k < names.size(); ++k) s += svg::text(x(k), kBottom + 16, names[k], 12);
         return s;
     }
     static int width(const QStringList& names) { return kLeft + static_cast<int>(names.size()) * kStep + 10; }
     static constexpr int kHeight = kBottom + 24;
 };
+
+// Bars with their values written over them.
+QString bars(const Axes& axes, const QList<long long>& v)
+{
+    QString s;
+    for (qsizetype k = 0; k < v.size(); ++k) {
+        s += svg::rect(Axes::x(k) - 14, axes.y(v[k]), 28, axes.y(0) - axes.y(v[k]), QStringLiteral("#7aa7e0"));
+        s += svg::text(Axes::x(k), axes.y(v[k]) - 4, N(v[k]), 11);
+    }
+    return s;
+}
 
 PaperItemText chartBars(Draw& d)
 {
@@ -52,12 +65,8 @@ PaperItemText chartBars(Draw& d)
     for (qsizetype k = 0; k < 6; ++k)
         if (k != skip && k != skip2) names << all[k];
     const QList<long long> v = values(d, 4, 20, 95);
-    QString chart = svg::open(Axes::width(names), Axes::kHeight) + Axes::draw(QStringLiteral("质量/千克"), names);
-    for (qsizetype k = 0; k < 4; ++k) {
-        chart += svg::rect(Axes::x(k) - 14, Axes::y(v[k]), 28, Axes::y(0) - Axes::y(v[k]), QStringLiteral("#7aa7e0"));
-        chart += svg::text(Axes::x(k), Axes::y(v[k]) - 4, N(v[k]), 11);
-    }
-    chart += svg::close();
+    const Axes axes;
+    const QString chart = svg::open(Axes::width(names), Axes::kHeight) + axes.draw(QStringLiteral("质量/千克"), names) + bars(axes, v) + svg::close();
     const QString shown = QStringLiteral("下面是四个年级收集废纸情况的条形统计图。<br>") + chart + QStringLiteral("<br>");
     qsizetype i = d(0, 3), j = d(0, 2);
     if (j >= i) ++j;
@@ -73,12 +82,13 @@ PaperItemText chartLine(Draw& d)
 {
     const QStringList names = {QStringLiteral("1月"), QStringLiteral("2月"), QStringLiteral("3月"), QStringLiteral("4月"), QStringLiteral("5月"), QStringLiteral("6月")};
     const QList<long long> v = values(d, 6, 20, 95);
-    QString chart = svg::open(Axes::width(names), Axes::kHeight) + Axes::draw(QStringLiteral("销售量/台"), names);
+    const Axes axes;
+    QString chart = svg::open(Axes::width(names), Axes::kHeight) + axes.draw(QStringLiteral("销售量/台"), names);
     QStringList path;
-    for (qsizetype k = 0; k < 6; ++k) path << N(Axes::x(k)) + u',' + N(Axes::y(v[k]));
+    for (qsizetype k = 0; k < 6; ++k) path << N(Axes::x(k)) + u',' + N(axes.y(v[k]));
     chart += QStringLiteral("<polyline points=\"") + path.join(u' ') + QStringLiteral("\" fill=\"none\" stroke=\"#d04040\" stroke-width=\"2\"></polyline>");
     for (qsizetype k = 0; k < 6; ++k)
-        chart += svg::circle(Axes::x(k), Axes::y(v[k]), 3, QStringLiteral("#d04040")) + svg::text(Axes::x(k), Axes::y(v[k]) - 7, N(v[k]), 11);
+        chart += svg::circle(Axes::x(k), axes.y(v[k]), 3, QStringLiteral("#d04040")) + svg::text(Axes::x(k), axes.y(v[k]) - 7, N(v[k]), 11);
     chart += svg::close();
     const QString shown = QStringLiteral("下面是一家商店上半年空调销售量的折线统计图。<br>") + chart + QStringLiteral("<br>");
     switch (d(0, 2)) {
@@ -93,6 +103,27 @@ PaperItemText chartLine(Draw& d)
         return ask(shown + QStringLiteral("销售量最多的月份比最少的月份多卖出多少台？"), N(*std::max_element(v.begin(), v.end()) - *std::min_element(v.begin(), v.end())),
                    QStringLiteral("台"));
     }
+}
+
+// 平均数与条形统计图: a group's skipping in one minute, the mean a whole number.
+PaperItemText chartAverage(Draw& d)
+{
+    const QStringList all = {QStringLiteral("小明"), QStringLiteral("小红"), QStringLiteral("小刚"), QStringLiteral("小丽"), QStringLiteral("小军")};
+    const int n = static_cast<int>(d(4, 5));
+    QList<long long> v;
+    long long mean = 0;
+    // The last child's count makes the sum n times the mean.
+    do {
+        v = values(d, n - 1, 90, 160);
+        mean = 5 * d(22, 28);
+        long long sum = 0;
+        for (long long x : v) sum += x;
+        v << n * mean - sum;
+    } while (v.back() < 90 || v.back() > 180 || v.indexOf(v.back()) != n - 1);
+    const QStringList names = all.mid(0, n);
+    const Axes axes{20};
+    const QString chart = svg::open(Axes::width(names), Axes::kHeight) + axes.draw(QStringLiteral("成绩/下"), names) + bars(axes, v) + svg::close();
+    return ask(QStringLiteral("下面是第一小组同学1分钟跳绳成绩的条形统计图。<br>") + chart + QStringLiteral("<br>他们平均每人1分钟跳多少下？"), N(mean), QStringLiteral("下"));
 }
 
 PaperItemText chartPie(Draw& d)
@@ -152,6 +183,7 @@ PaperItemText ChartItem(Draw& d, PaperItem item)
     case PaperItem::ChartBars: return chartBars(d);
     case PaperItem::ChartLine: return chartLine(d);
     case PaperItem::ChartPie: return chartPie(d);
+    case PaperItem::ChartAverage: return chartAverage(d);
     default: return {};
     }
 }

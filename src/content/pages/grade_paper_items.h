@@ -83,7 +83,6 @@ enum class PaperItem : long {
     TableG1,            // 分类与整理
     TableG2,            // 数据收集整理
     TableTwoRows,       // 复式统计表
-    TableAverage,       // 平均数 from a table
     // Units of grades 4 to 6 asked in words or from a figure drawn in the page.
     Quadrilateral,      // 平行四边形和梯形: a quadrilateral on squared paper named
     Optimising,         // 优化: pancakes on a pan, jobs done while the kettle boils
@@ -103,6 +102,7 @@ enum class PaperItem : long {
     ChartBars,          // 条形统计图
     ChartLine,          // 折线统计图
     ChartPie,           // 扇形统计图
+    ChartAverage,       // 平均数与条形统计图: the mean of a bar chart
 };
 
 // The judgements and choices a paper's section draws: statements and options made of

@@ -182,23 +182,23 @@ const std::vector<GradePaperRecipe>& recipes()
         // divisors, parallelograms and trapezoids, 优化 and bar charts.
         {2013,
          {in(u"大数的认识", topic(u"大数的认识", u"写出下面各数。", bigNumbers, 9682203, 3)), oralItem(I::OralBigTimes, 4), in(u"三位数乘两位数", writtenMul(5002, 3)),
-          filled(u"公顷和平方千米", I::LandUnits, 3), filled(u"角的度量", I::ClockAngle, 1), unit(u"角的度量", I::AngleKinds, 2), compare(5000, 2, u'~'),
+          filled(u"公顷和平方千米", I::LandUnits, 3), unit(u"角的度量", I::AngleKinds, 3), compare(5000, 2, u'~'),
           judge({I::LandUnits, I::ClockAngle, I::OralBigTimes}), choose({I::OralBigTimes}), stories(2013, 3)}},
         {2014,
          {in(u"大数的认识", topic(u"大数的认识", u"写出下面各数。", bigNumbers, 9682204, 1)), oralItem(I::OralTensDivision, 3), oralItem(I::OralBigTimes, 1),
-          in(u"三位数乘两位数", writtenMul(10001, 1)), in(u"除数是两位数的除法", writtenDiv(10005, 1)), in(u"除数是两位数的除法", writtenDiv(10006, 2)),
-          topic(u"计算", u"计算下面各题。", expressions, 9002, 1), filled(u"公顷和平方千米", I::LandUnits, 1), choice(u"平行四边形和梯形", I::Quadrilateral, 2), unit(u"角的度量", I::AngleKinds, 1), chart(u"条形统计图", I::ChartBars, 2),
+          in(u"三位数乘两位数", writtenMul(10001, 2)), in(u"除数是两位数的除法", writtenDiv(10005, 1)), in(u"除数是两位数的除法", writtenDiv(10006, 2)),
+          topic(u"计算", u"计算下面各题。", expressions, 9002, 1), filled(u"公顷和平方千米", I::LandUnits, 1), choice(u"平行四边形和梯形", I::Quadrilateral, 2), unit(u"角的度量", I::AngleKinds, 1), chart(u"条形统计图", I::ChartBars, 1),
           asked(u"优化", I::Optimising, 2), judge({I::OralTensDivision, I::ClockAngle, I::LandUnits}), choose({I::OralTensDivision, I::OralBigTimes}),
           stories(2014, 3)}},
         // 4下: the order of operations and its laws, stacks of cubes seen from three sides, the
         // meaning of decimals; then decimal sums, triangles, averages, moves and 鸡兔同笼.
         {2015,
          {in(u"运算定律", {u"运用运算定律计算", u"用简便方法计算。", K::Laws, 0, 4}), in(u"四则运算", topic(u"四则混合运算", u"计算下面各题。", expressions, 9025, 3)),
-          oralItem(I::OralBigTimes, 2), asked(u"观察物体", I::CubeViews, 2), filled(u"小数的意义和性质", I::DecimalMeaning, 4), judge({I::DecimalMeaning, I::OralBigTimes}),
+          oralItem(I::OralBigTimes, 2), asked(u"观察物体", I::CubeViews, 2), filled(u"小数的意义和性质", I::DecimalMeaning, 5), judge({I::DecimalMeaning, I::OralBigTimes}),
           choose({I::OralBigTimes, I::OralTensDivision}), ownStories(2015, 5, 2015)}},
         {2016,
          {oralItem(I::OralDecimalSum, 3), in(u"小数的加法和减法", decimalSums(2, 2)), topic(u"四则混合运算", u"计算下面各题。", expressions, 9003, 2),
-          filled(u"小数的意义和性质", I::DecimalMeaning, 1), asked(u"三角形", I::TriangleAngle, 2), table(u"平均数", I::TableAverage, 2),
+          filled(u"小数的意义和性质", I::DecimalMeaning, 2), asked(u"三角形", I::TriangleAngle, 2), chart(u"平均数与条形统计图", I::ChartAverage, 1),
           in(u"运算定律", {u"运用运算定律计算", u"用简便方法计算。", K::Laws, 0, 1}), asked(u"观察物体", I::CubeViews, 1), asked(u"图形的运动", I::Translation, 2), asked(u"鸡兔同笼", I::ChickensRabbits, 2), judge({I::OralDecimalSum, I::DecimalMeaning}), choose({I::OralDecimalSum}),
           ownStories(2016, 3, 2015)}},
         // 5上: decimal products and quotients, 数对; then equations, the areas of polygons, 可能性.
@@ -215,8 +215,8 @@ const std::vector<GradePaperRecipe>& recipes()
           filled(u"体积单位", I::VolumeUnits, 4), oralItem(I::OralDecimal, 2), judge({I::FactorsMultiples, I::VolumeUnits}, 3), choose({I::FactorsMultiples}), ownStories(2019, 4, 2019)}},
         {2020,
          {filled(u"最大公因数和最小公倍数", I::GcdLcm, 3), item(u"约分", u"把下面的分数化成最简分数。", I::FractionReduce, 3),
-          item(u"分数化小数", u"把下面的分数化成小数。", I::FractionToDecimal, 2), fractionItems(I::FractionAddSub, 4), asked(u"长方体和正方体", I::Cuboid, 1),
-          choice(u"图形的运动", I::Rotation, 2), chart(u"折线统计图", I::ChartLine, 2), asked(u"找次品", I::FindOdd, 1), judge({I::FactorsMultiples, I::FractionAddSub, I::GcdLcm}), choose({I::FractionAddSub, I::FactorsMultiples}),
+          item(u"分数化小数", u"把下面的分数化成小数。", I::FractionToDecimal, 2), fractionItems(I::FractionAddSub, 4), asked(u"长方体和正方体", I::Cuboid, 2),
+          choice(u"图形的运动", I::Rotation, 2), chart(u"折线统计图", I::ChartLine, 1), asked(u"找次品", I::FindOdd, 1), judge({I::FactorsMultiples, I::FractionAddSub, I::GcdLcm}), choose({I::FractionAddSub, I::FactorsMultiples}),
           ownStories(2020, 3, 2019)}},
         // 6上: fractions times and divided, bearings, ratios; then circles, percentages, pie charts, 数与形.
         {2021,
@@ -225,7 +225,7 @@ const std::vector<GradePaperRecipe>& recipes()
           ownStories(2021, 5, 2021)}},
         {2022,
          {fractionItems(I::FractionTimes, 2), fractionItems(I::FractionDivide, 2), in(u"比", topic(u"比", kFill, ratios, 9872502, 2)),
-          item(u"圆", u"π取3.14，在“答：”后面填上得数。", I::Circle, 3), in(u"百分数（一）", percents(2)), chart(u"扇形统计图", I::ChartPie, 2),
+          item(u"圆", u"π取3.14，在“答：”后面填上得数。", I::Circle, 4), in(u"百分数（一）", percents(2)), chart(u"扇形统计图", I::ChartPie, 1),
           topic(u"四则混合运算", u"计算下面各题。", expressions, 9005, 2), filled(u"数与形", I::NumberShape, 2), judge({I::FractionTimes, I::FractionOf}), choose({I::FractionTimes, I::FractionDivide}),
           ownStories(2022, 4, 2021)}},
         // 6下: negative numbers, 折扣 成数 税率 利率, cylinders and cones, proportions, 鸽巢问题.

@@ -1,5 +1,5 @@
 // The papers' tables: a class's counts, read and asked as the term teaches it, from the
-// first tally of 分类与整理 to the averages of 4下 (the charts are drawn: grade_paper_charts.cpp).
+// first tally of 分类与整理 to the two rows of 复式统计表 (the charts are drawn: grade_paper_charts.cpp).
 #include "pages/grade_paper_item_parts.h"
 
 #include <QList>
@@ -124,24 +124,6 @@ PaperItemText tableTwoRows(Draw& d)
     }
 }
 
-PaperItemText tableAverage(Draw& d)
-{
-    const QStringList names = {QStringLiteral("小明"), QStringLiteral("小红"), QStringLiteral("小刚"), QStringLiteral("小丽"), QStringLiteral("小军")};
-    const int n = static_cast<int>(d(4, 5));
-    QList<long long> v;
-    long long mean = 0;
-    // The last count makes the sum a multiple of the number of children.
-    do {
-        v = counts(d, n - 1, 90, 150);
-        mean = d(100, 140);
-        long long sum = 0;
-        for (long long x : v) sum += x;
-        v << n * mean - sum;
-    } while (v.back() < 90 || v.back() > 160 || std::count(v.begin(), v.end(), v.back()) > 1);
-    const QString shown = table(QStringLiteral("第一小组同学1分钟跳绳的成绩如下表。"), QStringLiteral("姓名"), names.mid(0, n), {{QStringLiteral("成绩/下"), v}});
-    return ask(shown + QStringLiteral("他们平均每人1分钟跳多少下？"), N(mean), QStringLiteral("下"));
-}
-
 } // namespace
 
 PaperItemText TableItem(Draw& d, PaperItem item)
@@ -150,7 +132,6 @@ PaperItemText TableItem(Draw& d, PaperItem item)
     case PaperItem::TableG1: return tableG1(d);
     case PaperItem::TableG2: return tableG2(d);
     case PaperItem::TableTwoRows: return tableTwoRows(d);
-    case PaperItem::TableAverage: return tableAverage(d);
     default: return {};
     }
 }

@@ -74,10 +74,11 @@ PaperItemText optimising(Draw& d)
                N(wash + fillUp + boil + brew), QStringLiteral("分钟"));
 }
 
-// 角的度量: the kinds of angles, a straight angle split in two, right angles put together.
+// 角的度量: the kinds of angles, a straight angle split in two, right angles put together,
+// the hands of a clock.
 PaperItemText angleKinds(Draw& d)
 {
-    switch (d(0, 2)) {
+    switch (d(0, 3)) {
     case 0: {
         const long long a = d(0, 4) == 0 ? 90 : 5 * d(1, 35);
         return chosen(N(a) + QStringLiteral("°的角是（ ）"), {QStringLiteral("锐角"), QStringLiteral("直角"), QStringLiteral("钝角")},
@@ -87,10 +88,11 @@ PaperItemText angleKinds(Draw& d)
         const long long a = 5 * d(2, 34);
         return fill(QStringLiteral("∠1和∠2合起来是一个平角，∠1=") + N(a) + QStringLiteral("°，∠2="), N(180 - a), QStringLiteral("°"));
     }
-    default: {
+    case 2: {
         const long long k = d(2, 4);
         return fill(N(k) + QStringLiteral("个直角合起来是"), N(90 * k), QStringLiteral("°"));
     }
+    default: return UpperItem(d, PaperItem::ClockAngle);
     }
 }
 
@@ -357,7 +359,7 @@ PaperItemText bearing(Draw& d)
     const int right = static_cast<int>(d(0, 2));
     QStringList options;
     for (int k = 0, other = 0; k < 3; ++k) options << named(k == right ? back : other++ == 0 ? same : half);
-    return chosen(QStringLiteral("学校在小明家") + named(way) + QStringLiteral("方向") + N(metres) + QStringLiteral("米处，小明家在学校（ ）方向")
+    return chosen(QStringLiteral("学校在小明家") + named(way) + QStringLiteral("方向") + N(metres) + QStringLiteral("米处，小明家在学校的（ ）方向")
                            + N(metres) + QStringLiteral("米处"),
                        options, right);
 }
