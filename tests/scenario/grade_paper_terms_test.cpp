@@ -1097,7 +1097,6 @@ private slots:
                     shared += both.empty() ? 0 : 1;
                 }
             const int bound = code >= 2015 ? 20 : 30;
-            if (code >= 2021) continue; // stories still to come
             if (shared * 100 >= pairs * bound) often << QStringLiteral("paper %1: %2 of %3 pairs share a story").arg(code).arg(shared).arg(pairs);
         }
         QVERIFY2(often.isEmpty(), qPrintable(often.join(u'\n')));

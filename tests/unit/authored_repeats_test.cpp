@@ -2,10 +2,12 @@
 // word-problem sets, the fun problems, the yearly papers, the judgement sets, the lessons
 // and question banks of the practice pages, the reading matter, the book of methods, the
 // stories, the 应用题 templates, the teasers and the brain-gym stories. Not word for word,
-// not the same wording with other numbers, not the same numbers reworded. A game's text
+// not the same wording with other numbers, not the same numbers reworded (in figures or
+// in words), not the same puzzle without numbers told again. A game's text
 // agrees with its levels.
 #include "pages/builtin_texts/brain_gym_stories.h"
 #include "pages/puzzle_texts.h"
+#include "topics/chinese_numerals.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,6 +32,7 @@ QString plain(QString html)
 
 struct Problem {
     QString where, text;
+    QString drawn; // a template's line as written, its drawn numbers' ranges in it
 };
 
 // A question page's problem: the paragraphs under its heading up to its fields, its hint
@@ -134,20 +137,52 @@ std::vector<Problem> authoredProblems()
     for (const QString& grade : {QStringLiteral("一年级应用题.txt"), QStringLiteral("二年级应用题.txt"), QStringLiteral("三年级应用题.txt")}) {
         const QStringList lines = source(grade).split(u'\n');
         for (int i = 0; i < lines.size(); ++i)
-            if (lines[i].contains(QStringLiteral("(z="))) out.push_back({QStringLiteral("%1:%2").arg(grade).arg(i + 1), templateProblem(lines[i])});
+            if (lines[i].contains(QStringLiteral("(z=")))
+                out.push_back({QStringLiteral("%1:%2").arg(grade).arg(i + 1), templateProblem(lines[i]), lines[i]});
     }
     // The term papers' own stories, each behind the years of the terms that draw it.
     static const QRegularExpression years(QStringLiteral("^\\d{4}-\\d{4}\\s+"));
     const QStringList paperLines = source(QStringLiteral("试卷应用题.txt")).split(u'\n');
     for (int i = 0; i < paperLines.size(); ++i)
         if (paperLines[i].contains(QStringLiteral("(z=")))
-            out.push_back({QStringLiteral("试卷应用题.txt:%1").arg(i + 1), templateProblem(QString(paperLines[i]).remove(years))});
+            out.push_back({QStringLiteral("试卷应用题.txt:%1").arg(i + 1), templateProblem(QString(paperLines[i]).remove(years)),
+                           QString(paperLines[i]).remove(years)});
     // The teasers and the brain-gym stories held by the program.
     static const QRegularExpression timeLimit(QStringLiteral("你能在\\d+分钟的时间里想出答案吗？"));
     for (long code = 11; code <= 78; ++code) out.push_back({QStringLiteral("teaser %1").arg(code), PuzzleText(code).remove(timeLimit)});
     static const QRegularExpression story(QStringLiteral("【([^】]*)】(.*?)\\n答案="), QRegularExpression::DotMatchesEverythingOption);
     addMatches(out, QStringLiteral("brain gym"), BrainGymStoriesSource(), story);
     return out;
+}
+
+// Numbers written in Chinese read as numbers (一百二十 is 120, 两级 is 2级), so that a
+// problem told once in figures and once in words is seen as one. A lone numeral counts
+// only before a measure word: 一级 is 1级, 一共 stays.
+QString withFigures(const QString& t)
+{
+    static const QHash<QString, long long> numbers = [] {
+        QHash<QString, long long> h;
+        for (long long n = 1; n <= 10000; ++n) {
+            h.insert(ChineseNumeralShort(n), n);
+            h.insert(ChineseReading(n), n);
+        }
+        return h;
+    }();
+    static const QRegularExpression run(QStringLiteral("[零一二两三四五六七八九十百千万]+"));
+    static const QString measures = QStringLiteral("个只人级天本元米克吨岁条张块辆棵朵支根次步位名头匹盒箱袋瓶杯层楼页道组排颗间份倍枝粒堆把双盏");
+    QString out;
+    qsizetype at = 0;
+    for (auto it = run.globalMatch(t); it.hasNext();) {
+        const auto m = it.next();
+        const QString numeral = QString(m.captured()).replace(u'两', u'二');
+        const qsizetype end = m.capturedEnd();
+        const bool measured = end < t.size() && measures.contains(t[end]);
+        const auto n = numbers.constFind(numeral);
+        out += t.mid(at, m.capturedStart() - at);
+        out += n != numbers.cend() && (numeral.size() >= 2 || measured) ? QString::number(*n) : m.captured();
+        at = end;
+    }
+    return out + t.mid(at);
 }
 
 // The problem as compared: its topic label ("余数问题："), its notes on how to fill in and
@@ -217,19 +252,27 @@ bool among(QStringList a, QStringList b)
     return true;
 }
 
-// A problem made ready for comparing: normalised, with its numbers masked and listed.
+// A problem made ready for comparing: normalised, with its numbers masked and listed;
+// and again with its numbers in words read as figures.
 struct Compared {
-    QString text;
-    std::vector<quint32> pairs, maskedPairs;
-    QStringList numbers;
+    QString text, spoken;
+    std::vector<quint32> pairs, maskedPairs, spokenPairs, spokenMaskedPairs;
+    QStringList numbers, spokenNumbers;
     bool words = false;
     explicit Compared(const QString& problem)
-        : text(normalised(problem)), pairs(pairsOf(text)), maskedPairs(pairsOf(masked(text))), numbers(numbersOf(text)),
+        : text(normalised(problem)), spoken(withFigures(text)), pairs(pairsOf(text)), maskedPairs(pairsOf(masked(text))),
+          spokenPairs(pairsOf(spoken)), spokenMaskedPairs(pairsOf(masked(spoken))), numbers(numbersOf(text)), spokenNumbers(numbersOf(spoken)),
           words(chineseCharacters(text) >= 10)
     {
         numbers.sort();
+        spokenNumbers.sort();
     }
 };
+
+// How alike two puzzles without numbers must be to be one.
+constexpr double kPuzzleAlike = 0.7;
+// How alike two problems with the same numbers, some in words, must be to be one.
+constexpr double kSpokenAlike = 0.7;
 
 // Why two problems are one, or "" when they are two. Within one page a worked example
 // and its exercises may share their wording; never their numbers.
@@ -242,6 +285,17 @@ QString repeatOf(const Compared& x, const Compared& y, bool samePage = false)
     const QStringList& fewer = x.numbers.size() <= y.numbers.size() ? x.numbers : y.numbers;
     if (telling(fewer) && among(x.numbers, y.numbers) && alike >= 0.3) return QStringLiteral("the same numbers reworded");
     if (!x.numbers.isEmpty() && x.numbers == y.numbers && alike >= 0.5) return QStringLiteral("the same numbers reworded");
+    // A puzzle of reasoning holds no numbers: its wording alone tells it.
+    const bool drawn = x.text.contains(u'#') || y.text.contains(u'#');
+    if (x.numbers.isEmpty() && y.numbers.isEmpty() && !drawn && alike >= kPuzzleAlike) return QStringLiteral("the same puzzle");
+    // Told again with its numbers in words (十级台阶, 两级).
+    if (x.spoken == x.text && y.spoken == y.text) return QString();
+    if (!samePage && similarity(x.spokenMaskedPairs, y.spokenMaskedPairs) >= 0.9) return QStringLiteral("the same wording, numbers in words");
+    const double spokenAlike = similarity(x.spokenPairs, y.spokenPairs);
+    const QStringList& fewerSpoken = x.spokenNumbers.size() <= y.spokenNumbers.size() ? x.spokenNumbers : y.spokenNumbers;
+    if (spokenAlike >= kSpokenAlike
+        && ((!x.spokenNumbers.isEmpty() && x.spokenNumbers == y.spokenNumbers) || (telling(fewerSpoken) && among(x.spokenNumbers, y.spokenNumbers))))
+        return QStringLiteral("the same numbers, in words");
     return QString();
 }
 QString repeatOf(const QString& a, const QString& b) { return repeatOf(Compared(a), Compared(b)); }
@@ -290,6 +344,15 @@ private slots:
         QTest::newRow("a blank for the question") << "两个质数的和是25，这两个质数的积是多少？" << "两个质数的和是25，它们的积是（ ）。" << true;
         QTest::newRow("one number, another question") << "两个质数的和是25，这两个质数的积是多少？" << "25的约数一共有多少个？" << false;
         QTest::newRow("another calculation") << "计算：1999 × 2000 - 1998 × 2001" << "计算：1992 × 1991 - 1991 × 1990" << false;
+        QTest::newRow("a puzzle reworded") << "甲、乙、丙、丁四人中有一人打碎了花瓶。甲说：“是乙打碎的。”乙说：“是丁打碎的。”丙说：“不是我打碎的。”丁说：“乙在说谎。”四人中只有一人说了真话，花瓶是谁打碎的？"
+                                           << "甲、乙、丙、丁四人中有一人打碎了教室的玻璃。甲说：“是乙打碎的。”乙说：“是丁打碎的。”丙说：“不是我打碎的。”丁说：“乙在说谎。”四人中只有一人说了真话。打碎玻璃的是（ ）。"
+                                           << true;
+        QTest::newRow("another puzzle") << "甲、乙、丙、丁四人中有一人打碎了花瓶。甲说：“是乙打碎的。”乙说：“是丁打碎的。”丙说：“不是我打碎的。”丁说：“乙在说谎。”四人中只有一人说了真话，花瓶是谁打碎的？"
+                                        << "甲、乙、丙、丁四人的身高各不相同。甲比乙高，丙比丁矮，乙比丁高。四人中最高的是谁？" << false;
+        QTest::newRow("numbers in words") << "某人沿楼梯上楼，从一楼走到三楼用了6分钟。照这样的速度，他从一楼走到六楼要用几分钟？"
+                                          << "小红家住6楼。她从1楼走到3楼用了6分钟，照这样走，从1楼走到6楼要用几分钟？" << true;
+        QTest::newRow("the same wording, numbers in words") << "五个数的平均数是18，去掉其中一个数后，剩下四个数的平均数是16，去掉的数是多少？"
+                                                            << "5个数的平均数是20，去掉其中一个数以后，剩下4个数的平均数是18。去掉的数是多少？" << true;
         QTest::newRow("another problem") << "计数：从学校到公园有3条路，从公园到动物园有4条路。从学校经过公园到动物园，一共有多少种不同的走法？"
                                          << "鸡兔同笼：停车场上有小汽车和三轮摩托车共24辆，一共有86个轮子。小汽车有几辆？" << false;
     }
