@@ -978,6 +978,12 @@ private slots:
                     if (r.topic == QStringLiteral("解决问题")) {
                         QVERIFY2(p.instruction.contains(QStringLiteral("答：")), qPrintable(what));
                         fractionStories += p.tag.contains(u'/') ? 1 : 0;
+                        // The unit after the field is the one asked, whole: 公顷, not 公; none after 占全班的多少？
+                        const QString asked = p.before.mid(p.before.lastIndexOf(QStringLiteral("多少")) + 2);
+                        static const QRegularExpression longUnit(QStringLiteral("^(平方|立方)?(厘米|分米|千米|毫米)|^平方米|^立方米|^万?千瓦时|^万元|^公顷|^千克|^分钟|^小时|^毫升"));
+                        const auto whole = longUnit.match(asked);
+                        if (asked.startsWith(QStringLiteral("？"))) QVERIFY2(p.after.isEmpty(), qPrintable(what + QStringLiteral(" (a unit after a bare number)")));
+                        else if (whole.hasMatch()) QVERIFY2(p.after == whole.captured(), qPrintable(what + QStringLiteral(" (unit cut short)")));
                     }
                     // A story asked in 万元 is answered in 万元: a place of a number is no unit.
                     static const QStringList kPlaces = {QStringLiteral("十"), QStringLiteral("百"), QStringLiteral("千"), QStringLiteral("万"), QStringLiteral("亿")};

@@ -252,17 +252,57 @@ bool among(QStringList a, QStringList b)
     return true;
 }
 
+// What a template can put in each number's place, in the order of its text: a drawn
+// range, any number (a multiple of another, or digits written after the draw) or a fixed
+// number.
+struct Slot {
+    double low = 0, high = -1; // high < low: any number
+    bool fits(double v) const { return high < low || (v >= low && v <= high); }
+};
+
+std::vector<Slot> slotsOf(const QString& line)
+{
+    static const QRegularExpression part(QStringLiteral("\\(([xyl])=([^)]*)\\)|\\d+(?:\\.\\d+)?"));
+    static const QRegularExpression range(QStringLiteral("^(\\d+)[_#](\\d+)$"));
+    std::vector<Slot> out;
+    const QString head = withFigures(line.left(line.indexOf(QStringLiteral("(z="))));
+    qsizetype lastEnd = -1;
+    for (auto it = part.globalMatch(head); it.hasNext();) {
+        const auto m = it.next();
+        if (m.captured(1).isEmpty()) {
+            // Digits right after a draw belong to it: "(x=2_9)0" is 20 to 90.
+            if (m.capturedStart() == lastEnd && !out.empty()) out.back() = Slot{};
+            else out.push_back({m.captured().toDouble(), m.captured().toDouble()});
+        } else {
+            const auto r = range.match(m.captured(2));
+            out.push_back(r.hasMatch() ? Slot{r.captured(1).toDouble(), r.captured(2).toDouble()} : Slot{});
+        }
+        lastEnd = m.capturedEnd();
+    }
+    return out;
+}
+
+// Can the template draw exactly these numbers, in this order?
+bool draws(const std::vector<Slot>& places, const QStringList& numbers)
+{
+    if (places.empty() || static_cast<size_t>(numbers.size()) != places.size()) return false;
+    for (size_t k = 0; k < places.size(); ++k)
+        if (!places[k].fits(numbers[static_cast<qsizetype>(k)].toDouble())) return false;
+    return true;
+}
+
 // A problem made ready for comparing: normalised, with its numbers masked and listed;
 // and again with its numbers in words read as figures.
 struct Compared {
     QString text, spoken;
     std::vector<quint32> pairs, maskedPairs, spokenPairs, spokenMaskedPairs;
-    QStringList numbers, spokenNumbers;
+    QStringList numbers, spokenNumbers, inOrder;
+    std::vector<Slot> places; // a template's
     bool words = false;
-    explicit Compared(const QString& problem)
+    explicit Compared(const QString& problem, const QString& drawn = QString())
         : text(normalised(problem)), spoken(withFigures(text)), pairs(pairsOf(text)), maskedPairs(pairsOf(masked(text))),
           spokenPairs(pairsOf(spoken)), spokenMaskedPairs(pairsOf(masked(spoken))), numbers(numbersOf(text)), spokenNumbers(numbersOf(spoken)),
-          words(chineseCharacters(text) >= 10)
+          inOrder(spokenNumbers), places(drawn.isEmpty() ? std::vector<Slot>{} : slotsOf(drawn)), words(chineseCharacters(text) >= 10)
     {
         numbers.sort();
         spokenNumbers.sort();
@@ -273,6 +313,8 @@ struct Compared {
 constexpr double kPuzzleAlike = 0.7;
 // How alike two problems with the same numbers, some in words, must be to be one.
 constexpr double kSpokenAlike = 0.7;
+// How alike a template and a problem whose numbers it can draw must be to be one.
+constexpr double kDrawnAlike = 0.7;
 
 // Why two problems are one, or "" when they are two. Within one page a worked example
 // and its exercises may share their wording; never their numbers.
@@ -288,6 +330,10 @@ QString repeatOf(const Compared& x, const Compared& y, bool samePage = false)
     // A puzzle of reasoning holds no numbers: its wording alone tells it.
     const bool drawn = x.text.contains(u'#') || y.text.contains(u'#');
     if (x.numbers.isEmpty() && y.numbers.isEmpty() && !drawn && alike >= kPuzzleAlike) return QStringLiteral("the same puzzle");
+    // A template that can draw a told problem's very numbers tells it again.
+    const bool xDraws = !x.places.empty() && y.places.empty() && draws(x.places, y.inOrder);
+    const bool yDraws = !y.places.empty() && x.places.empty() && draws(y.places, x.inOrder);
+    if ((xDraws || yDraws) && similarity(x.spokenMaskedPairs, y.spokenMaskedPairs) >= kDrawnAlike) return QStringLiteral("a template that draws its numbers");
     // Told again with its numbers in words (十级台阶, 两级).
     if (x.spoken == x.text && y.spoken == y.text) return QString();
     if (!samePage && similarity(x.spokenMaskedPairs, y.spokenMaskedPairs) >= 0.9) return QStringLiteral("the same wording, numbers in words");
@@ -364,6 +410,15 @@ private slots:
         QCOMPARE(!repeatOf(a, b).isEmpty(), repeat);
     }
 
+    // A template is one with a told problem when its ranges can draw that problem's numbers.
+    void templatesDrawingAToldProblem()
+    {
+        const QString line = QStringLiteral("一块长方形稻田长(x=25_45)米，宽(y=12_20)米，这块稻田的面积是(z=x*y)平方米？");
+        const Compared drawn(templateProblem(line), line);
+        QVERIFY(!repeatOf(drawn, Compared(QStringLiteral("一块长方形菜地长25米，宽16米，这块菜地的面积是多少平方米？"))).isEmpty());
+        QVERIFY(repeatOf(drawn, Compared(QStringLiteral("一块长方形菜地长50米，宽16米，这块菜地的面积是多少平方米？"))).isEmpty());
+    }
+
     void noAuthoredProblemRepeats()
     {
         const std::vector<Problem> all = authoredProblems();
@@ -372,7 +427,7 @@ private slots:
         std::vector<Compared> compared;
         for (const Problem& p : all) {
             QVERIFY2(!p.text.isEmpty(), qPrintable(p.where));
-            compared.emplace_back(p.text);
+            compared.emplace_back(p.text, p.drawn);
         }
         for (size_t i = 0; i < all.size(); ++i) {
             for (size_t j = i + 1; j < all.size(); ++j) {

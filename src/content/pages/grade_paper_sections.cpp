@@ -433,8 +433,11 @@ bool answerFits(WordProblem& p)
 QString askedUnit(const QString& text, const QString& unit)
 {
     static const char16_t* const kLong[] = {u"平方厘米", u"平方分米", u"平方千米", u"平方米", u"立方厘米", u"立方分米", u"立方米",
-                                            u"厘米", u"分米", u"毫米", u"千米", u"千克", u"分钟", u"小时", u"毫升", u"万元"};
+                                            u"万千瓦时", u"千瓦时", u"万元", u"公顷",
+                                            u"厘米", u"分米", u"毫米", u"千米", u"千克", u"分钟", u"小时", u"毫升"};
     const QString after = text.mid(text.lastIndexOf(QStringLiteral("多少")) + 2);
+    // A question that ends at its 多少 (占全班人数的多少？) asks a bare number.
+    if (after.startsWith(QChar(0xFF1F))) return QString();
     for (const char16_t* u : kLong)
         if (after.startsWith(QString::fromUtf16(u))) return QString::fromUtf16(u);
     return unit;
