@@ -262,7 +262,8 @@ QString leadingWord(const QString& text)
 struct FieldSurroundings {
     const dom::Node* field = nullptr;
     QString top;         // before the page's first field
-    QString instruction; // since the last heading, up to the section's first field
+    QString instruction; // since the last heading, up to the line of the section's first field
+    qsizetype lineStart = 0; // where the instruction's last line begins
     QString question;    // since the last heading or answer field before this one
     QString after;       // right behind the field, up to the next line, field or block end
     QString rest;        // the rest of the field's line behind the next field
@@ -323,20 +324,29 @@ void walk(const dom::Node& n, FieldSurroundings& s)
         return;
     }
     if (name == QLatin1String("br")) {
+        if (!s.pageAnswered) s.top += QLatin1Char('\n');
+        if (!s.sectionAnswered) s.lineStart = (s.instruction += QLatin1Char('\n')).size();
         s.question += QLatin1Char('\n');
         s.behindOther = false;
         return;
     }
     if (isAnswerField(n)) {
+        // The first problem's own line is no instruction to the section.
+        if (!s.sectionAnswered) s.instruction.truncate(s.lineStart);
         s.question.clear();
         s.pageAnswered = true;
         s.sectionAnswered = true;
         s.behindOther = true;
         return;
     }
-    if (isBlock(name)) s.behindOther = false;
+    if (isBlock(name)) {
+        s.behindOther = false;
+        if (!s.pageAnswered) s.top += QLatin1Char('\n');
+        if (!s.sectionAnswered) s.lineStart = s.instruction.size();
+    }
     if (!s.found && isHeading(name)) {
         s.instruction.clear();
+        s.lineStart = 0;
         s.question.clear();
         s.sectionAnswered = false;
     }

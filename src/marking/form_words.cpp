@@ -81,7 +81,7 @@ FormWords ReadFormWords(const QString& text)
 
 QString AnswerSentences(const QString& text)
 {
-    static const QRegularExpression sentence(QStringLiteral("[^。；！!;\\n]*答案[^。；！!;\\n]*"));
+    static const QRegularExpression sentence(QStringLiteral("[^。；！!;？?\\n]*答案[^。；！!;？?\\n]*"));
     QString out;
     for (auto it = sentence.globalMatch(text); it.hasNext();) out += it.next().captured() + QStringLiteral("。");
     return out;

@@ -326,6 +326,8 @@ private slots:
         QTest::newRow("paper's words: 40/18") << "20/9" << kPaperSimplest << "40/18" << simplest;
         QTest::newRow("paper's words: 20/9") << "20/9" << kPaperSimplest << "20/9" << right;
         QTest::newRow("paper says nothing: 40/18") << "20/9" << kPaperSaysNothing << "40/18" << right;
+        QTest::newRow("the first question's words, not the section's: 6/4") << "3/2" << "<p>1. 把3/4化成小数是多少？<input name=x></p><p>2. 还剩几袋？[]</p>"
+                                                         << "6/4" << right;
         QTest::newRow("lesson text above: 105") << "105" << kLessonAbove << "105" << right;
         QTest::newRow("lesson text above: 210/2") << "105" << kLessonAbove << "210/2" << form;
         // A fraction for a decimal: only where the page asks for fractions, on every kind.
