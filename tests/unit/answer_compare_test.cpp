@@ -11,13 +11,18 @@ using marking::Verdict;
 
 namespace {
 
-// The page with "[]" standing for the answer field; the rule is read from around it.
-Verdict judge(const QString& expected, const QString& page, const QString& typed)
+// The rule of the field that "[]" stands for on the page, read from around it.
+marking::AnswerRule ruleOn(const QString& page)
 {
     QString html = page.isEmpty() ? QStringLiteral("[]") : page;
     html.replace(QStringLiteral("[]"), QStringLiteral("<input type=text name=answer1 size=7>"));
     const std::unique_ptr<dom::Document> doc = dom::Document::parse(QStringLiteral("<body>") + html + QStringLiteral("</body>"));
-    return marking::CompareAnswer(expected, typed, marking::RuleOfField(doc->first(QStringLiteral("answer1"))));
+    return marking::RuleOfField(doc->first(QStringLiteral("answer1")));
+}
+
+Verdict judge(const QString& expected, const QString& page, const QString& typed)
+{
+    return marking::CompareAnswer(expected, typed, ruleOn(page));
 }
 
 const QString kSimplest = QStringLiteral("结果要化成最简分数<br><br>第1题：1/4+1/4=[]<br><br>");
@@ -404,10 +409,7 @@ private slots:
         QFETCH(QString, page);
         QFETCH(QString, typed);
         QFETCH(QString, mark);
-        QString html = page;
-        html.replace(QStringLiteral("[]"), QStringLiteral("<input type=text name=answer1 size=7>"));
-        const auto doc = dom::Document::parse(QStringLiteral("<body>") + html + QStringLiteral("</body>"));
-        const marking::AnswerRule rule = marking::RuleOfField(doc->first(QStringLiteral("answer1")));
+        const marking::AnswerRule rule = ruleOn(page);
         QCOMPARE(marking::WrongMark(marking::CompareAnswer(expected, typed, rule), expected, typed, rule), mark);
     }
 
