@@ -438,6 +438,13 @@ QString WrongMark(Verdict verdict, const QString& expected, const QString& typed
     return (simplify ? QStringLiteral("(×，要化成最简分数：") : QStringLiteral("(×，正确答案：")) + close;
 }
 
+QString WrongMarkOfField(const dom::Node* field, Verdict verdict, const QString& expected, const QString& typed, answer::Forms forms)
+{
+    AnswerRule rule = verdict == Verdict::WrongForm ? RuleOfField(field) : AnswerRule();
+    rule.forms = forms;
+    return WrongMark(verdict, expected, typed, rule);
+}
+
 AnswerRule RuleOfField(const dom::Node* field)
 {
     AnswerRule rule;

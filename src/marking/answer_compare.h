@@ -54,6 +54,8 @@ Verdict JudgeField(const dom::Node* field, const QString& expected, const QStrin
 // given), and where the value is right in a form not taken, the form asked: "(×，要填小数：E)",
 // "(×，要保留2位小数：E)", "(×，小数末尾不写0：E)".
 QString WrongMark(Verdict verdict, const QString& expected, const QString& typed = QString(), const AnswerRule& rule = {});
+// The same behind a field, the form asked read from the page around it.
+QString WrongMarkOfField(const dom::Node* field, Verdict verdict, const QString& expected, const QString& typed, answer::Forms forms = {});
 
 // The rule of a field, read from the page around it. The page's words bind every field
 // they speak of: the sentences of the page about its answers before its first field (all
