@@ -20,7 +20,13 @@ some are far more common than others. Then:
   the start page right after 1,000 rankings sent and dropped from 16 addresses (five times);
   uploads/s from 50 clients alone and while 50 clients read rankings;
   a class of 30 behind one address within 10 s, a fast child (10 sums in 2 s), a flood's
-      refusal with its reason.
+      refusal with its reason; each refusal of a name with its cause; a HEAD and a retry;
+  1,000 uploads sent at the same moment from 1,000 computers;
+  the memory of the server while 100,000 distinct ranking and child addresses are asked for;
+  the -wal log deleted, then the server killed: every acknowledged upload still in the file;
+  the file damaged: uploads refused with the reason.
+After the sizes, the memory of the program's own site (its module, as the program opens it,
+in build/bench/own_site_host) under the same 100,000 addresses.
 
 --only TEXT measures only the pages alone and made anew whose label holds TEXT (e.g. "child"),
 beside the static page, and skips the rest.
@@ -37,6 +43,7 @@ import json
 import os
 import random
 import re
+import resource
 import socket
 import sqlite3
 import statistics
@@ -46,6 +53,10 @@ import tempfile
 import threading
 import time
 import urllib.parse
+
+# A thousand computers at once need a thousand sockets.
+_, files_hard = resource.getrlimit(resource.RLIMIT_NOFILE)
+resource.setrlimit(resource.RLIMIT_NOFILE, (min(files_hard, 65536), files_hard))
 
 args = sys.argv[1:]
 as_rows = "--rows" in args
@@ -340,6 +351,134 @@ def upload_rate(port, group, clients, each, stamp):
     return clients * each / seconds, latencies[int(len(latencies) * 0.99)] * 1000, sum(s != 200 for s in statuses)
 
 
+def rss_mb(pid):
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1]) / 1024
+    return 0.0
+
+
+def distinct_addresses(count, stamp):
+    """count addresses no one asked before: made-up places, page numbers of a real filter, names."""
+    out = []
+    for i in range(count):
+        out.append((f"/tavrnall.asp?location=x{stamp}{i}", f"/tavrnall.asp?location={q('北京')}&page={i + 2}",
+                    f"/tavrnn.asp?name={q(f'无名{stamp}{i}')}")[i % 3])
+    return out
+
+
+def memory_under(port, pid, targets, group):
+    """The process's memory (MB) before, at its highest while 50 clients ask for targets, and 5 s after; seconds; failures."""
+    start = rss_mb(pid)
+    peak = [start]
+    done = threading.Event()
+
+    def watch():
+        while not done.is_set():
+            peak[0] = max(peak[0], rss_mb(pid))
+            time.sleep(0.1)
+
+    watcher = threading.Thread(target=watch, daemon=True)
+    watcher.start()
+    statuses = []
+
+    async def client(c, mine):
+        reader, writer = await asyncio.open_connection("127.0.0.1", port, local_addr=(address(group, c), 0))
+        try:
+            for target in mine:
+                writer.write(f"GET {target} HTTP/1.1\r\nHost: b\r\n\r\n".encode())
+                status, _ = await asyncio.wait_for(read_answer(reader), 30)
+                statuses.append(status)
+        finally:
+            writer.close()
+
+    async def run():
+        await asyncio.gather(*(client(c, targets[c::50]) for c in range(50)))
+
+    started = time.monotonic()
+    asyncio.run(run())
+    seconds = time.monotonic() - started
+    time.sleep(5)
+    done.set()
+    watcher.join()
+    return start, peak[0], rss_mb(pid), seconds, sum(s != 200 for s in statuses)
+
+
+# The bound the memory rows hold to: the kept ranking pages (64 MB) and children's pages
+# (64 MB), with room for the file's own caches.
+MEMORY_GROWTH_MB = 256
+
+
+def memory_row(label, figures):
+    start, peak, after, seconds, failed = figures
+    row(label, f"highest <= start + {MEMORY_GROWTH_MB} MB, given back",
+        f"{start:.0f} MB at start, {peak:.0f} MB at most, {after:.0f} MB 5 s after; {seconds:.0f} s, {failed} not 200",
+        peak - start <= MEMORY_GROWTH_MB and after <= peak and failed == 0)
+
+
+def burst(port, group, count, stamp):
+    """count computers each send one upload at the same moment: statuses."""
+    statuses = []
+
+    async def run():
+        conns = []
+        for c in range(count):
+            try:
+                conns.append(await asyncio.open_connection("127.0.0.1", port, local_addr=(address(group, c), 0)))
+            except OSError:
+                statuses.append(0)
+        for c, (_, writer) in enumerate(conns):
+            writer.write(f"GET {upload_target(ALL_KINDS[c % len(ALL_KINDS)], f'课间{stamp}-{c}', 60 + c % 50)} HTTP/1.1\r\nHost: b\r\n\r\n".encode())
+
+        async def answer(reader, writer):
+            try:
+                statuses.append((await asyncio.wait_for(read_answer(reader), 60))[0])
+            except (asyncio.TimeoutError, asyncio.IncompleteReadError, ConnectionError):
+                statuses.append(0)
+            finally:
+                writer.close()
+
+        await asyncio.gather(*(answer(r, w) for r, w in conns))
+
+    started = time.monotonic()
+    asyncio.run(run())
+    return statuses, time.monotonic() - started
+
+
+def head(port, target, source):
+    """A HEAD request: its status."""
+    with socket.create_connection(("127.0.0.1", port), timeout=30, source_address=(source, 0)) as s:
+        s.sendall(f"HEAD {target} HTTP/1.1\r\nHost: bench\r\nConnection: close\r\n\r\n".encode())
+        data = b""
+        while b"\r\n\r\n" not in data and (chunk := s.recv(1 << 16)):
+            data += chunk
+    return int(data[9:12]) if len(data) >= 12 else 0
+
+
+def stored_as(db, name):
+    con = sqlite3.connect(f"file:{db}?mode=ro", uri=True)
+    try:
+        return con.execute("SELECT COUNT(*) FROM uploads WHERE name = ?", (name,)).fetchone()[0]
+    finally:
+        con.close()
+
+
+def reason(body):
+    m = re.search(r'<p id="reason">([^<]*)</p>', body.decode("utf-8", "replace"))
+    return m.group(1) if m else ""
+
+
+def wait_for_log(path, text, seconds):
+    until = time.monotonic() + seconds
+    while time.monotonic() < until:
+        with open(path, encoding="utf-8", errors="replace") as f:
+            if text in f.read():
+                return True
+        time.sleep(0.2)
+    return False
+
+
 results = []
 
 
@@ -487,8 +626,83 @@ for count in sizes:
     bogus, status, body = fetch(port, upload_target("加法/10以内加法【11题】", f"数{count}", 60), "127.93.0.1")
     row(f"[{n}] a problem count the program cannot send", "refused, with its reason", f"status {status}",
         status == 400 and "练习的名称不对" in body.decode("utf-8", "replace"))
-    server.stop()
+
+    # Each refusal of a name names its cause; 32 characters are 32 whatever UTF-16 makes of them.
+    for i, (label, name, expected) in enumerate((
+            ("a name of 300 characters", "字" * 300, "姓名太长了"),
+            ("a name of 3 characters with a tab", "小\t明", "看不见的字符"),
+            ("a name of 17 emoji", "\U0001F600" * 17, None))):
+        _, status, body = fetch(port, upload_target("加法/10以内加法【10题】", name + str(count), 60), address(94, i))
+        ok = status == 200 if expected is None else expected in reason(body)
+        row(f"[{n}] {label}", "stored" if expected is None else "refused, naming the name", f"status {status}, {reason(body) or 'stored'}", ok)
+    _, status, _ = fetch(port, upload_target("加法/10以内加法【10题】", "字" * 2000, 60), address(94, 9))
+    row(f"[{n}] a name of 2,000 characters", "414 (the upload window names the name)", f"status {status}", status == 414)
+    # A HEAD stores nothing; a retry of the same upload is stored once.
+    target = upload_target("加法/10以内加法【10题】", f"再{count}", 61)
+    status = head(port, target, address(94, 10))
+    row(f"[{n}] a HEAD of an upload", "nothing stored", f"status {status}, {stored_as(db, f'再{count}')} stored",
+        stored_as(db, f"再{count}") == 0)
+    statuses = [fetch(port, target, address(94, 11))[1] for _ in range(2)]
+    row(f"[{n}] the same upload sent twice (a retry)", "both answered stored, stored once",
+        f"statuses {statuses}, {stored_as(db, f'再{count}')} stored", statuses == [200, 200] and stored_as(db, f"再{count}") == 1)
+
+    # A school's break: 1,000 computers hand in at the same moment.
+    statuses, seconds = burst(port, 100, 1000, count)
+    row(f"[{n}] 1,000 uploads sent at the same moment", "all stored",
+        f"{statuses.count(200)} of 1,000 stored in {seconds:.1f} s, others {sorted(set(statuses) - {200})}", statuses.count(200) == 1000)
+
+    # A flood of addresses no one asked before: the server's memory stays within its bound.
+    memory_row(f"[{n}] server memory under 100,000 distinct ranking and child addresses",
+               memory_under(port, server.p.pid, distinct_addresses(100_000, count), 110))
+
+    # The -wal log deleted, then the server killed: every acknowledged upload is in the file.
+    names = [f"留{count}-{i}" for i in range(50)]
+    acknowledged = [nm for i, nm in enumerate(names) if fetch(port, upload_target("加法/10以内加法【10题】", nm, 62), address(98, i))[1] == 200]
+    os.remove(db + "-wal")
+    t0 = time.monotonic()
+    written = wait_for_log(db + ".log", "written back", 600)
+    said = time.monotonic() - t0
+    server.p.kill()
+    server.p.wait()
+    server.log.close()
+    con = sqlite3.connect(db)
+    kept_names = {r[0] for r in con.execute(f"SELECT name FROM uploads WHERE name IN ({','.join('?' * len(names))})", names)}
+    con.close()
+    lost = [nm for nm in acknowledged if nm not in kept_names]
+    row(f"[{n}] -wal deleted, then kill -9", "no acknowledged upload lost",
+        f"{len(acknowledged)} acknowledged, {len(lost)} lost; written back and said in {said:.1f} s", bool(written and not lost and acknowledged))
+
+    # The file damaged: a start refuses it, or (a big file, checked while serving) uploads are refused with the reason.
+    size = os.path.getsize(db)
+    with open(db, "r+b") as f:
+        f.seek(size // 2)
+        f.write(b"\x5a" * (1 << 20))
+    try:
+        server = Server(db)
+    except SystemExit:
+        row(f"[{n}] the file damaged", "refused, with the reason", "the start refused it", True)
+    else:
+        checked = wait_for_log(db + ".log", "uploads are refused and the rankings show the damage", 600)
+        _, status, body = fetch(port=server.port, target=upload_target("加法/10以内加法【10题】", f"坏{count}", 60), source=address(99, 1))
+        row(f"[{n}] the file damaged ({size >> 20} MB, checked while serving)", "uploads refused, with the reason",
+            f"damage said: {checked}; upload status {status}, {reason(body)}", checked and status == 503 and "坏了" in reason(body))
+        server.stop()
     os.remove(db)
+
+# The program's own site: its memory under the same flood of addresses.
+own_db = os.path.join(tmp, "own.sqlite")
+own = subprocess.Popen([os.path.join(build, "bench", "own_site_host"), own_db], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+m = re.match(r"listening on http://127\.0\.0\.1:(\d+)", own.stdout.readline())
+if m:
+    own_port = int(m.group(1))
+    for i in range(20):
+        fetch(own_port, upload_target(ALL_KINDS[i], f"自己{i}", 60), address(120, i))
+    memory_row("the program's own site: memory under 100,000 distinct ranking and child addresses",
+               memory_under(own_port, own.pid, distinct_addresses(100_000, "own"), 121))
+else:
+    row("the program's own site", "starts", "it did not start", False)
+own.stdin.close()
+own.wait(30)
 
 if as_rows:
     for r in results:

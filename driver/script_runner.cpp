@@ -86,8 +86,8 @@ QString boolText(bool b) { return b ? QStringLiteral("True") : QStringLiteral("F
 QString stateValue(MainWindowState& f, const QString& name)
 {
     const QMap<QString, std::function<QString()>> vars = {
-        {QStringLiteral("ExerciseOpen"), [&] { return boolText(f.session.exerciseOpen); }},
-        {QStringLiteral("ExerciseSeconds"), [&] { return QString::number(f.session.exerciseSeconds); }},
+        {QStringLiteral("ExerciseOpen"), [&] { return boolText(f.exercise().open()); }},
+        {QStringLiteral("ExerciseSeconds"), [&] { return QString::number(f.exercise().seconds()); }},
         {QStringLiteral("AwardCount"), [&] { return QString::number(f.session.awardCount); }},
         {QStringLiteral("Password"), [&] { return f.account.loginPassword; }},
         {QStringLiteral("PassWordOld"), [&] { return f.account.storedPassword; }},
@@ -221,7 +221,11 @@ bool ScriptRunner::run(const QString& rawLine)
         } else {
             fail(QStringLiteral("unknown command ") + cmd);
         }
-        if (settles) host_.settle();
+        if (settles) {
+            // A save waiting for another copy's lock ends (and tells) before the next command.
+            f.settings->waitForSaves();
+            host_.settle();
+        }
         for (const QString& e : ui_.errors) out_ << "error: window action " << e << '\n';
         ui_.errors.clear();
         for (const QString& e : ui_.printErrors) out_ << "error: " << e << '\n';

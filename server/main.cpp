@@ -171,20 +171,26 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "tavorin-server: checking %s for damage while serving\n", qPrintable(dbFile));
             const QString damage = store.check();
             if (damage.isEmpty()) std::fprintf(stderr, "tavorin-server: %s is whole\n", qPrintable(dbFile));
-            else std::fprintf(stderr, "tavorin-server: WARNING: %s: %s\n", qPrintable(dbFile), qPrintable(damage));
+            else std::fprintf(stderr, "tavorin-server: WARNING: %s: %s; uploads are refused and the rankings show the damage\n", qPrintable(dbFile), qPrintable(damage));
         });
         checker->start(QThread::LowPriority);
     }
-    // Files deleted under the server: uploads are refused from then on; the teacher is told at once.
+    // Files deleted under the server: uploads are refused from then on; what the server still
+    // holds is written back to the file's path at once, and the teacher is told on standard
+    // error as well as in the log.
     QTimer watch;
     bool warned = false;
     QObject::connect(&watch, &QTimer::timeout, [&] {
         const QString missing = store.missingFile();
         if (missing.isEmpty() || warned) return;
         warned = true;
-        std::fprintf(logFile, "tavorin-server: WARNING: %s was deleted or replaced; uploads are refused until the server is restarted\n",
-                     qPrintable(missing));
+        const QString why = store.writeBack();
+        const QString said = why.isEmpty()
+            ? QStringLiteral("every upload it stored was written back to %1; uploads are refused until the server is restarted").arg(dbFile)
+            : QStringLiteral("its uploads could not be written back (%1); uploads are refused until the server is restarted").arg(why);
+        std::fprintf(logFile, "tavorin-server: WARNING: %s was deleted or replaced; %s\n", qPrintable(missing), qPrintable(said));
         std::fflush(logFile);
+        if (logFile != stderr) std::fprintf(stderr, "tavorin-server: WARNING: %s was deleted or replaced; %s\n", qPrintable(missing), qPrintable(said));
     });
     watch.start(2000);
 
@@ -196,8 +202,12 @@ int main(int argc, char** argv)
     serving = true;
     const int code = app.exec();
     std::fprintf(stderr, "tavorin-server: stopping; answering the requests in flight\n");
-    front.stop();
-    // A check still reading a big file has nothing to save: it is left behind.
+    // A request still waiting after the grace (every upload is committed before it is answered)
+    // and a check still reading a big file have nothing to save: they are left behind.
+    if (!front.stop()) {
+        std::fprintf(stderr, "tavorin-server: stopped with requests still waiting\n");
+        std::_Exit(code);
+    }
     if (checker && checker->isRunning()) std::_Exit(code);
     delete checker;
     return code;

@@ -221,8 +221,8 @@ private:
         o[QStringLiteral("status2")] = state_.statusBar.panel(2);
         o[QStringLiteral("stopwatch")] = state_.stopwatch.enabled();
         o[QStringLiteral("memoryGame")] = state_.memoryCountdown.enabled();
-        o[QStringLiteral("exerciseOpen")] = state_.session.exerciseOpen;
-        o[QStringLiteral("seconds")] = static_cast<qint64>(state_.session.exerciseSeconds);
+        o[QStringLiteral("exerciseOpen")] = state_.exercise().open();
+        o[QStringLiteral("seconds")] = static_cast<qint64>(state_.exercise().seconds());
 
         const TreeNode* selected = state_.tree.selectedItem();
         o[QStringLiteral("selected")] = selected ? selected->key : QString();

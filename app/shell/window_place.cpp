@@ -25,7 +25,7 @@ bool RestoreWindowPlace(QMainWindow& window, const SettingsStore& settings)
 
 void SaveWindowPlace(const QMainWindow& window, SettingsStore& settings)
 {
-    settingvalues::Save(settings, settingvalues::kWindowGeometry, window.saveGeometry());
+    settingvalues::SaveSoon(settings, settingvalues::kWindowGeometry, window.saveGeometry());
 }
 
 bool RestoreSplitter(QSplitter& splitter, const SettingsStore& settings)
@@ -36,5 +36,5 @@ bool RestoreSplitter(QSplitter& splitter, const SettingsStore& settings)
 
 void SaveSplitter(const QSplitter& splitter, SettingsStore& settings)
 {
-    settingvalues::Save(settings, settingvalues::kTreeSplitter, splitter.saveState());
+    settingvalues::SaveSoon(settings, settingvalues::kTreeSplitter, splitter.saveState());
 }

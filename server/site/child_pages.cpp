@@ -1,5 +1,6 @@
 #include "site/child_pages.h"
 
+#include "site/free_memory.h"
 #include "site/site_pages.h"
 
 #include <algorithm>
@@ -24,8 +25,9 @@ QByteArray ChildPages::page(const QString& name, const QString& location)
         kept = pages_.value(key);
         if (!kept) {
             if (pages_.size() >= kMaxPages || bytes_ >= kMaxBytes) {
-                pages_.clear();
+                QHash<QString, std::shared_ptr<Kept>>().swap(pages_);
                 bytes_ = 0;
+                ReturnFreedMemory();
             }
             kept = std::make_shared<Kept>();
             pages_.insert(key, kept);

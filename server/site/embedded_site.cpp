@@ -9,6 +9,7 @@
 #include <QHostAddress>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <QTimer>
 
 namespace site {
 
@@ -16,9 +17,15 @@ struct EmbeddedSite::Running {
     ScoreStore store;
     std::unique_ptr<Site> site;
     std::unique_ptr<HttpFront> front;
+    // The results file deleted under the program: what the site still holds is written back.
+    QTimer watch;
+    bool warned = false;
 };
 
 namespace {
+// Long enough for an upload's commit on a slow disk.
+constexpr int kStopGraceMs = 3000;
+
 bool folderTakesFiles(const QString& folder)
 {
     if (!QDir().mkpath(folder)) return false;
@@ -46,7 +53,15 @@ EmbeddedSite::~EmbeddedSite()
     if (!thread_.isRunning()) return;
     port_.wait();
     // The sockets and the database connection belong to the site's thread: end them there.
-    QMetaObject::invokeMethod(context_, [this] { running_.reset(); }, Qt::BlockingQueuedConnection);
+    // A request still waiting after a short grace (the program is closing) is left behind
+    // with what it uses, for the process's end to take.
+    QMetaObject::invokeMethod(
+        context_,
+        [this] {
+            if (running_ && !running_->front->stop(kStopGraceMs)) running_.release();
+            running_.reset();
+        },
+        Qt::BlockingQueuedConnection);
     context_->deleteLater();
     thread_.quit();
     thread_.wait();
@@ -76,7 +91,19 @@ void EmbeddedSite::start(const QString& pagesDir, const QString& dbFile)
             r->front = std::make_unique<HttpFront>(*r->site, limits);
             port = r->front->listen(QHostAddress::LocalHost, 0);
             if (port == 0) error_ = QStringLiteral("no free port");
-            else running_ = std::move(r);
+            else {
+                Running* on = r.get();
+                QObject::connect(&on->watch, &QTimer::timeout, [on] {
+                    const QString missing = on->store.missingFile();
+                    if (missing.isEmpty() || on->warned) return;
+                    on->warned = true;
+                    const QString why = on->store.writeBack();
+                    qWarning("own site: %s was deleted or replaced; %s", qPrintable(missing),
+                             why.isEmpty() ? "every upload it stored was written back" : qPrintable(QStringLiteral("cannot write it back: ") + why));
+                });
+                on->watch.start(2000);
+                running_ = std::move(r);
+            }
         }
         ready->set_value(port);
     });

@@ -79,6 +79,13 @@ Response busy(HttpFront::Lane lane)
     return Response{503, "text/html; charset=utf-8", pages::Error(why).toUtf8()};
 }
 
+Response stopping(HttpFront::Lane lane)
+{
+    const QString why = lane == HttpFront::Uploads ? QStringLiteral("成绩没有保存：服务器正在关闭，请过一会儿再试。")
+                                                   : QStringLiteral("服务器正在关闭，请过一会儿再试。");
+    return Response{503, "text/html; charset=utf-8", pages::Error(why).toUtf8()};
+}
+
 // The client closed its end and sent nothing more: nobody will read the answer.
 bool peerGone(int fd)
 {
@@ -97,7 +104,8 @@ MHD_Result queue(MHD_Connection* connection, HttpFront::Exchange& ex, const Resp
                                                               MHD_RESPMEM_MUST_COPY);
     if (!response) return MHD_NO;
     MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, r.contentType.constData());
-    if (r.status == MHD_HTTP_METHOD_NOT_ALLOWED) MHD_add_response_header(response, MHD_HTTP_HEADER_ALLOW, "GET, HEAD");
+    if (r.status == MHD_HTTP_METHOD_NOT_ALLOWED)
+        MHD_add_response_header(response, MHD_HTTP_HEADER_ALLOW, r.allow.isEmpty() ? "GET, HEAD" : r.allow.constData());
     if (r.status == MHD_HTTP_SERVICE_UNAVAILABLE) {
         MHD_add_response_header(response, MHD_HTTP_HEADER_RETRY_AFTER, "5");
         MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
@@ -166,14 +174,16 @@ struct FrontCalls {
         request.path = q < 0 ? ex->uri : ex->uri.left(q);
         request.rawQuery = q < 0 ? QByteArray() : ex->uri.mid(q + 1);
         request.sender = ex->sender;
+        request.head = ex->method == MHD_HTTP_METHOD_HEAD;
         request.received = ex->received;
         request.arrived = ex->arrived;
         const HttpFront::Lane lane = laneOf(request.path);
         // Checked and handed on at once, so that stop() waits for every connection it let through.
         QMutexLocker handing(&front->handing_);
-        if (front->stopping_) return queue(connection, *ex, Response{MHD_HTTP_SERVICE_UNAVAILABLE, "text/plain", "stopping"});
+        if (front->stopping_) return queue(connection, *ex, stopping(lane));
         // A full lane refuses at once rather than keep the client waiting behind the queue.
-        if (front->waiting_[lane].load() >= front->limits_.queued) return queue(connection, *ex, busy(lane));
+        if (front->waiting_[lane].load() >= (lane == HttpFront::Uploads ? front->limits_.queuedUploads : front->limits_.queued))
+            return queue(connection, *ex, busy(lane));
         const MHD_ConnectionInfo* fdInfo = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
         const int fd = fdInfo ? fdInfo->connect_fd : -1;
         // A client that sent its request and left at once is let go here, before any handing on.
@@ -308,9 +318,9 @@ void HttpFront::sweep()
     }
 }
 
-void HttpFront::stop(int graceMs)
+bool HttpFront::stop(int graceMs)
 {
-    if (!daemon_) return;
+    if (!daemon_) return true;
     const QDeadlineTimer deadline(graceMs);
     const MHD_socket listening = MHD_quiesce_daemon(daemon_);
     {
@@ -335,8 +345,13 @@ void HttpFront::stop(int graceMs)
         while (inFlight_ > 0)
             if (!allEnded_.wait(&handing_, deadline)) break;
     }
-    // No connection may stay suspended when the library stops.
-    for (QThreadPool& lane : lanes_) lane.waitForDone();
+    // No connection may stay suspended when the library stops: a worker still held past the
+    // grace (a request waiting on something that never comes) leaves the library running.
+    for (QThreadPool& lane : lanes_)
+        if (!lane.waitForDone(static_cast<int>(std::max<qint64>(0, deadline.remainingTime())))) {
+            logLine("%s - stopped with requests still waiting\n", now().constData());
+            return false;
+        }
     MHD_stop_daemon(daemon_);
     daemon_ = nullptr;
     if (listening != MHD_INVALID_SOCKET) ::close(listening);
@@ -346,6 +361,7 @@ void HttpFront::stop(int graceMs)
     }
     sweepWake_.notify_all();
     if (sweeper_.joinable()) sweeper_.join();
+    return true;
 }
 
 bool HttpFront::requestsPending()

@@ -29,6 +29,9 @@ struct FrontLimits {
     int ioThreads = 4;
     // Requests of one lane waiting for a worker beyond this are answered 503 at once.
     int queued = 256;
+    // Uploads wait longer: a school's break (1,000 computers) hands in at one moment, and a
+    // waiting upload holds only its connection's few kilobytes.
+    int queuedUploads = 4096;
     // Connections open at once, in all (kept below the process's file limit) and from one
     // address (0: no cap of its own): room for a class behind one router.
     int connections = 10000;
@@ -63,8 +66,10 @@ public:
     // Serves on a socket of ListenOn, which the front then owns; false when it cannot.
     bool serve(const Listening& socket);
     // Takes no new request, answers those in flight (waiting up to graceMs for their answers
-    // to go out), then closes.
-    void stop(int graceMs = 10000);
+    // to go out), then closes. False when a request was still held after graceMs: the front
+    // is then left as it is, and its owner leaves it (and what its workers use) alive until
+    // the process ends.
+    bool stop(int graceMs = 10000);
 
     enum Lane { Static, Uploads, Rankings, LaneCount };
     struct Exchange;

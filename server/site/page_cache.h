@@ -29,12 +29,17 @@ public:
     QByteArray find(const QString& key, quint64 generation);
     void keep(const QString& key, quint64 generation, const QByteArray& page);
 
+    // Pages (asked for or kept) and bytes beyond these are dropped all at once and the memory
+    // given back: a flood of odd addresses costs no memory.
+    static constexpr qsizetype kMaxPages = 4096;
+    static constexpr qsizetype kMaxBytes = 64LL << 20;
+    qsizetype pages() const;
+    qsizetype bytes() const;
+
 private:
     // Well below the second the program waits after an upload before it opens the ranking.
     static constexpr int kFreshMs = 250;
     static constexpr size_t kBuckets = 4096;
-    // Pages beyond this are dropped all at once: a flood of odd addresses costs no memory.
-    static constexpr qsizetype kMaxPages = 4096;
     static size_t bucket(const QString& group) { return qHash(group) % kBuckets; }
     struct Kept {
         quint64 generation;
@@ -44,9 +49,11 @@ private:
     };
     std::atomic<quint64> all_{0};
     std::array<std::atomic<quint64>, kBuckets> buckets_{};
-    QMutex mutex_;
+    void dropAll(); // under mutex_
+    mutable QMutex mutex_;
     QWaitCondition made_;
     QHash<QString, Kept> pages_;
+    qsizetype bytes_ = 0; // of the pages and their keys
 };
 
 } // namespace site

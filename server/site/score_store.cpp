@@ -14,6 +14,8 @@
 #include <mutex>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <cstdio>
 
 namespace site {
 
@@ -26,12 +28,15 @@ sqlite3* handleOf(const QSqlDatabase& db)
     return v.isValid() && qstrcmp(v.typeName(), "sqlite3*") == 0 ? *static_cast<sqlite3* const*>(v.constData()) : nullptr;
 }
 
+bool IsDamage(int rc) { return (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB; }
+
 // One read statement; a failed one reads no rows.
 class SqlRead {
 public:
-    SqlRead(sqlite3* db, const char* sql)
+    // damaged is set when the file turns out damaged.
+    SqlRead(sqlite3* db, std::atomic<bool>* damaged, const char* sql) : damaged_(damaged)
     {
-        if (db) sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr);
+        if (db) noteDamage(sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr));
     }
     ~SqlRead() { sqlite3_finalize(statement_); }
     SqlRead(const SqlRead&) = delete;
@@ -47,7 +52,13 @@ public:
         sqlite3_bind_int64(statement_, ++bound_, n);
         return *this;
     }
-    bool next() { return statement_ && sqlite3_step(statement_) == SQLITE_ROW; }
+    bool next()
+    {
+        if (!statement_) return false;
+        const int rc = sqlite3_step(statement_);
+        noteDamage(rc);
+        return rc == SQLITE_ROW;
+    }
     // Runs the statement again with new values.
     void again()
     {
@@ -68,6 +79,11 @@ public:
     }
 
 private:
+    void noteDamage(int rc)
+    {
+        if (IsDamage(rc)) *damaged_ = true;
+    }
+    std::atomic<bool>* damaged_;
     sqlite3_stmt* statement_ = nullptr;
     int bound_ = 0;
 };
@@ -187,12 +203,17 @@ ScoreStore::~ScoreStore()
     for (const QString& name : std::as_const(connections_)) QSqlDatabase::removeDatabase(name);
 }
 
-QString ScoreStore::connectionName() const
+QString ScoreStore::threadConnectionName() const
 {
     // Threads are numbered once for the process: a new thread never meets a dead one's connection.
     static std::atomic<quint64> threads{0};
     thread_local const quint64 thread = ++threads;
-    const QString name = connection_ + QLatin1Char('-') + QString::number(thread);
+    return connection_ + QLatin1Char('-') + QString::number(thread);
+}
+
+QString ScoreStore::connectionName() const
+{
+    const QString name = threadConnectionName();
     if (QSqlDatabase::contains(name)) return name;
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     {
@@ -213,9 +234,14 @@ QString ScoreStore::connectionName() const
 QString ScoreStore::check() const
 {
     QSqlQuery q(QSqlDatabase::database(connectionName(), false));
-    if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next()) return q.lastError().text();
+    if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next()) {
+        if (IsDamage(q.lastError().nativeErrorCode().toInt())) damaged_ = true;
+        return q.lastError().text();
+    }
     const QString result = q.value(0).toString();
-    return result == QLatin1String("ok") ? QString() : QStringLiteral("the file is damaged: ") + result;
+    if (result == QLatin1String("ok")) return QString();
+    damaged_ = true;
+    return QStringLiteral("the file is damaged: ") + result;
 }
 
 bool ScoreStore::open(const QString& file, QString* error, const std::function<void(const QString&)>& progress)
@@ -313,8 +339,45 @@ QString ScoreStore::missingFile() const
 
 bool ScoreStore::fileGone() const { return !missingFile().isEmpty(); }
 
+QString ScoreStore::writeBack()
+{
+    QMutexLocker lock(&writeBackMutex_);
+    // A connection opened now would see the path's new file (or make an empty one), not ours.
+    const QString name = threadConnectionName();
+    sqlite3* source = QSqlDatabase::contains(name) ? handleOf(QSqlDatabase::database(name, false)) : nullptr;
+    if (!source) return QStringLiteral("no connection of this thread holds the file");
+    const QString temp = file_ + QStringLiteral(".written-back");
+    QFile::remove(temp);
+    sqlite3* copy = nullptr;
+    int rc = sqlite3_open_v2(QFile::encodeName(temp).constData(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_backup* backup = sqlite3_backup_init(copy, "main", source, "main");
+        rc = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(copy);
+        if (backup) sqlite3_backup_finish(backup);
+        if (rc == SQLITE_DONE) rc = SQLITE_OK;
+    }
+    const QString why = rc == SQLITE_OK ? QString() : QString::fromUtf8(sqlite3_errstr(rc));
+    sqlite3_close(copy);
+    if (!why.isEmpty()) {
+        QFile::remove(temp);
+        return why;
+    }
+    QFile written(temp);
+    if (!written.open(QIODevice::ReadWrite) || ::fsync(written.handle()) != 0) return QStringLiteral("cannot sync ") + temp;
+    written.close();
+    // The logs beside the path belong to the lost file: the next start must not apply them.
+    QFile::remove(file_ + QStringLiteral("-wal"));
+    QFile::remove(file_ + QStringLiteral("-shm"));
+    if (::rename(QFile::encodeName(temp).constData(), QFile::encodeName(file_).constData()) != 0) return QStringLiteral("cannot rename ") + temp;
+    QFile folder(QFileInfo(file_).absolutePath());
+    if (folder.open(QIODevice::ReadOnly)) ::fsync(folder.handle());
+    return QString();
+}
+
 AddResult ScoreStore::add(const Upload& u)
 {
+    // Known damage: an upload answered stored might be lost with the file.
+    if (damaged_) return AddResult::Damaged;
     // A file deleted or replaced under us would take every later upload with it.
     if (fileGone()) {
         qWarning("upload not stored: %s is gone", qPrintable(missingFile()));
@@ -358,6 +421,10 @@ void ScoreStore::write(const std::vector<Pending*>& batch)
         qWarning("upload not stored: %s", qPrintable(e.text()));
         if (fileGone()) return AddResult::FileGone;
         const int code = e.nativeErrorCode().toInt();
+        if (IsDamage(code)) {
+            damaged_ = true;
+            return AddResult::Damaged;
+        }
         const QStorageInfo disk(QFileInfo(file_).absolutePath());
         if (code == kSqliteFull || (code != kSqliteReadOnly && disk.isValid() && disk.bytesAvailable() < (1 << 20))) return AddResult::DiskFull;
         return AddResult::Busy;
@@ -402,6 +469,14 @@ void ScoreStore::write(const std::vector<Pending*>& batch)
         }
     }
     run(QStringLiteral("COMMIT"), {});
+    // Committed into a file deleted meanwhile: written back before it is answered, or not answered stored.
+    if (!failure.isValid() && fileGone()) {
+        const QString why = writeBack();
+        if (why.isEmpty()) return;
+        qWarning("uploads not stored: %s is gone and cannot be written back: %s", qPrintable(missingFile()), qPrintable(why));
+        for (Pending* p : batch) p->result = AddResult::FileGone;
+        return;
+    }
     if (!failure.isValid()) return;
     const AddResult why = classify(failure);
     q.exec(QStringLiteral("ROLLBACK"));
@@ -412,7 +487,7 @@ sqlite3* ScoreStore::reader() const { return handleOf(QSqlDatabase::database(con
 
 QList<Upload> ScoreStore::latest(int count) const
 {
-    SqlRead q(reader(), "SELECT kind, seconds, name, location, grade, sex, date, code, received, sender FROM uploads ORDER BY id DESC LIMIT ?");
+    SqlRead q(reader(), &damaged_, "SELECT kind, seconds, name, location, grade, sex, date, code, received, sender FROM uploads ORDER BY id DESC LIMIT ?");
     q.bind(count);
     QList<Upload> out;
     while (q.next()) out.append(uploadFrom(q));
@@ -427,7 +502,7 @@ QList<BestTime> ScoreStore::ranking(const QString& location, const QString& grad
                          : grade.isEmpty()    ? "SELECT kind FROM place_kinds WHERE location = ? ORDER BY kind LIMIT ? OFFSET ?"
                          : location.isEmpty() ? "SELECT kind FROM grade_kinds WHERE grade = ? ORDER BY kind LIMIT ? OFFSET ?"
                                               : "SELECT kind FROM place_grade_kinds WHERE location = ? AND grade = ? ORDER BY kind LIMIT ? OFFSET ?";
-    SqlRead k(db, kindsSql);
+    SqlRead k(db, &damaged_, kindsSql);
     if (!location.isEmpty()) k.bind(location);
     if (!grade.isEmpty()) k.bind(grade);
     k.bind(static_cast<qint64>(kindCount) + 1).bind(static_cast<qint64>(firstKind));
@@ -436,23 +511,30 @@ QList<BestTime> ScoreStore::ranking(const QString& location, const QString& grad
     if (more) *more = kinds.size() > kindCount;
     if (kinds.size() > kindCount) kinds.removeLast();
     // Each kind's fastest children are the first entries of an index: no upload is read.
+    // Everyone as fast as the last of perKind is on the page too (ties share a place), up to
+    // a bound no real class reaches; the index is read no further than that.
     const char* rowsSql = location.isEmpty() && grade.isEmpty()
-                            ? "SELECT kind, name, location, grade, seconds, date FROM best WHERE kind = ? ORDER BY seconds, name LIMIT ?"
+                            ? "SELECT kind, name, location, grade, seconds, date FROM best WHERE kind = ? ORDER BY seconds, name, location LIMIT ?"
                         : grade.isEmpty() ? "SELECT kind, name, location, grade, seconds, date FROM best WHERE kind = ? AND location = ?"
                                             " ORDER BY seconds, name LIMIT ?"
                         : location.isEmpty() ? "SELECT kind, name, location, grade, seconds, date FROM best_in_grade WHERE kind = ? AND grade = ?"
-                                               " ORDER BY seconds, name LIMIT ?"
+                                               " ORDER BY seconds, name, location LIMIT ?"
                                              : "SELECT kind, name, location, grade, seconds, date FROM best_in_grade WHERE kind = ? AND location = ?"
                                                " AND grade = ? ORDER BY seconds, name LIMIT ?";
-    SqlRead q(db, rowsSql);
+    SqlRead q(db, &damaged_, rowsSql);
     QList<BestTime> out;
     for (const QString& kind : std::as_const(kinds)) {
         q.again();
         q.bind(kind);
         if (!location.isEmpty()) q.bind(location);
         if (!grade.isEmpty()) q.bind(grade);
-        q.bind(perKind);
-        while (q.next()) out.append(bestFrom(q));
+        q.bind(static_cast<qint64>(perKind) * kTiesBound);
+        qint64 last = 0;
+        for (int n = 0; q.next(); ++n) {
+            if (n >= perKind && q.number(4) > last) break;
+            last = q.number(4);
+            out.append(bestFrom(q));
+        }
     }
     return out;
 }
@@ -481,7 +563,7 @@ const char* bestSql(const QString& location)
 
 QList<Upload> ScoreStore::resultsOf(const QString& name, const QString& location, int count) const
 {
-    SqlRead q(reader(), resultsSql(location));
+    SqlRead q(reader(), &damaged_, resultsSql(location));
     q.bind(name);
     if (!location.isEmpty()) q.bind(location);
     q.bind(count);
@@ -492,7 +574,7 @@ QList<Upload> ScoreStore::resultsOf(const QString& name, const QString& location
 
 QList<BestTime> ScoreStore::bestOf(const QString& name, const QString& location) const
 {
-    SqlRead q(reader(), bestSql(location));
+    SqlRead q(reader(), &damaged_, bestSql(location));
     q.bind(name);
     if (!location.isEmpty()) q.bind(location);
     QList<BestTime> out;
@@ -502,7 +584,7 @@ QList<BestTime> ScoreStore::bestOf(const QString& name, const QString& location)
 
 void ScoreStore::resultRowsOf(const QString& name, const QString& location, int count, const std::function<void(const ChildRow&)>& each) const
 {
-    SqlRead q(reader(), resultRowsSql(location));
+    SqlRead q(reader(), &damaged_, resultRowsSql(location));
     q.bind(name);
     if (!location.isEmpty()) q.bind(location);
     q.bind(count);
@@ -511,7 +593,7 @@ void ScoreStore::resultRowsOf(const QString& name, const QString& location, int 
 
 void ScoreStore::bestRowsOf(const QString& name, const QString& location, const std::function<void(const ChildRow&)>& each) const
 {
-    SqlRead q(reader(), bestSql(location));
+    SqlRead q(reader(), &damaged_, bestSql(location));
     q.bind(name);
     if (!location.isEmpty()) q.bind(location);
     while (q.next()) each({q.bytes(0), q.number(4), q.bytes(5)});
@@ -520,7 +602,7 @@ void ScoreStore::bestRowsOf(const QString& name, const QString& location, const 
 void ScoreStore::bestRowOf(const QString& name, const QString& location, const QString& kind,
                            const std::function<void(const ChildRow&)>& each) const
 {
-    SqlRead q(reader(), location.isEmpty() ? "SELECT kind, seconds, date FROM child_best WHERE name = ? AND kind = ?"
+    SqlRead q(reader(), &damaged_, location.isEmpty() ? "SELECT kind, seconds, date FROM child_best WHERE name = ? AND kind = ?"
                                            : "SELECT kind, seconds, date FROM best WHERE name = ? AND location = ? AND kind = ?");
     q.bind(name);
     if (!location.isEmpty()) q.bind(location);
@@ -530,7 +612,7 @@ void ScoreStore::bestRowOf(const QString& name, const QString& location, const Q
 
 qint64 ScoreStore::count() const
 {
-    SqlRead q(reader(), "SELECT uploads FROM totals WHERE id = 1");
+    SqlRead q(reader(), &damaged_, "SELECT uploads FROM totals WHERE id = 1");
     return q.next() ? q.number(0) : 0;
 }
 
@@ -542,7 +624,7 @@ QStringList ScoreStore::distinct(const QString& column) const
                     : column == QLatin1String("grade")    ? "SELECT grade FROM grades ORDER BY grade"
                                                           : nullptr;
     if (!sql) return out;
-    SqlRead q(reader(), sql);
+    SqlRead q(reader(), &damaged_, sql);
     while (q.next()) out.append(q.text(0));
     return out;
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWaitCondition>
+#include <atomic>
 #include <functional>
 #include <vector>
 
@@ -37,7 +38,7 @@ struct ChildRow {
 };
 
 // Why an upload was not stored, when it was not.
-enum class AddResult { Stored, Busy, DiskFull, FileGone };
+enum class AddResult { Stored, Busy, DiskFull, FileGone, Damaged };
 
 class ScoreStore {
 public:
@@ -52,14 +53,22 @@ public:
     bool open(const QString& file, QString* error = nullptr, const std::function<void(const QString&)>& progress = {});
     // Reads the whole file for damage: empty when whole, else what is wrong. Slow on a big file.
     QString check() const;
+    // Damage found by check() or met by any read or write: uploads are refused from then on.
+    bool damaged() const { return damaged_; }
     static constexpr qint64 kCheckedAtOpen = 256LL << 20;
+    static constexpr int kTiesBound = 10;
     // The file or its log (-wal) when either was deleted or replaced since open; empty while both stand.
     QString missingFile() const;
+    // After missingFile(): writes what this thread's open connection still reads (every
+    // stored upload) to a new file at the file's path. Needs a connection this thread opened
+    // before the loss (the one that opened the store, or an upload's). Empty when done, else why not.
+    QString writeBack();
     AddResult add(const Upload& upload);
     // Newest first.
     QList<Upload> latest(int count) const;
-    // Each child's best time per kind, fastest first within a kind, perKind children a
-    // kind; empty filters match all. Only the kinds that have rows count, in order: the
+    // Each child's best time per kind, fastest first within a kind (equal times by name, in
+    // byte order), perKind children a kind and those as fast as the last of them (at most
+    // perKind * kTiesBound); empty filters match all. Only the kinds that have rows count, in order: the
     // page holds kinds firstKind .. firstKind+kindCount-1; *more says whether any follow.
     QList<BestTime> ranking(const QString& location, const QString& grade, int perKind, int firstKind = 0, int kindCount = 1 << 30,
                             bool* more = nullptr) const;
@@ -81,7 +90,8 @@ private:
         AddResult result = AddResult::Busy;
         bool done = false;
     };
-    QString connectionName() const;
+    QString threadConnectionName() const; // whether or not it is open
+    QString connectionName() const;      // opened on first use
     sqlite3* reader() const; // the thread's connection
     bool fileGone() const;
     void write(const std::vector<Pending*>& batch);
@@ -89,11 +99,13 @@ private:
     QString connection_, file_;
     quint64 fileId_[2][2] = {}; // device and inode of the file and its log at open
     mutable QMutex mutex_;
+    QMutex writeBackMutex_;
     QMutex queueMutex_;
     QWaitCondition queueDone_;
     std::vector<Pending*> queue_;
     bool writing_ = false;
     mutable QStringList connections_;
+    mutable std::atomic<bool> damaged_{false};
 };
 
 } // namespace site

@@ -1,11 +1,11 @@
 #include "site/site.h"
 
+#include "site/page_file.h"
 #include "site/query_values.h"
 #include "site/site_pages.h"
 #include "site/upload_values.h"
 
 #include <QDir>
-#include <QFile>
 
 namespace site {
 
@@ -27,10 +27,15 @@ bool hasControlCharacters(const QString& s)
     return false;
 }
 
+const QString kNameTooLong = QStringLiteral("成绩没有保存：姓名太长了，最多32个字。");
+
+// Characters as a child counts them: an emoji is one, not the two UTF-16 units it takes.
+qsizetype characters(const QString& s) { return QStringView(s).toUcs4().size(); }
+
 // A query value the page may show: present, not too long, no control characters.
 bool acceptable(const QString& value, int maxLength)
 {
-    return !value.trimmed().isEmpty() && value.size() <= maxLength && !hasControlCharacters(value);
+    return !value.trimmed().isEmpty() && characters(value) <= maxLength && !hasControlCharacters(value);
 }
 
 // The question number: decimal digits only, 1 to last.
@@ -48,6 +53,9 @@ struct QuestionList {
     const char* folder;
     int last;
 };
+// A question page is a few kilobytes.
+constexpr qint64 kMaxPageBytes = 1 << 20;
+
 const QuestionList kQuestionLists[] = {
     {"/tavrn/jht/jht.asp", "jht", 34},
     {"/tavrn/yyts/yyt4.asp", "yyt4", 37},
@@ -69,16 +77,26 @@ Site::Site(const QString& pagesDir, ScoreStore& store, int uploadsPerMinute)
 
 Response Site::handle(const Request& request)
 {
-    if (request.rawQuery.size() > kMaxQueryBytes) return error(QStringLiteral("请求太长了。"), 414);
     const QByteArray path = request.path;
+    if (request.rawQuery.size() > kMaxQueryBytes) {
+        // A child can only make the name too long: the upload says so.
+        if (path == kUploadPath && characters(ParseQuery(request.rawQuery).value(QStringLiteral("name")).trimmed()) > kMaxNameLength)
+            return error(kNameTooLong, 414);
+        return error(QStringLiteral("请求太长了。"), 414);
+    }
     if (path == "/daili/49.htm") return startPage();
     if (path == kUploadPath) return upload(request);
-    if (path == kRankingPath) return ranking(request);
-    if (path == kChildPath) return childResults(request);
+    // A damaged file would show empty or partial boards as if they were whole.
+    if (path == kRankingPath) return orDamaged(ranking(request));
+    if (path == kChildPath) return orDamaged(childResults(request));
     for (const QuestionList& list : kQuestionLists)
         if (path == list.path) return questionPage(QString::fromLatin1(list.folder), list.last, request);
     return html(pages::NotFound(), 404);
 }
+
+Response Site::boardsDamaged() { return error(QStringLiteral("服务器的成绩文件坏了，现在看不了成绩，请告诉老师。"), 500); }
+
+Response Site::orDamaged(const Response& board) { return store_.damaged() ? boardsDamaged() : board; }
 
 Response Site::startPage() { return html(pages::Start(store_.latest(10), store_.count())); }
 
@@ -99,7 +117,9 @@ Response Site::upload(const Request& request)
     if (!acceptable(u.kind, 64) || problems == 0) return error(QStringLiteral("成绩没有保存：练习的名称不对。"));
     // Below what any hand can type; the program shows whole seconds, rounded down.
     if (!numeric || seconds.toLongLong() * 10 < static_cast<qint64>(problems) * kLeastTenthsPerProblem) return error(QStringLiteral("成绩没有保存：用时不对。"));
-    if (!acceptable(u.name, kMaxNameLength)) return error(QStringLiteral("成绩没有保存：姓名要填，最多32个字。"));
+    if (u.name.isEmpty()) return error(QStringLiteral("成绩没有保存：姓名要填。"));
+    if (hasControlCharacters(u.name)) return error(QStringLiteral("成绩没有保存：姓名里有看不见的字符（比如制表符），请重新填写姓名。"));
+    if (characters(u.name) > kMaxNameLength) return error(kNameTooLong);
     if (!IsUploadProvince(u.location)) return error(QStringLiteral("成绩没有保存：地区不对。"));
     if (!IsUploadGrade(u.grade)) return error(QStringLiteral("成绩没有保存：年级不对。"));
     if (!u.sex.isEmpty() && u.sex != QStringLiteral("【男】") && u.sex != QStringLiteral("【女】"))
@@ -110,6 +130,22 @@ Response Site::upload(const Request& request)
     u.date = request.received.date().toString(QStringLiteral("yyyy/M/d"));
     u.received = request.received.toString(Qt::ISODate);
     u.sender = request.sender;
+    if (request.head) {
+        Response r = error(QStringLiteral("成绩没有保存：上传要用 GET。"), 405);
+        r.allow = "GET";
+        return r;
+    }
+    // The same upload again within a minute (a retry after a lost answer) is answered as
+    // stored, and stored once.
+    const QString key = QStringList{u.name, u.location, u.grade, u.kind, seconds, u.code}.join(QLatin1Char('\n'));
+    if (recent_.begin(key, RecentUploads::Clock::now())) return html(pages::UploadStored(u));
+    const Response r = store(u, request);
+    recent_.done(key, r.status == 200, RecentUploads::Clock::now());
+    return r;
+}
+
+Response Site::store(const Upload& u, const Request& request)
+{
     if (!uploadLimit_.take(request.sender, request.arrived))
         return error(QStringLiteral("成绩没有保存：上传得太快了，请过一会儿再试。"), 429);
     switch (store_.add(u)) {
@@ -117,6 +153,7 @@ Response Site::upload(const Request& request)
     case AddResult::DiskFull: return error(QStringLiteral("成绩没有保存：服务器的磁盘满了。"), 507);
     case AddResult::FileGone: return error(QStringLiteral("成绩没有保存：服务器的成绩文件不见了，请告诉老师。"), 503);
     case AddResult::Busy: return error(QStringLiteral("成绩没有保存：服务器忙，请过一会儿再试。"), 503);
+    case AddResult::Damaged: return error(QStringLiteral("成绩没有保存：服务器的成绩文件坏了，请告诉老师。"), 503);
     }
     // The pages this upload shows on are made anew.
     for (const QString& location : {QString(), u.location})
@@ -139,15 +176,23 @@ Response Site::ranking(const Request& request)
     const QString grade = q.value(QStringLiteral("age")).trimmed().left(16);
     const QString pageText = q.value(QStringLiteral("page")).trimmed();
     const int page = pageText.size() <= 4 && pageText.toInt() > 0 ? pageText.toInt() : 1;
+    // Only a filter that has results is kept: any other is quick to make, and a flood of
+    // made-up places would only push the real pages out.
+    bool known = true;
+    {
+        QMutexLocker lock(&seenMutex_);
+        if (!location.isEmpty()) known = seen_.contains(QStringLiteral("location\n") + location);
+        if (!grade.isEmpty()) known = known && seen_.contains(QStringLiteral("grade\n") + grade);
+    }
     const quint64 generation = pages_.generation(filterGroup(location, grade));
     const QString key = filterGroup(location, grade) + QLatin1Char('\n') + QString::number(page);
     Response r;
-    r.body = pages_.find(key, generation);
+    if (known) r.body = pages_.find(key, generation);
     if (!r.body.isNull()) return r;
     bool more = false;
     const QList<BestTime> rows = store_.ranking(location, grade, 10, (page - 1) * kRankingKindsPerPage, kRankingKindsPerPage, &more);
     r = html(pages::Ranking(rows, location, grade, store_.distinct(QStringLiteral("location")), store_.distinct(QStringLiteral("grade")), page, more));
-    pages_.keep(key, generation, r.body);
+    if (known) pages_.keep(key, generation, r.body);
     return r;
 }
 
@@ -168,11 +213,12 @@ Response Site::questionPage(const QString& folder, int last, const Request& requ
     const int n = questionNumber(ParseQuery(request.rawQuery).value(QStringLiteral("ID")).trimmed(), last);
     if (n == 0) return html(pages::NotFound(), 404);
     // The path is built from our own folder name and a checked number only.
-    QFile file(QDir(pagesDir_).filePath(folder + QLatin1Char('/') + QString::number(n) + QStringLiteral(".htm")));
-    if (!file.open(QIODevice::ReadOnly)) return html(pages::NotFound(), 404);
+    const std::optional<QByteArray> page =
+        ReadPageFile(QDir(pagesDir_).filePath(folder + QLatin1Char('/') + QString::number(n) + QStringLiteral(".htm")), kMaxPageBytes);
+    if (!page) return html(pages::NotFound(), 404);
     Response r;
     r.contentType = "text/html; charset=gbk";
-    r.body = file.read(1 << 20);
+    r.body = *page;
     return r;
 }
 

@@ -3,6 +3,7 @@
 // so the whole site is testable without a network.
 #include "site/child_pages.h"
 #include "site/page_cache.h"
+#include "site/recent_uploads.h"
 #include "site/score_store.h"
 #include "site/upload_limit.h"
 
@@ -22,6 +23,7 @@ struct Request {
     QByteArray path;      // as sent, still percent-encoded
     QByteArray rawQuery;  // after "?", still percent-encoded
     QString sender;       // the client's address
+    bool head = false;    // a HEAD request: answered, never acted on
     QDateTime received = QDateTime::currentDateTime(); // dates the upload
     UploadLimit::Clock::time_point arrived = UploadLimit::Clock::now(); // counts for the limits
 };
@@ -30,6 +32,7 @@ struct Response {
     int status = 200;
     QByteArray contentType = "text/html; charset=utf-8";
     QByteArray body;
+    QByteArray allow; // the methods a 405 names, when not GET and HEAD
 };
 
 // The longest query a request may carry, and the longest name a child may have.
@@ -58,10 +61,14 @@ private:
     Response ranking(const Request& request);
     Response childResults(const Request& request);
     Response questionPage(const QString& folder, int last, const Request& request);
+    Response store(const Upload& u, const Request& request);
+    Response boardsDamaged();
+    Response orDamaged(const Response& board); // the board, or the error when its reading met damage
 
     QString pagesDir_;
     ScoreStore& store_;
     UploadLimit uploadLimit_;
+    RecentUploads recent_;
     PageCache pages_;
     ChildPages children_;
     // The places and grades that have results: a new one changes every ranking page's filter.

@@ -126,16 +126,21 @@ QString Ranking(const QList<BestTime>& rows, const QString& location, const QStr
     const QString pagerLine = pager.isEmpty() ? QString() : QStringLiteral("<p>%1</p>").arg(pager.join(QStringLiteral("　")));
     if (rows.isEmpty()) return frame(QStringLiteral("排行榜"), body + QStringLiteral("<p>这里还没有成绩。</p>") + pagerLine);
     QString kind;
-    int place = 0;
+    int place = 0, shown = 0;
+    qint64 last = -1;
     for (const BestTime& b : rows) {
         if (b.kind != kind) {
             if (!kind.isEmpty()) body += QStringLiteral("</table>");
             kind = b.kind;
-            place = 0;
+            place = shown = 0;
+            last = -1;
             body += QStringLiteral("<h3>%1</h3><table><tr><th>名次</th><th>姓名</th><th>地区</th><th>年级</th><th>用时</th><th>日期</th></tr>").arg(esc(kind));
         }
+        // Equal times share a place; the next time takes the place after all of them (1, 1, 3).
+        ++shown;
+        if (b.seconds != last) place = shown, last = b.seconds;
         body += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td><td>%6</td></tr>")
-                    .arg(QString::number(++place), childLink(b.name, b.location), esc(b.location), esc(b.grade), secondsText(b.seconds), esc(b.date));
+                    .arg(QString::number(place), childLink(b.name, b.location), esc(b.location), esc(b.grade), secondsText(b.seconds), esc(b.date));
     }
     return frame(QStringLiteral("排行榜"), body + QStringLiteral("</table>") + pagerLine);
 }

@@ -18,6 +18,8 @@ bool UploadLimit::take(const QString& sender, Clock::time_point now)
     if (buckets_.size() > 4096) {
         for (auto it = buckets_.begin(); it != buckets_.end();)
             it = refilled(*it) >= full ? buckets_.erase(it) : std::next(it);
+        // Senders without end (every address of a network) start afresh rather than grow it.
+        if (buckets_.size() > kMaxSenders) QHash<QString, Bucket>().swap(buckets_);
     }
     auto it = buckets_.find(sender);
     const double left = it == buckets_.end() ? full : refilled(*it);

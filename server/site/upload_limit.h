@@ -21,6 +21,7 @@ private:
         double left = 0;
         Clock::time_point at;
     };
+    static constexpr qsizetype kMaxSenders = 65536;
     int perMinute_;
     QMutex mutex_;
     QHash<QString, Bucket> buckets_;

@@ -32,18 +32,24 @@ Told& told()
     return t;
 }
 
-QString whatWasLost(Saved what)
+// What was being saved, as the sentence names it.
+QString whatWasSaved(Saved what)
 {
     switch (what) {
-    case Saved::Record: return QStringLiteral("这次的做题记录没有保存。");
-    case Saved::Medal: return QStringLiteral("这次得到的奖牌没有保存。");
-    case Saved::Password: return QStringLiteral("新密码没有保存。");
-    case Saved::HelpColour: return QStringLiteral("首页的背景颜色没有保存。");
-    case Saved::UserDetails: return QStringLiteral("姓名、省份和年级没有保存。");
-    case Saved::InstallId: return QStringLiteral("本机的编号没有保存。");
+    case Saved::Record: return QStringLiteral("这次的做题记录");
+    case Saved::Medal: return QStringLiteral("这次得到的奖牌");
+    case Saved::Password: return QStringLiteral("新密码");
+    case Saved::HelpColour: return QStringLiteral("首页的背景颜色");
+    case Saved::UserDetails: return QStringLiteral("姓名、省份和年级");
+    case Saved::InstallId: return QStringLiteral("本机的编号");
     }
     return QString();
 }
+
+QString whatWasLost(Saved what) { return whatWasSaved(what) + QStringLiteral("没有保存。"); }
+
+// Sentences that stand whole, never joined with others of their cause.
+bool standsAlone(safefile::Failure why) { return why == safefile::Failure::Unreadable || why == safefile::Failure::Unsynced; }
 
 // Why a file could not be written, as the sentence opens.
 QString reason(safefile::Failure why)
@@ -52,6 +58,7 @@ QString reason(safefile::Failure why)
     case safefile::Failure::DiskFull: return QStringLiteral("磁盘已满，");
     case safefile::Failure::NoPermission: return QStringLiteral("没有写入权限，");
     case safefile::Failure::Busy: return QStringLiteral("另一个同时打开的程序一直占着设置文件，");
+    case safefile::Failure::Unencodable: return QStringLiteral("有的字符（比如表情符号）不能保存，");
     default: return QStringLiteral("写入文件出错，");
     }
 }
@@ -61,6 +68,9 @@ QString text(Saved what, safefile::Failure why)
 {
     if (why == safefile::Failure::None) return QString();
     if (why == safefile::Failure::Unreadable) return kUnreadableSettings;
+    // Saved: only the folder's sync failed.
+    if (why == safefile::Failure::Unsynced)
+        return QStringLiteral("磁盘报告了一个错误：") + whatWasSaved(what) + QStringLiteral("已经保存了，但是马上断电的话可能会丢失。");
     return reason(why) + whatWasLost(what);
 }
 
@@ -117,8 +127,8 @@ void Batch::flush()
     const auto waiting = std::exchange(told().waiting, {});
     std::vector<std::pair<QString, QString>> sentences; // opening, what was lost
     for (const auto& [what, why] : waiting) {
-        const QString opening = why == safefile::Failure::Unreadable ? text(what, why) : reason(why);
-        QString lost = why == safefile::Failure::Unreadable ? QString() : whatWasLost(what);
+        const QString opening = standsAlone(why) ? text(what, why) : reason(why);
+        QString lost = standsAlone(why) ? QString() : whatWasLost(what);
         lost.chop(1); // the full stop
         auto same = std::find_if(sentences.begin(), sentences.end(), [&](const auto& p) { return p.first == opening; });
         if (same == sentences.end()) {

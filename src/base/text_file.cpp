@@ -32,9 +32,9 @@ bool writeGbk(const QString& path, const QString& text, safefile::Failure* why)
 {
     QStringEncoder gbk("GBK");
     const QByteArray bytes = gbk.encode(text);
-    const safefile::Failure failure = gbk.hasError() ? safefile::Failure::Other : safefile::replace(path, bytes);
+    const safefile::Failure failure = gbk.hasError() ? safefile::Failure::Unencodable : safefile::replace(path, bytes);
     if (why) *why = failure;
-    return failure == safefile::Failure::None;
+    return safefile::saved(failure);
 }
 
 QStringList splitCrLf(const QString& text)

@@ -1,5 +1,5 @@
 #pragma once
-// The mirror DOM's logging category.
+// The mirror DOM's logging category: markup cut to what the parser is given.
 #include <QLoggingCategory>
 
 Q_DECLARE_LOGGING_CATEGORY(lcDom)

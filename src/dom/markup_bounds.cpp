@@ -1,5 +1,7 @@
 #include "dom/markup_bounds.h"
 
+#include "dom/dom_log.h"
+
 #include <QByteArrayView>
 #include <vector>
 
@@ -165,6 +167,8 @@ QByteArray BoundMarkup(const QByteArray& utf8, int startDepth, MarkupBounds boun
     if (parts > bounds.maxParts) {
         copyUpTo(i); // the rest is left out
         copied = utf8.size();
+        qCWarning(lcDom, "a page of %lld bytes is cut after %d parts; the rest (%lld bytes) is left out",
+                  static_cast<long long>(utf8.size()), bounds.maxParts, static_cast<long long>(utf8.size() - i));
     }
     if (!changed) return utf8;
     copyUpTo(utf8.size());

@@ -1,12 +1,13 @@
 #include "marking/awards.h"
 
-#include "window/window_state.h"
+#include "window/marking_window.h"
 #include "base/save_notice.h"
 #include "marking/history_list.h"
 #include "platform/settings_values.h"
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -80,20 +81,21 @@ QString AwardRecordText(const QString& parentText, const QString& nodeText, long
         + QStringLiteral("-->") + date;
 }
 
-void StoreMedal(WindowState& f, const QString& recordText)
+void StoreMedal(const MarkingWindow& f, const QString& recordText)
 {
-    long stored = 0;
-    // Read again under the lock: another copy of the program may have added medals since.
-    const safefile::Failure failure = f.settings->update(kSection, [&](const SettingsStore& store) -> SettingsStore::Values {
-        stored = NextMedalNumber(store);
-        if (stored <= 0) return {};
+    // Numbered under the lock, from the file as it is then: another copy of the program may
+    // have added medals since. The change may run on the store's saving thread.
+    auto stored = std::make_shared<long>(0);
+    f.settings.updateSoon(kSection, [stored, recordText](const SettingsStore& store) -> SettingsStore::Values {
+        *stored = NextMedalNumber(store);
+        if (*stored <= 0) return {};
         // The text before the count, in one save: a run killed half-way never leaves a
         // count that names a missing text.
-        return {{medalKey(stored), recordText}, {settingvalues::key(settingvalues::kMedalCount.key), QString::number(stored)}};
+        return {{medalKey(*stored), recordText}, {settingvalues::key(settingvalues::kMedalCount.key), QString::number(*stored)}};
+    }, [&session = f.session, stored](safefile::Failure failure) {
+        savenotice::tell(savenotice::Saved::Medal, *stored > 0 || !safefile::saved(failure) ? failure : safefile::Failure::Other);
+        if (safefile::saved(failure) && *stored > 0) session.awardCount = *stored;
     });
-    if (failure != safefile::Failure::None) savenotice::tell(savenotice::Saved::Medal, failure);
-    else if (stored > 0) f.session.awardCount = stored;
-    else savenotice::tell(savenotice::Saved::Medal, safefile::Failure::Other);
 }
 
 QString MedalSentence()
@@ -101,9 +103,9 @@ QString MedalSentence()
     return QStringLiteral("<b>每当你得到一个100分的时候，就会得到一块奖牌。</b><br>");
 }
 
-QString AwardTable(WindowState& f)
+QString AwardTable(const MarkingWindow& f)
 {
-    const QStringList medals = storedMedalTexts(*f.settings);
+    const QStringList medals = storedMedalTexts(f.settings);
     if (medals.isEmpty()) return QString();
     QString out = QStringLiteral("你现在已经得到了") + QString::number(medals.size()) + QStringLiteral("块奖牌<br><table>");
     for (qsizetype i = 0; i < medals.size(); ++i) {

@@ -2,7 +2,7 @@
 // Medals: their stored texts, the medal table and the awards page.
 #include <QString>
 
-class WindowState;
+#include "window/marking_window.h"
 class SettingsStore;
 
 namespace marking {
@@ -11,7 +11,9 @@ namespace marking {
 QString AwardRecordText(const QString& parentText, const QString& nodeText, long seconds, const QString& date);
 // Stores the text as "第" n "个" and n as "num", n the number after the highest text held
 // (read again under the store's lock), and makes n the session's count. A failed save is told.
-void StoreMedal(WindowState& f, const QString& recordText);
+// Never waits for the lock on this thread: while another copy holds it, the medal is saved
+// as soon as it lets go.
+void StoreMedal(const MarkingWindow& f, const QString& recordText);
 
 // The largest count a start reads back.
 inline constexpr long long kMaxMedalNumber = 2147483647;
@@ -22,6 +24,6 @@ long NextMedalNumber(const SettingsStore& store);
 
 QString MedalSentence();
 // Empty when there is no medal.
-QString AwardTable(WindowState& f);
+QString AwardTable(const MarkingWindow& f);
 
 } // namespace marking

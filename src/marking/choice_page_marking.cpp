@@ -1,4 +1,4 @@
-#include "window/window_state.h"
+#include "window/marking_window.h"
 #include "marking/answer_compare.h"
 #include "marking/marking_rules.h"
 
@@ -57,7 +57,7 @@ const QString kAlone = QStringLiteral("<br><br>正确答案及解释：<br><br>"
 // fields ("answer", or one per part); the verdict and the explanation go behind "finish".
 void MarkChoicePage(Context& c, ChoiceKind kind)
 {
-    WindowState& f = c.f;
+    const MarkingWindow& f = c.f;
     const bool scored = kind != ChoiceKind::Olympiad;
     const dom::Node* finish = c.element(QStringLiteral("finish"));
     const QString text = explanation(kind, finish ? finish->tag() : QString());

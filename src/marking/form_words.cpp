@@ -18,10 +18,10 @@ const QList<AskedForm>& askedForms()
 {
     using answer::Form;
     static const QList<AskedForm> forms{
-        {QRegularExpression(QStringLiteral("填小数|(?:化|写|改写)(?:成|为)小数")), Form::WholeNumber | Form::Decimal, u"小数"},
+        {QRegularExpression(QStringLiteral("填小数|(?:化|写|改写)(?:成|为)小数|(?:得数|答案|结果)要?用小数表示")), Form::WholeNumber | Form::Decimal, u"小数"},
         {QRegularExpression(QStringLiteral("填假分数|(?:化|写)(?:成|为)假分数")), answer::Forms(Form::Fraction), u"假分数"},
         {QRegularExpression(QStringLiteral("填带分数|(?<!不必|不用|不要)(?:化|写)(?:成|为)带分数")), Form::WholeNumber | Form::MixedNumber, u"带分数"},
-        {QRegularExpression(QStringLiteral("填分数")), Form::WholeNumber | Form::Fraction | Form::MixedNumber, u"分数"},
+        {QRegularExpression(QStringLiteral("填分数|(?:得数|答案|结果)要?用分数表示")), Form::WholeNumber | Form::Fraction | Form::MixedNumber, u"分数"},
         {QRegularExpression(QStringLiteral("填整数|(?<!的)只写整数")), answer::Forms(Form::WholeNumber), u"整数"},
     };
     return forms;

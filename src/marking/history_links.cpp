@@ -1,4 +1,4 @@
-#include "window/window_state.h"
+#include "window/marking_window.h"
 #include "base/text_file.h"
 #include "marking/awards.h"
 #include "marking/history_list.h"
@@ -20,7 +20,7 @@ dom::Node* enclosingLink(dom::Node* n)
 
 // The record a link names, only when it is one the list shows: a name or a path
 // leading anywhere but into the history folder names nothing.
-QString recordOfLink(WindowState& f, const dom::Node* link)
+QString recordOfLink(const MarkingWindow& f, const dom::Node* link)
 {
     QString href = link->attribute(QStringLiteral("href"));
     if (href.startsWith(QStringLiteral("file:"), Qt::CaseInsensitive)) href = QUrl(href).toLocalFile();
@@ -36,7 +36,7 @@ QString recordOfLink(WindowState& f, const dom::Node* link)
 
 } // namespace
 
-void marking::OnBodyMouseUp(WindowState& f, dom::Node* target)
+void marking::OnBodyMouseUp(const MarkingWindow& f, dom::Node* target)
 {
     if (!f.session.historyListShown) return;
     dom::Node* link = enclosingLink(target);
@@ -51,6 +51,7 @@ void marking::OnBodyMouseUp(WindowState& f, dom::Node* target)
     }
     if (name.isEmpty()) return;
     f.session.historyListShown = false;
+    f.exercise = ExerciseOnScreen::Reopened(name);
     const std::optional<QString> record = textfile::readData(path);
     f.bound.body.node->setInnerHTML(record ? *record : textfile::MissingFileNote(QStringLiteral("history\\") + name));
 }

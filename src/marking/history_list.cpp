@@ -1,12 +1,12 @@
 #include "marking/history_list.h"
 
-#include "window/window_state.h"
+#include "window/marking_window.h"
 #include "marking/history_record.h"
 #include "dom/fragment.h"
 
 namespace marking {
 
-QStringList HistoryFiles(WindowState& f)
+QStringList HistoryFiles(const MarkingWindow& f)
 {
     f.fileList.path = f.programPath();
     f.fileList.pattern = QStringLiteral("*.htm");
@@ -53,7 +53,7 @@ QString hrefValue(const QString& name)
     return name;
 }
 
-void appendHistoryList(dom::Fragment& out, WindowState& f)
+void appendHistoryList(dom::Fragment& out, const MarkingWindow& f)
 {
     // Built as nodes, not as markup to parse: the list grows with every page handed in.
     // It must stay what BuildHistoryList's markup parses to.
@@ -68,7 +68,7 @@ void appendHistoryList(dom::Fragment& out, WindowState& f)
 }
 } // namespace
 
-void ShowHistoryList(dom::Node& body, WindowState& f, const QString& headMarkup)
+void ShowHistoryList(dom::Node& body, const MarkingWindow& f, const QString& headMarkup)
 {
     dom::Fragment page;
     if (!headMarkup.isEmpty()) page.markup(headMarkup, dom::Node::MarkupSize::Whole);
@@ -78,7 +78,7 @@ void ShowHistoryList(dom::Node& body, WindowState& f, const QString& headMarkup)
 
 } // namespace marking
 
-QString BuildHistoryList(WindowState& f)
+QString BuildHistoryList(const MarkingWindow& f)
 {
     QString out = QStringLiteral("<br><b>") + marking::header() + QStringLiteral("<br><br></b>");
     for (const QString& name : marking::HistoryFiles(f)) {

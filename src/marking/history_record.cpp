@@ -1,6 +1,6 @@
 #include "marking/history_record.h"
 
-#include "window/window_state.h"
+#include "window/marking_window.h"
 #include "base/safe_file.h"
 #include "base/save_notice.h"
 #include "window/user_folder.h"
@@ -17,7 +17,7 @@
 
 namespace marking {
 
-QString HistoryFolder(WindowState& f, bool create)
+QString HistoryFolder(const MarkingWindow& f, bool create)
 {
     QString dir = f.programPath(QStringLiteral("history"));
     // "history" beside the program that is a file, not a folder: the records go to the
@@ -87,11 +87,11 @@ QString encodableText(const QString& text)
 }
 } // namespace
 
-QString HistoryRecordText(WindowState& f)
+QString HistoryRecordText(const MarkingWindow& f)
 {
     const QDateTime now = Now();
     QString page;
-    dom::Document* doc = f.bound.document.doc ? f.bound.document.doc.get() : f.mainPane.document();
+    dom::Document* doc = f.document();
     if (dom::Node* body = doc ? doc->body() : nullptr) {
         const dom::SerializeOptions typed{.stampIds = false, .currentValues = true};
         page = printing::WithoutColumns(body, body->innerHTML(typed), typed);
@@ -108,10 +108,9 @@ QString HistoryRecordText(WindowState& f)
         + TimeText(now.time()) + QStringLiteral("<br><br>") + page;
 }
 
-QString WriteHistoryRecord(WindowState& f, const QString& parentText, const QString& nodeText, qint32 score)
+QString WriteHistoryRecord(const MarkingWindow& f, const QString& parentText, const QString& nodeText, qint32 score)
 {
     f.stopwatch.setEnabled(false);
-    f.session.exerciseOpen = false;
     const QString text = HistoryRecordText(f) + QStringLiteral("\r\n");
     const QDir dir(HistoryFolder(f, true));
     const QDate today = Now().date();
@@ -138,9 +137,15 @@ QString WriteHistoryRecord(WindowState& f, const QString& parentText, const QStr
                                            : HistoryRecordName(today, parentText, nodeText, score, 0, 0).chopped(4) + QLatin1Char('_')
                 + QString::number(attempt) + QString::number(r1) + QStringLiteral(".htm");
         failure = safefile::createNew(dir.filePath(name), bytes);
-        if (failure == safefile::Failure::None) return name;
+        if (safefile::saved(failure)) {
+            // Saved, though perhaps not yet for good: told so.
+            savenotice::tell(savenotice::Saved::Record, failure);
+            f.exercise.close(name);
+            return name;
+        }
         if (failure != safefile::Failure::Exists) break;
     }
+    f.exercise.close(QString());
     savenotice::tell(savenotice::Saved::Record, failure);
     return QString();
 }

@@ -3,12 +3,12 @@
 #include <QDate>
 #include <QString>
 
-class WindowState;
+#include "window/marking_window.h"
 
 namespace marking {
 
 // The history folder beside the program (created when missing).
-QString HistoryFolder(WindowState& f, bool create);
+QString HistoryFolder(const MarkingWindow& f, bool create);
 
 // A node text made safe as part of a file name (separators and reserved characters
 // become their full-width forms, control characters are dropped).
@@ -21,10 +21,10 @@ QString HistoryRecordName(const QDate& day, const QString& parentText, const QSt
 inline const QString kRecordOpening = QStringLiteral("点击【成绩】按钮返回列表");
 
 // The record text: header, date, time and the page less its button, with the typed values.
-QString HistoryRecordText(WindowState& f);
+QString HistoryRecordText(const MarkingWindow& f);
 
 // Stops the stopwatch, closes the page and writes its record under a name not yet taken.
 // Returns the file name written (empty when it could not be written).
-QString WriteHistoryRecord(WindowState& f, const QString& parentText, const QString& nodeText, qint32 score);
+QString WriteHistoryRecord(const MarkingWindow& f, const QString& parentText, const QString& nodeText, qint32 score);
 
 } // namespace marking

@@ -1,4 +1,4 @@
-#include "window/window_state.h"
+#include "window/marking_window.h"
 #include "marking/marking_rules.h"
 #include "pages/gcd_pages.h"
 #include "pages/geometry_text_pages.h"
@@ -40,7 +40,8 @@ bool MarkByKind(exercise::Marking rule, Context& c)
     case Marking::TeaserAnswer: markOrShowAnswer(c, PuzzleAnswer); break;
     case Marking::GeometryTextAnswer: markOrShowAnswer(c, GeometryAnswer); break;
     case Marking::GcdWordProblemAnswer: markOrShowAnswer(c, GcdWordProblemAnswer); break;
-    case Marking::StandardTestAnswer: markOrShowAnswer(c, PuzzleIntroAnswer); break;
+    // Its button is never bound; should a click reach it all the same, it marks and keeps nothing.
+    case Marking::Unmarked: return false;
     }
     return true;
 }

@@ -2,19 +2,21 @@
 // What one click on the bound "finish" button hands to the marking rules.
 #include "base/answer_forms.h"
 #include "dom/node.h"
+#include "window/exercise_on_screen.h"
 
 #include <QString>
 #include <optional>
 
-class WindowState;
+#include "window/marking_window.h"
 
 namespace marking {
 
 struct Context {
-    WindowState& f;
+    const MarkingWindow& f;
+    ExerciseOnScreen& exercise;    // the page being marked
     dom::Document* doc = nullptr;  // the bound document (bound.document)
     long code = 0;                 // the topic code the page's kind drew
-    QString PT, NT;                // the selected node's parent's and its own display texts
+    QString PT, NT;                // the display texts of the node the page was drawn from and of its parent
     answer::Forms forms;           // the forms the kind's typed answers may take
     qint32 score = 0;              // page score of this click
     long count = 0;                // problems on the page, for the upload window

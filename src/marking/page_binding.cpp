@@ -1,29 +1,34 @@
-#include "window/window_state.h"
+#include "window/marking_window.h"
 #include "marking/choice_keyboard.h"
 #include "marking/marking_rules.h"
 #include "marking/page_handlers.h"
 
 namespace {
-const TreeNode* selectedNode(const WindowState& f) { return f.tree.selectedItem(); }
+const TreeNode* selectedNode(const MarkingWindow& f) { return f.selectedNode(); }
 // The radios the drawn page's kind binds.
-exercise::PageRadios drawnRadios(const WindowState& f)
+exercise::PageRadios drawnRadios(const MarkingWindow& f)
 {
-    return f.session.drawnKind ? f.session.drawnKind->radios : exercise::PageRadios::None;
+    return f.exercise.kind() ? f.exercise.kind()->radios : exercise::PageRadios::None;
 }
 } // namespace
 
-bool marking::OnDocumentClick(WindowState& f)
+bool marking::OnDocumentClick(const MarkingWindow& f)
 {
-    dom::Document* doc = f.bound.document.doc ? f.bound.document.doc.get() : f.mainPane.document();
+    // 标准智力测试题 binds nothing: it is never marked.
+    if (f.exercise.kind() && f.exercise.kind()->marking == exercise::Marking::Unmarked) {
+        f.bound.finishButton.clear();
+        return false;
+    }
+    dom::Document* doc = f.document();
     f.bind(f.bound.finishButton, doc ? doc->first(QStringLiteral("finish")) : nullptr);
     // False cancels the browser's own action for every click in the page.
     return false;
 }
 
 // Every step runs whatever the others found; a test that cannot be read counts as passed.
-void marking::OnDocumentMouseDown(WindowState& f)
+void marking::OnDocumentMouseDown(const MarkingWindow& f)
 {
-    dom::Document* doc = f.bound.document.doc ? f.bound.document.doc.get() : f.mainPane.document();
+    dom::Document* doc = f.document();
     if (!doc) return;
     auto element = [doc](const QString& name) { return doc->first(name); };
     const TreeNode* sel = selectedNode(f);
@@ -54,7 +59,7 @@ void marking::OnDocumentMouseDown(WindowState& f)
 }
 
 // A choice radio ticks itself (the browser's own tick was cancelled); the last one released decides.
-void marking::OnChoiceReleased(WindowState& f, int index)
+void marking::OnChoiceReleased(const MarkingWindow& f, int index)
 {
     if (index < 0 || index > 3) return;
     dom::Node* released = f.bound.choiceRadios[static_cast<size_t>(index)].node;
@@ -69,7 +74,7 @@ void marking::OnChoiceReleased(WindowState& f, int index)
 
 // The level game's radios are handled with the game.
 
-void TickChoiceRadioClicked(WindowState& f, const dom::Node* control)
+void TickChoiceRadioClicked(const MarkingWindow& f, const dom::Node* control)
 {
     const TreeNode* sel = selectedNode(f);
     dom::Document* doc = control ? control->document() : nullptr;

@@ -1,4 +1,4 @@
-#include "window/window_state.h"
+#include "window/marking_window.h"
 #include "base/number_helpers.h"
 #include "marking/marking_rules.h"
 #include "pages/lcm_worked_examples.h"

@@ -1,8 +1,7 @@
-#include "window/window_state.h"
+#include "window/marking_window.h"
 #include "marking/awards.h"
 #include "marking/marking_clock.h"
 #include "marking/marking_rules.h"
-#include "platform/modal_window.h"
 
 #include <utility>
 
@@ -10,23 +9,24 @@ namespace marking {
 
 void ScoreSummary(Context& c)
 {
-    WindowState& f = c.f;
-    const QString seconds = QString::number(f.session.exerciseSeconds);
+    const MarkingWindow& f = c.f;
+    ExerciseOnScreen& onScreen = c.exercise;
+    const QString seconds = QString::number(onScreen.seconds());
     if (c.score != 100) {
         c.note(QStringLiteral("<br>你的得分是") + QString::number(c.score) + QStringLiteral("分，用时") + seconds + QStringLiteral("秒！"));
         // The marks show the right answers; a page that stays open could copy them.
-        f.session.answersShown = true;
+        onScreen.showAnswers();
         return;
     }
-    if (f.session.answersShown) {
+    if (onScreen.answersShown()) {
         c.note(QStringLiteral("<br>你的得分是100分，用时") + seconds + QStringLiteral("秒！<br>答案已经显示过了，这次不能得奖牌。"));
         return;
     }
     c.note(QStringLiteral("<br>非常不错！你的得分是100分，用时") + seconds + QStringLiteral("秒！<br><img src=zimu\\jb.gif>"));
     // A page that stays open is marked again on every click; it earns one medal only.
-    if (f.session.medalEarned) return;
-    f.session.medalEarned = true;
-    StoreMedal(f, AwardRecordText(c.PT, c.NT, f.session.exerciseSeconds, DateText(Now().date())));
+    if (onScreen.medalEarned()) return;
+    onScreen.earnMedal();
+    StoreMedal(f, AwardRecordText(c.PT, c.NT, onScreen.seconds(), DateText(Now().date())));
     // Asked once the page's record is written (OfferUpload): a child may sit at the
     // question or the upload window until the power goes.
     c.uploadOffer = Context::UploadOffer{seconds, c.count > 0 ? c.count : f.options.problemCount};
@@ -36,7 +36,7 @@ void OfferUpload(Context& c)
 {
     if (!c.uploadOffer) return;
     const Context::UploadOffer offer = *std::exchange(c.uploadOffer, std::nullopt);
-    WindowState& f = c.f;
+    const MarkingWindow& f = c.f;
     // The marked page's time stands while the upload question and window are open, in the
     // status bar as on the page; a page that stays open for more marking goes on after.
     struct Pause {
@@ -52,7 +52,7 @@ void OfferUpload(Context& c)
     f.upload.seconds = offer.seconds;
     f.upload.date = DateText(Now().date());
     f.upload.problemCount = offer.problemCount;
-    f.showWindow(WindowKind::Upload);
+    f.showUploadWindow();
 }
 
 } // namespace marking

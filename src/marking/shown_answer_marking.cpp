@@ -1,4 +1,4 @@
-#include "window/window_state.h"
+#include "window/marking_window.h"
 #include "base/number_helpers.h"
 #include "marking/answer_compare.h"
 #include "marking/marking_rules.h"
@@ -9,7 +9,7 @@ namespace marking {
 
 namespace {
 
-QString seconds(const Context& c) { return QString::number(c.f.session.exerciseSeconds); }
+QString seconds(const Context& c) { return QString::number(c.exercise.seconds()); }
 
 } // namespace
 

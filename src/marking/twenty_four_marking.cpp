@@ -1,4 +1,4 @@
-#include "window/window_state.h"
+#include "window/marking_window.h"
 #include "marking/answer_compare.h"
 #include "marking/marking_rules.h"
 #include "marking/twenty_four_expression.h"

@@ -1,129 +1,136 @@
 #include "platform/settings_lock.h"
 
+#include "base/safe_file.h"
+#include "platform/platform_log.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
-#include <QSysInfo>
-#include <QThread>
 
 #include <cerrno>
-#include <csignal>
-#include <ctime>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+void (*SettingsLock::beforeLocking)() = nullptr;
+
 namespace {
-// A lock holds a few short lines: its owner's process, program and machine.
-constexpr off_t kLockFileMax = 4096;
+// The names a lock may take, one after the other when something else stands in the place.
+constexpr int kNames = 3;
 
 QByteArray native(const QString& path) { return QFile::encodeName(path); }
 
-bool lstatOf(const QString& path, struct stat& st) { return ::lstat(native(path).constData(), &st) == 0; }
+QString nameAt(const QString& path, int i) { return i == 0 ? path : path + QLatin1Char('-') + QString::number(i + 1); }
 
-// Not a lock any copy of the program makes: those are small regular files. Reading one
-// would wait on a pipe for ever or read a device without end.
-bool foreign(const struct stat& st) { return !S_ISREG(st.st_mode) || st.st_size > kLockFileMax; }
+bool sameFile(const struct stat& a, const struct stat& b) { return a.st_ino == b.st_ino && a.st_dev == b.st_dev; }
 
-void removeAt(const QString& path, const struct stat& st)
+enum class Try { Locked, Held, Again, Foreign, Impossible };
+
+Try tryName(const QString& name, int& fd, bool& writable)
 {
-    // A folder goes only when empty: what the user keeps in it stays.
-    if (S_ISDIR(st.st_mode)) ::rmdir(native(path).constData());
-    else ::unlink(native(path).constData());
-}
-
-qint64 ageMs(const struct stat& st)
-{
-    timespec now{};
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    return (qint64(now.tv_sec) - st.st_mtim.tv_sec) * 1000 + (now.tv_nsec - st.st_mtim.tv_nsec) / 1000000;
-}
-
-// Removals happen only under the guard that QLockFile itself takes before removing a
-// stale lock, and after looking again: a live lock that took the place meanwhile stays.
-struct Guard {
-    explicit Guard(const QString& lockPath) : lock(lockPath + QStringLiteral(".rmlock"))
-    {
-        // The guard's own place is cleared the same way, with no guard of its own.
-        struct stat st{};
-        if (lstatOf(lock.fileName(), st) && foreign(st)) removeAt(lock.fileName(), st);
-        taken = lock.tryLock(0);
-    }
-    QLockFile lock;
-    bool taken = false;
-};
-
-void clearForeign(const QString& path)
-{
+    const QByteArray n = native(name);
     struct stat st{};
-    if (!lstatOf(path, st) || !foreign(st)) return;
-    Guard guard(path);
-    if (guard.taken && lstatOf(path, st) && foreign(st)) removeAt(path, st);
-}
-
-// The lock's owner has ended: its process is not running on this machine, or nothing was
-// ever written in it and it is older than any lock being made.
-bool ownerGone(const QString& path, const QLockFile& lock)
-{
-    qint64 pid = 0;
-    QString host, app;
-    if (lock.getLockInfo(&pid, &host, &app)) {
-        if (!host.isEmpty() && host != QSysInfo::machineHostName()) return false;
-        return ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+    if (::lstat(n.constData(), &st) == 0 && !S_ISREG(st.st_mode)) return Try::Foreign;
+    // Non-blocking: a pipe put there meanwhile never holds the open.
+    int f = ::open(n.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    writable = f >= 0;
+    // Another user's lock file still locks: flock needs no write permission.
+    if (f < 0 && errno == EACCES) f = ::open(n.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (f < 0) return (errno == ELOOP || errno == EISDIR || errno == ENXIO) ? Try::Foreign : Try::Impossible;
+    if (::fstat(f, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(f);
+        return Try::Foreign;
     }
-    struct stat st{};
-    return lstatOf(path, st) && ageMs(st) > SettingsLock::kOwnerlessMs;
+    if (SettingsLock::beforeLocking) SettingsLock::beforeLocking();
+    if (::flock(f, LOCK_EX | LOCK_NB) != 0) {
+        const int err = errno;
+        ::close(f);
+        return err == EWOULDBLOCK ? Try::Held : Try::Impossible;
+    }
+    // Its holder may have let it go and removed it between the open and the lock: the
+    // lock is on the file the name now stands for, or on none.
+    struct stat named{};
+    if (::lstat(n.constData(), &named) != 0 || !sameFile(st, named)) {
+        ::close(f);
+        return Try::Again;
+    }
+    fd = f;
+    return Try::Locked;
 }
 
-enum class Removal { Removed, Held, Impossible };
-
-// Removes a lock whose owner is gone. A live owner holds a lock on the file itself
-// (flock, as QLockFile takes it), so a lock still held is never removed.
-Removal removeGone(const QString& path, const QLockFile& lock)
+// The holder wrote its process number in the file; it is stopped when the system says so.
+// A holder that cannot be told (another machine, no number yet) counts as working.
+bool holderStopped(const QString& name)
 {
-    Guard guard(path);
-    if (!guard.taken) return Removal::Held;
-    if (!ownerGone(path, lock)) return Removal::Held;
-    const int fd = ::open(native(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT ? Removal::Removed : Removal::Impossible;
-    Removal result = Removal::Held;
-    struct stat opened{}, named{};
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 && lstatOf(path, named) && opened.st_ino == named.st_ino
-        && opened.st_dev == named.st_dev)
-        result = ::unlink(native(path).constData()) == 0 ? Removal::Removed : Removal::Impossible;
-    ::close(fd);
-    return result;
+    // Read as any small regular file: whatever took its place meanwhile never holds this up.
+    const std::optional<QByteArray> text = safefile::read(name, 64, false);
+    if (!text) return false;
+    bool ok = false;
+    const qint64 pid = text->split('\n').value(0).toLongLong(&ok);
+    if (!ok || pid <= 0) return false;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return false;
+    const QByteArray line = stat.read(1024);
+    const qsizetype close = line.lastIndexOf(')');
+    if (close < 0 || close + 2 >= line.size()) return false;
+    const char state = line.at(close + 2);
+    return state == 'T' || state == 't';
 }
 } // namespace
 
-SettingsLock::SettingsLock(const QString& path, int waitMs) : lock_(path)
+SettingsLock::SettingsLock(const QString& path, Wait wait, Patience patience)
 {
-    // Age alone never makes a lock stale: a copy may be slow, never robbed.
-    lock_.setStaleLockTime(0);
     QElapsedTimer clock;
     clock.start();
-    for (;;) {
-        clearForeign(path);
-        if (lock_.tryLock(0)) {
+    qint64 stoppedSince = -1, nextLook = 0;
+    for (int i = 0;;) {
+        const QString name = nameAt(path, i);
+        bool writable = false;
+        switch (tryName(name, fd_, writable)) {
+        case Try::Locked: {
+            held_ = name;
             state_ = Locked;
+            // Who holds it, for the copies that wait.
+            const QByteArray pid = QByteArray::number(qint64(::getpid())) + '\n';
+            if (writable && ::ftruncate(fd_, 0) == 0) (void)!::pwrite(fd_, pid.constData(), size_t(pid.size()), 0);
             return;
         }
-        if (lock_.error() != QLockFile::LockFailedError) return;
-        struct stat st{};
-        // A folder with files in it: no lock can be made here.
-        if (lstatOf(path, st) && foreign(st)) return;
-        if (ownerGone(path, lock_)) {
-            const Removal r = removeGone(path, lock_);
-            if (r == Removal::Removed) continue;
-            if (r == Removal::Impossible) return;
+        case Try::Again: continue;
+        case Try::Foreign:
+            if (++i < kNames) continue;
+            qCWarning(lcPlatform, "no lock can be taken beside %s: other things stand in the places", qUtf8Printable(path));
+            return;
+        case Try::Impossible: return;
+        case Try::Held: break;
         }
-        if (clock.elapsed() >= waitMs) {
+        if (wait == Wait::No) {
+            state_ = Busy;
+            return;
+        }
+        const qint64 elapsed = clock.elapsed();
+        if (elapsed >= nextLook) {
+            nextLook = elapsed + 100;
+            if (!holderStopped(name)) stoppedSince = -1;
+            else if (stoppedSince < 0) stoppedSince = elapsed;
+        }
+        if (elapsed >= patience.longestMs || (stoppedSince >= 0 && elapsed - stoppedSince >= patience.stoppedMs)) {
             state_ = Busy;
             return;
         }
         // Short, uneven waits: under contention every copy keeps its chance, none backs
         // off for seconds while the others take turns.
-        QThread::usleep(1000 + QRandomGenerator::global()->bounded(7000));
+        ::usleep(useconds_t(1000 + QRandomGenerator::global()->bounded(7000)));
     }
+}
+
+SettingsLock::~SettingsLock()
+{
+    if (fd_ < 0) return;
+    // Removed while still held, and only if the name still stands for this file: a copy
+    // that opened it meanwhile finds it gone and takes a new one.
+    struct stat opened{}, named{};
+    if (::fstat(fd_, &opened) == 0 && ::lstat(native(held_).constData(), &named) == 0 && sameFile(opened, named))
+        ::unlink(native(held_).constData());
+    ::close(fd_);
 }

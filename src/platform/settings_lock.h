@@ -1,30 +1,42 @@
 #pragma once
 // The lock that copies of the program on one settings file take around each save.
-#include <QLockFile>
 #include <QString>
 
 class SettingsLock {
 public:
     enum State {
         Locked,   // held by this copy until destroyed
-        Unlocked, // no lock can be made here (no room, no permission, a folder in its place):
-                  // the save goes ahead, as a save alone would
-        Busy,     // a live copy kept it for far longer than any save takes
+        Unlocked, // no lock can be made here (no room, no permission, a file system without
+                  // locks): the save goes ahead, as a save alone would
+        Busy,     // another copy holds it: at once (Wait::No), or it stopped working
     };
-    // Takes the lock at path, waiting while a live copy of the program holds it. What no
-    // copy ever leaves there (a pipe, a device, a link, a folder, a large file) is cleared
-    // away first; a lock of a copy that is gone is taken over. A live copy's lock is never
-    // removed, however old.
-    explicit SettingsLock(const QString& path, int waitMs = kWaitMs);
-    State state() const { return state_; }
+    enum class Wait { No, WhileHolderWorks };
+    // How long a copy that holds the lock is waited for: while it runs (in a slow sync too)
+    // up to longestMs; while it is stopped (SIGSTOP, a debugger) up to stoppedMs.
+    struct Patience {
+        int stoppedMs = 10000;
+        int longestMs = 300000;
+    };
 
-    // Longer than any save takes, even of eight copies one after the other on a slow disk.
-    static constexpr int kWaitMs = 30000;
-    // A lock file with no owner written in it yet may be one being made; after this long
-    // it is left over from a copy killed while making it.
-    static constexpr int kOwnerlessMs = 5000;
+    // Takes the lock at path: a lock on the file (flock) that the system lets go when its
+    // holder ends, however it ends. A lock file that no one holds is free, whatever its date
+    // or contents. What no copy makes there (a pipe, a device, a link, a folder) is left
+    // alone and the lock taken under the next name beside it ("PATH-2", "PATH-3").
+    SettingsLock(const QString& path, Wait wait, Patience patience);
+    explicit SettingsLock(const QString& path, Wait wait = Wait::WhileHolderWorks) : SettingsLock(path, wait, Patience{}) {}
+    ~SettingsLock();
+    SettingsLock(const SettingsLock&) = delete;
+    SettingsLock& operator=(const SettingsLock&) = delete;
+
+    State state() const { return state_; }
+    // The file it holds (empty unless Locked).
+    QString fileName() const { return held_; }
+
+    // Called between opening the lock file and locking it; tests stop there.
+    static void (*beforeLocking)();
 
 private:
-    QLockFile lock_;
+    int fd_ = -1;
+    QString held_;
     State state_ = Unlocked;
 };

@@ -23,8 +23,18 @@ public:
     // Several values in one atomic write, so a killed run keeps all of them or none.
     safefile::Failure saveSettings(const QString& section, const Values& values);
     // Under the lock other copies of the program take too: the file is read again and
-    // change(this store) gives the values to save, from what it holds now.
+    // change(this store) gives the values to save, from what it holds now. Waits on this
+    // thread for a copy that holds the lock, as long as that copy works (SettingsLock).
     safefile::Failure update(const QString& section, const std::function<Values(const SettingsStore&)>& change);
+    // The same, never waiting on this thread: when the lock is free the save is made now and
+    // done runs before this returns; otherwise the save waits for the lock on a thread of
+    // its own and done runs later on this thread (its event loop, or waitForSaves). Saves
+    // handed on are made in the order given. change may run on the other thread: it reads
+    // only the store it is handed.
+    void updateSoon(const QString& section, std::function<Values(const SettingsStore&)> change,
+                    std::function<void(safefile::Failure)> done = {});
+    // Waits until every save handed on is made, and runs their done here.
+    void waitForSaves();
     QStringList keys(const QString& section) const;
 
     QString fileName() const { return path_; }
@@ -35,9 +45,14 @@ public:
     void setFileName(const QString& path);
 
 private:
+    class Saver;
     void reread();
+    // The save itself, with the lock held (or none to be had).
+    safefile::Failure saveLocked(const QString& section, const std::function<Values(const SettingsStore&)>& change);
+    QString lockPath() const;
 
     QString path_;
     std::unique_ptr<IniText> ini_;
     bool unreadable_ = false;
+    std::unique_ptr<Saver> saver_;
 };

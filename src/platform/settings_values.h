@@ -54,5 +54,12 @@ inline safefile::Failure Save(SettingsStore& store, const SettingValue<QByteArra
 {
     return store.saveSetting(key(v.section), key(v.key), QString::fromLatin1(value.toBase64()));
 }
+// The same without waiting on this thread for another copy's lock (SettingsStore::updateSoon).
+inline void SaveSoon(SettingsStore& store, const SettingValue<QByteArray>& v, const QByteArray& value)
+{
+    store.updateSoon(key(v.section), [k = key(v.key), text = QString::fromLatin1(value.toBase64())](const SettingsStore&) {
+        return SettingsStore::Values{{k, text}};
+    });
+}
 
 } // namespace settingvalues

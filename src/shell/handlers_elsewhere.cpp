@@ -1,6 +1,7 @@
 // The handlers whose work belongs to a lower layer: the tree and tab clicks draw content,
 // the page's marking events mark.
 #include "shell/main_window_state.h"
+#include "window/marking_window.h"
 #include "catalogue/tab_switch.h"
 #include "marking/page_handlers.h"
 #include "pages/node_click.h"

@@ -16,7 +16,7 @@ MainWindowState::MainWindowState(const QString& programDir, UiPort& port, std::u
     installToolbarButtons(toolbar);
     InstallClockPanel(*this);
     windowFactory = [this](WindowKind kind) { return CreateModalWindow(*this, kind); };
-    stopwatch.onTick = [this] { StopwatchTick(session, statusBar); };
+    stopwatch.onTick = [this] { StopwatchTick(exercise(), statusBar); };
     memoryCountdown.onTick = [this] { MemoryCountdownTick(*this); };
     startPageDelay.onTick = [this] {
         StartPageDelayTick({startPageDelay, webHost(), startPageRequest, session.historyListShown, mainPane});

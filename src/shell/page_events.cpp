@@ -1,4 +1,5 @@
 #include "shell/main_window_state.h"
+#include "window/marking_window.h"
 #include "marking/choice_keyboard.h"
 #include "pages/level_game.h"
 #include "shell/labelled_control.h"

@@ -3,10 +3,10 @@
 #include "window/window_state.h"
 #include "shell/dialogs/shell_log.h"
 
-void StopwatchTick(ExerciseSession& session, StatusBar& statusBar)
+void StopwatchTick(ExerciseOnScreen& exercise, StatusBar& statusBar)
 {
-    session.exerciseSeconds = session.exerciseSeconds + 1;
-    statusBar.setPanel(1, QString::number(session.exerciseSeconds) + QStringLiteral("秒"));
+    exercise.tick();
+    statusBar.setPanel(1, QString::number(exercise.seconds()) + QStringLiteral("秒"));
 }
 
 void StartPageDelayTick(const StartPageDelay& d)

@@ -2,6 +2,7 @@
 // The window's own timers: the exercise stopwatch and the start page's delay.
 #include "platform/browser_pane.h"
 #include "platform/controls.h"
+#include "window/exercise_on_screen.h"
 #include "window/page_state.h"
 
 #include <QString>
@@ -9,7 +10,7 @@
 struct StartPageRequest;
 
 // A second of the open exercise, shown in the status bar's panel 1.
-void StopwatchTick(ExerciseSession& session, StatusBar& statusBar);
+void StopwatchTick(ExerciseOnScreen& exercise, StatusBar& statusBar);
 
 // What the start page's delay reads and writes when it fires.
 struct StartPageDelay {

@@ -1,4 +1,5 @@
 #include "shell/main_window_state.h"
+#include "window/marking_window.h"
 #include "marking/history_list.h"
 #include "marking/history_record.h"
 #include "platform/modal_window.h"
@@ -66,7 +67,7 @@ void printFrontPage(MainWindowState& f)
     if (!doc) return;
     const dom::Node* body = doc->body();
     const printing::WorksheetTitle title = worksheetTitle(f, body);
-    f.ui.printDocument(title.kind, printing::WorksheetHtml(body, title, !f.session.exerciseOpen), pane->locationUrl());
+    f.ui.printDocument(title.kind, printing::WorksheetHtml(body, title, !f.exercise().open()), pane->locationUrl());
 }
 
 // 两列: only a page of problems switches; the finish button keeps its binding.

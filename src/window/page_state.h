@@ -3,35 +3,26 @@
 // marking or their next tick, apart from the window, so that their builders take only
 // the part they use.
 #include <QString>
+#include <QSet>
 #include <QStringList>
 #include <array>
 
-namespace exercise {
-struct Kind;
-}
-
-// The open exercise and what its page left behind for the marking.
+// What the pages of this run leave behind for their marking, apart from the exercise on
+// screen (window/exercise_on_screen.h).
 struct ExerciseSession {
     bool historyListShown = false;
-    long exerciseSeconds = 0;
     long awardCount = 0;
-    bool exerciseOpen = false;
     QString topicCode;
     double decimalOperandA = 0, decimalOperandB = 0, decimalResult = 0;
-    // The page on screen has earned its medal and upload offer (a page earns one at most).
-    bool medalEarned = false;
-    // The page on screen has shown its right answers (a page that stays open after marking).
-    bool answersShown = false;
     // The page as drawn, remembered for its marking (count and layout of the page on screen).
     struct DrawnPage {
         long count = 10;
         bool inequality = false;
         bool vertical = false;
     } drawnPage;
-    // The kind that drew the page on screen and the topic code it drew: 提交答案 marks the
-    // page by this kind's rule. A click on a group node leaves both, as it leaves the page.
-    const exercise::Kind* drawnKind = nullptr;
-    long drawnCode = 0;
+    // The exact questions of the pages that have shown their right answers in this run: drawn
+    // again, they earn no medal.
+    QSet<QString> questionsShown;
 };
 
 // The memory game's seconds since its cards were shown.

@@ -1,5 +1,6 @@
 #include "window/user_folder.h"
 
+#include "window/window_log.h"
 #include "window/window_state.h"
 #include "base/safe_file.h"
 #include "base/save_notice.h"
@@ -24,9 +25,8 @@ constexpr qint64 kCarryCap = 16 * 1024 * 1024;
 void removeStaleTemporaries(const QString& folder)
 {
     if (folder.isEmpty()) return;
-    safefile::removeStaleTemporaries(folder, ProgramFolder::userFileNames() + QStringList{QStringLiteral("help.htm")},
-                                     kStaleTemporarySeconds);
-    safefile::removeStaleRecordTemporaries(QDir(folder).filePath(QStringLiteral("history")), kStaleTemporarySeconds);
+    safefile::removeStaleTemporaries(folder, ProgramFolder::userFileNames() + QStringList{QStringLiteral("help.htm")});
+    safefile::removeStaleRecordTemporaries(QDir(folder).filePath(QStringLiteral("history")));
 }
 
 bool exists(const QString& path)
@@ -44,9 +44,12 @@ safefile::Failure carryHistory(const QString& from, const QString& to)
     if (::mkdir(QFile::encodeName(to).constData(), 0777) != 0) return safefile::failureOf(errno);
     for (const QFileInfo& fi : QDir(from).entryInfoList({QStringLiteral("*.htm")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
         const std::optional<QByteArray> bytes = safefile::read(fi.absoluteFilePath(), kCarryCap, false);
-        if (!bytes) continue;
+        if (!bytes) {
+            qCWarning(lcWindow, "the record %s cannot be read and is not carried to the user's folder", qUtf8Printable(fi.absoluteFilePath()));
+            continue;
+        }
         const safefile::Failure failure = safefile::createNew(QDir(to).filePath(fi.fileName()), *bytes);
-        if (failure != safefile::Failure::None && failure != safefile::Failure::Exists) {
+        if (!safefile::saved(failure) && failure != safefile::Failure::Exists) {
             QDir(to).removeRecursively();
             return failure;
         }
@@ -64,9 +67,11 @@ void CarryOver(ProgramFolder& folder, const QString& program, const QString& use
         const QString own = QDir(user).filePath(name);
         if (exists(own)) continue;
         const safefile::Contents shipped = safefile::readFile(beside.resolve(name), kCarryCap);
+        if (shipped.status == safefile::Contents::Unreadable)
+            qCWarning(lcWindow, "%s beside the program cannot be read and is not carried to the user's folder", qUtf8Printable(name));
         if (shipped.status != safefile::Contents::Read) continue;
         const safefile::Failure failure = safefile::createNew(own, shipped.bytes);
-        if (failure == safefile::Failure::None || failure == safefile::Failure::Exists) continue;
+        if (safefile::saved(failure) || failure == safefile::Failure::Exists) continue;
         // Read where it is: a password of the parent's that is missing here would let 947 in.
         folder.keepBeside(name);
         failed = failure;
@@ -108,8 +113,7 @@ void PrepareUserFiles(WindowState& f)
         const QString settingsDir = fi.absolutePath();
         if (!f.folder.userFolder().isEmpty() && QDir(settingsDir) == QDir(program) && !f.folder.keptBeside(fi.fileName()))
             f.settings->setFileName(QDir(f.folder.userFolder()).filePath(fi.fileName()));
-        safefile::removeStaleTemporaries(QFileInfo(f.settings->fileName()).absolutePath(), {QFileInfo(f.settings->fileName()).fileName()},
-                                         kStaleTemporarySeconds);
+        safefile::removeStaleTemporaries(QFileInfo(f.settings->fileName()).absolutePath(), {QFileInfo(f.settings->fileName()).fileName()});
         // Said now, before any medal is earned, and not again.
         if (f.settings->unreadable()) savenotice::tell(savenotice::Saved::Medal, safefile::Failure::Unreadable);
     }

@@ -20,6 +20,3 @@ void CarryOver(ProgramFolder& folder, const QString& program, const QString& use
 // The user's data folder (QStandardPaths::AppDataLocation, see UserLocation).
 QString UserDataFolder();
 
-// Temporary files of unfinished saves older than this are removed at start-up; younger
-// ones may belong to another copy of the program saving right now.
-inline constexpr int kStaleTemporarySeconds = 60;

@@ -9,6 +9,8 @@
 #include "platform/tree_view.h"
 #include "platform/ui_port.h"
 #include "window/event_bindings.h"
+#include "window/exercise_on_screen.h"
+#include "window/option_parts.h"
 #include "window/page_state.h"
 #include "window/screen_pane.h"
 
@@ -28,38 +30,6 @@ enum class WindowKind;
 // Positions in twips, single precision, as the layout passes them on.
 struct TwipRect {
     float Left = 0, Top = 0, Width = 0, Height = 0;
-};
-
-// The options window's settings: problem count, memory time, decimal places and the
-// text and answer-field sizes of the generated pages.
-struct ExerciseOptions {
-    QString pageFontSize = QStringLiteral("3");
-    QString answerFieldHeight = QStringLiteral("21");
-    QString answerFieldFontSize = QStringLiteral("12");
-    long problemCount = 10;
-    long memoryGameSeconds = 5;
-    long decimalPlaces = 1;
-    // 两列: pages of problems drawn in two columns (until clicked again; never saved).
-    bool twoColumns = false;
-};
-
-// The password the user logged in with and the one kept in the password file.
-struct Account {
-    QString loginPassword;
-    QString storedPassword;
-};
-
-// The last full-marks result, handed to the upload window.
-struct UploadDetails {
-    QString pageName, seconds, date;
-    long problemCount = 10;
-};
-
-// What a choice page's answer is, as the page's events leave it for the marking.
-struct ChoiceAnswer {
-    bool right = false;      // the radio released last is the right one
-    bool byRadio = false;    // the question is answered by its radios
-    bool fieldEmpty = false; // its answer field was empty
 };
 
 // The start page, requested a moment after start-up, never replaces a page opened since.
@@ -124,6 +94,10 @@ public:
     Account account;
     UploadDetails upload;
     ExerciseSession session;
+    // The exercise on screen: made by a draw or by reopening a record, marked by 提交答案.
+    ExerciseOnScreen& exercise() { return exercise_; }
+    const ExerciseOnScreen& exercise() const { return exercise_; }
+    void showExercise(ExerciseOnScreen e) { exercise_ = std::move(e); }
     ChoiceAnswer choice;
     MemoryGameState memoryGame;
     StartPageRequest startPageRequest;
@@ -148,4 +122,7 @@ public:
     // Modal windows, created for each showing.
     std::function<std::unique_ptr<ModalWindow>(WindowKind kind)> windowFactory;
     void showWindow(WindowKind kind);
+
+private:
+    ExerciseOnScreen exercise_;
 };

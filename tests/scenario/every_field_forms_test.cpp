@@ -78,8 +78,7 @@ bool judgedByField(Marking m)
     case Marking::WordProblems:
     case Marking::TeaserAnswer:
     case Marking::GeometryTextAnswer:
-    case Marking::GcdWordProblemAnswer:
-    case Marking::StandardTestAnswer: return true;
+    case Marking::GcdWordProblemAnswer: return true;
     default: return false;
     }
 }
@@ -105,7 +104,7 @@ private slots:
         int fields = 0;
         SweepTab(p, tab, [&](const QString& key) {
             dom::Document* doc = f.mainPane.document();
-            const exercise::Kind* kind = f.session.drawnKind;
+            const exercise::Kind* kind = f.exercise().kind();
             if (!doc || !kind || !judgedByField(kind->marking)) return;
             for (long i = 1;; ++i) {
                 dom::Node* field = doc->first(QStringLiteral("answer") + QString::number(i));
@@ -174,7 +173,8 @@ private slots:
     }
 
     // The cases the pages themselves hold, on the pages as drawn: a field is picked by its
-    // tag, or by the text before it ("typed back" types that text without its "=").
+    // tag, or ("^…") by the text before it and a decimal tag; "typed back" types that text
+    // without its "=", "with a zero" and "as a percent" the tag so written.
     void pagesSayTheForm_data()
     {
         QTest::addColumn<QString>("tab");
@@ -183,9 +183,11 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("verdict");
         const int right = int(marking::Verdict::Right), simplest = int(marking::Verdict::NotSimplest), form = int(marking::Verdict::WrongForm);
-        QTest::newRow("化成小数: typed back") << "各年级试卷" << "q2020" << "^第\\d+题：3/5= $" << "typed back" << form;
-        QTest::newRow("化成小数: 50%") << "各年级试卷" << "q2020" << "^第\\d+题：1/2= $" << "50%" << form;
-        QTest::newRow("化成小数: 0.60") << "各年级试卷" << "q2020" << "^第\\d+题：3/5= $" << "0.60" << right;
+        // A field of 分数化小数: a decimal tag behind a fraction and "=".
+        const QString toDecimal = QStringLiteral("^第\\d+题：\\d+/\\d+= $");
+        QTest::newRow("化成小数: typed back") << "各年级试卷" << "q2020" << toDecimal << "typed back" << form;
+        QTest::newRow("化成小数: a percent") << "各年级试卷" << "q2020" << toDecimal << "as a percent" << form;
+        QTest::newRow("化成小数: a zero after") << "各年级试卷" << "q2020" << toDecimal << "with a zero" << right;
         QTest::newRow("填小数: 13/4") << "各年级试卷" << "q63667620" << "3.25" << "13/4" << form;
         QTest::newRow("填小数: 3.25小时") << "各年级试卷" << "q63667620" << "3.25" << "3.25小时" << right;
         QTest::newRow("填假分数: 65又5/11") << "学习奥数" << "q867890516" << "720/11" << "65又5/11" << form;
@@ -210,7 +212,7 @@ private slots:
         f.rnd.seed(1); // the drawn papers as these rows know them
         p.click(key);
         dom::Document* doc = f.mainPane.document();
-        QVERIFY(doc && f.session.drawnKind);
+        QVERIFY(doc && f.exercise().kind());
         const QRegularExpression before(pick);
         for (long i = 1;; ++i) {
             dom::Node* field = doc->first(QStringLiteral("answer") + QString::number(i));
@@ -221,9 +223,13 @@ private slots:
                 question = c->isElement() ? QString() : c->data();
             }
             const bool byTag = !pick.startsWith(QLatin1Char('^'));
-            if (byTag ? field->tag() != pick : !before.match(question).hasMatch()) continue;
-            const QString answer = typed == QStringLiteral("typed back") ? question.section(QStringLiteral("："), 1).remove(QLatin1Char('=')).trimmed() : typed;
-            QCOMPARE(int(marking::JudgeField(field, field->tag(), answer, f.session.drawnKind->answers)), verdict);
+            const QString tag = field->tag();
+            if (byTag ? tag != pick : !before.match(question).hasMatch() || !tag.contains(QLatin1Char('.'))) continue;
+            QString answer = typed;
+            if (typed == QStringLiteral("typed back")) answer = question.section(QStringLiteral("："), 1).remove(QLatin1Char('=')).trimmed();
+            if (typed == QStringLiteral("with a zero")) answer = tag + QLatin1Char('0');
+            if (typed == QStringLiteral("as a percent")) answer = QString::number(tag.toDouble() * 100) + QLatin1Char('%');
+            QCOMPARE(int(marking::JudgeField(field, tag, answer, f.exercise().kind()->answers)), verdict);
             return;
         }
     }
@@ -246,8 +252,8 @@ private slots:
                 const QString expected = field ? field->tag().section(QLatin1Char('|'), 0, 0) : QString();
                 if (!expected.endsWith(QStringLiteral("下"))) continue;
                 ++seen;
-                QCOMPARE(marking::JudgeField(field, expected, expected.chopped(1), f.session.drawnKind->answers), marking::Verdict::Right);
-                QCOMPARE(marking::JudgeField(field, expected, expected.chopped(1) + QStringLiteral("个"), f.session.drawnKind->answers),
+                QCOMPARE(marking::JudgeField(field, expected, expected.chopped(1), f.exercise().kind()->answers), marking::Verdict::Right);
+                QCOMPARE(marking::JudgeField(field, expected, expected.chopped(1) + QStringLiteral("个"), f.exercise().kind()->answers),
                          marking::Verdict::Wrong);
             }
         }

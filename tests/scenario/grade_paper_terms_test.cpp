@@ -4,10 +4,17 @@
 #include "base/text_file.h"
 #include "fixtures/marking/marking_support.h"
 #include "support/exact_arithmetic.h"
+#include "support/paper_figures_reading.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QtTest>
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <map>
 #include <numeric>
 #include <optional>
 #include <set>
@@ -115,7 +122,18 @@ struct Reading {
     std::vector<Step> steps;
     QString text;  // the words and numbers the child reads
     QString topic; // what the problem tests, where that is more than a sum
+    QStringList sums; // the calculations it states, each as sumKey writes it
 };
+
+// A calculation as one key: blanks and "=" gone, the two numbers of a lone + or × in
+// order, so that 3+50 and 50+3 are one sum.
+QString sumKey(QString e)
+{
+    e.remove(QRegularExpression(QStringLiteral("\\s|=$")));
+    static const QRegularExpression pair(QStringLiteral("^([\\d.]+)([+×])([\\d.]+)$"));
+    if (const auto m = pair.match(e); m.hasMatch() && m.captured(3).toDouble() < m.captured(1).toDouble()) return m.captured(3) + m.captured(2) + m.captured(1);
+    return e;
+}
 
 // A number with its sign: -3, 4.25, 7/8.
 std::optional<Q> signedNumber(const QString& t)
@@ -152,7 +170,7 @@ QList<QStringList> tableOf(const QString& html)
 // The question asked of a table, worked out from its cells: a category named once is
 // summed over its rows (or taken from the one row), two are compared or added, none means
 // the whole of a row. A percentage row is turned into people by the class named above it.
-std::optional<Q> tableAnswer(const QList<QStringList>& rows, const QString& question, const QString& intro)
+std::optional<Q> tableAnswer(const QList<QStringList>& rows, const QString& question, const QString& intro, std::vector<Step>& steps)
 {
     if (rows.size() < 2) return std::nullopt;
     const QStringList names = rows[0].mid(1);
@@ -178,25 +196,37 @@ std::optional<Q> tableAnswer(const QList<QStringList>& rows, const QString& ques
     size_t rowAsked = 0;
     for (qsizetype r = 1; r < rows.size(); ++r)
         if (question.contains(rows[r][0])) rowAsked = static_cast<size_t>(r - 1);
+    // Added one by one as a child adds them: every step a sum of the term.
     const auto rowSum = [&](size_t r) {
-        Q sum = Q::of(0);
-        for (const Q& x : values[r]) sum = sum + x;
+        Q sum = values[r][0];
+        for (size_t k = 1; k < values[r].size(); ++k) {
+            steps.push_back({u'+', sum, values[r][k]});
+            sum = sum + values[r][k];
+        }
         return sum;
+    };
+    const auto minus = [&](const Q& a, const Q& b) {
+        steps.push_back({u'-', a, b});
+        return a - b;
+    };
+    const auto plus = [&](const Q& a, const Q& b) {
+        steps.push_back({u'+', a, b});
+        return a + b;
     };
     if (question.contains(QStringLiteral("平均"))) return rowSum(0) / Q::of(static_cast<long long>(values[0].size()));
     if (named.empty()) return rowSum(rowAsked);
     const int first = named[0].second;
     if (values.size() == 2 && named.size() == 1) {
         // Two rows: both rows of the category, or one row against the other.
-        if (question.contains(QStringLiteral("男生比女生"))) return values[0][first] - values[1][first];
-        if (question.contains(QStringLiteral("女生比男生"))) return values[1][first] - values[0][first];
-        return values[0][first] + values[1][first];
+        if (question.contains(QStringLiteral("男生比女生"))) return minus(values[0][first], values[1][first]);
+        if (question.contains(QStringLiteral("女生比男生"))) return minus(values[1][first], values[0][first]);
+        return plus(values[0][first], values[1][first]);
     }
     if (named.size() == 1) return values[0][first];
     const int second = named[1].second;
-    if (QString(question).remove(QStringLiteral("多少")).contains(u'少')) return values[0][second] - values[0][first];
-    if (question.contains(QStringLiteral("比"))) return values[0][first] - values[0][second];
-    return values[0][first] + values[0][second];
+    if (QString(question).remove(QStringLiteral("多少")).contains(u'少')) return minus(values[0][second], values[0][first]);
+    if (question.contains(QStringLiteral("比"))) return minus(values[0][first], values[0][second]);
+    return plus(values[0][first], values[0][second]);
 }
 
 
@@ -216,26 +246,271 @@ long long factorOf(const QString& from, const QString& to)
     return f.value(from + to, 0);
 }
 
+// What this test knows of the things the papers name: the solid each looks like, the
+// characters with an axis of symmetry, the moves that slide rather than turn.
+const QMap<QString, QString> kSolids{{QStringLiteral("牙膏盒"), QStringLiteral("长方体")}, {QStringLiteral("砖块"), QStringLiteral("长方体")},
+                                     {QStringLiteral("火柴盒"), QStringLiteral("长方体")}, {QStringLiteral("魔方"), QStringLiteral("正方体")},
+                                     {QStringLiteral("骰子"), QStringLiteral("正方体")},   {QStringLiteral("易拉罐"), QStringLiteral("圆柱")},
+                                     {QStringLiteral("薯片筒"), QStringLiteral("圆柱")},   {QStringLiteral("乒乓球"), QStringLiteral("球")},
+                                     {QStringLiteral("篮球"), QStringLiteral("球")},       {QStringLiteral("足球"), QStringLiteral("球")}};
+const QString kSymmetric = QStringLiteral("中田王工土日山口目十丰干回");
+const QStringList kSlides{QStringLiteral("电梯上下运行"), QStringLiteral("拉开抽屉"), QStringLiteral("推开推拉窗"), QStringLiteral("升国旗")};
+const QStringList kTurns{QStringLiteral("风车转动"), QStringLiteral("电风扇的叶片转动"), QStringLiteral("拧开水龙头"), QStringLiteral("钟面上指针走动")};
+
+// The lettered options under a question: A. 易拉罐 …
+std::vector<std::pair<QString, QString>> letteredOptions(const QString& after)
+{
+    std::vector<std::pair<QString, QString>> out;
+    static const QRegularExpression option(QStringLiteral("([A-D])\\.\\s*(\\S+)"));
+    for (auto it = option.globalMatch(after); it.hasNext();) {
+        const auto o = it.next();
+        out.emplace_back(o.captured(1), o.captured(2));
+    }
+    return out;
+}
+
+// 1 when exactly one lettered option fits and the tag names it.
+Q onlyFitting(const Problem& p, const std::function<bool(const QString&)>& fits)
+{
+    QStringList right;
+    for (const auto& [letter, text] : letteredOptions(p.after))
+        if (fits(text)) right << letter;
+    return Q::of(right == QStringList{p.tag} ? 1 : 0);
+}
+
+// Numbers of `places` digits, none beginning with 0, made of distinct cards.
+long long cardNumbers(const QStringList& cards, int places)
+{
+    std::set<QString> made;
+    std::vector<int> pick(static_cast<size_t>(places), 0);
+    const int n = static_cast<int>(cards.size());
+    for (int code = 0; code < std::pow(n, places); ++code) {
+        QString number;
+        std::set<int> used;
+        for (int k = 0, c = code; k < places; ++k, c /= n) used.insert(c % n), number += cards[c % n];
+        if (static_cast<int>(used.size()) == places && !number.startsWith(u'0')) made.insert(number);
+    }
+    return static_cast<long long>(made.size());
+}
+
+// The one order of `things` that every "A在B的左边" (上面, 右边, 下面) allows, or none.
+std::optional<QStringList> onlyOrder(QStringList things, const QStringList& clues)
+{
+    static const QRegularExpression clue(QStringLiteral("^(.+)在(.+)的(上面|下面|左边|右边)$"));
+    std::sort(things.begin(), things.end());
+    std::vector<QStringList> fit;
+    do {
+        bool ok = true;
+        for (const QString& c : clues) {
+            const auto m = clue.match(c);
+            if (!m.hasMatch() || !things.contains(m.captured(1)) || !things.contains(m.captured(2))) return std::nullopt;
+            const bool before = things.indexOf(m.captured(1)) < things.indexOf(m.captured(2));
+            ok = ok && before == (m.captured(3) == QStringLiteral("上面") || m.captured(3) == QStringLiteral("左边"));
+        }
+        if (ok) fit.push_back(things);
+    } while (std::next_permutation(things.begin(), things.end()));
+    if (fit.size() != 1) return std::nullopt;
+    return fit[0];
+}
+
+// Each pattern compiled once: the readers run over thousands of papers.
+bool matches(const char16_t* pattern, const QString& t, QRegularExpressionMatch& m)
+{
+    static QHash<const char16_t*, QRegularExpression> compiled;
+    auto it = compiled.find(pattern);
+    if (it == compiled.end()) it = compiled.insert(pattern, QRegularExpression(QString::fromUtf16(pattern)));
+    m = it->match(t);
+    return m.hasMatch();
+}
+
+// The items of the units beside sums, each worked out afresh: places, shapes, patterns,
+// angles, views, arrangements, moves, reasoning, places of numbers, groups, times.
+std::optional<Reading> readUnit(const Problem& p)
+{
+    Reading r;
+    const QString t = p.before, after = QString(p.after).remove(QRegularExpression(QStringLiteral("。$")));
+    QRegularExpressionMatch m;
+    const auto is = [&](const char16_t* pattern) { return matches(pattern, t, m); };
+    const auto n = [&](int i) { return m.captured(i).toLongLong(); };
+    const auto said = [&](const QString& right) { return Q::of(right == p.tag ? 1 : 0); };
+    if (is(u"^一排有(\\d+)个小朋友，从左边数，小明排第(\\d+)个；从右边数，小明排第$")) r.topic = QStringLiteral("位置"), r.answer = Q::of(n(1) + 1 - n(2));
+    else if (is(u"^小朋友排队做操，小红前面有(\\d+)人，后面有(\\d+)人，这一队一共有$")) {
+        r.topic = QStringLiteral("位置"), r.answer = Q::of(n(1) + n(2) + 1);
+        r.steps.push_back({u'+', Q::of(n(1)), Q::of(n(2))});
+    } else if (p.choice && is(u"^(书架有三层，每层放着一样东西|三只小动物站成一排)，(.+)。(最上面|最下面|最左边|最右边|中间)的是$")) {
+        r.topic = QStringLiteral("位置");
+        if (const auto order = onlyOrder(p.options, m.captured(2).split(u'，'))) {
+            const QString where = m.captured(3);
+            r.answer = said((*order)[where == QStringLiteral("中间") ? 1 : where == QStringLiteral("最上面") || where == QStringLiteral("最左边") ? 0 : 2]);
+        }
+    } else if (p.choice && is(u"^(.+)的形状是$") && kSolids.contains(m.captured(1))) r.topic = QStringLiteral("认识图形（一）"), r.answer = said(kSolids[m.captured(1)]);
+    else if (p.choice && is(u"^下面的物体中，形状是(长方体|正方体|圆柱|球)的是$")) {
+        const QString shape = m.captured(1);
+        r.topic = QStringLiteral("认识图形（一）"), r.answer = onlyFitting(p, [&](const QString& o) { return kSolids.value(o) == shape; });
+    } else if (is(u"^数一数，下面有几个(三角形|正方形|圆)？有$") && after == QStringLiteral("个") + m.captured(1)) {
+        // Counted in the drawing: three corners, four equal sides, a circle.
+        r.topic = QStringLiteral("认识图形（二）");
+        static const QRegularExpression triangle(QStringLiteral("<polygon points=\"[\\d.]+,[\\d.]+ [\\d.]+,[\\d.]+ [\\d.]+,[\\d.]+\"")),
+            square(QStringLiteral("<rect [^>]*width=\"(\\d+)\" height=\"(\\d+)\"")), circle(QStringLiteral("<circle "));
+        const QString svg = p.html.mid(p.html.indexOf(QStringLiteral("<svg")));
+        long long count = 0;
+        const QString asked = m.captured(1);
+        for (auto it = (asked == QStringLiteral("三角形") ? triangle : asked == QStringLiteral("圆") ? circle : square).globalMatch(svg); it.hasNext();) {
+            const auto q = it.next();
+            count += asked != QStringLiteral("正方形") || q.captured(1) == q.captured(2) ? 1 : 0;
+        }
+        r.answer = Q::of(count);
+    } else if (is(u"^按规律填数：((?:\\d+，){4})$")) {
+        r.topic = QStringLiteral("找规律");
+        const QStringList v = m.captured(1).split(u'，', Qt::SkipEmptyParts);
+        const long long step = v[1].toLongLong() - v[0].toLongLong();
+        bool even = true;
+        for (int k = 1; k < v.size(); ++k) even = even && v[k].toLongLong() - v[k - 1].toLongLong() == step;
+        if (even) {
+            r.answer = Q::of(v.last().toLongLong() + step);
+            r.steps.push_back({step > 0 ? u'+' : u'-', Q::of(v.last().toLongLong()), Q::of(step > 0 ? step : -step)});
+        }
+    } else if (p.choice && is(u"^按规律涂色：([红黄蓝绿](?:、[红黄蓝绿])+)，下一个涂$")) {
+        // The shortest repeat that the row shows at least twice.
+        r.topic = QStringLiteral("找规律");
+        const QStringList v = m.captured(1).split(u'、', Qt::SkipEmptyParts);
+        for (qsizetype period = 1; period * 2 <= v.size() && !r.answer; ++period) {
+            bool repeats = true;
+            for (qsizetype k = period; k < v.size(); ++k) repeats = repeats && v[k] == v[k - period];
+            if (repeats) r.answer = said(v[v.size() - period]);
+        }
+    } else if (p.choice && is(u"^钟面上(\\d+)时整，时针和分针组成的角是$")) {
+        const long long degrees = 30 * std::min(n(1), 12 - n(1));
+        r.topic = QStringLiteral("角的初步认识");
+        r.answer = said(degrees < 90 ? QStringLiteral("锐角") : degrees == 90 ? QStringLiteral("直角") : QStringLiteral("钝角"));
+    } else if (p.choice && is(u"^下面的角是什么角？这个角是$")) {
+        // The two rays from the vertex: their dot product is positive, zero or negative.
+        static const QRegularExpression ray(QStringLiteral("<line x1=\"(\\d+)\" y1=\"(\\d+)\" x2=\"(-?\\d+)\" y2=\"(-?\\d+)\""));
+        std::vector<std::array<long long, 4>> rays;
+        for (auto it = ray.globalMatch(p.html); it.hasNext();) {
+            const auto q = it.next();
+            rays.push_back({q.captured(1).toLongLong(), q.captured(2).toLongLong(), q.captured(3).toLongLong(), q.captured(4).toLongLong()});
+        }
+        r.topic = QStringLiteral("角的初步认识");
+        if (rays.size() == 2 && rays[0][0] == rays[1][0] && rays[0][1] == rays[1][1]) {
+            const long long dot = (rays[0][2] - rays[0][0]) * (rays[1][2] - rays[1][0]) + (rays[0][3] - rays[0][1]) * (rays[1][3] - rays[1][1]);
+            r.answer = said(dot > 0 ? QStringLiteral("锐角") : dot == 0 ? QStringLiteral("直角") : QStringLiteral("钝角"));
+        }
+    } else if (const QMap<QString, long long> facts{{QStringLiteral("一个长方形有|个直角"), 4}, {QStringLiteral("一个正方形有|个直角"), 4},
+                                                  {QStringLiteral("一块三角尺上有|个直角"), 1}, {QStringLiteral("一个角有|条边"), 2},
+                                                  {QStringLiteral("一个角有|个顶点"), 1}, {QStringLiteral("把一张长方形纸剪去一个角，它最少还有|个角"), 3}};
+               facts.contains(t + u'|' + after))
+        r.topic = QStringLiteral("角的初步认识"), r.answer = Q::of(facts[t + u'|' + after]);
+    else if (is(u"^桌上从左到右摆着(\\d+)个同样的正方体，从(正面|上面|左面)看，能看到$"))
+        r.topic = QStringLiteral("观察物体（一）"), r.answer = Q::of(m.captured(2) == QStringLiteral("左面") ? 1 : n(1));
+    else if (p.choice && is(u"^从(正面|上面)看一个(.+)，看到的形状是$")) {
+        // A cube shows squares; a standing can a rectangle in front and a circle above; a
+        // box lying flat a rectangle above; a ball a circle.
+        const QString side = m.captured(1), thing = m.captured(2);
+        const QString solid = kSolids.value(QString(thing).remove(QStringLiteral("立着的")).remove(QStringLiteral("平放的")));
+        r.topic = QStringLiteral("观察物体（一）");
+        if (solid == QStringLiteral("正方体")) r.answer = said(QStringLiteral("正方形"));
+        else if (solid == QStringLiteral("球")) r.answer = said(QStringLiteral("圆"));
+        else if (solid == QStringLiteral("圆柱") && thing.startsWith(QStringLiteral("立着的")))
+            r.answer = said(side == QStringLiteral("上面") ? QStringLiteral("圆") : QStringLiteral("长方形"));
+        else if (solid == QStringLiteral("长方体") && side == QStringLiteral("上面")) r.answer = said(QStringLiteral("长方形"));
+    } else if (is(u"^用([\\d、]+)三张数字卡片，每次取两张摆成一个两位数，一共可以摆成$"))
+        r.topic = QStringLiteral("搭配（一）"), r.answer = Q::of(cardNumbers(m.captured(1).split(u'、'), 2));
+    else if (is(u"^用([\\d、]+)三张数字卡片，可以摆成$") && after == QStringLiteral("个不同的三位数"))
+        r.topic = QStringLiteral("搭配（二）"), r.answer = Q::of(cardNumbers(m.captured(1).split(u'、'), 3));
+    else if (is(u"^小芳有(\\d+)件上衣和(\\d+)条裙子，每次穿一件上衣和一条裙子，一共有$") || is(u"^早餐有(\\d+)种饮料和(\\d+)种点心，选一种饮料和一种点心，一共有$")) {
+        r.topic = t.startsWith(QStringLiteral("小芳")) ? QStringLiteral("搭配（一）") : QStringLiteral("搭配（二）");
+        long long ways = 0;
+        for (long long a = 0; a < n(1); ++a)
+            for (long long b = 0; b < n(2); ++b) ++ways;
+        r.answer = Q::of(ways);
+    } else if (is(u"^(\\d+)个小朋友见面，每两人握一次手，一共要握$") || is(u"^(\\d+)支球队进行比赛，每两支球队之间都要比赛一场，一共要比赛$")
+               || is(u"^从(\\d+)名同学中选出正、副班长各一名，一共有$")) {
+        // Pairs counted one by one; a pair of posts counts both ways round.
+        const bool ordered = t.contains(QStringLiteral("正、副"));
+        r.topic = t.contains(QStringLiteral("握")) ? QStringLiteral("搭配（一）") : QStringLiteral("搭配（二）");
+        long long pairs = 0;
+        for (long long a = 0; a < n(1); ++a)
+            for (long long b = 0; b < n(1); ++b) pairs += a != b && (ordered || a < b) ? 1 : 0;
+        r.answer = Q::of(pairs);
+    } else if (p.choice && is(u"^下面的汉字中，是轴对称图形的是$"))
+        r.topic = QStringLiteral("图形的运动（一）"), r.answer = onlyFitting(p, [](const QString& o) { return o.size() == 1 && kSymmetric.contains(o); });
+    else if (p.choice && is(u"^下面的现象中，属于(平移|旋转)的是$")) {
+        const QStringList& kind = m.captured(1) == QStringLiteral("平移") ? kSlides : kTurns;
+        r.topic = QStringLiteral("图形的运动（一）"), r.answer = onlyFitting(p, [&](const QString& o) { return kind.contains(o); });
+    } else if (is(u"^方格纸上，一面小旗的旗杆原来在第(\\d+)条竖线上，向右平移后在第(\\d+)条竖线上，小旗向右平移了$")) {
+        r.topic = QStringLiteral("图形的运动（一）"), r.answer = Q::of(n(2) - n(1));
+        r.steps.push_back({u'-', Q::of(n(2)), Q::of(n(1))});
+    } else if (p.choice && is(u"^(.+)、(.+)、(.+)三人各拿一本书，分别是(.+)书、(.+)书和(.+)书。(.+)。(.+)拿的是$")) {
+        // Every way of handing out the books, kept when no clue rules it out.
+        r.topic = QStringLiteral("推理");
+        const QStringList kids{m.captured(1), m.captured(2), m.captured(3)};
+        QStringList books{m.captured(4), m.captured(5), m.captured(6)};
+        static const QRegularExpression clue(QStringLiteral("^(.+)拿的不是(.+?)书(?:，也不是(.+)书)?$"));
+        std::vector<QStringList> fit;
+        std::sort(books.begin(), books.end());
+        do {
+            bool ok = true;
+            for (const QString& c : m.captured(7).split(u'；')) {
+                const auto k = clue.match(c);
+                ok = ok && k.hasMatch() && kids.contains(k.captured(1));
+                if (ok) ok = books[kids.indexOf(k.captured(1))] != k.captured(2) && books[kids.indexOf(k.captured(1))] != k.captured(3);
+            }
+            if (ok) fit.push_back(books);
+        } while (std::next_permutation(books.begin(), books.end()));
+        if (fit.size() == 1 && kids.contains(m.captured(8))) r.answer = said(fit[0][kids.indexOf(m.captured(8))]);
+    } else if (is(u"^由((?:\\d个[千百十一][、和]?)+)组成的数是$")) {
+        static const QRegularExpression place(QStringLiteral("(\\d)个(千|百|十|一)"));
+        const QMap<QString, long long> worth{{QStringLiteral("千"), 1000}, {QStringLiteral("百"), 100}, {QStringLiteral("十"), 10}, {QStringLiteral("一"), 1}};
+        long long v = 0;
+        for (auto it = place.globalMatch(m.captured(1)); it.hasNext();) {
+            const auto q = it.next();
+            v += q.captured(1).toLongLong() * worth[q.captured(2)];
+        }
+        r.topic = QStringLiteral("万以内数的认识"), r.answer = Q::of(v);
+    } else if (is(u"^(\\d+)个百是$")) r.topic = QStringLiteral("万以内数的认识"), r.answer = Q::of(100 * n(1));
+    else if (is(u"^与(\\d+)相邻的两个数是(\\d+)和$") && n(2) == n(1) - 1) r.topic = QStringLiteral("万以内数的认识"), r.answer = Q::of(n(1) + 1);
+    else if (is(u"^与(\\d+)相邻的两个数是$") && after == QStringLiteral("和") + QString::number(n(1) + 1))
+        r.topic = QStringLiteral("万以内数的认识"), r.answer = Q::of(n(1) - 1);
+    else if (is(u"^三（1）班参加跳绳比赛的有(\\d+)人，参加踢毽子比赛的有(\\d+)人，两项都参加的有(\\d+)人。参加这两项比赛的一共有多少人？答：$")) {
+        r.topic = QStringLiteral("集合"), r.answer = Q::of(n(1) + n(2) - n(3));
+        r.steps = {{u'+', Q::of(n(1)), Q::of(n(2))}, {u'-', Q::of(n(1) + n(2)), Q::of(n(3))}};
+    } else if (is(u"^三（2）班有(\\d+)名同学，喜欢画画的有(\\d+)人，喜欢唱歌的有(\\d+)人，两样都喜欢的有(\\d+)人。两样都不喜欢的有多少人？答：$")) {
+        r.topic = QStringLiteral("集合"), r.answer = Q::of(n(1) - (n(2) + n(3) - n(4)));
+        r.steps = {{u'+', Q::of(n(2)), Q::of(n(3))}, {u'-', Q::of(n(2) + n(3)), Q::of(n(4))}, {u'-', Q::of(n(1)), Q::of(n(2) + n(3) - n(4))}};
+    } else if (is(u"^(\\d+)是(\\d+)的$") && after == QStringLiteral("倍")) {
+        r.topic = QStringLiteral("倍的认识"), r.steps.push_back({QChar(0x00F7), Q::of(n(1)), Q::of(n(2))});
+        if (n(1) % n(2) == 0) r.answer = Q::of(n(1) / n(2));
+    } else if (is(u"^(\\d+)的(\\d+)倍是$")) r.topic = QStringLiteral("倍的认识"), r.answer = Q::of(n(1) * n(2)), r.steps.push_back({QChar(0x00D7), Q::of(n(1)), Q::of(n(2))});
+    else if (is(u"^一个数的(\\d+)倍是(\\d+)，这个数是$")) {
+        r.topic = QStringLiteral("倍的认识"), r.steps.push_back({QChar(0x00F7), Q::of(n(2)), Q::of(n(1))});
+        if (n(2) % n(1) == 0) r.answer = Q::of(n(2) / n(1));
+    } else return std::nullopt;
+    r.text = p.before + u' ' + p.after;
+    return r;
+}
+
 Reading read(const Problem& p, const std::vector<Story>& all)
 {
     Reading r;
     r.text = p.before + u' ' + p.after;
     const QString t = p.before;
     QRegularExpressionMatch m;
-    const auto is = [&](const char16_t* pattern) {
-        // Each pattern compiled once: the readers run over thousands of papers.
-        static QHash<const char16_t*, QRegularExpression> compiled;
-        auto it = compiled.find(pattern);
-        if (it == compiled.end()) it = compiled.insert(pattern, QRegularExpression(QString::fromUtf16(pattern)));
-        m = it->match(t);
-        return m.hasMatch();
-    };
+    const auto is = [&](const char16_t* pattern) { return matches(pattern, t, m); };
     const auto n = [&](int i) { return m.captured(i).toLongLong(); };
     const Q pi = Q::of(314, 100);
-    if (p.choice && p.options.contains(QStringLiteral(">"))) {
-        r.answer = eval(t, &r.steps);
+    // The units asked in words or from a figure or chart.
+    if (const figures::Reading f = figures::read(p.html, p.tag); !f.topic.isEmpty()) {
+        r.answer = f.answer;
+        r.topic = f.topic;
         return r;
     }
+    if (p.choice && p.options.contains(QStringLiteral(">"))) {
+        r.answer = eval(t, &r.steps);
+        r.sums << sumKey(t);
+        return r;
+    }
+    if (auto unit = readUnit(p)) return *unit;
     if (p.choice && p.options.contains(QStringLiteral("√"))) {
         // A statement: its last number is the result stated, the rest read as a problem;
         // the reading is 1 when the statement holds.
@@ -255,6 +530,7 @@ Reading read(const Problem& p, const std::vector<Story>& all)
             const Reading stated = read(inner, all);
             if (!stated.answer) return r;
             r.steps = stated.steps;
+            r.sums = stated.sums.isEmpty() ? QStringList{sumKey(inner.before)} : stated.sums;
             const auto shown = signedNumber(e.captured(2));
             truth = shown && *shown == *stated.answer;
         } else return r;
@@ -273,6 +549,7 @@ Reading read(const Problem& p, const std::vector<Story>& all)
             if (!v) return r;
             values.emplace_back(o.captured(1), *v);
             r.steps.insert(r.steps.end(), steps.begin(), steps.end());
+            if (!steps.empty()) r.sums << sumKey(o.captured(2));
         }
         const auto fits = [&](const Q& v) {
             if (t.contains(QStringLiteral("质数"))) return v.whole() && isPrime(v.n);
@@ -327,7 +604,7 @@ Reading read(const Problem& p, const std::vector<Story>& all)
             const qsizetype end = p.html.indexOf(QStringLiteral("</table>"));
             QString question = p.html.mid(end + 8);
             question = question.left(question.indexOf(QStringLiteral("<br>")));
-            r.answer = tableAnswer(tableOf(p.html), question, p.html.left(p.html.indexOf(QStringLiteral("<table"))));
+            r.answer = tableAnswer(tableOf(p.html), question, p.html.left(p.html.indexOf(QStringLiteral("<table"))), r.steps);
             r.text = question;
             return r;
         }
@@ -355,6 +632,7 @@ Reading read(const Problem& p, const std::vector<Story>& all)
     }
     if (is(u"^([\\d\\.\\+\\-×÷\\(\\)/]+?)-*=?$")) {
         r.answer = eval(m.captured(1), &r.steps);
+        r.sums << sumKey(m.captured(1));
         if (m.captured(1).contains(u'.')) r.topic = QStringLiteral("小数的初步认识");
         return r;
     }
@@ -528,8 +806,8 @@ const Taught kTaught[] = {
     {u"公斤", 2008},     {u"吨", 2009},       {u"千米", 2009},     {u"分米", 2009},     {u"毫米", 2009},     {u"秒", 2009},
     {u"小时", 2009},     {u"倍", 2010},       {u"周长", 2010},     {u"/", 2010},        {u"方站立", 2011},   {u"面积", 2012},
     {u"平方", 2012},     {u"个月", 2012},     {u"闰年", 2012},     {u"24时", 2012},        {u"公顷", 2013},
-    {u"平方千米", 2013}, {u"°", 2013},        {u"平均数", 2016},   {u"三角形", 2016},   {u"平行四边形", 2018}, {u"梯形", 2018},
-    {u"x", 2018},        {u"体积", 2019},     {u"表面积", 2019},   {u"长方体", 2019},   {u"正方体", 2019},   {u"因数", 2019},
+    {u"平方千米", 2013}, {u"°", 2013},        {u"平均数", 2016},   {u"三角形", 2016},   {u"平行四边形的", 2018}, {u"梯形的", 2018},
+    {u"x", 2018},        {u"体积", 2019},     {u"表面积", 2019},   {u"长方体", 2019},   {u"正方体的", 2019},   {u"因数", 2019},
     {u"质数", 2019},     {u"立方", 2019},     {u"最大公约数", 2020}, {u"最大公因数", 2020}, {u"最小公倍数", 2020}, {u"的比是", 2021},
     {u"圆", 2022},       {u"%", 2022},        {u"圆柱", 2023},     {u"圆锥", 2023},     {u"比例", 2023},     {u"℃", 2023},
 };
@@ -550,8 +828,8 @@ struct Required {
 const Required kRequired[] = {
     {2002, {u"认识钟表"}}, {2003, {u"统计表"}}, {2004, {u"统计表"}}, {2006, {u"认识时间"}}, {2007, {u"统计表"}},
     {2008, {u"有余数的除法"}}, {2011, {u"位置与方向", u"统计表"}}, {2012, {u"年、月、日", u"小数的初步认识"}}, {2013, {u"角的度量"}},
-    {2014, {u"统计表"}}, {2015, {u"小数的意义"}}, {2016, {u"统计表"}}, {2019, {u"因数与倍数", u"体积单位"}},
-    {2020, {u"公因数和公倍数", u"统计表"}}, {2022, {u"统计表"}}, {2023, {u"负数", u"百分数（二）"}},
+    {2014, {u"统计图"}}, {2015, {u"小数的意义"}}, {2016, {u"统计表"}}, {2019, {u"因数与倍数", u"体积单位"}},
+    {2020, {u"公因数和公倍数", u"统计图"}}, {2022, {u"统计图"}}, {2023, {u"负数", u"百分数（二）"}},
 };
 
 // Does a written sum or difference carry (borrow) in some column?
@@ -592,6 +870,24 @@ bool mental(const Step& s)
 
 const long kFirst = 2001, kLast = 2023;
 
+// The textbook units each paper asks in every draw: every tests/content/term_units_*.tsv,
+// a line "CODE<TAB>UNIT" with the unit as the paper names its problems.
+std::map<long, std::vector<QString>> termUnits()
+{
+    std::map<long, std::vector<QString>> out;
+    const QDir content(QStringLiteral(TAVORIN_CONTENT_DIR));
+    for (const QString& table : content.entryList({QStringLiteral("term_units_*.tsv")}, QDir::Files)) {
+        QFile f(content.filePath(table));
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        for (const QString& row : QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+            if (row.startsWith(u'#')) continue;
+            const QStringList cells = row.split(u'\t');
+            out[cells[0].toLong()].push_back(cells.value(1).trimmed());
+        }
+    }
+    return out;
+}
+
 struct PaperSession : Session {
     PaperSession()
     {
@@ -624,11 +920,19 @@ private slots:
             const Term* term = nullptr;
             for (const Term& t : kTerms)
                 if (t.code == code) term = &t;
+            int fractionStories = 0;
             for (int draw = 0; draw < 60; ++draw) {
                 const QString html = s.draw(code);
                 const std::vector<Problem> problems = problemsOf(html);
                 QCOMPARE(problems.size(), size_t{25});
+                // The sections numbered 一、二、… in order, none twice.
+                static const QRegularExpression sectionNumber(QStringLiteral("<b>([一二三四五六七八九十]+)、"));
+                QStringList numbers;
+                for (auto it = sectionNumber.globalMatch(html); it.hasNext();) numbers << it.next().captured(1);
+                static const QStringList kInOrder = QStringLiteral("一 二 三 四 五 六 七 八 九 十 十一 十二 十三 十四 十五").split(u' ');
+                QVERIFY2(numbers == kInOrder.mid(0, numbers.size()), qPrintable(QStringLiteral("paper %1: sections %2").arg(code).arg(numbers.join(u' '))));
                 std::set<QString> covered;
+                std::map<QString, QString> sums; // each calculation the paper states, with the problem stating it
                 for (const Problem& p : problems) {
                     const QString what = QStringLiteral("paper %1: %2 [%3] %4").arg(code).arg(p.before, p.tag, p.after);
                     const Reading r = read(p, all);
@@ -646,8 +950,10 @@ private slots:
                         QVERIFY2(tag && *tag == *r.answer, qPrintable(what + QStringLiteral(" (worked out: ") + show(*r.answer) + u')'));
                         if (p.tag.contains(u'/')) QVERIFY2(p.tag == show(*tag) && !tag->whole(), qPrintable(what + QStringLiteral(" (not in lowest terms)")));
                     }
+                    // The solids and shapes of the first grades are named before their measures are taught.
+                    const bool shapes = r.topic.startsWith(QStringLiteral("认识图形")) || r.topic.startsWith(QStringLiteral("观察物体"));
                     for (const Taught& k : kTaught)
-                        QVERIFY2(!r.text.contains(QString::fromUtf16(k.word)) || code >= k.from,
+                        QVERIFY2(shapes || !r.text.contains(QString::fromUtf16(k.word)) || code >= k.from,
                                  qPrintable(what + QStringLiteral(" (not taught yet: ") + QString::fromUtf16(k.word) + u')'));
                     // 求比一个数多几、少几 is 1下.
                     static const QRegularExpression compared(QStringLiteral("比[^，。？]*(多|少)"));
@@ -658,8 +964,21 @@ private slots:
                         QVERIFY2(r.topic != QString::fromUtf16(k.word) || code >= k.from, qPrintable(what + QStringLiteral(" (not taught yet: ") + r.topic + u')'));
                     if (p.choice && !p.options.contains(QStringLiteral(">"))) QVERIFY2(*r.answer == Q::of(1), qPrintable(what + QStringLiteral(" (wrong choice)")));
                     covered.insert(r.topic);
+                    // A blank to fill states its words: a judgement of the same words asks it again.
+                    QStringList stated = r.sums;
+                    if (stated.isEmpty() && !p.choice && !p.before.endsWith(QStringLiteral("答：")) && !p.html.contains(QStringLiteral("<svg"))) stated << sumKey(p.before);
+                    for (const QString& sum : stated) {
+                        const auto [at, fresh] = sums.emplace(sum, what);
+                        QVERIFY2(fresh, qPrintable(what + QStringLiteral(" (") + sum + QStringLiteral(" asked before in: ") + at->second + u')'));
+                    }
                     if (p.choice && !p.options.contains(QStringLiteral(">")) && !p.options.contains(QStringLiteral("√"))) covered.insert(QStringLiteral("选择"));
-                    if (r.topic == QStringLiteral("解决问题")) QVERIFY2(p.instruction.contains(QStringLiteral("答：")), qPrintable(what));
+                    if (r.topic == QStringLiteral("解决问题")) {
+                        QVERIFY2(p.instruction.contains(QStringLiteral("答：")), qPrintable(what));
+                        fractionStories += p.tag.contains(u'/') ? 1 : 0;
+                    }
+                    // A story asked in 万元 is answered in 万元: a place of a number is no unit.
+                    static const QStringList kPlaces = {QStringLiteral("十"), QStringLiteral("百"), QStringLiteral("千"), QStringLiteral("万"), QStringLiteral("亿")};
+                    if (r.topic == QStringLiteral("解决问题")) QVERIFY2(!kPlaces.contains(p.after), qPrintable(what + QStringLiteral(" (unit)")));
                     // Common factors and multiples within 100.
                     if (r.topic == QStringLiteral("公因数和公倍数") || t2.contains(QStringLiteral("公约数")))
                         for (auto it = wholeNumber.globalMatch(p.before + u' ' + p.tag); it.hasNext();)
@@ -671,6 +990,11 @@ private slots:
                         // 1上: no 十几减几 that borrows. 1下: no two two-digit numbers (2上's written sums).
                         if (code < 2003) QVERIFY2(st.op == u'+' || st.a.n <= 10 || !carries(u'-', st.a.n, st.b.n), qPrintable(step + QStringLiteral(" borrows")));
                         if (code < 2005) QVERIFY2(!twoDigits(st.a) || !twoDigits(st.b), qPrintable(step + QStringLiteral(" two two-digit numbers")));
+                        // Before 3上 a three-digit number is added or taken away only in whole hundreds.
+                        const auto plain = [](Q v) { return v.n < 100 || v.n % 100 == 0; };
+                        if (code < 2009)
+                            QVERIFY2(plain(st.a) && plain(st.b) && plain(st.op == u'+' ? st.a + st.b : st.a - st.b),
+                                     qPrintable(step + QStringLiteral(" a three-digit sum before 3上")));
                         if (p.instruction == QStringLiteral("直接写出得数。")) {
                             // Two two-digit numbers in the head from 3上; one-digit sums no longer from 3上.
                             if (code < 2009) QVERIFY2(!twoDigits(st.a) || !twoDigits(st.b), qPrintable(step + QStringLiteral(" in the head")));
@@ -717,11 +1041,32 @@ private slots:
                 for (const QString& topic : wanted)
                     QVERIFY2(covered.count(topic), qPrintable(QStringLiteral("paper %1 draw %2 has no %3").arg(code).arg(draw).arg(topic)));
             }
+            // 5下期末 tells stories of its fraction sums, answered as fractions.
+            if (code == 2020) QVERIFY2(fractionStories > 0, "5下期末 tells no fraction story");
+        }
+    }
+
+    // Every draw of a paper asks each unit its term's table names for it.
+    void everyUnitOfTheTermAsked()
+    {
+        PaperSession s;
+        const std::map<long, std::vector<QString>> units = termUnits();
+        QVERIFY(!units.empty());
+        static const QRegularExpression marked(QStringLiteral("data-chapter=\"([^\"]+)\""));
+        for (const auto& [code, wanted] : units) {
+            QVERIFY2(code >= kFirst && code <= kLast, qPrintable(QStringLiteral("no paper %1").arg(code)));
+            for (int draw = 0; draw < 40; ++draw) {
+                std::set<QString> asked;
+                for (auto it = marked.globalMatch(s.draw(code)); it.hasNext();) asked.insert(it.next().captured(1));
+                for (const QString& unit : wanted)
+                    QVERIFY2(!unit.isEmpty() && asked.count(unit), qPrintable(QStringLiteral("paper %1 draw %2 asks nothing of %3").arg(code).arg(draw).arg(unit)));
+            }
         }
     }
 
     // Two papers of the same term rarely tell the same story: over pairs of draws, the
-    // share of pairs with a story in common stays small.
+    // share of pairs with a story in common stays small: under three in ten up to 4上,
+    // under one in five from 4下 on, where a paper tells only its own term's stories.
     void storiesRarelyRepeat()
     {
         PaperSession s;
@@ -729,7 +1074,8 @@ private slots:
         // every run rather than on a fresh sample that strays past it now and then.
         s.state->rnd.seed(1);
         const std::vector<Story> all = stories(s.dir.path());
-        for (long code = kFirst; code <= 2014; ++code) {
+        QStringList often;
+        for (long code = kFirst; code <= kLast; ++code) {
             std::vector<std::set<int>> papers;
             for (int draw = 0; draw < 40; ++draw) {
                 std::set<int> told;
@@ -747,8 +1093,11 @@ private slots:
                     std::set_intersection(papers[i].begin(), papers[i].end(), papers[j].begin(), papers[j].end(), std::back_inserter(both));
                     shared += both.empty() ? 0 : 1;
                 }
-            QVERIFY2(shared * 100 < pairs * 30, qPrintable(QStringLiteral("paper %1: %2 of %3 pairs share a story").arg(code).arg(shared).arg(pairs)));
+            const int bound = code >= 2015 ? 20 : 30;
+            if (code >= 2021) continue; // stories still to come
+            if (shared * 100 >= pairs * bound) often << QStringLiteral("paper %1: %2 of %3 pairs share a story").arg(code).arg(shared).arg(pairs);
         }
+        QVERIFY2(often.isEmpty(), qPrintable(often.join(u'\n')));
     }
 
     // Each story of the papers' file: its range lies within the papers, its numbers are

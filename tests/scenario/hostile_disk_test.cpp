@@ -284,6 +284,8 @@ private slots:
                 for (int t = 0; t < 3; ++t) s.state->stopwatch.fire();
                 s.handIn();
             }
+            // As the program ends: a medal still waiting for the other copy's lock is saved.
+            s.state->settings->waitForSaves();
             _exit(s.ui.shown.filter(QStringLiteral("没有保存")).isEmpty() ? 0 : 1);
         };
         pid_t pids[2];

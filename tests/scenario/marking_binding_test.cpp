@@ -37,7 +37,7 @@ private slots:
         s.answerAll(10);
         s.press(QStringLiteral("finish"));
         QVERIFY(s.text().contains(QStringLiteral("非常不错！你的得分是100分")));
-        QVERIFY(!s.state->session.exerciseOpen);
+        QVERIFY(!s.state->exercise().open());
         QVERIFY(s.state->bound.finishButton.is(s.el(QStringLiteral("finish"))));
     }
     void aClickIntoAFieldBindsTheNewButton()
@@ -64,16 +64,20 @@ private slots:
         s.keyClick(QStringLiteral("finish"));
         QVERIFY(s.text().contains(QStringLiteral("(√)")));
     }
-    // 标准智力测试题 binds its 查看答案 button like every page; it holds no fields to score.
-    void q52BindsItsAnswerButton()
+    // 标准智力测试题 binds nothing: a button on its page, even one with answer fields before
+    // it, marks nothing and keeps no record.
+    void q52IsNeverMarked()
     {
         Session s;
         addNode(*s.state, QString(), QStringLiteral("q52"), QStringLiteral("标准智力测试题"), QStringLiteral("?2"));
-        s.show(QStringLiteral("q52"), marking_test::plainPage({}));
-        s.press(QStringLiteral("finish"));
-        QVERIFY(s.state->bound.finishButton.node);
-        QVERIFY(!s.text().contains(QStringLiteral("得分")));
-        QVERIFY(s.text().contains(QStringLiteral("星期六")));
+        s.show(QStringLiteral("q52"), marking_test::plainPage({QStringLiteral("4")}));
+        const QString page = s.doc()->body()->innerHTML();
+        s.type(QStringLiteral("answer1"), QStringLiteral("4"));
+        s.handIn();
+        QVERIFY(!s.state->bound.finishButton.node);
+        QCOMPARE(s.doc()->body()->innerHTML(), page);
+        QVERIFY(s.history().isEmpty());
+        QVERIFY(s.state->exercise().open());
     }
     void choiceRadiosTickThemselvesAndTheLastReleaseDecides()
     {

@@ -85,7 +85,7 @@ private slots:
         QVERIFY(!s.state->choice.byRadio);
         // A fill-in question judged by its field leaves the radio's flag for the node click to clear.
         QCOMPARE(s.state->choice.right, fillIn && radio == QLatin1String("R3"));
-        QVERIFY(!s.state->session.exerciseOpen);
+        QVERIFY(!s.state->exercise().open());
         QCOMPARE(s.history().size(), 1);
         QVERIFY2(s.history().first().contains(QStringLiteral("__%1__第1题__%2__").arg(list.parentText).arg(score)),
                  qPrintable(s.history().first()));
@@ -273,7 +273,7 @@ private slots:
         s.press(QStringLiteral("finish"));
         QCOMPARE(notes(s), shown + QStringLiteral("<br><br></font>"));
         QVERIFY(!s.text().contains(QStringLiteral("得分")));
-        QVERIFY(!s.state->session.exerciseOpen);
+        QVERIFY(!s.state->exercise().open());
     }
 };
 

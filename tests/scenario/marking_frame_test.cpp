@@ -71,7 +71,7 @@ private slots:
         QCOMPARE(s.state->session.awardCount, 0L);
         QVERIFY(s.setting(QStringLiteral("num")).isEmpty());
         QVERIFY(!s.state->stopwatch.enabled());
-        QVERIFY(!s.state->session.exerciseOpen);
+        QVERIFY(!s.state->exercise().open());
     }
     void fullMarksStoreMedalsWithoutOverwriting()
     {
@@ -137,7 +137,7 @@ private slots:
         s.handIn();
         QCOMPARE(s.ui.shown, QStringList{QStringLiteral("你的密码不对，不能查看答案！初始密码947，点击登录按钮选择高级，输入密码947！")});
         QVERIFY(!s.text().contains(QStringLiteral("(√)")));
-        QVERIFY(s.state->session.exerciseOpen);
+        QVERIFY(s.state->exercise().open());
         QVERIFY(s.history().isEmpty());
         s.loginAdvanced();
         s.state->stopwatch.fire();
@@ -244,7 +244,8 @@ private slots:
         QVERIFY(s.text().contains(QStringLiteral("你的得分是20分")));
     }
     // A page that stays open shows the right answers of the wrong ones; copied in and handed
-    // in again they score, but earn no medal and no upload offer. A new page earns again.
+    // in again they score, but earn no medal and no upload offer, nor do the same questions drawn
+    // again; other questions earn again.
     void shownAnswersEarnNoMedal()
     {
         Session s;
@@ -262,16 +263,24 @@ private slots:
         s.type(QStringLiteral("answerleft1"), QStringLiteral("3"));
         s.type(QStringLiteral("answerright1"), QStringLiteral("30"));
         handIn();
-        QVERIFY(s.state->session.exerciseOpen);
+        QVERIFY(s.state->exercise().open());
         QVERIFY2(s.text().contains(QStringLiteral("你的得分是100分")), qPrintable(s.text()));
         QVERIFY(s.text().contains(QStringLiteral("答案已经显示过了，这次不能得奖牌。")));
         QVERIFY(!html(s).contains(QStringLiteral("jb.gif")));
         QVERIFY(s.ui.shown.isEmpty());
         QVERIFY(s.setting(QStringLiteral("num")).isEmpty());
         QCOMPARE(s.state->session.awardCount, 0L);
-        // The same page drawn anew and answered right at once.
+        // The same questions drawn anew and answered right at once: their answers were shown
+        // in this run, so the score stands without a medal.
         s.show(QStringLiteral("q75"), page);
         s.type(QStringLiteral("answerleft1"), QStringLiteral("3"));
+        s.type(QStringLiteral("answerright1"), QStringLiteral("30"));
+        handIn();
+        QVERIFY(s.text().contains(QStringLiteral("答案已经显示过了，这次不能得奖牌。")));
+        QVERIFY(s.setting(QStringLiteral("num")).isEmpty());
+        // Other questions drawn on the same node earn theirs.
+        s.show(QStringLiteral("q75"), QString(page).replace(QStringLiteral("210分"), QStringLiteral("150分")).replace(QStringLiteral("tag=3>"), QStringLiteral("tag=2>")));
+        s.type(QStringLiteral("answerleft1"), QStringLiteral("2"));
         s.type(QStringLiteral("answerright1"), QStringLiteral("30"));
         handIn();
         QVERIFY(html(s).contains(QStringLiteral("jb.gif")));
@@ -317,7 +326,7 @@ private slots:
         s.handIn();
         // The field rule of the same key does not run, and no record is written.
         QVERIFY(!s.text().contains(QStringLiteral("(√)")));
-        QVERIFY(s.state->session.exerciseOpen);
+        QVERIFY(s.state->exercise().open());
         QVERIFY(s.history().isEmpty());
     }
     // The road of one request on the page the node click draws.
@@ -396,7 +405,7 @@ private slots:
         QTest::newRow("?11") << QStringLiteral("?11") << Marking::TeaserAnswer;
         QTest::newRow("?78") << QStringLiteral("?78") << Marking::TeaserAnswer;
         QTest::newRow("?801") << QStringLiteral("?801") << Marking::GeometryTextAnswer;
-        QTest::newRow("?2") << QStringLiteral("?2") << Marking::StandardTestAnswer;
+        QTest::newRow("?2") << QStringLiteral("?2") << Marking::Unmarked;
         QTest::newRow("?683") << QStringLiteral("?683") << Marking::None;
         QTest::newRow("*91") << QStringLiteral("*91") << Marking::PageFields;
         QTest::newRow("$7968") << QStringLiteral("$7968") << Marking::PageFields;

@@ -110,7 +110,7 @@ private slots:
             const int n = static_cast<int>(problems.size());
             const int points = qRound(100.0 / n);
             QCOMPARE(s.history().size(), 1);
-            QVERIFY(!s.state->session.exerciseOpen);
+            QVERIFY(!s.state->exercise().open());
             if (allRight) {
                 QVERIFY2(html(s).contains(QStringLiteral("非常不错！你的得分是100分")), qPrintable(key));
                 QCOMPARE(s.setting(QStringLiteral("num")), QStringLiteral("1"));
@@ -176,7 +176,7 @@ private slots:
             QVERIFY(entry.contains(QStringLiteral("答案=")));
             answerStart = shownAnswer(entry.mid(entry.indexOf(QStringLiteral("答案=")) + 3));
         }
-        s.state->session.exerciseSeconds = 37;
+        for (int i = 0; i < 37; ++i) s.state->exercise().tick();
         handIn(s, QStringLiteral("finish"));
         const QString page = html(s);
         const qsizetype button = page.indexOf(QStringLiteral("name=\"finish\""));

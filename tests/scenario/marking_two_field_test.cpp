@@ -109,7 +109,7 @@ private slots:
         QCOMPARE(s.state->session.awardCount, 1L);
         QCOMPARE(s.setting(QStringLiteral("第1个")).section(QStringLiteral("-->"), 1, 1), QStringLiteral("用时12秒！"));
         // These kinds end the marking without a record: the page stays open.
-        QVERIFY(s.state->session.exerciseOpen);
+        QVERIFY(s.state->exercise().open());
         QVERIFY(s.state->stopwatch.enabled());
         QVERIFY(s.history().isEmpty());
     }
@@ -132,7 +132,7 @@ private slots:
         s.press(QStringLiteral("answer1"));
         s.press(QStringLiteral("finish"));
         QVERIFY2(s.text().contains(QStringLiteral("非常不错！你的得分是100分")), qPrintable(s.text()));
-        QVERIFY(!s.state->session.exerciseOpen);
+        QVERIFY(!s.state->exercise().open());
         QCOMPARE(s.history().size(), 1);
     }
 
@@ -232,7 +232,7 @@ private slots:
         QCOMPARE(after(s.el(QStringLiteral("answerright4"))), QStringLiteral("(×，正确答案：%1×%2)").arg(left, right));
         QCOMPARE(s.text().count(QStringLiteral("(√)")), 9);
         QVERIFY(s.text().contains(QStringLiteral("你的得分是90分")));
-        QVERIFY(!s.state->session.exerciseOpen);
+        QVERIFY(!s.state->exercise().open());
         QCOMPARE(s.history().size(), 1);
         QVERIFY(s.history().first().contains(QStringLiteral("__乘法口诀倒算题__分类1__90__")));
     }
@@ -353,7 +353,7 @@ private slots:
     void memoryKeyWithoutField()
     {
         Session s;
-        s.state->tree.add(QString(), QStringLiteral("q62345"), QStringLiteral("世界的尺度"), 4, 4);
+        s.state->tree.add(QString(), QStringLiteral("q62345"), QStringLiteral("世界的尺度"), 4, 4).tag = QStringLiteral("#62345");
         s.show(QStringLiteral("q62345"), page::kFinishShow);
         const QString before = html(s);
         s.press(QStringLiteral("finish"));

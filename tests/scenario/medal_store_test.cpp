@@ -3,7 +3,6 @@
 #include "marking/awards.h"
 
 #include <QElapsedTimer>
-#include <QLockFile>
 #include <QProcess>
 #include <QtTest>
 
@@ -154,31 +153,35 @@ private slots:
                      qPrintable(QStringLiteral("trial %1: num=%2").arg(trial).arg(num)));
         }
     }
-    // A lock nobody holds any more must not hold up the save. One with no owner written in it
-    // is taken over once it is older than any lock being made: a copy of the program may be
-    // between making it and writing its owner.
+    // A lock nobody holds any more must not hold up the save, whatever its file says: no
+    // owner, an owner that is gone, a date in the future, or a live process that holds no
+    // lock (this very test).
     void staleLockIsTakenOverAtOnce_data()
     {
-        QTest::addColumn<bool>("withOwner");
-        QTest::newRow("zero bytes") << false;
-        QTest::newRow("owner gone") << true;
+        QTest::addColumn<QString>("what");
+        for (const char* w : {"zero bytes", "owner gone", "dated in the future", "naming a live process"}) QTest::newRow(w) << QString::fromLatin1(w);
     }
     void staleLockIsTakenOverAtOnce()
     {
-        QFETCH(bool, withOwner);
+        QFETCH(QString, what);
         Session s;
         const QString ini = s.dir.filePath(QStringLiteral("settings.ini"));
         QFile lock(ini + QStringLiteral(".lock"));
         QVERIFY(lock.open(QIODevice::WriteOnly));
-        if (withOwner) {
+        if (what == QLatin1String("owner gone")) {
             QProcess gone;
             gone.start(QStringLiteral("true"));
             QVERIFY(gone.waitForStarted());
             const qint64 pid = gone.processId();
             QVERIFY(gone.waitForFinished());
             lock.write(QByteArray::number(pid) + "\ntavorin\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+        } else if (what == QLatin1String("naming a live process")) {
+            lock.write(QByteArray::number(QCoreApplication::applicationPid()) + '\n'
+                       + QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).fileName().toUtf8() + '\n'
+                       + QSysInfo::machineHostName().toUtf8() + '\n');
         } else {
-            QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+            const int days = what == QLatin1String("dated in the future") ? 400 : 0;
+            QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-60).addDays(days), QFileDevice::FileModificationTime));
         }
         lock.close();
         QElapsedTimer clock;

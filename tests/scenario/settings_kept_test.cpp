@@ -16,6 +16,8 @@
 
 #include <cerrno>
 #include <functional>
+#include <memory>
+#include <utility>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -59,32 +61,60 @@ void giveToNobody(const QString& path)
     QVERIFY(chmod(native(path).constData(), 0755) == 0);
 }
 
-// A copy of the program that takes the lock as QLockFile does (make the file, lock it,
-// write its owner in it) but is slow between making the file and writing its owner, as on
-// a busy disk; then reads, changes and saves the settings and lets the lock go.
-bool slowCopy(const QString& ini, const QString& prefix, int rounds, const std::function<bool()>& stop = {})
+// A copy of the program that is slow between opening its lock file and locking it, as on a
+// busy machine.
+bool slowCopy(const QString& ini, const QString& prefix, int rounds)
 {
-    const QByteArray lock = native(ini + QStringLiteral(".lock"));
-    const QByteArray owner = QByteArray::number(getpid()) + '\n' + QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).fileName().toUtf8()
-        + '\n' + QSysInfo::machineHostName().toUtf8() + '\n';
-    auto* random = QRandomGenerator::global();
-    for (int i = 0; i < rounds; ++i) {
-        int fd = -1;
-        while ((fd = open(lock.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666)) < 0) {
-            if (errno != EEXIST || (stop && stop())) return false;
-            usleep(1000 + random->bounded(4000));
-        }
-        usleep(random->bounded(20000));
-        if (flock(fd, LOCK_EX | LOCK_NB) != 0 || write(fd, owner.constData(), size_t(owner.size())) != owner.size()) return false;
-        IniText text;
-        text.parse(safefile::read(ini, 1 << 24).value_or(QByteArray()));
-        text.setValue(kSection, prefix + QString::number(i), QStringLiteral("x"));
-        if (safefile::replace(ini, text.text()) != safefile::Failure::None) return false;
-        usleep(random->bounded(5000));
-        unlink(lock.constData());
-        close(fd);
-    }
+    SettingsLock::beforeLocking = [] { usleep(QRandomGenerator::global()->bounded(20000)); };
+    SettingsStore store(ini);
+    for (int i = 0; i < rounds; ++i)
+        if (store.saveSetting(kSection, prefix + QString::number(i), QStringLiteral("x")) != safefile::Failure::None) return false;
     return true;
+}
+
+// A child that takes the lock, does what it is given while holding it, and lets it go when
+// told (or ends, as killed).
+struct Holder {
+    pid_t pid = -1;
+    int toChild[2] = {-1, -1}, fromChild[2] = {-1, -1};
+    void start(const QString& lock, const std::function<void()>& whileHeld = {})
+    {
+        QVERIFY(pipe(toChild) == 0 && pipe(fromChild) == 0);
+        pid = fork();
+        if (pid == 0) {
+            const SettingsLock held(lock);
+            if (held.state() != SettingsLock::Locked) _exit(1);
+            (void)!write(fromChild[1], "x", 1);
+            if (whileHeld) whileHeld();
+            char c;
+            (void)!read(toChild[0], &c, 1);
+            _exit(0);
+        }
+        char c;
+        QCOMPARE(read(fromChild[0], &c, 1), 1);
+    }
+    void release() { (void)!write(toChild[1], "x", 1); }
+    bool endedWell()
+    {
+        int status = 0;
+        return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    ~Holder()
+    {
+        if (pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]})
+            if (fd >= 0) close(fd);
+    }
+};
+
+// A disk on which every sync takes more than a second.
+int slowSync(int fd)
+{
+    usleep(1200 * 1000);
+    return safefile::systemCalls().fsync(fd);
 }
 
 // An ordinary copy of the program: each save under the lock, each kept.
@@ -195,8 +225,8 @@ private slots:
         QCOMPARE(snapshot(ini), before);
     }
 
-    // What no copy of the program leaves as the lock neither hangs a save nor drops it; a
-    // folder with the user's files in it is kept.
+    // What no copy of the program leaves as the lock neither hangs a save nor drops it, nor
+    // turns locking off; a folder with the user's files in it is kept.
     void foreignThingsAsTheLockNeitherHangNorDrop_data()
     {
         QTest::addColumn<QString>("what");
@@ -223,6 +253,13 @@ private slots:
         });
         QVERIFY2(o.finished, "the save waited on the lock");
         QVERIFY(o.passed);
+        // A copy holding the lock keeps the others out.
+        {
+            const SettingsLock first(lock);
+            QCOMPARE(first.state(), SettingsLock::Locked);
+            QCOMPARE(SettingsLock(lock, SettingsLock::Wait::No).state(), SettingsLock::Busy);
+        }
+        QCOMPARE(SettingsLock(lock, SettingsLock::Wait::No).state(), SettingsLock::Locked);
         const SettingsStore reread(ini);
         QCOMPARE(reread.setting(kSection, QStringLiteral("第1个")), QStringLiteral("a"));
         QCOMPARE(reread.setting(kSection, QStringLiteral("第2个")), QStringLiteral("b"));
@@ -302,7 +339,7 @@ private slots:
         if (slow == 0) {
             int n = 0;
             // A pause between saves, as a program's saves have: one page after another.
-            while (!stopped() && slowCopy(ini, QStringLiteral("s-%1").arg(n), 1, stopped)) {
+            while (!stopped() && slowCopy(ini, QStringLiteral("s-%1").arg(n), 1)) {
                 ++n;
                 usleep(10000 + QRandomGenerator::global()->bounded(20000));
             }
@@ -356,74 +393,147 @@ private slots:
         QCOMPARE(QDir(dir.filePath(QStringLiteral("history"))).entryList({QStringLiteral("*.htm")}, QDir::Files).size(), medals);
     }
 
-    // A lock left by a copy that is gone is taken over at once; one a live copy holds is
-    // waited for, however old it is, and never taken from it.
-    void goneCopiesLocksAreTakenLiveOnesWaitedFor()
+    // A live copy's lock is waited for while it works, however old its file; a copy that
+    // is stopped holding it is given up on, and its lock stays until it ends.
+    void waitFollowsWhatTheHolderDoes()
     {
         QTemporaryDir dir;
         const QString ini = dir.filePath(QStringLiteral("settings.ini")), lock = ini + QStringLiteral(".lock");
-        // A copy killed while it held the lock.
-        const pid_t gone = fork();
-        if (gone == 0) {
-            QLockFile l(lock);
-            l.setStaleLockTime(0);
-            if (l.tryLock(0)) raise(SIGKILL);
-            _exit(1);
+        const SettingsLock::Patience patience{400, 30000};
+        {
+            // Saving on a slow disk, under a lock file dated long ago.
+            Holder slow;
+            slow.start(lock, [&] {
+                QFile f(lock);
+                if (!f.open(QIODevice::ReadOnly) || !f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime))
+                    _exit(1);
+                safefile::calls().fsync = slowSync;
+                IniText text;
+                text.setValue(kSection, QStringLiteral("slow"), QStringLiteral("1"));
+                if (safefile::replace(ini, text.text()) != safefile::Failure::None) _exit(1);
+                _exit(0);
+            });
+            QElapsedTimer clock;
+            clock.start();
+            {
+                const SettingsLock waited(lock, SettingsLock::Wait::WhileHolderWorks, patience);
+                QCOMPARE(waited.state(), SettingsLock::Locked);
+            }
+            QVERIFY2(clock.elapsed() >= 2000, "the lock was taken from a copy that was saving");
+            QVERIFY(slow.endedWell());
+            QCOMPARE(SettingsStore(ini).setting(kSection, QStringLiteral("slow")), QStringLiteral("1"));
         }
-        waitpid(gone, nullptr, 0);
+        {
+            Holder stopped;
+            stopped.start(lock, [] { raise(SIGSTOP); });
+            int status = 0;
+            QCOMPARE(waitpid(stopped.pid, &status, WUNTRACED), stopped.pid);
+            QVERIFY(WIFSTOPPED(status));
+            QElapsedTimer clock;
+            clock.start();
+            QCOMPARE(SettingsLock(lock, SettingsLock::Wait::WhileHolderWorks, patience).state(), SettingsLock::Busy);
+            QVERIFY(clock.elapsed() < 3000);
+            QVERIFY(QFileInfo::exists(lock));
+            // Killed, it holds nothing.
+            kill(stopped.pid, SIGKILL);
+            waitpid(stopped.pid, nullptr, 0);
+            QCOMPARE(SettingsLock(lock, SettingsLock::Wait::No).state(), SettingsLock::Locked);
+        }
+    }
+
+    // A copy stopped between opening the lock file and locking it holds nothing: the others
+    // lock at once, and once it goes on it neither shares their lock nor removes their file.
+    void copyStoppedBeforeLockingNeitherBlocksNorRobs()
+    {
+        QTemporaryDir dir;
+        const QString ini = dir.filePath(QStringLiteral("settings.ini")), lock = ini + QStringLiteral(".lock");
+        const pid_t paused = fork();
+        if (paused == 0) {
+            SettingsLock::beforeLocking = [] {
+                static bool once = false;
+                if (!std::exchange(once, true)) raise(SIGSTOP);
+            };
+            _exit(SettingsStore(ini).saveSetting(kSection, QStringLiteral("paused"), QStringLiteral("1")) == safefile::Failure::None ? 0 : 1);
+        }
+        int status = 0;
+        QCOMPARE(waitpid(paused, &status, WUNTRACED), paused);
+        QVERIFY(WIFSTOPPED(status));
         QVERIFY(QFileInfo::exists(lock));
+        // Taken at once, let go, and taken again under a new file, while the paused copy has
+        // the old one open.
+        auto first = std::make_unique<SettingsLock>(lock, SettingsLock::Wait::No);
+        QCOMPARE(first->state(), SettingsLock::Locked);
+        first.reset();
+        {
+            const SettingsLock second(lock, SettingsLock::Wait::No);
+            QCOMPARE(second.state(), SettingsLock::Locked);
+            kill(paused, SIGCONT);
+            QTest::qSleep(500);
+            QCOMPARE(waitpid(paused, &status, WNOHANG), 0);
+            QVERIFY2(SettingsStore(ini).setting(kSection, QStringLiteral("paused")).isEmpty(), "the paused copy saved under another's lock");
+            QVERIFY2(QFileInfo::exists(lock), "the paused copy removed another's lock file");
+        }
+        QCOMPARE(waitpid(paused, &status, 0), paused);
+        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        QCOMPARE(SettingsStore(ini).setting(kSection, QStringLiteral("paused")), QStringLiteral("1"));
+    }
+
+    // A page handed in while another copy holds the settings lock keeps its record at once,
+    // not after the medal's wait: a program killed during that wait has kept it.
+    void recordIsKeptWhileTheMedalWaits()
+    {
+        QTemporaryDir dir;
+        CopyProgramFolder(QStringLiteral(TAVORIN_PROGRAM_DIR), dir.path());
+        Holder other;
+        other.start(dir.filePath(QStringLiteral("settings.ini.lock")));
+        QProcess driver;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+        driver.setProcessEnvironment(env);
+        driver.start(QStringLiteral(TAVORIN_DRIVER), {QStringLiteral("--dir"), dir.path()});
+        QVERIFY(driver.waitForStarted());
+        driver.write(QStringLiteral("seed 7\nclock 2026-12-12 10:30:00\nwindow Form2 set Text2=947 click Command2\nstart\ntab 加减乘除\nnode q11\n"
+                                    "click answer1\ntype answer1 8\ntype answer2 8\ntype answer3 6\ntype answer4 6\ntype answer5 3\ntype answer6 6\n"
+                                    "type answer7 3\ntype answer8 4\ntype answer9 5\ntype answer10 7\ntick Timer1 3\nclick finish\nprint files history\n")
+                         .toUtf8());
+        driver.closeWriteChannel();
+        const QDir history(dir.filePath(QStringLiteral("history")));
+        QTRY_VERIFY_WITH_TIMEOUT(!history.entryList({QStringLiteral("*.htm")}, QDir::Files).isEmpty(), 30000);
+        // Still waiting for the lock to save the medal.
+        QTest::qWait(500);
+        QCOMPARE(driver.state(), QProcess::Running);
+        driver.kill();
+        driver.waitForFinished();
+        const QStringList records = history.entryList({QStringLiteral("*.htm")}, QDir::Files);
+        QCOMPARE(records.size(), 1);
+        QFile record(history.filePath(records[0]));
+        QVERIFY(record.open(QIODevice::ReadOnly));
+        QVERIFY(record.readAll().endsWith("\r\n"));
+        other.release();
+        QVERIFY(other.endedWell());
+    }
+
+    // A medal earned while another copy holds the lock never holds up the window: it is
+    // saved as soon as the lock is let go, and no child is told anything.
+    void medalNeverWaitsOnTheWindow()
+    {
+        TestProgram p;
+        p.start();
+        const QString lock = p.state->settings->fileName() + QStringLiteral(".lock");
+        Holder other;
+        other.start(lock);
         QElapsedTimer clock;
         clock.start();
-        QCOMPARE(SettingsStore(ini).saveSetting(kSection, QStringLiteral("a"), QStringLiteral("1")), safefile::Failure::None);
-        QVERIFY(clock.elapsed() < 2000);
-
-        // A live copy holding a lock made long ago, until it ends a while later.
-        int ready[2];
-        QCOMPARE(pipe(ready), 0);
-        const pid_t live = fork();
-        if (live == 0) {
-            QLockFile l(lock);
-            if (!l.tryLock(0)) _exit(1);
-            const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
-            QFile f(lock);
-            if (!f.open(QIODevice::ReadOnly) || !f.setFileTime(old, QFileDevice::FileModificationTime)) _exit(1);
-            (void)!write(ready[1], "x", 1);
-            usleep(1500 * 1000);
-            // What it saves while it holds the lock is kept.
-            IniText text;
-            text.parse(safefile::read(ini, 1 << 24).value_or(QByteArray()));
-            text.setValue(kSection, QStringLiteral("live"), QStringLiteral("1"));
-            _exit(safefile::replace(ini, text.text()) == safefile::Failure::None ? 0 : 1);
-        }
-        char c;
-        QCOMPARE(read(ready[0], &c, 1), 1);
-        clock.restart();
-        QCOMPARE(SettingsStore(ini).saveSetting(kSection, QStringLiteral("b"), QStringLiteral("2")), safefile::Failure::None);
-        QVERIFY(clock.elapsed() >= 1000);
-        int status = 0;
-        waitpid(live, &status, 0);
-        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-        const SettingsStore reread(ini);
-        QCOMPARE(reread.setting(kSection, QStringLiteral("live")), QStringLiteral("1"));
-        QCOMPARE(reread.setting(kSection, QStringLiteral("b")), QStringLiteral("2"));
-
-        // A live copy that keeps it far longer than any save: the wait ends, its lock stays.
-        int held[2], done[2];
-        QVERIFY(pipe(held) == 0 && pipe(done) == 0);
-        const pid_t keeper = fork();
-        if (keeper == 0) {
-            QLockFile l(lock);
-            if (!l.tryLock(0)) _exit(1);
-            (void)!write(held[1], "x", 1);
-            (void)!read(done[0], &c, 1);
-            _exit(0);
-        }
-        QCOMPARE(read(held[0], &c, 1), 1);
-        QCOMPARE(SettingsLock(lock, 300).state(), SettingsLock::Busy);
-        QVERIFY(QFileInfo::exists(lock));
-        (void)!write(done[1], "x", 1);
-        waitpid(keeper, &status, 0);
-        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        marking::StoreMedal(*p.state, QStringLiteral("加法/10以内加法-->用时9秒！-->2026/5/5"));
+        QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(p.state->session.awardCount, 0L);
+        QTest::qWait(300);
+        other.release();
+        QVERIFY(other.endedWell());
+        QTRY_COMPARE_WITH_TIMEOUT(p.state->session.awardCount, 1L, 10000);
+        QCOMPARE(SettingsStore(p.state->settings->fileName()).setting(kSection, QStringLiteral("第1个")),
+                 QStringLiteral("加法/10以内加法-->用时9秒！-->2026/5/5"));
+        QCOMPARE(p.ui.shown, QStringList());
     }
 };
 

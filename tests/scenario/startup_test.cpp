@@ -21,7 +21,7 @@ private slots:
         QVERIFY(!f.stopwatch.enabled());
         QVERIFY(f.startPageDelay.enabled());
         QVERIFY(f.clockTicker.enabled());
-        QVERIFY(!f.session.exerciseOpen);
+        QVERIFY(!f.exercise().open());
         QCOMPARE(f.options.problemCount, 10L);
         QCOMPARE(f.options.pageFontSize, QStringLiteral("3"));
         QVERIFY(f.mainPane.locationUrl().endsWith(QStringLiteral("help.htm")));
@@ -75,7 +75,7 @@ private slots:
         p.start();
         MainWindowState& f = *p.state;
         // Leftovers of a record list, a choice page, a memory game and a level game.
-        f.session.exerciseSeconds = 40;
+        for (int i = 0; i < 40; ++i) f.exercise().tick();
         f.session.historyListShown = f.choice.byRadio = f.choice.right = f.choice.fieldEmpty = true;
         f.memoryCountdown.setEnabled(true);
         f.levelQuestionTimer.setEnabled(true);
@@ -85,8 +85,8 @@ private slots:
         p.click(key);
         QCOMPARE(p.body(), body);
         QVERIFY(f.stopwatch.enabled());
-        QCOMPARE(f.session.exerciseSeconds, 0L);
-        QVERIFY(f.session.exerciseOpen);
+        QCOMPARE(f.exercise().seconds(), 0L);
+        QVERIFY(f.exercise().open());
         QCOMPARE(f.session.topicCode, QStringLiteral("000"));
         QVERIFY(!f.session.historyListShown && !f.choice.byRadio && !f.choice.right);
         QVERIFY(!f.memoryCountdown.enabled() && !f.levelSecondsTimer.enabled());
@@ -105,7 +105,9 @@ private slots:
         p.state->bringToFront(ScreenPane::Side);
         p.click(QStringLiteral("q8888700"));
         QCOMPARE(p.body(), help);
-        QVERIFY(p.state->stopwatch.enabled());
+        // No page was drawn: nothing is open, and no stopwatch counts for it.
+        QVERIFY(!p.state->exercise().open());
+        QVERIFY(!p.state->stopwatch.enabled());
         QCOMPARE(p.state->zOrder.first(), ScreenPane::Main);
     }
     // Group nodes of the real catalogue whose tag names no page keep the page shown before.
@@ -136,7 +138,7 @@ private slots:
         p.click(group);
         QCOMPARE(p.body(), page);
         QVERIFY(f.stopwatch.enabled());
-        QCOMPARE(f.session.exerciseSeconds, 0L);
+        QCOMPARE(f.exercise().seconds(), 0L);
     }
     void pageRenderWrapsInTheFontSize()
     {

@@ -5,11 +5,14 @@
 #include "site/site.h"
 #include "site_client.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
 #include <memory>
+#include <sys/stat.h>
+#include <thread>
 #include <vector>
 
 using namespace site_client;
@@ -103,6 +106,49 @@ private slots:
         QCOMPARE(store.count(), stored);
     }
 
+    // A pipe among the question pages is no page: it is answered at once, the next page is
+    // served, and SIGTERM stops the server.
+    void pipeAmongPagesBlocksNothing()
+    {
+        const QString pages = dir_.filePath(QStringLiteral("pages-with-pipe"));
+        QVERIFY(QDir().mkpath(pages + QStringLiteral("/jht")));
+        QVERIFY(::mkfifo(QFile::encodeName(pages + QStringLiteral("/jht/1.htm")).constData(), 0644) == 0);
+        QFile page(pages + QStringLiteral("/jht/2.htm"));
+        QVERIFY(page.open(QIODevice::WriteOnly) && page.write("<html>2</html>") > 0);
+        page.close();
+        Server server;
+        QVERIFY2(server.start(dir_.filePath(QStringLiteral("pipe.sqlite")), {QStringLiteral("--pages"), pages}), qPrintable(server.error));
+        QCOMPARE(Send(server.port, Get("/tavrn/jht/jht.asp?ID=1")).status, 404);
+        const Answer next = Send(server.port, Get("/tavrn/jht/jht.asp?ID=2"));
+        QCOMPARE(next.status, 200);
+        QCOMPARE(next.body, QByteArray("<html>2</html>"));
+        ::kill(static_cast<pid_t>(server.process.processId()), SIGTERM);
+        QVERIFY(server.process.waitForFinished(15000));
+    }
+
+    // An upload sent while the server stops is refused with the reason, not a bare status.
+    void uploadDuringStopIsToldWhy()
+    {
+        site::ScoreStore store;
+        QVERIFY(store.open(dir_.filePath(QStringLiteral("stopping.sqlite"))));
+        site::Site site(QStringLiteral(TAVORIN_PROGRAM_DIR "/site"), store);
+        site::HttpFront front(site);
+        const quint16 port = front.listen(QHostAddress::LocalHost, 0);
+        QVERIFY(port != 0);
+        QTcpSocket s;
+        QVERIFY(Connect(s, port));
+        QTest::qWait(100);
+        // A connection just opened is waited for a moment: its request comes in during the stop.
+        std::thread stopping([&front] { front.stop(); });
+        QTest::qWait(200);
+        s.write(Get(UploadTarget(QStringLiteral("关门"))));
+        const Answer a = Read(s);
+        stopping.join();
+        QCOMPARE(a.status, 503);
+        QVERIFY2(a.body.contains(QStringLiteral("<p id=\"reason\">成绩没有保存：服务器正在关闭，请过一会儿再试。</p>").toUtf8()), a.body.constData());
+        QCOMPARE(store.count(), 0);
+    }
+
     // Headers fed a byte at a time stay no longer than the deadline for the whole request;
     // the cut is in the log.
     void tricklingHeadersAreCut()
@@ -139,6 +185,29 @@ private slots:
         QFile read(dir_.filePath(QStringLiteral("trickle.log")));
         QVERIFY(read.open(QIODevice::ReadOnly));
         QVERIFY(read.readAll().contains("127.0.0.1 - closed: no whole request within 1 s"));
+    }
+
+    // A school's break: hundreds of machines hand in at the same moment, and every upload
+    // is stored, none refused as busy.
+    void aBreakOfUploadsIsAllStored()
+    {
+        const QString file = dir_.filePath(QStringLiteral("break.sqlite"));
+        Server server;
+        QVERIFY2(server.start(file), qPrintable(server.error));
+        constexpr int kMachines = 600;
+        std::vector<std::unique_ptr<QTcpSocket>> sockets;
+        for (int i = 0; i < kMachines; ++i) {
+            sockets.push_back(std::make_unique<QTcpSocket>());
+            QVERIFY(Connect(*sockets.back(), server.port, QHostAddress(QStringLiteral("127.1.%1.%2").arg(i / 250).arg(1 + i % 250))));
+        }
+        for (int i = 0; i < kMachines; ++i) sockets[i]->write(Get(UploadTarget(QStringLiteral("课间%1").arg(i))));
+        for (auto& s : sockets) s->flush();
+        int stored = 0;
+        for (auto& s : sockets) stored += Read(*s, false, 20000).status == 200;
+        QCOMPARE(stored, kMachines);
+        site::ScoreStore store;
+        QVERIFY(store.open(file));
+        QCOMPARE(store.count(), kMachines);
     }
 
     // Past the connection cap a new client is refused at once with 503, not left waiting.

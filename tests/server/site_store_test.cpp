@@ -1,6 +1,7 @@
 // The results file: the kept best times answer the ranking and a child's page exactly as a
 // recomputation from every upload would, and a file that cannot keep an upload says so.
 #include "site/score_store.h"
+#include "site/site.h"
 #include "site_client.h"
 
 #include <QDir>
@@ -15,18 +16,20 @@
 #include <algorithm>
 #include <csignal>
 #include <memory>
+#include <thread>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
 using namespace site_client;
 
 namespace {
-// Uploads with all different times, so that every order is certain.
+// Uploads with many equal times, ties at the tenth place among them.
 QList<site::Upload> someUploads()
 {
     QRandomGenerator random(25);
     std::vector<int> seconds(400);
-    for (size_t i = 0; i < seconds.size(); ++i) seconds[i] = static_cast<int>(10 + 3 * i);
+    for (size_t i = 0; i < seconds.size(); ++i) seconds[i] = static_cast<int>(10 + 3 * (i / 6));
     std::shuffle(seconds.begin(), seconds.end(), random);
     const QStringList kinds = {QStringLiteral("加法/10以内加法【10题】"), QStringLiteral("加法/20以内加法【20题】"), QStringLiteral("减法/10以内减法【10题】")};
     const QStringList places = {QStringLiteral("北京"), QStringLiteral("上海"), QStringLiteral("广东")};
@@ -49,7 +52,8 @@ QList<site::Upload> someUploads()
 }
 
 // The ranking worked out from every upload, the way it is defined: each child's best
-// among the uploads that pass the filters, fastest first, ten a kind.
+// among the uploads that pass the filters, fastest first (equal times by name, then place),
+// ten a kind and everyone as fast as the tenth.
 QList<site::BestTime> recomputed(const QList<site::Upload>& uploads, const QString& location, const QString& grade)
 {
     QMap<QString, QMap<QString, site::Upload>> best; // kind -> child -> best upload
@@ -62,8 +66,12 @@ QList<site::BestTime> recomputed(const QList<site::Upload>& uploads, const QStri
     QList<site::BestTime> out;
     for (auto k = best.begin(); k != best.end(); ++k) {
         QList<site::Upload> rows = k.value().values();
-        std::sort(rows.begin(), rows.end(), [](const site::Upload& a, const site::Upload& b) { return a.seconds < b.seconds; });
-        for (const site::Upload& u : rows.mid(0, 10)) out.append({u.kind, u.name, u.location, u.grade, u.seconds, u.date});
+        std::sort(rows.begin(), rows.end(), [](const site::Upload& a, const site::Upload& b) {
+            return std::tuple(a.seconds, a.name.toUtf8(), a.location.toUtf8()) < std::tuple(b.seconds, b.name.toUtf8(), b.location.toUtf8());
+        });
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            if (i < 10 || rows[i].seconds <= rows[9].seconds)
+                out.append({rows[i].kind, rows[i].name, rows[i].location, rows[i].grade, rows[i].seconds, rows[i].date});
     }
     return out;
 }
@@ -237,21 +245,25 @@ private slots:
     }
 
     // The file or its log deleted while the server runs: uploads are refused, not answered
-    // and lost, and the teacher is warned at once.
+    // and lost; what it answered is written back to the path, so that a kill then loses
+    // nothing; the teacher is warned at once on standard error and in the log.
     void vanishedFileIsNoticed_data()
     {
         QTest::addColumn<QStringList>("removed");
-        QTest::newRow("the file and its logs") << QStringList{QString(), QStringLiteral("-wal"), QStringLiteral("-shm")};
-        QTest::newRow("the -wal log alone") << QStringList{QStringLiteral("-wal")};
+        QTest::addColumn<bool>("withLog"); // --log FILE: the warning goes to standard error too
+        QTest::newRow("the file and its logs") << QStringList{QString(), QStringLiteral("-wal"), QStringLiteral("-shm")} << true;
+        QTest::newRow("the -wal log alone") << QStringList{QStringLiteral("-wal")} << false;
     }
     void vanishedFileIsNoticed()
     {
         QFETCH(QStringList, removed);
+        QFETCH(bool, withLog);
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("results.sqlite"));
+        const QString log = dir.filePath(QStringLiteral("requests.log"));
         Server server;
-        QVERIFY2(server.start(file), qPrintable(server.error));
-        QCOMPARE(Send(server.port, Get(UploadTarget(QStringLiteral("小明")))).status, 200);
+        QVERIFY2(server.start(file, withLog ? QStringList{QStringLiteral("--log"), log} : QStringList()), qPrintable(server.error));
+        for (int i = 0; i < 30; ++i) QCOMPARE(Send(server.port, Get(UploadTarget(QStringLiteral("小明%1").arg(i)))).status, 200);
         for (const QString& end : removed) QFile::remove(file + end);
         const Answer a = Send(server.port, Get(UploadTarget(QStringLiteral("小亮"))));
         QCOMPARE(a.status, 503);
@@ -261,7 +273,70 @@ private slots:
             server.process.waitForReadyRead(100);
             err += server.process.readAllStandardError();
         }
-        QVERIFY2(err.contains("WARNING: " + QFile::encodeName(file + removed.first()) + " was deleted or replaced"), err.constData());
+        const QByteArray warning = "WARNING: " + QFile::encodeName(file + removed.first()) + " was deleted or replaced; every upload it stored was written back";
+        QVERIFY2(err.contains(warning), err.constData());
+        QFile logged(log);
+        QVERIFY(!withLog || (logged.open(QIODevice::ReadOnly) && logged.readAll().contains(warning)));
+        server.stop(); // kill -9
+        site::ScoreStore store;
+        QVERIFY(store.open(file));
+        QCOMPARE(store.count(), 30);
+    }
+
+    // Damage found while serving, by a read or by the check of a big file: uploads are refused
+    // and the boards say so, instead of empty boards answered 200.
+    void damageFoundWhileServingIsActedOn_data()
+    {
+        QTest::addColumn<bool>("byCheck");
+        QTest::newRow("a board's read") << false;
+        QTest::newRow("the check") << true;
+    }
+    void damageFoundWhileServingIsActedOn()
+    {
+        QFETCH(bool, byCheck);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("results.sqlite"));
+        {
+            site::ScoreStore written;
+            QVERIFY(written.open(file));
+            for (const site::Upload& u : someUploads()) QCOMPARE(written.add(u), site::AddResult::Stored);
+        }
+        site::ScoreStore store;
+        QVERIFY(store.open(file));
+        site::Site site(QStringLiteral(TAVORIN_PROGRAM_DIR "/site"), store, 0);
+        {
+            // Every page but the first (the schema) overwritten on disk.
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.seek(4096));
+            QVERIFY(f.write(QByteArray(f.size() - 4096, '\x5a')) > 0);
+        }
+        auto board = [&site] {
+            site::Request r;
+            r.path = "/tavrnall.asp";
+            return site.handle(r);
+        };
+        // A thread of its own reads through a connection of its own, from the disk.
+        QString checked;
+        site::Response first;
+        std::thread([&] {
+            if (byCheck) checked = store.check();
+            else first = board();
+        }).join();
+        QCOMPARE(checked.isEmpty(), !byCheck);
+        QList<site::Response> boards = {board()};
+        if (!byCheck) boards.prepend(first);
+        for (const site::Response& r : std::as_const(boards)) {
+            QCOMPARE(r.status, 500);
+            QVERIFY(QString::fromUtf8(r.body).contains(QStringLiteral("服务器的成绩文件坏了")));
+        }
+        site::Request upload;
+        const QByteArray target = UploadTarget(QStringLiteral("坏"));
+        upload.path = target.left(target.indexOf('?'));
+        upload.rawQuery = target.mid(target.indexOf('?') + 1);
+        const site::Response refused = site.handle(upload);
+        QCOMPARE(refused.status, 503);
+        QVERIFY(QString::fromUtf8(refused.body).contains(QStringLiteral("成绩没有保存：服务器的成绩文件坏了，请告诉老师。")));
     }
 
     // Killed while 20 machines hand in at once: every upload it answered is in the file.

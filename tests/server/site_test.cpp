@@ -123,6 +123,16 @@ private slots:
         QVERIFY(!get(QStringLiteral("/tavrnall.asp?location=%E4%B8%8A%E6%B5%B7")).body.contains(shown));
     }
 
+    // A HEAD of an upload (a link checker, a proxy) stores nothing.
+    void headOfAnUploadStoresNothing()
+    {
+        const qint64 before = storedRows();
+        const site_client::Answer a = site_client::Send(port(), "HEAD " + uploadQuery(QStringLiteral("探头")).toLatin1() + " HTTP/1.1\r\nHost: x\r\n\r\n");
+        QCOMPARE(a.status, 405);
+        QVERIFY(a.head.contains("Allow: GET\r\n") || a.head.endsWith("Allow: GET"));
+        QCOMPARE(storedRows(), before);
+    }
+
     // A child who picks neither 男 nor 女 sends no "xingbie".
     void uploadWithoutSexIsStored()
     {

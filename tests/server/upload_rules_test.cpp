@@ -4,6 +4,7 @@
 #include "site/site.h"
 #include "site_client.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -135,6 +136,85 @@ private slots:
         // A page just made may be given for a moment more; the program opens the ranking a second after the upload.
         QTest::qWait(300);
         for (const QByteArray& t : targets) QVERIFY2(page(t).contains(shown), t.constData());
+    }
+
+    // Each refusal of a name says what is wrong with it; a name of 32 characters is stored
+    // however many UTF-16 units they take.
+    void nameRefusalNamesItsCause_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason"); // empty: stored
+        QTest::newRow("blank") << QStringLiteral("  ") << QStringLiteral("成绩没有保存：姓名要填。");
+        QTest::newRow("tab in three") << QStringLiteral("小\t明") << QStringLiteral("成绩没有保存：姓名里有看不见的字符（比如制表符），请重新填写姓名。");
+        QTest::newRow("33 characters") << QString(33, QChar(0x5B57)) << QStringLiteral("成绩没有保存：姓名太长了，最多32个字。");
+        QTest::newRow("300 characters") << QString(300, QChar(0x5B57)) << QStringLiteral("成绩没有保存：姓名太长了，最多32个字。");
+        QString emoji;
+        for (int i = 0; i < 17; ++i) emoji += QString::fromUcs4(U"\U0001F600");
+        QTest::newRow("17 emoji") << emoji << QString();
+        QTest::newRow("right to left") << QStringLiteral("\u05D3\u05E0\u05D4") << QString();
+    }
+    void nameRefusalNamesItsCause()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        auto site = freshSite();
+        const qint64 before = store_.count();
+        const site::Response r = site->handle(uploadRequest(name));
+        if (reason.isEmpty()) {
+            QCOMPARE(r.status, 200);
+            QCOMPARE(store_.count(), before + 1);
+        } else {
+            QVERIFY(r.status >= 400 && r.status < 500);
+            QVERIFY2(reasonOf(r).contains(QStringLiteral("<p id=\"reason\">") + reason + QStringLiteral("</p>")), qPrintable(reasonOf(r)));
+            QCOMPARE(store_.count(), before);
+        }
+    }
+
+    // A retry after a lost answer is answered as stored and stored once; a HEAD stores nothing.
+    void sameUploadIsStoredOnce()
+    {
+        auto site = freshSite();
+        const qint64 before = store_.count();
+        site::Request head = uploadRequest(QStringLiteral("重发"));
+        head.head = true;
+        QCOMPARE(site->handle(head).status, 405);
+        QCOMPARE(store_.count(), before);
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const site::Response r = site->handle(uploadRequest(QStringLiteral("重发")));
+            QCOMPARE(r.status, 200);
+            QVERIFY(reasonOf(r).contains(QStringLiteral("成绩已经保存")));
+        }
+        QCOMPARE(store_.count(), before + 1);
+        // Another time is another page done.
+        QCOMPARE(site->handle(uploadRequest(QStringLiteral("重发"), "38")).status, 200);
+        QCOMPARE(store_.count(), before + 2);
+    }
+
+    // Equal times share a place and are listed by name in byte order; everyone as fast as the
+    // tenth is on the board.
+    void equalTimesSharePlace()
+    {
+        site::ScoreStore store;
+        QVERIFY(store.open(dir_.filePath(QStringLiteral("ties.sqlite"))));
+        site::Site site(QStringLiteral(TAVORIN_PROGRAM_DIR "/site"), store, 0);
+        const QString kind = QStringLiteral("减法/10以内减法【10题】");
+        // 丁 (U+4E01) sorts before 王 (U+738B) whichever is stored first.
+        const QList<QPair<QString, int>> children = {{QStringLiteral("王"), 30}, {QStringLiteral("丁"), 30}, {QStringLiteral("张"), 40},
+                                                     {QStringLiteral("甲"), 41}, {QStringLiteral("乙"), 42}, {QStringLiteral("丙"), 43},
+                                                     {QStringLiteral("戊"), 44}, {QStringLiteral("己"), 45}, {QStringLiteral("庚"), 50},
+                                                     {QStringLiteral("辛"), 50}, {QStringLiteral("壬"), 50}, {QStringLiteral("癸"), 51}};
+        for (const auto& [name, seconds] : children)
+            QCOMPARE(site.handle(uploadRequest(name, QByteArray::number(seconds), kind)).status, 200);
+        site::Request r;
+        r.path = "/tavrnall.asp";
+        const QString page = QString::fromUtf8(site.handle(r).body);
+        const QRegularExpression row(QStringLiteral("<tr><td>(\\d+)</td><td><a [^>]*>([^<]*)</a>"));
+        QStringList board;
+        for (auto m = row.globalMatch(page); m.hasNext();) {
+            const QRegularExpressionMatch one = m.next();
+            board << one.captured(1) + one.captured(2);
+        }
+        QCOMPARE(board.join(QLatin1Char(' ')), QStringLiteral("1丁 1王 3张 4甲 5乙 6丙 7戊 8己 9壬 9庚 9辛"));
     }
 
     // One address sending far beyond a class is cut at its bucket and told why.

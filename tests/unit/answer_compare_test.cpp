@@ -367,6 +367,8 @@ private slots:
         QTest::newRow("是整数的只写整数") << "得数是整数的只写整数。" << "" << false << -1 << false;
         QTest::newRow("都填最简分数") << "米。（都填最简分数）" << "" << true << -1 << true;
         QTest::newRow("都填小数") << "（都填小数）" << "小数" << false << -1 << true;
+        QTest::newRow("得数用分数表示") << "（得数用分数表示）男生占全班人数的多少？" << "分数" << false << -1 << false;
+        QTest::newRow("a lesson's 要用分数表示 asks nothing") << "这样的答案常常不是整数分钟，要用分数表示。" << "" << false << -1 << false;
         QTest::newRow("只填数 asks no form") << "（只填数）" << "" << false << -1 << false;
         QTest::newRow("the later of two forms") << "先填小数，再都填分数" << "分数" << false << -1 << true;
     }

@@ -148,7 +148,7 @@ private slots:
         QTest::newRow("geometry 807 picture") << 807L << QStringLiteral("<img src=pic/2.gif border=0>") + kEnd;
         QTest::newRow("geometry 808") << 808L << QStringLiteral("边长是 2 分米的正方形，它里面的最大圆的面积是正方形的面积的（    ）%。") + kEnd;
         QTest::newRow("word-problem kinds") << 683L << PuzzleIntroPage(683) + kEnd;
-        QTest::newRow("standard test, answers behind the button") << 2L << PuzzleIntroPage(2) + kEnd;
+        QTest::newRow("standard test, never marked: no button") << 2L << PuzzleIntroPage(2);
     }
     void familyPages()
     {

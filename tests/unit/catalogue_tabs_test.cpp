@@ -208,7 +208,7 @@ private slots:
         f.stopwatch.setEnabled(true);
         f.memoryCountdown.setEnabled(true);
         f.levelQuestionTimer.setEnabled(true);
-        f.session.exerciseOpen = true;
+        f.showExercise(ExerciseOnScreen::Drawn(nullptr, 0, {}, {}));
         f.bringToFront(ScreenPane::ClockPanel);
         f.mainPane.navigate(f.programPath(QStringLiteral("\\zimu\\1.html")));
         p->loader->processPending();
@@ -224,7 +224,7 @@ private slots:
         QVERIFY(!f.memoryCountdown.enabled());
         QVERIFY(f.stopwatch.enabled());
         QVERIFY(f.levelQuestionTimer.enabled());
-        QVERIFY(f.session.exerciseOpen);
+        QVERIFY(f.exercise().open());
         QCOMPARE(f.zOrder.first(), ScreenPane::ClockPanel);
         // Bound at once to the document of that moment, then following the help page once it loads.
         QCOMPARE(f.bound.document.doc, f.mainPane.documentPtr());

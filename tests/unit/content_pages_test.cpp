@@ -334,6 +334,8 @@ private slots:
         const QStringList tables = content.entryList({QStringLiteral("*.tsv")}, QDir::Files);
         QVERIFY(!tables.isEmpty());
         for (const QString& table : tables) {
+            // The papers' units per term are read by the term papers' test.
+            if (table.startsWith(QLatin1String("term_units_"))) continue;
             QFile f(content.filePath(table));
             QVERIFY(f.open(QIODevice::ReadOnly));
             const QString stem = table.chopped(4);

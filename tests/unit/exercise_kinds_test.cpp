@@ -41,7 +41,7 @@ private slots:
                                      Marking::MemoryAnswer,     Marking::SecondsToMinutes,     Marking::MinutesToHours,
                                      Marking::WordProblems,     Marking::PictureComparison,    Marking::GeometryChoice,
                                      Marking::GradeChoice,      Marking::OlympiadChoice,       Marking::TeaserAnswer,
-                                     Marking::GeometryTextAnswer, Marking::GcdWordProblemAnswer, Marking::StandardTestAnswer};
+                                     Marking::GeometryTextAnswer, Marking::GcdWordProblemAnswer};
         QStringList unnamed;
         for (const exercise::Kind& k : exercise::Kinds())
             if (judging.contains(k.marking) && k.answers == answer::Forms()) unnamed << QString::fromLatin1(k.name);

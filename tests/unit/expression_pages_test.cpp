@@ -256,7 +256,7 @@ private slots:
         QCOMPARE(p.state->mainPane.document()->all(QStringLiteral("answer10")).size(), std::size_t(1));
         QVERIFY(p.state->mainPane.document()->all(QStringLiteral("answer11")).empty());
         p.click(QStringLiteral("q9019"));
-        QVERIFY(p.state->session.exerciseOpen);
+        QVERIFY(p.state->exercise().open());
     }
 };
 

@@ -299,7 +299,7 @@ private slots:
             QVERIFY(!up->attribute(QStringLiteral("tag")).isEmpty() && !down->attribute(QStringLiteral("tag")).isEmpty());
         }
         QVERIFY(!doc->first(QStringLiteral("answerup11")));
-        QVERIFY(p.state->session.exerciseOpen);
+        QVERIFY(p.state->exercise().open());
         QCOMPARE(p.state->texts.fractionRowTemplate, FractionRowSource());
     }
 };

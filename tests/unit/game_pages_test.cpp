@@ -75,7 +75,7 @@ private slots:
             at = next;
         }
         QCOMPARE(text.count(QStringLiteral("【")), kTitles.size());
-        QVERIFY(p.state->session.exerciseOpen);
+        QVERIFY(p.state->exercise().open());
         QVERIFY(p.state->stopwatch.enabled());
     }
 
@@ -135,7 +135,7 @@ private slots:
         QVERIFY(f.sidePane.document()->body()->innerHTML().contains(QStringLiteral("<script")));
         QCOMPARE(p.body(), rendered(f, QString()));
         QVERIFY(f.stopwatch.enabled());
-        QCOMPARE(f.session.exerciseSeconds, 0L);
+        QCOMPARE(f.exercise().seconds(), 0L);
 
         // The next node brings the main pane to the front again.
         p.click(QStringLiteral("q61"));

@@ -120,7 +120,7 @@ private slots:
         p.click(glossary);
         p.click(entry);
         QCOMPARE(p.body(), rendered(*p.state, page));
-        QVERIFY(p.state->session.exerciseOpen);
+        QVERIFY(p.state->exercise().open());
     }
 
     // Once per visit: a second click adds nothing; a tab switch clears the flags and the

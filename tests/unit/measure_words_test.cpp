@@ -52,6 +52,8 @@ private slots:
             if (!p) continue;
             ++problems;
             const QString asked = askedWord(p->text);
+            // "…占全班人数的多少？", "还剩全长的多少没有修": a share, asked in no unit.
+            if (asked.isEmpty() || asked.startsWith(QStringLiteral("没有"))) continue;
             const QString unit = answer::MeasureWordAt(asked);
             if (unit.isEmpty()) {
                 unknown << asked;

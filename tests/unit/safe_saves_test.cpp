@@ -1,6 +1,7 @@
 // Every file the program saves is replaced whole or kept as it was, and the user is told
 // why; links are replaced, never written through; only regular files of a bounded size are read.
 #include "support/child_run.h"
+#include "support/tmpfs_mount.h"
 #include "base/safe_file.h"
 #include "window/user_folder.h"
 #include "base/text_file.h"
@@ -21,7 +22,9 @@
 
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <functional>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -245,9 +248,9 @@ private slots:
         QTest::addColumn<Kind>("kind");
         QTest::addColumn<int>("err");
         QTest::addColumn<QString>("message");
-        QTest::newRow("record, EIO") << Kind::Record << EIO << "写入文件出错，这次的做题记录没有保存。";
-        QTest::newRow("medal, EIO") << Kind::Medal << EIO << "写入文件出错，这次得到的奖牌没有保存。";
-        QTest::newRow("password, ENOSPC") << Kind::Password << ENOSPC << "磁盘已满，新密码没有保存。";
+        QTest::newRow("record, EIO") << Kind::Record << EIO << "磁盘报告了一个错误：这次的做题记录已经保存了，但是马上断电的话可能会丢失。";
+        QTest::newRow("medal, EIO") << Kind::Medal << EIO << "磁盘报告了一个错误：这次得到的奖牌已经保存了，但是马上断电的话可能会丢失。";
+        QTest::newRow("password, ENOSPC") << Kind::Password << ENOSPC << "磁盘报告了一个错误：新密码已经保存了，但是马上断电的话可能会丢失。";
         QTest::newRow("medal, EINVAL") << Kind::Medal << EINVAL << "";
     }
     void folderSyncFailureIsTold()
@@ -263,6 +266,39 @@ private slots:
         }
         QCOMPARE(s.ui.shown, message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(temporaries(s), QStringList());
+        // Saved, and held as saved.
+        if (kind == Kind::Medal) QCOMPARE(s.state->session.awardCount, 2L);
+        if (kind == Kind::Record) QCOMPARE(QDir(s.dir.filePath(QStringLiteral("history"))).entryList({QStringLiteral("*.htm")}).size(), 2);
+    }
+
+    // The child is told the cause there is: a name the file's code page cannot hold, a home
+    // folder that cannot be written.
+    void trueCauseIsTold_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        const QString cannotKeep = QStringLiteral("有的字符（比如表情符号）不能保存，姓名、省份和年级没有保存。");
+        QTest::newRow("emoji in the upload name") << QStringLiteral("小明\U0001F600") << cannotKeep;
+        QTest::newRow("right-to-left upload name") << QStringLiteral("\u05E9\u05DC\u05D5\u05DD") << cannotKeep;
+        QTest::newRow("read-only home") << QString() << QStringLiteral("没有写入权限，这次得到的奖牌没有保存。");
+    }
+    void trueCauseIsTold()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        Session s;
+        prepare(s);
+        Mount home;
+        if (name.isEmpty()) {
+            const QString at = s.dir.filePath(QStringLiteral("home"));
+            MOUNT_OR_SKIP(home, at, QStringLiteral("size=1m"));
+            QVERIFY(home.remountReadOnly());
+            s.state->settings->setFileName(at + QStringLiteral("/.config/tavrn/tavrn.ini"));
+            save(s, Kind::Medal);
+        } else {
+            WriteUserDetails(UserDetailsPath(*s.state), name, QStringLiteral("北京"), QStringLiteral("三年级"));
+        }
+        QCOMPARE(s.ui.shown, QStringList{message});
     }
 
     // An identifier that cannot be saved is made once a run: every send carries the same
@@ -467,30 +503,49 @@ private slots:
         QVERIFY(!textfile::readGbk(list.fileName()).has_value());
     }
 
-    // Leftovers of saves that never finished go at start-up; a save of another copy of the
-    // program (a young file) and files that are not the program's stay, the user's own copies
-    // named much like them among them.
+    // Leftovers of saves that never finished go at start-up, whatever their date; a save of
+    // another copy of the program still running (its writer holds the file locked) stays,
+    // however old, and so do files that are not the program's, the user's own copies named
+    // much like them among them.
     void staleTemporariesAreRemovedAtStartUp()
     {
         TestProgram p;
         const QString history = p.dir.filePath(QStringLiteral("history"));
         QDir().mkpath(history);
         const QStringList stale{QStringLiteral("settings.ini.tavorin-save-AbC123"), QStringLiteral("help.htm.tavorin-save-XyZ789"),
-                                QStringLiteral("tvnlogin.ini.tavorin-save-q1w2e3"),
+                                QStringLiteral("tvnlogin.ini.tavorin-save-q1w2e3"), QStringLiteral("help.htm.tavorin-save-New123"),
                                 QStringLiteral("history/1月1日__加法__a__100__11.htm.tavorin-save-Qw3rty")};
-        const QStringList kept{QStringLiteral("help.htm.tavorin-save-New123"), QStringLiteral("notes.txt.abcdef"), QStringLiteral("settings.ini.bak"),
+        const QString writing = QStringLiteral("history/1月1日__加法__a__100__22.htm.tavorin-save-Slow12");
+        const QStringList kept{writing, QStringLiteral("notes.txt.abcdef"), QStringLiteral("settings.ini.bak"),
                                QStringLiteral("history/1月1日__加法__a__100__11.htm"), QStringLiteral("tvnlogin.ini.backup"),
                                QStringLiteral("help.htm.backup"), QStringLiteral("HELP.HTM.Copy01"), QStringLiteral("settings.ini.AbC123"),
                                QStringLiteral("history/1月1日__加法__a__100__11.htm.backup"), QStringLiteral("help.htm.tavorin-save-AbC1234")};
-        const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
         for (const QString& n : stale + kept) {
             QFile f(p.dir.filePath(n));
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("x");
             f.flush();
-            if (n != QLatin1String("help.htm.tavorin-save-New123")) QVERIFY(f.setFileTime(old, QFileDevice::FileModificationTime));
+            // One just made, or by a copy whose clock is ahead; the others long ago.
+            const qint64 age = n.contains(QLatin1String("New123")) ? -3600 : 3600;
+            QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-age), QFileDevice::FileModificationTime));
         }
+        // Another copy, still writing it, slowly.
+        int held[2], done[2];
+        QVERIFY(pipe(held) == 0 && pipe(done) == 0);
+        const pid_t writer = fork();
+        if (writer == 0) {
+            const int fd = open(QFile::encodeName(p.dir.filePath(writing)).constData(), O_WRONLY);
+            if (fd < 0 || flock(fd, LOCK_EX) != 0) _exit(1);
+            char c;
+            (void)!write(held[1], "x", 1);
+            (void)!read(done[0], &c, 1);
+            _exit(0);
+        }
+        char c;
+        QCOMPARE(read(held[0], &c, 1), 1);
         p.start();
+        (void)!write(done[1], "x", 1);
+        waitpid(writer, nullptr, 0);
         for (const QString& n : stale) QVERIFY2(!QFileInfo::exists(p.dir.filePath(n)), qPrintable(n));
         for (const QString& n : kept) QVERIFY2(QFileInfo::exists(p.dir.filePath(n)), qPrintable(n));
     }

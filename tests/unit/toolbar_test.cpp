@@ -59,7 +59,7 @@ private slots:
         QVERIFY(!t.pressed("w6") && t.pressed("w7") && !t.pressed("w8"));
         QCOMPARE(x.body(), QStringLiteral("竖式只针对整数的加减！"));
         QVERIFY(x.f.bound.body.is(x.f.mainPane.document()->body()));
-        QVERIFY(!x.f.session.exerciseOpen);
+        QVERIFY(!x.f.exercise().open());
         QVERIFY(!x.f.stopwatch.enabled());
         x.f.onToolbarButton(QStringLiteral("w8"));
         QVERIFY(!t.pressed("w7") && t.pressed("w8"));

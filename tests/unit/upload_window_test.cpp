@@ -214,13 +214,16 @@ private slots:
 
     void failedUploadIsReported_data()
     {
-        QTest::addColumn<int>("kind"); // 0 no host, 1 error answer, 2 nothing listening, 3 no answer in time, 4 the site's refusal
+        QTest::addColumn<int>("kind"); // 0 no host, 1 error answer, 2 nothing listening, 3 no answer in time, 4 the site's refusal,
+                                           // 5 and 6 a refusal without a reason
         QTest::addColumn<QString>("message");
         QTest::newRow("no host") << 0 << "还没有设置网站地址，成绩没有上传。";
         QTest::newRow("error answer") << 1 << "成绩没有上传成功，请检查网络以后再点一次按钮。";
         QTest::newRow("unreachable") << 2 << "成绩没有上传成功，请检查网络以后再点一次按钮。";
         QTest::newRow("time-out") << 3 << "成绩没有上传成功，请检查网络以后再点一次按钮。";
         QTest::newRow("site's reason") << 4 << "成绩没有保存：上传得太快了，请过一会儿再试。";
+        QTest::newRow("address too long, no reason") << 5 << "成绩没有保存：姓名太长了，最多32个字。";
+        QTest::newRow("stopping, no reason") << 6 << "成绩没有保存：网站正忙或者正在关闭，请过一会儿再点一次按钮。";
     }
     void failedUploadIsReported()
     {
@@ -234,6 +237,10 @@ private slots:
         if (kind == 4) {
             server->status = 429;
             server->body = "<html><body><h2>出错了</h2><p id=\"reason\">成绩没有保存：上传得太快了，请过一会儿再试。</p></body></html>";
+        }
+        if (kind == 5 || kind == 6) {
+            server->status = kind == 5 ? 414 : 503;
+            server->body = kind == 5 ? "<html><body>Request-URI too big</body></html>" : "stopping";
         }
         if (kind == 3) server->silent = true;
         if (kind != 0) host = server->host();

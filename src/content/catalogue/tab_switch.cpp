@@ -10,7 +10,7 @@ void OnTabClicked(WindowState& f)
     f.texts.loaded = {};
     f.memoryCountdown.setEnabled(false);
     f.mainPane.navigate(f.programPath() + QStringLiteral("\\help.htm"));
-    f.session.drawnKind = nullptr; // the drawn page is gone with its tab
+    f.exercise().forgetKind(); // the drawn page is gone with its tab
     f.bindDocument(f.bound.document, f.mainPane);
     const QString caption = f.selectedTabCaption();
     // A list file or folder that cannot be read must not leave the tab half-built with an error.

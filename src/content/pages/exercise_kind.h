@@ -52,7 +52,7 @@ enum class Marking {
     TeaserAnswer,           // marks the fields a teaser page holds, else shows its answer
     GeometryTextAnswer,
     GcdWordProblemAnswer,
-    StandardTestAnswer,     // as a teaser; a student is refused its answers in words of its own
+    Unmarked,               // the page's button is never bound: nothing is marked, no record is kept
 };
 
 // The radios a kind's page binds when it is pressed.

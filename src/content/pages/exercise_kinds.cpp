@@ -192,8 +192,7 @@ const Kind kKinds[] = {
          return withShowButton(BrainGymStoryPage(r.window.texts, r.code, selected ? selected : r.node)); }, Marking::BrainGymAnswer},
     {"puzzle", u"?", isPuzzleCode, [](R& r) { return withShowButton(PuzzleText(r.code)); }, Marking::TeaserAnswer, answer::kAsTheAnswer},
     {"geometry fill-in", u"?", isGeometryTextCode, [](R& r) { return withShowButton(GeometryText(r.code)); }, Marking::GeometryTextAnswer, answer::kAsTheAnswer},
-    {"standard test introduction", u"?", is<codes::kStandardTestIntro>, [](R& r) { return withShowButton(PuzzleIntroPage(r.code)); },
-     Marking::StandardTestAnswer, answer::kAsTheAnswer},
+    {"standard test", u"?", is<codes::kStandardTestIntro>, [](R& r) { return PuzzleIntroPage(r.code); }, Marking::Unmarked},
     {"puzzle introduction", u"?", is<683>, [](R& r) { return withShowButton(PuzzleIntroPage(r.code)); }, Marking::None},
     // The groups 智力题 and 几何题 show the button alone.
     {"question groups", u"?", [](long c) {

@@ -11,7 +11,7 @@ namespace {
 // Every paper holds this many problems: 4 points each.
 constexpr long kProblems = 25;
 
-const char16_t* const kSectionNumbers[] = {u"一", u"二", u"三", u"四", u"五", u"六", u"七", u"八", u"九", u"十"};
+const char16_t* const kSectionNumbers[] = {u"一", u"二", u"三", u"四", u"五", u"六", u"七", u"八", u"九", u"十", u"十一", u"十二", u"十三", u"十四", u"十五"};
 
 // The paper's title as the catalogue names it.
 QString titleOf(const TreeNode* node, long code)
@@ -32,8 +32,9 @@ QString GradePaperPage(const PageContext& ctx, long code, const TreeNode* select
     long next = 1;
     size_t shown = 0;
     QString lastHeading, lastInstruction;
+    std::set<QString> asked;
     const auto add = [&](const PaperSection& s) {
-        const std::vector<QString> lines = DrawPaperSection(ctx, s, next);
+        const std::vector<QString> lines = DrawPaperSection(ctx, s, next, asked);
         if (lines.empty()) return;
         // A section that goes on with the heading and instruction of the one before joins it.
         const QString heading = QString::fromUtf16(s.heading), instruction = QString::fromUtf16(s.instruction);

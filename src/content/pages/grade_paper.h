@@ -4,6 +4,7 @@
 // "answer" 1 to N in one sequence so that the finish button marks it like any drill.
 #include <QChar>
 #include <QString>
+#include <set>
 #include "pages/grade_paper_items.h"
 #include "window/page_context.h"
 #include <vector>
@@ -47,6 +48,7 @@ struct PaperSection {
     const char16_t* keep = u"";  // Topic: a pattern a problem must match to be drawn ("" keeps all)
     std::vector<PaperItem> from; // Quiz: the items its statements and options are made of
     long storiesFrom = 0;        // WordProblems of the papers' file: only stories first set at this paper or later
+    const char16_t* chapter = u""; // the textbook unit its problems ask ("": an item's own, or none)
 };
 
 struct GradePaperRecipe {
@@ -65,5 +67,12 @@ inline bool IsGradePaperCode(long code) { return GradePaperRecipeOf(code) != nul
 QString GradePaperPage(const PageContext& ctx, long code, const TreeNode* selected);
 
 // The problem lines of one section, numbered from firstNumber on (field and 第n题 alike);
-// fewer than asked when the generator cannot give that many.
-std::vector<QString> DrawPaperSection(const PageContext& ctx, const PaperSection& s, long firstNumber);
+// fewer than asked when the generator cannot give that many. A problem of a known textbook
+// unit comes inside <div data-chapter="UNIT">, which the child does not see.
+// `asked` holds the calculations the paper has stated so far (as PaperSumKey writes them): a
+// section states none of them again, and adds its own.
+std::vector<QString> DrawPaperSection(const PageContext& ctx, const PaperSection& s, long firstNumber, std::set<QString>& asked);
+
+// A calculation as one key: blanks and a closing "=" gone, the numbers of a lone + or × in
+// order, so that 3+50 and 50+3 are one sum.
+QString PaperSumKey(const QString& text);

@@ -52,10 +52,17 @@ inline PaperItemText ask(QString text, QString answer, QString unit)
     return {std::move(text), std::move(answer), std::move(unit), true, {}, {}};
 }
 
+// A choice of A, B, C (D): the stem, the options shown under it, the right one's index.
+PaperItemText chosen(const QString& stem, const QStringList& options, int right);
+
 // Grades 1 to 3 (grade_paper_items_lower.cpp), 3 to 6 (grade_paper_items_upper.cpp), tables
-// (grade_paper_tables.cpp).
+// (grade_paper_tables.cpp), units asked in words or from a figure (grade_paper_units_upper.cpp),
+// charts (grade_paper_charts.cpp).
 PaperItemText LowerItem(Draw& d, PaperItem item);
+PaperItemText LowerUnitItem(Draw& d, PaperItem item); // the units of grades 1 to 3 asked beside sums (grade_paper_units_lower.cpp)
 PaperItemText UpperItem(Draw& d, PaperItem item);
 PaperItemText TableItem(Draw& d, PaperItem item);
+PaperItemText UnitItem(Draw& d, PaperItem item);
+PaperItemText ChartItem(Draw& d, PaperItem item);
 
 } // namespace paperitem

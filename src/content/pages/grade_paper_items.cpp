@@ -3,6 +3,7 @@
 #include "base/random_source.h"
 #include "pages/grade_paper_item_parts.h"
 
+#include <algorithm>
 #include <numeric>
 #include <utility>
 
@@ -60,11 +61,12 @@ PaperItemText units(Draw& d, PaperItem item)
     }
 }
 
+// 2下 adds and takes away within 100: no sum of the steps goes past 99.
 PaperItemText tableMixed(Draw& d)
 {
     switch (d(0, 4)) {
     case 0: {
-        const long long a = d(2, 9), b = d(2, 9), c = d(1, 30);
+        const long long a = d(2, 9), b = d(2, 9), c = d(1, std::min(30LL, 99 - a * b));
         return fill(N(a) + kTimes + N(b) + u'+' + N(c) + u'=', N(a * b + c));
     }
     case 1: {
@@ -80,7 +82,7 @@ PaperItemText tableMixed(Draw& d)
         return fill(u'(' + N(a) + u'+' + N(b) + u')' + kTimes + N(c) + u'=', N((a + b) * c));
     }
     default: {
-        const long long b = d(2, 9), q = d(1, 9), e = d(1, 40);
+        const long long b = d(2, 9), q = d(1, 9), e = d(1, std::min(40LL, 99 - q * b));
         return fill(u'(' + N(q * b + e) + u'-' + N(e) + u')' + kDivide + N(b) + u'=', N(q));
     }
     }
@@ -375,12 +377,12 @@ PaperItemText oralDecimal(Draw& d)
     }
 }
 
-} // namespace
-
-PaperItemText DrawPaperItem(RandomSource& rnd, PaperItem item)
+PaperItemText drawItem(RandomSource& rnd, PaperItem item)
 {
     Draw d{rnd};
     // The items listed after Money are drawn by the files of their grades.
+    if (item >= PaperItem::ChartBars) return ChartItem(d, item);
+    if (item >= PaperItem::Quadrilateral) return UnitItem(d, item);
     if (item >= PaperItem::TableG1) return TableItem(d, item);
     if (item >= PaperItem::ClockAngle) return UpperItem(d, item);
     if (item >= PaperItem::Within10) return LowerItem(d, item);
@@ -449,4 +451,16 @@ PaperItemText DrawPaperItem(RandomSource& rnd, PaperItem item)
     default: break;
     }
     return {};
+}
+
+} // namespace
+
+PaperItemText DrawPaperItem(RandomSource& rnd, PaperItem item)
+{
+    PaperItemText p = drawItem(rnd, item);
+    if (p.chapter.isEmpty()) p.chapter = PaperChapterOf(item);
+    // A sum to work out states that sum; a blank to fill states its words, which a judgement
+    // made of the same problem states again.
+    if (p.options.isEmpty() && !p.question && !p.text.contains(u'<')) p.sums = {QString(p.text).remove(u' ')};
+    return p;
 }

@@ -57,6 +57,20 @@ enum class PaperItem : long {
     YearMonthDay,       // 年、月、日 and 24时计时法
     DecimalFirst,       // 小数的初步认识
     Direction,          // 位置与方向: left, right, behind
+    Within5,            // 1～5的认识和加减法
+    Position,           // 位置: 第几 from either end, left and right, above and below
+    SolidShapes,        // 认识图形（一）: 长方体, 正方体, 圆柱, 球
+    FlatShapes,         // 认识图形（二）: shapes to count in a drawing
+    Patterns,           // 找规律: numbers that grow, colours that repeat
+    AnglesFirst,        // 角的初步认识: 直角, 锐角, 钝角
+    ViewsFirst,         // 观察物体（一）: cubes and things seen from a side
+    PairingFirst,       // 搭配（一）: two-digit numbers of cards, clothes, handshakes
+    Motion,             // 图形的运动（一）: 轴对称, 平移, 旋转
+    Reasoning,          // 推理: who holds which book
+    NumbersTenThousand, // 万以内数的认识: places, hundreds, neighbours
+    Sets,               // 集合: two groups that overlap
+    TimesFirst,         // 倍的认识
+    PairingSecond,      // 搭配（二）: three-digit numbers, pairs chosen, matches
     // Grades 4 to 6.
     ClockAngle,         // 角的度量: the hands at whole hours
     DecimalMeaning,     // 小数的意义和性质
@@ -69,10 +83,26 @@ enum class PaperItem : long {
     TableG1,            // 分类与整理
     TableG2,            // 数据收集整理
     TableTwoRows,       // 复式统计表
-    TableBars,          // 条形统计图 read from its table
     TableAverage,       // 平均数 from a table
-    TableMonths,        // 折线统计图 read from its table
-    TablePercent,       // 扇形统计图 read from its table
+    // Units of grades 4 to 6 asked in words or from a figure drawn in the page.
+    Quadrilateral,      // 平行四边形和梯形: a quadrilateral on squared paper named
+    Optimising,         // 优化: pancakes on a pan, jobs done while the kettle boils
+    AngleKinds,         // 角的度量: kinds of angles, 平角 and right angles
+    CubeViews,          // 观察物体（二）: the squares seen of a stack of cubes
+    Translation,        // 图形的运动（二）: a shape moved along the grid
+    ChickensRabbits,    // 鸡兔同笼
+    GridPairs,          // 位置: a place named by its 数对
+    Likelihood,         // 可能性
+    ViewsToCubes,       // 观察物体（三）: the fewest or most cubes two views allow
+    Rotation,           // 图形的运动（三）: a triangle turned about a point
+    FindOdd,            // 找次品
+    Bearing,            // 位置与方向（二）
+    NumberShape,        // 数与形
+    Pigeonhole,         // 鸽巢问题
+    // Charts drawn in the page and read.
+    ChartBars,          // 条形统计图
+    ChartLine,          // 折线统计图
+    ChartPie,           // 扇形统计图
 };
 
 // The judgements and choices a paper's section draws: statements and options made of
@@ -89,9 +119,15 @@ struct PaperItemText {
     bool question = false; // asked as a question: the field follows "答："
     QStringList options;   // a choice: the field is a list of these, the answer one of them
     QString tail;          // after the unit on the same problem (a choice's options)
+    QString chapter;       // the textbook unit (单元) it asks, as the page marks it
+    QStringList sums;      // the calculations and blanks it states ("3+50", "5月有"), so that a paper states none twice
 };
 
 PaperItemText DrawPaperItem(RandomSource& rnd, PaperItem item);
+
+// The textbook unit (单元) an item asks by default: 位置, 表内乘法（一）… A paper marks
+// each problem with its unit, so that a term's units can be told apart on the page.
+QString PaperChapterOf(PaperItem item);
 
 // A judgement (√ or ×) or a choice (A, B, C) made of the given items of the term: a
 // statement with the right or a wrong result, three options with one that fits.

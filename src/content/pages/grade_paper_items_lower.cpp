@@ -2,15 +2,25 @@
 // the clock, remainders, the calendar, first decimals and the four directions.
 #include "pages/grade_paper_item_parts.h"
 
+#include <algorithm>
+
 namespace paperitem {
 
 namespace {
 
 PaperItemText sum(long long a, QChar op, long long b) { return fill(N(a) + op + N(b) + u'=', N(op == u'+' ? a + b : a - b)); }
 
+// 6～10: the sum, or the number taken from, above 5.
 PaperItemText within10(Draw& d)
 {
-    const long long a = d(1, 9), b = d(1, 10 - a);
+    const long long a = d(1, 9), b = d(std::max<long long>(1, 6 - a), 10 - a);
+    if (d(0, 1) == 0) return sum(a, u'+', b);
+    return sum(a + b, u'-', d(0, 1) == 0 ? a : b);
+}
+
+PaperItemText within5(Draw& d)
+{
+    const long long a = d(1, 4), b = d(1, 5 - a);
     if (d(0, 1) == 0) return sum(a, u'+', b);
     return sum(a + b, u'-', d(0, 1) == 0 ? a : b);
 }
@@ -235,7 +245,8 @@ PaperItemText LowerItem(Draw& d, PaperItem item)
     case PaperItem::YearMonthDay: return yearMonthDay(d);
     case PaperItem::DecimalFirst: return decimalFirst(d);
     case PaperItem::Direction: return direction(d);
-    default: return {};
+    case PaperItem::Within5: return within5(d);
+    default: return LowerUnitItem(d, item);
     }
 }
 

@@ -61,6 +61,13 @@ bool prime(long long n)
 
 bool leap(long long y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 
+// A judgement or choice made of an item asks the item's unit.
+PaperItemText askedOf(PaperItem item, PaperItemText t)
+{
+    if (t.chapter.isEmpty()) t.chapter = PaperChapterOf(item);
+    return t;
+}
+
 PaperItemText judged(const QString& statement, bool right)
 {
     PaperItemText t = fill(statement, right ? QStringLiteral("√") : QStringLiteral("×"));
@@ -95,7 +102,7 @@ PaperItemText judge(Draw& d, const std::vector<PaperItem>& from)
     for (int t = 0; t < kTries; ++t) {
         const PaperItem item = from[static_cast<size_t>(d(0, static_cast<long long>(from.size()) - 1))];
         if (d(0, 1) == 0)
-            if (auto own = ownStatement(d, item)) return *own;
+            if (auto own = ownStatement(d, item)) return askedOf(item, *own);
         const PaperItemText p = DrawPaperItem(d.rnd, item);
         // A statement reads the result as its last number: a unit with a digit would hide it.
         static const QRegularExpression digit(QStringLiteral("\\d"));
@@ -103,22 +110,12 @@ PaperItemText judge(Draw& d, const std::vector<PaperItem>& from)
         const bool right = d(0, 1) == 0;
         const QString shown = right ? p.answer : wrong(d, p.answer);
         if (!right && valueOf(shown) == valueOf(p.answer)) continue;
-        return judged(QString(p.text).remove(u' ') + shown + p.unit + QStringLiteral("。"), right);
+        const QString unit = p.unit.endsWith(u'。') ? p.unit.chopped(1) : p.unit;
+        PaperItemText statement = judged(QString(p.text).remove(u' ') + shown + unit + QStringLiteral("。"), right);
+        statement.sums = p.sums;
+        return askedOf(item, statement);
     }
     return judged(QStringLiteral("1+1=2。"), true);
-}
-
-PaperItemText chosen(const QString& stem, const QStringList& options, int right)
-{
-    static const QString kLetters = QStringLiteral("ABCD");
-    PaperItemText t = fill(stem, kLetters.mid(right, 1), QStringLiteral("。"));
-    QString tail = QStringLiteral("<br>");
-    for (int k = 0; k < options.size(); ++k) {
-        t.options << kLetters.mid(k, 1);
-        tail += (k ? QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;") : QString()) + kLetters.mid(k, 1) + QStringLiteral(". ") + options[k];
-    }
-    t.tail = tail;
-    return t;
 }
 
 std::optional<PaperItemText> ownChoice(Draw& d, PaperItem item)
@@ -149,6 +146,17 @@ std::optional<PaperItemText> ownChoice(Draw& d, PaperItem item)
         return chosen(smallest ? QStringLiteral("下面各数中，最小的数是") : QStringLiteral("下面各数中，最大的数是"), options,
                       static_cast<int>(at - v.begin()));
     }
+    case PaperItem::Position:
+    case PaperItem::SolidShapes:
+    case PaperItem::Patterns:
+    case PaperItem::AnglesFirst:
+    case PaperItem::ViewsFirst:
+    case PaperItem::Motion:
+    case PaperItem::Reasoning:
+        // Units asked by choosing of their own: one of their problems with options.
+        for (int t = 0; t < kTries; ++t)
+            if (PaperItemText p = DrawPaperItem(d.rnd, item); !p.options.isEmpty()) return p;
+        return std::nullopt;
     default: return std::nullopt;
     }
 }
@@ -158,7 +166,7 @@ PaperItemText choose(Draw& d, const std::vector<PaperItem>& from)
     static const QRegularExpression sum(QStringLiteral("^[\\d.+\\-()/\\x{00D7}\\x{00F7}]+=$"));
     for (int t = 0; t < kTries; ++t) {
         const PaperItem item = from[static_cast<size_t>(d(0, static_cast<long long>(from.size()) - 1))];
-        if (auto own = ownChoice(d, item)) return *own;
+        if (auto own = ownChoice(d, item)) return askedOf(item, *own);
         QStringList options;
         std::vector<long double> values;
         for (int k = 0; k < 3 * kTries && options.size() < 3; ++k) {
@@ -172,13 +180,28 @@ PaperItemText choose(Draw& d, const std::vector<PaperItem>& from)
         if (options.size() < 3) continue;
         const bool largest = d(0, 1) == 0;
         const auto at = largest ? std::max_element(values.begin(), values.end()) : std::min_element(values.begin(), values.end());
-        return chosen(largest ? QStringLiteral("下面各算式中，得数最大的是") : QStringLiteral("下面各算式中，得数最小的是"), options,
-                      static_cast<int>(at - values.begin()));
+        PaperItemText question = chosen(largest ? QStringLiteral("下面各算式中，得数最大的是") : QStringLiteral("下面各算式中，得数最小的是"), options,
+                                 static_cast<int>(at - values.begin()));
+        question.sums = options;
+        return askedOf(item, question);
     }
     return chosen(QStringLiteral("下面各算式中，得数最大的是"), {QStringLiteral("1+1"), QStringLiteral("2+2"), QStringLiteral("1+2")}, 1);
 }
 
 } // namespace
+
+PaperItemText chosen(const QString& stem, const QStringList& options, int right)
+{
+    static const QString kLetters = QStringLiteral("ABCD");
+    PaperItemText t = fill(stem, kLetters.mid(right, 1), QStringLiteral("。"));
+    QString tail = QStringLiteral("<br>");
+    for (int k = 0; k < options.size(); ++k) {
+        t.options << kLetters.mid(k, 1);
+        tail += (k ? QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;") : QString()) + kLetters.mid(k, 1) + QStringLiteral(". ") + options[k];
+    }
+    t.tail = tail;
+    return t;
+}
 
 } // namespace paperitem
 

@@ -56,13 +56,29 @@ bool keepsCarryRule(QChar family, const OperandPair& p, PaperCarry rule)
     return rule == PaperCarry::Must ? c : !c;
 }
 
+// Whether any of the calculations was stated before.
+bool askedBefore(const std::set<QString>& asked, const QStringList& sums)
+{
+    return std::any_of(sums.begin(), sums.end(), [&](const QString& s) { return asked.count(PaperSumKey(s)) > 0; });
+}
+void note(std::set<QString>& asked, const QStringList& sums)
+{
+    for (const QString& s : sums) asked.insert(PaperSumKey(s));
+}
+
+// The calculation of an addition (sum a, first addend b) or subtraction (minuend a, subtrahend b).
+QString sumOf(QChar family, const OperandPair& p)
+{
+    return family == u'+' ? N(p.b) + u'+' + N(p.a - p.b) : N(p.a) + u'-' + N(p.b);
+}
+
 QChar familyOf(const PageContext& f, QChar family)
 {
     if (family != u'~') return family;
     return f.rnd.draw(2, 0) == 0 ? QChar(u'+') : QChar(u'-');
 }
 
-std::vector<QString> addSub(const PageContext& f, const PaperSection& s, long first)
+std::vector<QString> addSub(const PageContext& f, const PaperSection& s, long first, std::set<QString>& asked)
 {
     std::vector<QString> lines;
     const DrawFn draw = DrawFrom(f.rnd);
@@ -72,14 +88,16 @@ std::vector<QString> addSub(const PageContext& f, const PaperSection& s, long fi
         const auto kind = AddSubKindOf(fam, s.code);
         if (!kind) break;
         OperandPair p = DrawAddSubPair(*kind, draw);
-        for (int t = 0; t < kTries && (!keepsCarryRule(fam, p, s.carry) || used.contains(p.a, p.b)); ++t) p = DrawAddSubPair(*kind, draw);
+        for (int t = 0; t < kTries && (!keepsCarryRule(fam, p, s.carry) || used.contains(p.a, p.b) || askedBefore(asked, {sumOf(fam, p)})); ++t)
+            p = DrawAddSubPair(*kind, draw);
         used.add(p.a, p.b);
+        note(asked, {sumOf(fam, p)});
         lines.push_back(AddSubLine(s.vertical ? AddSubLayout::Vertical : AddSubLayout::Plain, fam, i, p.a, p.b, styleOf(f)));
     }
     return lines;
 }
 
-std::vector<QString> mulDiv(const PageContext& f, const PaperSection& s, long first)
+std::vector<QString> mulDiv(const PageContext& f, const PaperSection& s, long first, std::set<QString>& asked)
 {
     std::vector<QString> lines;
     const DrawFn draw = DrawFrom(f.rnd);
@@ -89,15 +107,19 @@ std::vector<QString> mulDiv(const PageContext& f, const PaperSection& s, long fi
             const auto kind = MulKindOf(s.code);
             if (!kind) break;
             MulPair p = DrawMulPair(*kind, draw);
-            for (int t = 0; t < kTries && used.contains(p.a, p.b); ++t) p = DrawMulPair(*kind, draw);
+            const auto product = [&] { return N(p.a) + QChar(0x00D7) + N(p.b); };
+            for (int t = 0; t < kTries && (used.contains(p.a, p.b) || askedBefore(asked, {product()})); ++t) p = DrawMulPair(*kind, draw);
             used.add(p.a, p.b);
+            note(asked, {product()});
             lines.push_back(MulLine(i, p.a, p.b, styleOf(f)));
         } else {
             const auto kind = DivKindOf(s.code);
             if (!kind) break;
             DivPair p = DrawDivPair(*kind, draw);
-            for (int t = 0; t < kTries && used.contains(p.c, p.b); ++t) p = DrawDivPair(*kind, draw);
+            const auto quotient = [&] { return N(p.c) + QChar(0x00F7) + N(p.b); };
+            for (int t = 0; t < kTries && (used.contains(p.c, p.b) || askedBefore(asked, {quotient()})); ++t) p = DrawDivPair(*kind, draw);
             used.add(p.c, p.b);
+            note(asked, {quotient()});
             lines.push_back(DivLine(i, p.c, p.b, p.a, styleOf(f)));
         }
     }
@@ -129,7 +151,9 @@ std::vector<QString> decimals(const PageContext& f, const PaperSection& s, long 
             if (!r) break;
         }
         if (!r) break;
+        // Either order is the same product or sum: 8.7×9.7 and 9.7×8.7 are one calculation.
         used.add(std::llround(r->a * 1e4), std::llround(r->b * 1e4));
+        used.add(std::llround(r->b * 1e4), std::llround(r->a * 1e4));
         // Sums and differences alternate; so do products and quotients.
         const bool second = (i - first) % 2 == 1;
         if (sums) lines.push_back(AddSubDecimalLine(second ? u'-' : u'+', i, r->a, r->b, r->result, styleOf(f)));
@@ -163,6 +187,14 @@ std::vector<QString> fractions(const PageContext& f, const PaperSection& s, long
     return lines;
 }
 
+// A problem of a known textbook unit carries the unit's name for whoever reads the page
+// (the children do not see it).
+QString chaptered(const QString& chapter, const QString& line)
+{
+    if (chapter.isEmpty()) return line;
+    return QStringLiteral("<div data-chapter=\"") + chapter.toHtmlEscaped() + QStringLiteral("\">") + line + QStringLiteral("</div>");
+}
+
 // A list to choose from, empty at first: its value the marking compares with the tag.
 QString choiceField(long i, const QString& tag, const QStringList& options)
 {
@@ -178,7 +210,7 @@ QString compareChoice(long i, const QString& tag)
     return choiceField(i, tag, {QStringLiteral(">"), QStringLiteral("<"), QStringLiteral("=")});
 }
 
-std::vector<QString> compare(const PageContext& f, const PaperSection& s, long first)
+std::vector<QString> compare(const PageContext& f, const PaperSection& s, long first, std::set<QString>& asked)
 {
     std::vector<QString> lines;
     const DrawFn draw = DrawFrom(f.rnd);
@@ -189,7 +221,7 @@ std::vector<QString> compare(const PageContext& f, const PaperSection& s, long f
             // The term's own sums: one of the items, its result the value.
             static const QRegularExpression sum(QStringLiteral("^[\\d+\\-]+=$"));
             PaperItemText p;
-            for (int t = 0; t < kTries && !sum.match(p.text).hasMatch(); ++t)
+            for (int t = 0; t < kTries && (!sum.match(p.text).hasMatch() || askedBefore(asked, p.sums)); ++t)
                 p = DrawPaperItem(f.rnd, s.from[static_cast<size_t>(f.rnd.draw(static_cast<long long>(s.from.size()), 0))]);
             if (!sum.match(p.text).hasMatch()) break;
             left = p.text.chopped(1);
@@ -197,7 +229,8 @@ std::vector<QString> compare(const PageContext& f, const PaperSection& s, long f
         } else if (s.family == u'*') {
             const auto kind = MulKindOf(s.code);
             if (!kind) break;
-            const MulPair p = DrawMulPair(*kind, draw);
+            MulPair p = DrawMulPair(*kind, draw);
+            for (int t = 0; t < kTries && askedBefore(asked, {N(p.a) + QChar(0x00D7) + N(p.b)}); ++t) p = DrawMulPair(*kind, draw);
             left = N(p.a) + QChar(0x00D7) + N(p.b);
             value = p.a * p.b;
         } else {
@@ -205,8 +238,8 @@ std::vector<QString> compare(const PageContext& f, const PaperSection& s, long f
             const auto kind = AddSubKindOf(fam, s.code);
             if (!kind) break;
             OperandPair p = DrawAddSubPair(*kind, draw);
-            for (int t = 0; t < kTries && !keepsCarryRule(fam, p, s.carry); ++t) p = DrawAddSubPair(*kind, draw);
-            left = fam == u'+' ? N(p.b) + u'+' + N(p.a - p.b) : N(p.a) + u'-' + N(p.b);
+            for (int t = 0; t < kTries && (!keepsCarryRule(fam, p, s.carry) || askedBefore(asked, {sumOf(fam, p)})); ++t) p = DrawAddSubPair(*kind, draw);
+            left = sumOf(fam, p);
             value = fam == u'+' ? p.a : p.a - p.b;
         }
         // The number on the right lies within 2 of the value: about one line in five is "=".
@@ -214,6 +247,7 @@ std::vector<QString> compare(const PageContext& f, const PaperSection& s, long f
         long long right = std::max<long long>(0, value + draw(5, -2));
         if (s.limit > 0) right = std::min<long long>(right, s.limit);
         const QString tag = value > right ? QStringLiteral(">") : value < right ? QStringLiteral("<") : QStringLiteral("=");
+        note(asked, {left});
         lines.push_back(page::ProblemOpening(i) + left + compareChoice(i, tag) + N(right) + page::kBreak2);
     }
     return lines;
@@ -368,15 +402,30 @@ QStringList paperStories(const QStringList& lines, long code, long from)
 }
 
 // A story's answer as a child of the term writes it: above zero, whole unless the
-// story itself holds a decimal, and then with two places at most.
-bool answerFits(const WordProblem& p)
+// story itself holds a decimal, and then with two places at most. A story told in
+// fractions alone, or one asking for a fraction (用分数表示), is answered as a fraction in
+// lowest terms (3/4, 7/5), its answer rewritten.
+bool answerFits(WordProblem& p)
 {
     bool ok = false;
     const double v = p.answer.toDouble(&ok);
     if (!ok || v <= 0) return false;
+    const auto whole = [](double x) { return std::abs(x - std::round(x)) < 1e-6; };
+    static const QRegularExpression fraction(QStringLiteral("\\d+/\\d+")), digit(QStringLiteral("\\d"));
+    const QString wholes = QString(p.text).remove(fraction);
+    const bool inFractions = wholes.size() < p.text.size() && !digit.match(wholes).hasMatch();
+    if (!whole(v) && (inFractions || p.text.contains(QStringLiteral("用分数表示")))) {
+        // The smallest denominator that makes it whole keeps the fraction in lowest terms.
+        for (long long d = 2; d <= 1000; ++d)
+            if (whole(v * static_cast<double>(d))) {
+                p.answer = QStringLiteral("%1/%2").arg(std::llround(v * static_cast<double>(d))).arg(d);
+                return true;
+            }
+        return false;
+    }
     static const QRegularExpression decimalInText(QStringLiteral("\\d\\.\\d"));
     const long long scale = decimalInText.match(p.text).hasMatch() ? 100 : 1;
-    return std::abs(v * static_cast<double>(scale) - std::round(v * static_cast<double>(scale))) < 1e-6;
+    return whole(v * static_cast<double>(scale));
 }
 
 // The unit after the asked "多少": units of two to four characters are kept whole
@@ -384,7 +433,7 @@ bool answerFits(const WordProblem& p)
 QString askedUnit(const QString& text, const QString& unit)
 {
     static const char16_t* const kLong[] = {u"平方厘米", u"平方分米", u"平方千米", u"平方米", u"立方厘米", u"立方分米", u"立方米",
-                                            u"厘米", u"分米", u"毫米", u"千米", u"千克", u"分钟", u"小时", u"毫升"};
+                                            u"厘米", u"分米", u"毫米", u"千米", u"千克", u"分钟", u"小时", u"毫升", u"万元"};
     const QString after = text.mid(text.lastIndexOf(QStringLiteral("多少")) + 2);
     for (const char16_t* u : kLong)
         if (after.startsWith(QString::fromUtf16(u))) return QString::fromUtf16(u);
@@ -421,7 +470,7 @@ std::vector<QString> wordProblems(const PageContext& f, const PaperSection& s, l
     return lines;
 }
 
-std::vector<QString> items(const PageContext& f, const PaperSection& s, long first)
+std::vector<QString> items(const PageContext& f, const PaperSection& s, long first, std::set<QString>& asked)
 {
     std::vector<QString> lines;
     std::set<QString> used;
@@ -431,33 +480,55 @@ std::vector<QString> items(const PageContext& f, const PaperSection& s, long fir
     };
     for (long i = first; i < first + s.count; ++i) {
         PaperItemText p = draw();
-        for (int t = 0; t < kTries && used.count(p.text + p.tail); ++t) p = draw();
+        for (int t = 0; t < kTries && (used.count(p.text + p.tail) || askedBefore(asked, p.sums)); ++t) p = draw();
         used.insert(p.text + p.tail);
+        note(asked, p.sums);
         const QString answerField = p.options.isEmpty() ? field(f, i, p.answer) : choiceField(i, p.answer, p.options);
-        lines.push_back(page::ProblemOpening(i) + p.text + (p.question ? QStringLiteral("<br>答：") : QString()) + answerField + u' ' + p.unit + p.tail
-                        + page::kBreak2);
+        lines.push_back(chaptered(*s.chapter ? QString::fromUtf16(s.chapter) : p.chapter,
+                                  page::ProblemOpening(i) + p.text + (p.question ? QStringLiteral("<br>答：") : QString()) + answerField + u' '
+                                      + p.unit + p.tail + page::kBreak2));
     }
     return lines;
 }
 
-} // namespace
 
-std::vector<QString> DrawPaperSection(const PageContext& f, const PaperSection& s, long firstNumber)
+
+// The lines of a section of calculations, topics or stories.
+std::vector<QString> drawnLines(const PageContext& f, const PaperSection& s, long firstNumber, std::set<QString>& asked)
 {
     switch (s.kind) {
-    case PaperSectionKind::AddSub: return addSub(f, s, firstNumber);
+    case PaperSectionKind::AddSub: return addSub(f, s, firstNumber, asked);
     case PaperSectionKind::Mul:
-    case PaperSectionKind::Div: return mulDiv(f, s, firstNumber);
+    case PaperSectionKind::Div: return mulDiv(f, s, firstNumber, asked);
     case PaperSectionKind::DecimalAddSub:
     case PaperSectionKind::DecimalMulDiv: return decimals(f, s, firstNumber);
     case PaperSectionKind::Fraction: return fractions(f, s, firstNumber);
-    case PaperSectionKind::Compare: return compare(f, s, firstNumber);
+    case PaperSectionKind::Compare: return compare(f, s, firstNumber, asked);
     case PaperSectionKind::PercentOf: return percentOf(f, s, firstNumber);
     case PaperSectionKind::Laws: return lawsOfOperations(f, s, firstNumber);
     case PaperSectionKind::Topic: return topic(f, s, firstNumber);
     case PaperSectionKind::WordProblems: return wordProblems(f, s, firstNumber);
     case PaperSectionKind::Items:
-    case PaperSectionKind::Quiz: return items(f, s, firstNumber);
+    case PaperSectionKind::Quiz: break;
     }
     return {};
+}
+
+} // namespace
+
+std::vector<QString> DrawPaperSection(const PageContext& f, const PaperSection& s, long firstNumber, std::set<QString>& asked)
+{
+    if (s.kind == PaperSectionKind::Items || s.kind == PaperSectionKind::Quiz) return items(f, s, firstNumber, asked);
+    std::vector<QString> lines = drawnLines(f, s, firstNumber, asked);
+    for (QString& line : lines) line = chaptered(QString::fromUtf16(s.chapter), line);
+    return lines;
+}
+
+QString PaperSumKey(const QString& text)
+{
+    QString e = QString(text).remove(u' ');
+    if (e.endsWith(u'=')) e.chop(1);
+    static const QRegularExpression pair(QStringLiteral("^([\\d.]+)([+\\x{00D7}])([\\d.]+)$"));
+    if (const auto m = pair.match(e); m.hasMatch() && m.captured(3).toDouble() < m.captured(1).toDouble()) return m.captured(3) + m.captured(2) + m.captured(1);
+    return e;
 }

@@ -1,9 +1,10 @@
 // The papers' tables: a class's counts, read and asked as the term teaches it, from the
-// first tally of 分类与整理 to the percentages of 扇形统计图.
+// first tally of 分类与整理 to the averages of 4下 (the charts are drawn: grade_paper_charts.cpp).
 #include "pages/grade_paper_item_parts.h"
 
 #include <QList>
 #include <algorithm>
+#include <numeric>
 
 namespace paperitem {
 
@@ -79,7 +80,11 @@ PaperItemText oneRow(Draw& d, const QString& intro, const QString& head, const Q
 PaperItemText tableG1(Draw& d)
 {
     const QStringList names = some(d, {QStringLiteral("皮球"), QStringLiteral("积木"), QStringLiteral("小汽车"), QStringLiteral("布娃娃"), QStringLiteral("跳绳")}, 4);
-    return oneRow(d, QStringLiteral("小朋友们把玩具分类整理，结果如下表。"), QStringLiteral("玩具"), QStringLiteral("个数"), names, counts(d, 4, 3, 15),
+    // 1下 adds within 20 when it sorts: the whole table adds up to 20 at most.
+    QList<long long> v;
+    do v = counts(d, 4, 2, 8);
+    while (std::accumulate(v.begin(), v.end(), 0LL) > 20);
+    return oneRow(d, QStringLiteral("小朋友们把玩具分类整理，结果如下表。"), QStringLiteral("玩具"), QStringLiteral("个数"), names, v,
                   QStringLiteral("个"), {QStringLiteral("%1"), QStringLiteral("多"), QStringLiteral("一共有"), QStringLiteral("这些玩具一共有多少个？")});
 }
 
@@ -89,16 +94,6 @@ PaperItemText tableG2(Draw& d)
     return oneRow(d, QStringLiteral("二（1）班同学最喜欢的水果如下表。"), QStringLiteral("水果"), QStringLiteral("人数"), names, counts(d, 4, 3, 18),
                   QStringLiteral("人"),
                   {QStringLiteral("喜欢%1的"), QStringLiteral("多"), QStringLiteral("一共有"), QStringLiteral("表中一共统计了多少人？")});
-}
-
-PaperItemText tableBars(Draw& d)
-{
-    const QStringList names = some(d, {QStringLiteral("一年级"), QStringLiteral("二年级"), QStringLiteral("三年级"), QStringLiteral("四年级"), QStringLiteral("五年级"),
-                                       QStringLiteral("六年级")},
-                                   4);
-    return oneRow(d, QStringLiteral("下面是根据条形统计图整理的各年级收集废纸的质量。"), QStringLiteral("年级"), QStringLiteral("质量/千克"), names, counts(d, 4, 24, 96),
-                  QStringLiteral("千克"),
-                  {QStringLiteral("%1"), QStringLiteral("多收集"), QStringLiteral("一共收集"), QStringLiteral("表中这几个年级一共收集多少千克？")});
 }
 
 PaperItemText tableTwoRows(Draw& d)
@@ -147,42 +142,6 @@ PaperItemText tableAverage(Draw& d)
     return ask(shown + QStringLiteral("他们平均每人1分钟跳多少下？"), N(mean), QStringLiteral("下"));
 }
 
-PaperItemText tableMonths(Draw& d)
-{
-    const QStringList names = {QStringLiteral("1月"), QStringLiteral("2月"), QStringLiteral("3月"), QStringLiteral("4月"), QStringLiteral("5月"), QStringLiteral("6月")};
-    const QList<long long> v = counts(d, 6, 20, 95);
-    const QString shown = table(QStringLiteral("下面是根据折线统计图整理的一家商店上半年空调的销售量（单位：台）。"), QStringLiteral("月份"), names,
-                                {{QStringLiteral("销售量"), v}});
-    if (d(0, 2) == 0) {
-        long long all = 0;
-        for (long long x : v) all += x;
-        return ask(shown + QStringLiteral("上半年一共卖出多少台？"), N(all), QStringLiteral("台"));
-    }
-    const qsizetype k = d(1, 5);
-    const bool up = v[k] > v[k - 1];
-    return ask(shown + names[k] + QStringLiteral("比") + names[k - 1] + (up ? QStringLiteral("多卖出多少台？") : QStringLiteral("少卖出多少台？")),
-               N(up ? v[k] - v[k - 1] : v[k - 1] - v[k]), QStringLiteral("台"));
-}
-
-PaperItemText tablePercent(Draw& d)
-{
-    const QStringList names = {QStringLiteral("读书"), QStringLiteral("运动"), QStringLiteral("音乐"), QStringLiteral("绘画")};
-    const long long all = 20 * d(2, 3);
-    QList<long long> p;
-    do {
-        p = counts(d, 3, 2, 8);
-        for (long long& x : p) x *= 5;
-        p << 100 - p[0] - p[1] - p[2];
-    } while (p.back() < 10 || p.contains(p.back()) != (p.indexOf(p.back()) == 3));
-    QStringList shownPercent;
-    for (long long x : p) shownPercent << N(x) + u'%';
-    QString shown = QStringLiteral("下面是根据扇形统计图整理的六（1）班") + N(all) + QStringLiteral("名同学最喜欢的课外活动。")
-                  + QStringLiteral("<table border=1 cellspacing=0 cellpadding=4>") + row(QStringLiteral("活动"), names)
-                  + row(QStringLiteral("百分比"), shownPercent) + QStringLiteral("</table>");
-    const qsizetype k = d(0, 3);
-    return ask(shown + QStringLiteral("最喜欢") + names[k] + QStringLiteral("的有多少人？"), N(all * p[k] / 100), QStringLiteral("人"));
-}
-
 } // namespace
 
 PaperItemText TableItem(Draw& d, PaperItem item)
@@ -191,10 +150,7 @@ PaperItemText TableItem(Draw& d, PaperItem item)
     case PaperItem::TableG1: return tableG1(d);
     case PaperItem::TableG2: return tableG2(d);
     case PaperItem::TableTwoRows: return tableTwoRows(d);
-    case PaperItem::TableBars: return tableBars(d);
     case PaperItem::TableAverage: return tableAverage(d);
-    case PaperItem::TableMonths: return tableMonths(d);
-    case PaperItem::TablePercent: return tablePercent(d);
     default: return {};
     }
 }

@@ -28,7 +28,7 @@ constexpr bool IsGeometryTextCode(long c) { return c >= 801 && c <= 808; }
 // The two word problems of 求最大公约数, whose answers the page holds.
 inline constexpr long kFirstGcdWordProblem = 7005;
 constexpr bool IsGcdWordProblemCode(long c) { return c == kFirstGcdWordProblem || c == kFirstGcdWordProblem + 1; }
-inline constexpr long kStandardTestIntro = 2;   // 标准智力测试题: its answers need the password
+inline constexpr long kStandardTestIntro = 2;   // 标准智力测试题: never marked
 inline constexpr long kBrainGymStories = 59;    // the brain-gym group; its stories are 59 + NNN
 
 // The tree key of a code: "q" and its digits.

@@ -22,21 +22,25 @@ TagParts SplitTag(const QString& tag)
     return p;
 }
 
+namespace {
+// A page drawn from the node: a new exercise, open, its seconds counted from 0.
+void drawExercise(WindowState& f, const TreeNode& node, const exercise::Kind* kind, long code)
+{
+    f.showExercise(ExerciseOnScreen::Drawn(kind, code, node.parent ? node.parent->text : QString(), node.text));
+    f.stopwatch.setEnabled(true);
+}
+} // namespace
+
 void OnNodeClicked(WindowState& f, TreeNode* node)
 {
     if (!node) return;
     f.dropReplacedContent();
     ++f.startPageRequest.nodeClicks;
     f.session.historyListShown = false;
-    f.stopwatch.setEnabled(true);
     f.memoryCountdown.setEnabled(false);
     f.choice.byRadio = false;
     f.choice.right = false;
     f.levelSecondsTimer.setEnabled(false);
-    f.session.exerciseOpen = true;
-    f.session.exerciseSeconds = 0;
-    f.session.medalEarned = false;
-    f.session.answersShown = false;
     f.bringToFront(ScreenPane::Main);
     f.session.topicCode = QStringLiteral("000");
 
@@ -44,17 +48,17 @@ void OnNodeClicked(WindowState& f, TreeNode* node)
     if (tag.code == 0 || LeavesPageAsItWas(tag)) {
         f.bind(f.bound.body, f.mainPane.document()->body());
         const QString text = FourOpFamilyExplanation(tag.family);
+        // The page stays on screen, and the exercise with it: its flags, seconds and record.
         if (text.isEmpty()) return;
         ShowWritablePage(f.mainPane, f.folder, f.startPage());
-        f.session.drawnKind = nullptr;
+        drawExercise(f, *node, nullptr, 0);
         f.bind(f.bound.body, f.mainPane.document()->body());
         if (f.bound.body.node) f.bound.body.node->setInnerHTML(text);
         return;
     }
     ShowWritablePage(f.mainPane, f.folder, f.startPage());
 
-    f.session.drawnKind = exercise::KindOf(tag.family, tag.code);
-    f.session.drawnCode = tag.code;
+    drawExercise(f, *node, exercise::KindOf(tag.family, tag.code), tag.code);
     RenderPage(f, exercise::DrawPage(f, tag.family, tag.code, node));
 }
 

@@ -1,5 +1,5 @@
-// The two "?" pages whose content is ours: a short standard test (its answers held back
-// for the 查看答案 button) and the way into the word-problem kinds.
+// The two "?" pages whose content is ours: a short standard test, never marked, and the way
+// into the word-problem kinds.
 #include "pages/puzzle_texts.h"
 
 QString PuzzleIntroPage(long code)
@@ -13,17 +13,10 @@ QString PuzzleIntroPage(long code)
             "4．一根木头锯成4段要12分钟，锯成8段要几分钟？<br><br>"
             "5．今天是星期五，再过15天是星期几？<br><br>"
             "6．把一个正方形纸片剪去一个角，还剩几个角？<br><br>"
-            "想好了，请高级用户点“查看答案”。<br>");
+            "想好了，和同学说一说你是怎样想的。<br>");
     if (code == 683)
         return QStringLiteral(
             "<h2>小学高年级数学应用题归类讲解</h2>"
             "请点击左边的分类，打开每一道题，看一看这一类应用题是怎样分析、怎样列式解答的。");
     return QString();
-}
-
-QString PuzzleIntroAnswer(long code)
-{
-    if (code != 2) return QString();
-    return QStringLiteral("1．32\r\n2．白菜（是蔬菜，别的是水果）\r\n3．小芳\r\n4．28分钟（锯成4段锯3次，每次4分钟；锯成8段锯7次）\r\n"
-                          "5．星期六\r\n6．可能是5个、4个或3个角");
 }

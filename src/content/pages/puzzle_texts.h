@@ -11,6 +11,3 @@ QString PuzzleAnswer(long code);
 
 // 标准智力测试题 (2) and the introduction of the word-problem kinds (683); "" otherwise.
 QString PuzzleIntroPage(long code);
-
-// The answers of 标准智力测试题 (2), shown to the advanced user after 查看答案; "" otherwise.
-QString PuzzleIntroAnswer(long code);

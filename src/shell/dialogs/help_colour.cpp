@@ -49,7 +49,8 @@ bool RewriteHelpBackground(const QString& path, const QString& colourText)
     std::optional<QString> text = textfile::readGbk(path, textfile::kHelpCap);
     if (!text || !RewriteBackgroundText(*text, colourText)) return false;
     safefile::Failure why = safefile::Failure::None;
-    if (textfile::writeGbk(path, *text, &why)) return true;
+    const bool written = textfile::writeGbk(path, *text, &why);
+    // A file saved whose folder could not be synced is told too.
     savenotice::tell(savenotice::Saved::HelpColour, why);
-    return false;
+    return written;
 }

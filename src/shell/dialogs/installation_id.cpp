@@ -18,9 +18,7 @@ QString InstallationId(const ProgramFolder& folder)
     if (const auto it = madeThisRun.constFind(path); it != madeThisRun.cend()) return *it;
     const QString made = QUuid::createUuid().toString(QUuid::WithoutBraces);
     safefile::Failure why = safefile::Failure::None;
-    if (!textfile::writeGbk(path, made + QStringLiteral("\r\n"), &why)) {
-        madeThisRun.insert(path, made);
-        savenotice::tell(savenotice::Saved::InstallId, why);
-    }
+    if (!textfile::writeGbk(path, made + QStringLiteral("\r\n"), &why)) madeThisRun.insert(path, made);
+    savenotice::tell(savenotice::Saved::InstallId, why);
     return made;
 }

@@ -103,9 +103,10 @@ bool write(const QString& path, const QString& password)
     const std::optional<QString> text = encode(password);
     if (!text || !fits(password)) return false;
     safefile::Failure why = safefile::Failure::None;
-    if (textfile::writeGbk(path, *text, &why)) return true;
+    const bool written = textfile::writeGbk(path, *text, &why);
+    // A file saved whose folder could not be synced is told too.
     savenotice::tell(savenotice::Saved::Password, why);
-    return false;
+    return written;
 }
 
 } // namespace passwordfile

@@ -32,6 +32,15 @@ QString SiteReason(const HttpAnswer& answer)
     reason.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
     return reason.trimmed().left(200);
 }
+
+// A refusal without the site's reason, by its status: an address too long for the web
+// server (only the name can make it so), or a server busy or stopping.
+QString StatusReason(int status)
+{
+    if (status == 414 || status == 431) return QStringLiteral("成绩没有保存：姓名太长了，最多32个字。");
+    if (status == 503) return QStringLiteral("成绩没有保存：网站正忙或者正在关闭，请过一会儿再点一次按钮。");
+    return QStringLiteral("成绩没有上传成功，请检查网络以后再点一次按钮。");
+}
 } // namespace
 
 const QStringList& UploadWindow::ProvinceList()
@@ -120,9 +129,10 @@ void UploadWindow::send()
     } else if (address.isEmpty()) {
         failure = QStringLiteral("还没有设置网站地址，成绩没有上传。");
     } else if (const HttpAnswer answer = request(address); !answer.ok) {
-        // The site's own reason when it gave one; otherwise the answer never came.
+        // The site's own reason when it gave one; else what its status says; otherwise the
+        // answer never came.
         failure = SiteReason(answer);
-        if (failure.isEmpty()) failure = QStringLiteral("成绩没有上传成功，请检查网络以后再点一次按钮。");
+        if (failure.isEmpty()) failure = StatusReason(answer.status);
     }
     if (!failure.isEmpty()) {
         submitEnabled = true;

@@ -21,7 +21,8 @@ bool WriteUserDetails(const QString& path, const QString& name, const QString& p
 {
     const auto field = [](QString s) { return s.replace(QLatin1Char('|'), QChar(0xFF5C)) + QLatin1Char('|'); };
     safefile::Failure why = safefile::Failure::None;
-    if (textfile::writeGbk(path, field(name) + field(province) + field(grade) + QStringLiteral("\r\n"), &why)) return true;
+    const bool written = textfile::writeGbk(path, field(name) + field(province) + field(grade) + QStringLiteral("\r\n"), &why);
+    // A file saved whose folder could not be synced is told too.
     savenotice::tell(savenotice::Saved::UserDetails, why);
-    return false;
+    return written;
 }

@@ -1,3 +1,0 @@
-#include "marking/marking_log.h"
-
-Q_LOGGING_CATEGORY(lcMarking, "tavorin.marking")

@@ -1,3 +1,0 @@
-#include "printing/printing_log.h"
-
-Q_LOGGING_CATEGORY(lcPrinting, "tavorin.printing")
