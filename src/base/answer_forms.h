@@ -27,9 +27,9 @@ inline constexpr Forms kFractions = Form::WholeNumber | Form::Decimal | Form::Fr
 inline constexpr Forms kTime{Form::Time};
 // Pages that mix whole numbers, decimals and fractions take the forms of each answer: a
 // whole number takes whole numbers and decimals (8.0), never a fraction (16/2); a decimal
-// takes fractions in lowest terms too (24/5 for 4.8), a percent and a mixed number; a
-// fraction takes every equal number; a time a time. Also what a comparison named no
-// forms takes.
+// takes decimals and a percent, and fractions in lowest terms (24/5 for 4.8) only where the
+// page asks for lowest terms; a fraction takes every equal number; a time a time. Also what
+// a comparison named no forms takes. Forms the page's words ask for come before these.
 inline constexpr Forms kAsTheAnswer{Form::AsTheAnswer};
 
 } // namespace answer

@@ -1,5 +1,6 @@
 #include "marking/answer_compare.h"
 
+#include "base/measure_words.h"
 #include "pages/twenty_four_search.h"
 #include "dom/node.h"
 
@@ -83,13 +84,16 @@ bool sameValue(const Fraction& a, const Fraction& b) { return a.defined && b.def
 
 bool isFractionForm(Number::Form f) { return f == Number::Form::Fraction || f == Number::Form::Mixed; }
 
-// The forms an answer accepts when its kind names none: those of the answer itself.
-answer::Forms formsOfAnswer(const Number& e)
+// The forms an answer accepts when its kind names none: those of the answer itself. A
+// fraction stands for a decimal only on a page that asks fractions in lowest terms.
+answer::Forms formsOfAnswer(const Number& e, const FormWords& said)
 {
     using answer::Form;
     switch (e.form) {
     case Number::Form::Integer: return Form::WholeNumber | Form::Decimal;
-    case Number::Form::Decimal: return Form::WholeNumber | Form::Decimal | Form::LowestFraction | Form::MixedNumber | Form::Percent;
+    case Number::Form::Decimal:
+        return Form::WholeNumber | Form::Decimal | Form::Percent
+             | (said.simplestFraction ? Form::LowestFraction | Form::MixedNumber : answer::Forms());
     case Number::Form::Fraction:
     case Number::Form::Mixed:
     case Number::Form::Percent: return answer::kFractions;
@@ -162,18 +166,21 @@ Verdict compareOne(const QString& expected, const QString& typed, const AnswerRu
     }
     const auto t = readNumber(typed);
     if (!t || !sameValue(e->value, t->value)) return Verdict::Wrong;
+    // The right value: its form decides.
+    const FormWords& said = rule.said;
     // A stated rounding asks for a decimal: trailing zeros are fine, more places are not.
-    if (rule.decimalPlaces >= 0) {
-        if (t->form != Number::Form::Integer && t->form != Number::Form::Decimal) return Verdict::Wrong;
-        if (t->places > std::max(rule.decimalPlaces, e->places)) return Verdict::Wrong;
+    if (said.decimalPlaces >= 0) {
+        if (t->form != Number::Form::Integer && t->form != Number::Form::Decimal) return Verdict::WrongForm;
+        if (t->places > std::max(said.decimalPlaces, e->places)) return Verdict::WrongForm;
     }
-    if (rule.simplestFraction) {
+    if (said.simplestFraction) {
         if (isFractionForm(t->form) && !t->lowest) return Verdict::NotSimplest;
         if (isFractionForm(e->form) && !isFractionForm(t->form) && t->value.den != 1) return Verdict::NotSimplest;
     }
-    if (!inForms(*t, asTheAnswer(rule.forms) ? rule.forms | formsOfAnswer(*e) : rule.forms)) return Verdict::Wrong;
-    if (rule.wholeAsWhole && e->value.den == 1 && t->form != Number::Form::Integer) return Verdict::Wrong;
-    if (rule.noTrailingZeros && t->form == Number::Form::Decimal && typed.endsWith(QLatin1Char('0'))) return Verdict::Wrong;
+    const answer::Forms taken = said.asked ? said.asked : asTheAnswer(rule.forms) ? rule.forms | formsOfAnswer(*e, said) : rule.forms;
+    if (!inForms(*t, taken)) return Verdict::WrongForm;
+    if (said.wholeAsWhole && e->value.den == 1 && t->form != Number::Form::Integer) return Verdict::WrongForm;
+    if (said.noTrailingZeros && t->form == Number::Form::Decimal && typed.endsWith(QLatin1Char('0'))) return Verdict::WrongForm;
     return Verdict::Right;
 }
 
@@ -189,7 +196,8 @@ QString withoutUnknown(const QString& s, const AnswerRule& rule)
 const QList<std::pair<QString, QString>>& unitNames()
 {
     static const QList<std::pair<QString, QString>> names{
-        {QStringLiteral("分钟"), QStringLiteral("分")},   {QStringLiteral("小时"), QStringLiteral("时")},
+        {QStringLiteral("分钟"), QStringLiteral("分")},   {QStringLiteral("秒钟"), QStringLiteral("秒")},
+        {QStringLiteral("小时"), QStringLiteral("时")},
         {QStringLiteral("公里"), QStringLiteral("千米")}, {QStringLiteral("公斤"), QStringLiteral("千克")},
         {QStringLiteral("km"), QStringLiteral("千米")},   {QStringLiteral("kg"), QStringLiteral("千克")},
         {QStringLiteral("cm"), QStringLiteral("厘米")},   {QStringLiteral("mm"), QStringLiteral("毫米")},
@@ -225,29 +233,17 @@ QStringList readings(const QString& s, const AnswerRule& rule)
     return out;
 }
 
-// Measure words and units a number of a primary-school answer carries, longest first
-// where one begins another, so "千克" is found before a shorter word.
-const QStringList& knownUnits()
+// The expected answer without the start of a unit it carries: a word problem's template
+// keeps one character of most units ("101厘" where the question asks "多少厘米").
+QString withoutCutUnit(const QString& s, const AnswerRule& rule)
 {
-    static const QStringList units = [] {
-        QStringList u = QStringLiteral(
-                            "平方千米 平方厘米 平方分米 平方毫米 立方厘米 立方分米 平方米 立方米 千米 厘米 分米 毫米 米 "
-                            "千克 克 吨 公斤 斤 毫升 升 公顷 亩 元 角 分钟 分 秒 小时 时 天 日 周 星期 月 年 岁 度 "
-                            "个 人 只 本 辆 张 支 枝 棵 块 条 页 件 台 瓶 盒 箱 袋 朵 头 匹 名 位 套 双 种 道 题 次 倍 "
-                            "户 层 间 把 根 颗 粒 片 包 筐 行 组 队 份 段 场 节 杯 碗 桶 元钱 % ℃ 个数")
-                            .split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        std::stable_sort(u.begin(), u.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
-        return u;
-    }();
-    return units;
-}
-
-// The known unit that begins s, if any.
-QString unitAtStart(const QString& s)
-{
-    for (const QString& u : knownUnits())
-        if (s.startsWith(u)) return u;
-    return QString();
+    qsizetype end = s.size();
+    while (end > 0 && s[end - 1].script() == QChar::Script_Han) --end;
+    const QString tail = s.mid(end);
+    if (end == 0 || tail.isEmpty()) return s;
+    for (const QString& unit : rule.units)
+        if (unit.size() > tail.size() && unit.startsWith(tail)) return s.left(end);
+    return s;
 }
 
 bool isWordChar(QChar c) { return c.isLetter() || c == QLatin1Char('%') || c.category() == QChar::Symbol_Other; }
@@ -265,12 +261,17 @@ QString leadingWord(const QString& text)
 // The words of a page around one field, in reading order.
 struct FieldSurroundings {
     const dom::Node* field = nullptr;
-    QString instruction; // since the last heading, up to the section's first field
-    QString question; // since the last heading or answer field before this one
-    QString after;    // right behind the field, up to the next line, field or block end
+    QString top;         // before the page's first field
+    QString instruction; // since the last heading, up to the line of the section's first field
+    qsizetype lineStart = 0; // where the instruction's last line begins
+    QString question;    // since the last heading or answer field before this one
+    QString after;       // right behind the field, up to the next line, field or block end
+    QString rest;        // the rest of the field's line behind the next field
+    bool pageAnswered = false;    // a field of the page came before
     bool sectionAnswered = false; // a field of the section came before this one
     bool behindOther = false;     // in the rest of the line of an earlier field
     bool found = false;
+    bool pastNext = false;        // behind the next field of the line
     bool afterDone = false;
 };
 
@@ -301,8 +302,9 @@ void walk(const dom::Node& n, FieldSurroundings& s)
     if (s.afterDone) return;
     if (!n.isElement()) {
         if (n.kind() != dom::Node::Kind::Text) return;
-        if (s.found) s.after += n.data();
+        if (s.found) (s.pastNext ? s.rest : s.after) += n.data();
         else {
+            if (!s.pageAnswered) s.top += n.data();
             if (!s.sectionAnswered) s.instruction += n.data();
             if (!s.behindOther) s.question += n.data();
         }
@@ -313,25 +315,38 @@ void walk(const dom::Node& n, FieldSurroundings& s)
         s.found = true;
         return;
     }
-    if (s.found && (name == QLatin1String("br") || name == QLatin1String("input") || name == QLatin1String("select")
-                    || name == QLatin1String("textarea") || isBlock(name))) {
+    if (s.found && (name == QLatin1String("br") || isBlock(name))) {
         s.afterDone = true;
         return;
     }
+    if (s.found && (name == QLatin1String("input") || name == QLatin1String("select") || name == QLatin1String("textarea"))) {
+        s.pastNext = true;
+        return;
+    }
     if (name == QLatin1String("br")) {
+        if (!s.pageAnswered) s.top += QLatin1Char('\n');
+        if (!s.sectionAnswered) s.lineStart = (s.instruction += QLatin1Char('\n')).size();
         s.question += QLatin1Char('\n');
         s.behindOther = false;
         return;
     }
     if (isAnswerField(n)) {
+        // The first problem's own line is no instruction to the section.
+        if (!s.sectionAnswered) s.instruction.truncate(s.lineStart);
         s.question.clear();
+        s.pageAnswered = true;
         s.sectionAnswered = true;
         s.behindOther = true;
         return;
     }
-    if (isBlock(name)) s.behindOther = false;
+    if (isBlock(name)) {
+        s.behindOther = false;
+        if (!s.pageAnswered) s.top += QLatin1Char('\n');
+        if (!s.sectionAnswered) s.lineStart = s.instruction.size();
+    }
     if (!s.found && isHeading(name)) {
         s.instruction.clear();
+        s.lineStart = 0;
         s.question.clear();
         s.sectionAnswered = false;
     }
@@ -340,20 +355,6 @@ void walk(const dom::Node& n, FieldSurroundings& s)
         s.afterDone = s.found;
         s.behindOther = false;
     }
-}
-
-int placesStated(const QString& said)
-{
-    static const QRegularExpression places(QStringLiteral("保留\\s*([0-9一二两三四五])\\s*位小数"));
-    const auto all = places.globalMatch(said);
-    int n = -1;
-    for (auto it = all; it.hasNext();) {
-        const QString d = it.next().captured(1);
-        static const QString kChinese = QStringLiteral("零一二三四五");
-        n = isAsciiDigit(d[0]) ? d[0].digitValue() : (d == QStringLiteral("两") ? 2 : static_cast<int>(kChinese.indexOf(d)));
-    }
-    if (n < 0 && said.contains(QStringLiteral("保留整数"))) n = 0;
-    return n;
 }
 
 } // namespace
@@ -369,6 +370,8 @@ QString NormaliseAnswer(const QString& text)
         else if (u == 0x00D7) mapped += QLatin1Char('*'); // ×
         else if (u == 0x00F7) mapped += QLatin1Char('/'); // ÷
         else if (u == 0x2212) mapped += QLatin1Char('-'); // −
+        else if (u == 0x3010 || u == 0x3014) mapped += QLatin1Char('['); // 【 〔, a Chinese input's square brackets
+        else if (u == 0x3011 || u == 0x3015) mapped += QLatin1Char(']');
         else mapped += c;
     }
     QString out;
@@ -388,16 +391,21 @@ QString NormaliseAnswer(const QString& text)
 
 Verdict CompareAnswer(const QString& expected, const QString& typed, const AnswerRule& rule)
 {
-    const QString t = NormaliseAnswer(typed);
+    QString t = NormaliseAnswer(typed);
+    // A Chinese input method's full stop closing the answer.
+    if (t.size() > 1 && t.endsWith(QChar(0x3002))) t.chop(1);
     if (t.isEmpty()) return Verdict::Wrong;
     // NormaliseAnswer reads ÷ as a fraction bar; typed, it is a calculation.
     const bool calculation = typed.contains(QChar(0x00F7));
     Verdict best = Verdict::Wrong;
-    for (const QString& e : readings(NormaliseAnswer(expected), rule))
+    QStringList expectedForms = readings(NormaliseAnswer(expected), rule);
+    if (const QString cut = withoutCutUnit(expectedForms.first(), rule); cut != expectedForms.first()) expectedForms << cut;
+    for (const QString& e : expectedForms)
         for (const QString& form : readings(t, rule)) {
             const Verdict v = compareOne(e, form, rule, calculation);
             if (v == Verdict::Right) return v;
-            if (v == Verdict::NotSimplest) best = v;
+            // The nearest miss names what to mend: lowest terms, then the form.
+            if (v == Verdict::NotSimplest || (v == Verdict::WrongForm && best == Verdict::Wrong)) best = v;
         }
     return best;
 }
@@ -410,11 +418,31 @@ Verdict JudgeField(const dom::Node* field, const QString& expected, const QStrin
     return CompareAnswer(expected, typed, rule);
 }
 
-QString WrongMark(Verdict verdict, const QString& expected, const QString& typed)
+QString WrongMark(Verdict verdict, const QString& expected, const QString& typed, const AnswerRule& rule)
 {
+    const QString close = expected + QStringLiteral(")");
+    if (verdict == Verdict::WrongForm) {
+        const FormWords& said = rule.said;
+        if (said.decimalPlaces >= 0) return QStringLiteral("(×，要保留%1位小数：").arg(said.decimalPlaces) + close;
+        if (!said.askedName.isEmpty()) return QStringLiteral("(×，要填") + said.askedName + QStringLiteral("：") + close;
+        const auto e = readNumber(NormaliseAnswer(expected));
+        const auto t = readNumber(NormaliseAnswer(typed));
+        // Where the kind or the answer decides, the form is that of the answer.
+        if (e && e->value.den == 1) return QStringLiteral("(×，要填整数：") + close;
+        if (said.noTrailingZeros && t && t->form == Number::Form::Decimal) return QStringLiteral("(×，小数末尾不写0：") + close;
+        if (e && e->form == Number::Form::Decimal) return QStringLiteral("(×，要填小数：") + close;
+        return QStringLiteral("(×，正确答案：") + close;
+    }
     // A decimal of the right value on a page of lowest terms has nothing to simplify.
     const bool simplify = verdict == Verdict::NotSimplest && (typed.isEmpty() || NormaliseAnswer(typed).contains(QLatin1Char('/')));
-    return (simplify ? QStringLiteral("(×，要化成最简分数：") : QStringLiteral("(×，正确答案：")) + expected + QStringLiteral(")");
+    return (simplify ? QStringLiteral("(×，要化成最简分数：") : QStringLiteral("(×，正确答案：")) + close;
+}
+
+QString WrongMarkOfField(const dom::Node* field, Verdict verdict, const QString& expected, const QString& typed, answer::Forms forms)
+{
+    AnswerRule rule = verdict == Verdict::WrongForm ? RuleOfField(field) : AnswerRule();
+    rule.forms = forms;
+    return WrongMark(verdict, expected, typed, rule);
 }
 
 AnswerRule RuleOfField(const dom::Node* field)
@@ -427,26 +455,26 @@ AnswerRule RuleOfField(const dom::Node* field)
     s.field = field;
     walk(*body, s);
     if (!s.found) return rule;
-    // What the section says before its first problem holds for all its problems; what a
-    // problem says around its own field, for that problem.
-    const QString said = s.instruction + s.question + s.after;
-    rule.simplestFraction = said.contains(QStringLiteral("最简分数"));
-    rule.decimalPlaces = placesStated(said);
-    static const QRegularExpression wholeAsWhole(QStringLiteral("整数的\\s*只?写成?整数"));
-    static const QRegularExpression noTrailingZeros(QStringLiteral("末尾(?:的[0０零])?不要?写[0０零]?"));
-    rule.wholeAsWhole = said.contains(wholeAsWhole);
-    rule.noTrailingZeros = said.contains(noTrailingZeros);
+    // The page's words about its answers, its section's, then the problem's own; words
+    // with 都 later in the line speak of this field too.
+    rule.said = ReadFormWords(AnswerSentences(s.top));
+    rule.said.add(ReadFormWords(s.instruction));
+    rule.said.add(ReadFormWords(s.question + s.after));
+    if (const FormWords later = ReadFormWords(s.rest); later.forAll) rule.said.add(later);
 
     // A page that stays open is marked again: its marks stand between the field and its unit.
     static const QRegularExpression marks(QStringLiteral("^\\s*(?:\\((?:√|×)(?:[^()]|\\([^()]*\\))*\\)\\s*)+"));
     const QString word = leadingWord(QString(s.after).remove(marks));
     if (!word.isEmpty()) rule.units << word;
-    if (const QString u = unitAtStart(word); !u.isEmpty() && u != word) rule.units << u;
+    if (const QString u = answer::MeasureWordAt(word); !u.isEmpty() && u != word) rule.units << u;
     // The unit the question asks in: "多少元", "几个", "百分之几".
     const QString question = NormaliseAnswer(s.question);
-    static const QRegularExpression asked(QStringLiteral("(?:多少|几)(\\p{Han}{1,4})"));
-    for (auto it = asked.globalMatch(question); it.hasNext();)
-        if (const QString u = unitAtStart(it.next().captured(1)); !u.isEmpty()) rule.units << u;
+    static const QRegularExpression asked(QStringLiteral("(?:多少|几)((?:\\p{Han}|℃){1,4})"));
+    // The words asked after a measure word go with it: "还剩多少个气球" takes "1个气球".
+    for (auto it = asked.globalMatch(question); it.hasNext();) {
+        const QString words = it.next().captured(1);
+        if (const QString u = answer::MeasureWordAt(words); !u.isEmpty()) rule.units << u << words;
+    }
     if (question.contains(QStringLiteral("百分之几")) || question.contains(QStringLiteral("百分数"))) rule.units << QStringLiteral("%");
     rule.units.removeDuplicates();
     std::stable_sort(rule.units.begin(), rule.units.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });

@@ -29,7 +29,7 @@ void MarkFieldPerProblem(Context& c)
         const QString expected = field->tag();
         const Verdict verdict = JudgeField(typedInto ? typedInto : field, expected, typed, c.forms);
         if (verdict != Verdict::Right) {
-            c.mark(field, WrongMark(verdict, expected, typed));
+            c.mark(field, WrongMarkOfField(typedInto ? typedInto : field, verdict, expected, typed, c.forms));
         } else {
             c.mark(field, QStringLiteral("(√)"));
             ++right;

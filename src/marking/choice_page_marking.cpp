@@ -90,7 +90,7 @@ void MarkChoicePage(Context& c, ChoiceKind kind)
         const Verdict v = JudgeField(a, a->tag(), a->value(), c.forms);
         right = right && v == Verdict::Right;
         // A question of several parts shows which part is right.
-        if (fields.size() > 1) c.mark(a, v == Verdict::Right ? QStringLiteral("(√)") : WrongMark(v, a->tag(), a->value()));
+        if (fields.size() > 1) c.mark(a, v == Verdict::Right ? QStringLiteral("(√)") : WrongMarkOfField(a, v, a->tag(), a->value(), c.forms));
     }
     c.note((right ? kRight : kWrong) + text);
     if (scored) c.score = right ? 5 : 0;

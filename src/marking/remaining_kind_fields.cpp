@@ -44,7 +44,7 @@ void markFractionPairs(Context& c)
     }
     const auto n = static_cast<long>(fractions.size());
     c.count = n;
-    const qint32 points = n > 0 ? static_cast<qint32>(numbers::BankersRound(100.0 / static_cast<double>(n))) : 0;
+    long rightCount = 0;
     for (long i = 1; i <= n; ++i) {
         const auto& [up, down] = fractions[static_cast<size_t>(i - 1)];
         // The two fields read as one fraction, so 2/4 meets 1/2 wherever the page allows it.
@@ -52,13 +52,16 @@ void markFractionPairs(Context& c)
         const QString typed = NormaliseAnswer(up->value()) + QStringLiteral("/") + NormaliseAnswer(down->value());
         const Verdict verdict = JudgeField(up, expected, typed, c.forms);
         const bool right = verdict == Verdict::Right;
-        const QString mark = right ? QStringLiteral("(√)") : WrongMark(verdict, expected, typed);
-        if (right) c.score += points;
+        const QString mark = right ? QStringLiteral("(√)") : WrongMarkOfField(up, verdict, expected, typed, c.forms);
+        if (right) ++rightCount;
         if (dom::Node* cell = c.element(numbered(QStringLiteral("fenshupl"), i)))
             cell->setInnerHTML(QStringLiteral("&nbsp;&nbsp;") + mark.toHtmlEscaped());
         else
             c.mark(down, mark);
     }
+    // The share of the page's own problems answered right: a page that draws fewer problems
+    // than asked scores 100 with every answer right.
+    if (n > 0) c.score = static_cast<qint32>(numbers::BankersRound(100.0 * static_cast<double>(rightCount) / static_cast<double>(n)));
     ScoreSummary(c);
 }
 

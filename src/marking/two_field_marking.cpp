@@ -23,8 +23,7 @@ void MarkTwoFieldProblems(Context& c, const TwoFieldKind& kind)
     }
     const auto count = static_cast<long>(problems.size());
     c.count = count;
-    qint32 points = kind.points;
-    if (points == 0 && count > 0) points = static_cast<qint32>(numbers::BankersRound(100.0 / static_cast<double>(count)));
+    long answeredRight = 0;
 
     for (const auto& [left, right] : problems) {
         // One wrong field makes the whole problem wrong; the mark shows both answers.
@@ -33,11 +32,14 @@ void MarkTwoFieldProblems(Context& c, const TwoFieldKind& kind)
                                              && JudgeField(right, right->tag(), right->value(), c.forms) == Verdict::Right;
         if (answered) {
             c.mark(right, QStringLiteral("(√)"));
-            c.score += points;
+            ++answeredRight;
         } else {
             c.mark(right, QStringLiteral("(×，正确答案：") + left->tag() + kind.between + right->tag() + kind.after + QStringLiteral(")"));
         }
     }
+    // Fixed points a problem, or the share of the page's own problems answered right.
+    if (kind.points > 0) c.score = kind.points * static_cast<qint32>(answeredRight);
+    else if (count > 0) c.score = static_cast<qint32>(numbers::BankersRound(100.0 * static_cast<double>(answeredRight) / static_cast<double>(count)));
     ScoreSummary(c);
 }
 

@@ -5,7 +5,8 @@
 
 // Every page that holds answer fields and 提交答案, reached from any node of any tab (and
 // the children later clicks add: brain-gym stories, worked examples, glossary entries),
-// answered with its own tags and handed in, is marked beside every field and scores 100.
+// answered with its own tags and handed in at each problem count, is marked beside every
+// field and scores 100.
 // A kind whose page is marked by no rule, or by the wrong one, fails here.
 namespace {
 
@@ -52,15 +53,21 @@ private slots:
     void everyAnswerPageIsMarked_data()
     {
         QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("count");
         const QStringList captions = TabCaptions();
-        for (int t = 0; t < captions.size(); ++t) QTest::addRow("%s", qPrintable(captions[t])) << t;
+        // At each problem count the options offer: a page that draws fewer problems than
+        // asked still scores 100 with every answer right.
+        for (const int count : {10, 20, 50})
+            for (int t = 0; t < captions.size(); ++t) QTest::addRow("%s, %d", qPrintable(captions[t]), count) << t << count;
     }
     void everyAnswerPageIsMarked()
     {
         QFETCH(int, tab);
+        QFETCH(int, count);
         TestProgram p;
         p.start();
         MainWindowState& f = *p.state;
+        f.options.problemCount = count;
         f.account.loginPassword = f.account.storedPassword; // the advanced user: pages are marked
 
         QStringList faults;

@@ -308,15 +308,15 @@ private slots:
         }
     }
 
-    // The kind that drew the page names the forms its answers take: a decimal written as a
-    // fraction is the question typed back on a unit conversion, a right form on a term paper.
+    // A decimal written as a fraction is the same wrong form on a drill and on a term paper
+    // whose page asks for no fractions, and the mark says that a decimal was asked.
     void theKindsFormsReachTheComparison_data()
     {
         QTest::addColumn<QString>("tab");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("mark");
-        QTest::newRow("unit conversion") << "同步教学" << "q8794605" << "(×，正确答案：%1)";
-        QTest::newRow("term paper") << "各年级试卷" << "q2016" << "(√)";
+        QTest::newRow("unit conversion") << "同步教学" << "q8794605" << "(×，要填小数：%1)";
+        QTest::newRow("term paper") << "各年级试卷" << "q2016" << "(×，要填小数：%1)";
     }
     void theKindsFormsReachTheComparison()
     {

@@ -22,7 +22,7 @@ struct Tree {
 };
 
 // expression := term (("+" | "-") term)*; term := factor (("*" | "/") factor)*;
-// factor := digits | "(" expression ")". Over ASCII text without blanks.
+// factor := digits | "(" expression ")" (or "[" "]", "{" "}"). Over ASCII text without blanks.
 class Parser {
 public:
     static constexpr qsizetype kLongest = 200;
@@ -67,10 +67,12 @@ private:
     int factor()
     {
         if (++depth_ > 64) return -1;
-        if (at_ < s_.size() && s_[at_] == QLatin1Char('(')) {
+        // Pupils nest round brackets in square ones and those in curly ones; each closes its own.
+        static const QString kOpen = QStringLiteral("([{"), kClose = QStringLiteral(")]}");
+        if (const qsizetype kind = at_ < s_.size() ? kOpen.indexOf(s_[at_]) : -1; kind >= 0) {
             ++at_;
             const int inner = expression();
-            if (inner < 0 || at_ >= s_.size() || s_[at_] != QLatin1Char(')')) return -1;
+            if (inner < 0 || at_ >= s_.size() || s_[at_] != kClose[kind]) return -1;
             ++at_;
             --depth_;
             return inner;

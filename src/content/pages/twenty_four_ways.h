@@ -1,6 +1,7 @@
 #pragma once
 // Expressions of the 24-point game, read with exact fractions over ASCII text (+ - * /,
-// brackets, no blanks): the ways to 24 as a pupil writes them, and which texts are one way.
+// brackets round, square or curly, no blanks): the ways to 24 as a pupil writes them, and
+// which texts are one way.
 #include <QString>
 #include <QStringList>
 #include <array>
