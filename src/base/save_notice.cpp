@@ -122,8 +122,8 @@ Batch::~Batch()
 
 void Batch::flush()
 {
-    // One sentence per cause, in the order the causes came: "磁盘已满，这次得到的奖牌没有
-    // 保存，这次的做题记录也没有保存。"
+    // One sentence per cause, in the order the causes came: "磁盘已满，这次的做题记录没有
+    // 保存，这次得到的奖牌也没有保存。"
     const auto waiting = std::exchange(told().waiting, {});
     std::vector<std::pair<QString, QString>> sentences; // opening, what was lost
     for (const auto& [what, why] : waiting) {

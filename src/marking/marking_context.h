@@ -26,6 +26,9 @@ struct Context {
         long problemCount = 0;
     };
     std::optional<UploadOffer> uploadOffer;
+    // The text of the medal a page of full marks earned, stored once its record is written:
+    // the medal's save may wait for another copy of the program, the record never.
+    std::optional<QString> medal;
 
     dom::Node* element(const QString& name) const { return doc ? doc->first(name) : nullptr; }
     // Marks are plain text behind a field; notes are HTML behind "finish".

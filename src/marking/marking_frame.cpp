@@ -45,6 +45,7 @@ void marking::OnFinishClicked(const MarkingWindow& f)
     // record is written before anything is asked.
     savenotice::Batch saves;
     if (marking::MarkByKind(rule, c)) marking::WriteHistoryRecord(f, c.PT, c.NT, c.score);
+    marking::StoreEarnedMedal(c);
     if (onScreen.answersShown() && onScreen.questionsRead()) f.session.questionsShown.insert(onScreen.questionsKey());
     saves.flush();
     marking::OfferUpload(c);

@@ -47,8 +47,10 @@ void ShowLcmWorkedExampleAnswer(Context& c);
 // problem of 求最大公约数 or 标准智力测试题.
 void ShowPuzzleAnswer(Context& c, const QString& answer);
 
-// The score line, and at 100 the medal, its stored text and the upload offer.
+// The score line, and at 100 the medal, its text to store and the upload offer.
 void ScoreSummary(Context& c);
+// Stores the medal ScoreSummary noted, after the page's record is written.
+void StoreEarnedMedal(Context& c);
 // The upload question of a page of full marks, and the upload window on Yes.
 void OfferUpload(Context& c);
 

@@ -26,10 +26,15 @@ void ScoreSummary(Context& c)
     // A page that stays open is marked again on every click; it earns one medal only.
     if (onScreen.medalEarned()) return;
     onScreen.earnMedal();
-    StoreMedal(f, AwardRecordText(c.PT, c.NT, onScreen.seconds(), DateText(Now().date())));
+    c.medal = AwardRecordText(c.PT, c.NT, onScreen.seconds(), DateText(Now().date()));
     // Asked once the page's record is written (OfferUpload): a child may sit at the
     // question or the upload window until the power goes.
     c.uploadOffer = Context::UploadOffer{seconds, c.count > 0 ? c.count : f.options.problemCount};
+}
+
+void StoreEarnedMedal(Context& c)
+{
+    if (c.medal) StoreMedal(c.f, *std::exchange(c.medal, std::nullopt));
 }
 
 void OfferUpload(Context& c)

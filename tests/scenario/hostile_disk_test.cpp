@@ -153,7 +153,7 @@ private slots:
         const Run r = drive(prog, kEverySave.arg(QStringLiteral("answer OK\nanswer Yes")), base.filePath(QStringLiteral("data")));
         QVERIFY(r.finished);
         QCOMPARE(section(r.out, QStringLiteral("messages")),
-                 (QStringList{QStringLiteral("提示\t磁盘已满，这次得到的奖牌没有保存，这次的做题记录也没有保存。\tOK\tOK"),
+                 (QStringList{QStringLiteral("提示\t磁盘已满，这次的做题记录没有保存，这次得到的奖牌也没有保存。\tOK\tOK"),
                               QStringLiteral("提示\t你是否想把你的100分成绩提交到网站和其他同学比比看看谁的速度更快？\tYesNo\tYes"),
                               QStringLiteral("提示\t磁盘已满，姓名、省份和年级没有保存。\tOK\tOK"),
                               QStringLiteral("提示\t程序自带的成绩网站没能打开成绩文件（磁盘可能满了，或者文件夹不能写入），成绩没有上传。\tOK\tOK"),

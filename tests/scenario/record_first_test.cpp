@@ -1,6 +1,8 @@
 // A page of full marks keeps its record and its medal when the program dies while the child
-// reads the upload question or fills in the upload window.
+// reads the upload question or fills in the upload window, and its record when it dies
+// saving the medal.
 #include "fixtures/marking/marking_support.h"
+#include "base/safe_file.h"
 #include "platform/settings_store.h"
 #include "support/child_run.h"
 
@@ -16,21 +18,22 @@ class RecordFirstTest : public QObject {
 private slots:
     void recordOutlastsAKillAtTheQuestion_data()
     {
-        QTest::addColumn<bool>("inWindow");
-        QTest::newRow("at the question") << false;
-        QTest::newRow("in the upload window") << true;
+        QTest::addColumn<QString>("when");
+        for (const char* w : {"at the question", "in the upload window", "saving the medal"}) QTest::newRow(w) << QString::fromLatin1(w);
     }
     void recordOutlastsAKillAtTheQuestion()
     {
-        QFETCH(bool, inWindow);
+        QFETCH(QString, when);
         Session s;
         s.show(QStringLiteral("q11"), marking_test::plainPage(marking_test::numbers(2, 10)));
         s.answerAll(10);
         for (int t = 0; t < 5; ++t) s.state->stopwatch.fire();
         const childrun::Outcome o = childrun::run(20000, [&] {
             s.ui.answers.push_back(MsgResult::Yes);
-            if (inWindow) s.ui.whileWindow = [](WindowKind k) { if (k == WindowKind::Upload) raise(SIGKILL); };
-            else s.ui.whileShown = [&s] { if (s.ui.shown.last().startsWith(QStringLiteral("你是否想"))) raise(SIGKILL); };
+            if (when == QLatin1String("in the upload window")) s.ui.whileWindow = [](WindowKind k) { if (k == WindowKind::Upload) raise(SIGKILL); };
+            else if (when == QLatin1String("at the question")) s.ui.whileShown = [&s] { if (s.ui.shown.last().startsWith(QStringLiteral("你是否想"))) raise(SIGKILL); };
+            // The settings file is the one file saved by replacing it.
+            else safefile::calls().rename = [](const char*, const char*) { return raise(SIGKILL); };
             s.handIn();
             return true;
         });
@@ -43,7 +46,8 @@ private slots:
         QStringDecoder gbk("GBK");
         QVERIFY(QString(gbk.decode(record.readAll())).contains(QStringLiteral("非常不错！你的得分是100分")));
         const SettingsStore reread(s.dir.filePath(QStringLiteral("settings.ini")));
-        QCOMPARE(reread.setting(QStringLiteral("jb"), QStringLiteral("第1个")), QStringLiteral("加法/10以内加法-->用时5秒！-->2026/5/3"));
+        QCOMPARE(reread.setting(QStringLiteral("jb"), QStringLiteral("第1个")),
+                 when == QLatin1String("saving the medal") ? QString() : QStringLiteral("加法/10以内加法-->用时5秒！-->2026/5/3"));
     }
 };
 
