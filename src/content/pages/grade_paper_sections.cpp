@@ -473,10 +473,23 @@ std::vector<QString> items(const PageContext& f, const PaperSection& s, long fir
         const QString words = p.text.left(p.text.indexOf(u'<'));
         return p.sums.isEmpty() && !p.question && !words.contains(digit) ? QStringList{words} : p.sums;
     };
+    // A section of the first grades' problems in words asks each in its own form where it
+    // can: 从正面看 five cubes and 从正面看 six cubes side by side teach nothing more.
+    const auto item = static_cast<PaperItem>(s.code);
+    const bool varied = s.kind == PaperSectionKind::Items && item >= PaperItem::Within10 && item < PaperItem::ClockAngle;
+    std::set<QString> forms;
+    const auto form = [](const PaperItemText& p) {
+        static const QRegularExpression digits(QStringLiteral("\\d+")), words(QStringLiteral("[\\x{4e00}-\\x{9fff}]"));
+        const QString text = p.text.left(p.text.indexOf(u'<'));
+        return text.contains(words) ? QString(text).replace(digits, QStringLiteral("#")) : QString();
+    };
+    const auto repeats = [&](const PaperItemText& p) { return used.count(p.text + p.tail) || askedBefore(asked, stated(p)); };
     for (long i = first; i < first + s.count; ++i) {
         PaperItemText p = draw();
-        for (int t = 0; t < kTries && (used.count(p.text + p.tail) || askedBefore(asked, stated(p))); ++t) p = draw();
+        for (int t = 0; t < kTries && (repeats(p) || (varied && !form(p).isEmpty() && forms.count(form(p)))); ++t) p = draw();
+        for (int t = 0; t < kTries && repeats(p); ++t) p = draw();
         used.insert(p.text + p.tail);
+        forms.insert(form(p));
         note(asked, stated(p));
         const QString answerField = p.options.isEmpty() ? field(f, i, p.answer) : choiceField(i, p.answer, p.options);
         lines.push_back(chaptered(*s.chapter ? QString::fromUtf16(s.chapter) : p.chapter,
