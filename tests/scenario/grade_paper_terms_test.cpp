@@ -369,7 +369,7 @@ std::optional<Reading> readUnit(const Problem& p)
             r.answer = Q::of(v.last().toLongLong() + step);
             r.steps.push_back({step > 0 ? u'+' : u'-', Q::of(v.last().toLongLong()), Q::of(step > 0 ? step : -step)});
         }
-    } else if (p.choice && is(u"^按规律涂色：([红黄蓝绿](?:、[红黄蓝绿])+)，下一个涂$")) {
+    } else if (p.choice && is(u"^一串珠子按规律排列：([红黄蓝绿](?:、[红黄蓝绿])+)，下一颗是$")) {
         // The shortest repeat that the row shows at least twice.
         r.topic = QStringLiteral("找规律");
         const QStringList v = m.captured(1).split(u'、', Qt::SkipEmptyParts);
