@@ -370,7 +370,7 @@ std::optional<Reading> readUnit(const Problem& p)
             r.answer = Q::of(v.last().toLongLong() + step);
             r.steps.push_back({step > 0 ? u'+' : u'-', Q::of(v.last().toLongLong()), Q::of(step > 0 ? step : -step)});
         }
-    } else if (p.choice && is(u"^按规律涂色：([红黄蓝绿](?:、[红黄蓝绿])+)，下一个涂$")) {
+    } else if (p.choice && is(u"^一串珠子按规律排列：([红黄蓝绿](?:、[红黄蓝绿])+)，下一颗是$")) {
         // The shortest repeat that the row shows at least twice.
         r.topic = QStringLiteral("找规律");
         const QStringList v = m.captured(1).split(u'、', Qt::SkipEmptyParts);
@@ -552,6 +552,7 @@ Reading read(const Problem& p, const std::vector<Story>& all)
             if (!steps.empty()) r.sums << sumKey(o.captured(2));
         }
         const auto fits = [&](const Q& v) {
+            if (t.contains(QStringLiteral("合数"))) return v.whole() && v.n > 1 && !isPrime(v.n);
             if (t.contains(QStringLiteral("质数"))) return v.whole() && isPrime(v.n);
             for (const auto& o : values)
                 if (t.contains(QStringLiteral("最大")) ? v < o.second : o.second < v) return false;
@@ -970,11 +971,22 @@ private slots:
                     // A blank to fill states its words: a judgement of the same words asks it again.
                     QStringList stated = r.sums;
                     if (stated.isEmpty() && !p.choice && !p.before.endsWith(QStringLiteral("答：")) && !p.html.contains(QStringLiteral("<svg"))) stated << sumKey(p.before);
+                    // Words with no number (a figure to name, things to choose among) ask the same thing
+                    // when said twice; a choice among calculations and a table's questions differ by those.
+                    static const QRegularExpression anyDigit(QStringLiteral("\\d"));
+                    if (stated.isEmpty() && (p.choice || p.html.contains(QStringLiteral("<svg"))) && !p.before.contains(anyDigit)
+                        && !p.html.contains(QStringLiteral("<table")) && !p.before.startsWith(QStringLiteral("下面各算式中")))
+                        stated << p.before;
                     for (const QString& sum : stated) {
                         const auto [at, fresh] = sums.emplace(sum, what);
                         QVERIFY2(fresh, qPrintable(what + QStringLiteral(" (") + sum + QStringLiteral(" asked before in: ") + at->second + u')'));
                     }
                     if (p.choice && !p.options.contains(QStringLiteral(">")) && !p.options.contains(QStringLiteral("√"))) covered.insert(QStringLiteral("选择"));
+                    // A wrong statement shows a slip a child makes: no count of nothing, no number said twice as two.
+                    static const QRegularExpression nothing(QStringLiteral("(?<![\\d.])0(倍|个(?![十百千一]))")),
+                        twice(QStringLiteral("(?<![\\d.])(\\d+)和\\1(?![\\d.])"));
+                    if (p.options.contains(QStringLiteral("√")))
+                        QVERIFY2(!nothing.match(p.before).hasMatch() && !twice.match(p.before).hasMatch(), qPrintable(what + QStringLiteral(" (no slip)")));
                     if (r.topic == QStringLiteral("解决问题")) {
                         QVERIFY2(p.instruction.contains(QStringLiteral("答：")), qPrintable(what));
                         fractionStories += p.tag.contains(u'/') ? 1 : 0;

@@ -48,7 +48,8 @@ QString wrong(Draw& d, const QString& answer)
     if (v >= 1000 && v % 100 == 0) return N(v / 10);
     const long long slip = d(1, 3);
     // Small numbers slip downwards where they can: a first paper's numbers stay within its range.
-    return N(v >= slip && (v <= 100 || d(0, 1) == 0) ? v - slip : v + slip);
+    // None slips to 0: "27是9的0倍" or "0个顶点" reads as no slip a child makes.
+    return N(v > slip && (v <= 100 || d(0, 1) == 0) ? v - slip : v + slip);
 }
 
 bool prime(long long n)
@@ -110,6 +111,9 @@ PaperItemText judge(Draw& d, const std::vector<PaperItem>& from)
         const bool right = d(0, 1) == 0;
         const QString shown = right ? p.answer : wrong(d, p.answer);
         if (!right && valueOf(shown) == valueOf(p.answer)) continue;
+        // Nor repeats a number the statement shows: 与6800相邻的两个数是6799和6799.
+        if (!right && QRegularExpression(QStringLiteral("(?<![\\d.])") + QRegularExpression::escape(shown) + QStringLiteral("(?![\\d.])")).match(p.text).hasMatch())
+            continue;
         const QString unit = p.unit.endsWith(u'。') ? p.unit.chopped(1) : p.unit;
         PaperItemText statement = judged(QString(p.text).remove(u' ') + shown + unit + QStringLiteral("。"), right);
         statement.sums = p.sums;
@@ -125,12 +129,16 @@ std::optional<PaperItemText> ownChoice(Draw& d, PaperItem item)
     case PaperItem::FactorsMultiples: {
         static const long long kPrimes[] = {17, 19, 23, 29, 31, 37, 41, 43, 47, 53, 59, 61, 67, 71, 73, 79, 83, 89, 97};
         static const long long kOdd[] = {21, 27, 33, 39, 49, 51, 57, 63, 69, 77, 81, 87, 91, 93};
+        // The prime among two odd composites, or the composite among two primes, so that a
+        // paper's two choices need not say the same.
+        const bool composite = d(0, 1) == 0;
+        const auto one = [&] { return composite ? d.pick(kPrimes) : d.pick(kOdd); };
         QStringList options;
-        long long a = d.pick(kOdd), b = d.pick(kOdd);
-        while (b == a) b = d.pick(kOdd);
+        long long a = one(), b = one();
+        while (b == a) b = one();
         const int right = static_cast<int>(d(0, 2));
-        for (int k = 0, odd = 0; k < 3; ++k) options << N(k == right ? d.pick(kPrimes) : odd++ == 0 ? a : b);
-        return chosen(QStringLiteral("下面各数中，是质数的是"), options, right);
+        for (int k = 0, other = 0; k < 3; ++k) options << N(k == right ? (composite ? d.pick(kOdd) : d.pick(kPrimes)) : other++ == 0 ? a : b);
+        return chosen(composite ? QStringLiteral("下面各数中，是合数的是") : QStringLiteral("下面各数中，是质数的是"), options, right);
     }
     case PaperItem::Negative: {
         std::vector<long long> v;

@@ -279,37 +279,42 @@ std::vector<QString> lawsOfOperations(const PageContext& f, const PaperSection& 
 {
     std::vector<QString> lines;
     const QString times(QChar(0x00D7));
+    std::set<QString> used;
     for (long i = first; i < first + s.count; ++i) {
         QString text;
         long long answer = 0;
-        switch ((i - first) % 4) {
-        case 0: {
-            const long long a = f.rnd.draw(38, 2), b = f.rnd.draw(79, 11);
-            text = N(a) + times + N(b) + u'+' + N(a) + times + N(100 - b);
-            answer = a * 100;
-            break;
+        // The fifth problem takes the first one's form again: never its numbers too.
+        for (int t = 0; t < kTries && (text.isEmpty() || used.count(text)); ++t) {
+            switch ((i - first) % 4) {
+            case 0: {
+                const long long a = f.rnd.draw(38, 2), b = f.rnd.draw(79, 11);
+                text = N(a) + times + N(b) + u'+' + N(a) + times + N(100 - b);
+                answer = a * 100;
+                break;
+            }
+            case 1: {
+                const long long a = f.rnd.draw(18, 2), b = f.rnd.draw(99, 101);
+                text = N(a) + times + N(b) + u'-' + N(a) + times + N(b - 100);
+                answer = a * 100;
+                break;
+            }
+            case 2: {
+                const long long x = f.rnd.draw(79, 11), y = f.rnd.draw(90, 10);
+                text = N(x) + u'+' + N(y) + u'+' + N(100 - x);
+                answer = 100 + y;
+                break;
+            }
+            default: {
+                const bool quarter = f.rnd.draw(2, 0) == 0;
+                const long long m = f.rnd.draw(38, 2);
+                text = quarter ? QStringLiteral("25") + times + N(m) + times + QStringLiteral("4")
+                               : QStringLiteral("125") + times + N(m) + times + QStringLiteral("8");
+                answer = quarter ? 100 * m : 1000 * m;
+                break;
+            }
+            }
         }
-        case 1: {
-            const long long a = f.rnd.draw(18, 2), b = f.rnd.draw(99, 101);
-            text = N(a) + times + N(b) + u'-' + N(a) + times + N(b - 100);
-            answer = a * 100;
-            break;
-        }
-        case 2: {
-            const long long x = f.rnd.draw(79, 11), y = f.rnd.draw(90, 10);
-            text = N(x) + u'+' + N(y) + u'+' + N(100 - x);
-            answer = 100 + y;
-            break;
-        }
-        default: {
-            const bool quarter = f.rnd.draw(2, 0) == 0;
-            const long long m = f.rnd.draw(38, 2);
-            text = quarter ? QStringLiteral("25") + times + N(m) + times + QStringLiteral("4")
-                           : QStringLiteral("125") + times + N(m) + times + QStringLiteral("8");
-            answer = quarter ? 100 * m : 1000 * m;
-            break;
-        }
-        }
+        used.insert(text);
         lines.push_back(page::ProblemOpening(i) + text + u'=' + field(f, i, N(answer)) + page::kBreak2);
     }
     return lines;
@@ -481,11 +486,31 @@ std::vector<QString> items(const PageContext& f, const PaperSection& s, long fir
         if (s.kind == PaperSectionKind::Quiz) return DrawPaperQuiz(f.rnd, static_cast<PaperQuiz>(s.code), s.from);
         return DrawPaperItem(f.rnd, static_cast<PaperItem>(s.code));
     };
+    // Words with no number before a figure or a list ask the same thing each time they are
+    // drawn: 数一数，下面有几个圆？ once a paper.
+    const auto stated = [](const PaperItemText& p) {
+        static const QRegularExpression digit(QStringLiteral("\\d"));
+        const QString words = p.text.left(p.text.indexOf(u'<'));
+        return p.sums.isEmpty() && !p.question && !words.contains(digit) ? QStringList{words} : p.sums;
+    };
+    // A section of the first grades' problems in words asks each in its own form where it
+    // can: 从正面看 five cubes and 从正面看 six cubes side by side teach nothing more.
+    const auto item = static_cast<PaperItem>(s.code);
+    const bool varied = s.kind == PaperSectionKind::Items && item >= PaperItem::Within10 && item < PaperItem::ClockAngle;
+    std::set<QString> forms;
+    const auto form = [](const PaperItemText& p) {
+        static const QRegularExpression digits(QStringLiteral("\\d+")), words(QStringLiteral("[\\x{4e00}-\\x{9fff}]"));
+        const QString text = p.text.left(p.text.indexOf(u'<'));
+        return text.contains(words) ? QString(text).replace(digits, QStringLiteral("#")) : QString();
+    };
+    const auto repeats = [&](const PaperItemText& p) { return used.count(p.text + p.tail) || askedBefore(asked, stated(p)); };
     for (long i = first; i < first + s.count; ++i) {
         PaperItemText p = draw();
-        for (int t = 0; t < kTries && (used.count(p.text + p.tail) || askedBefore(asked, p.sums)); ++t) p = draw();
+        for (int t = 0; t < kTries && (repeats(p) || (varied && !form(p).isEmpty() && forms.count(form(p)))); ++t) p = draw();
+        for (int t = 0; t < kTries && repeats(p); ++t) p = draw();
         used.insert(p.text + p.tail);
-        note(asked, p.sums);
+        forms.insert(form(p));
+        note(asked, stated(p));
         const QString answerField = p.options.isEmpty() ? field(f, i, p.answer) : choiceField(i, p.answer, p.options);
         lines.push_back(chaptered(*s.chapter ? QString::fromUtf16(s.chapter) : p.chapter,
                                   page::ProblemOpening(i) + p.text + (p.question ? QStringLiteral("<br>答：") : QString()) + answerField + u' '

@@ -137,7 +137,7 @@ PaperItemText flatShapes(Draw& d)
                 N(std::count(shapes.begin(), shapes.end(), asked)), QStringLiteral("个") + S(kNames[asked]) + QStringLiteral("。"));
 }
 
-// 找规律: a row of numbers with one step, or colours that repeat.
+// 找规律: a row of numbers with one step, or beads whose colours repeat.
 PaperItemText patterns(Draw& d)
 {
     if (d(0, 1) == 0) {
@@ -156,10 +156,11 @@ PaperItemText patterns(Draw& d)
     const long long shown = d(2 * unit.size(), 3 * unit.size() - 1);
     QStringList row;
     for (long long k = 0; k < shown; ++k) row << chosen[unit[k % unit.size()].unicode() - u'a'];
-    const QString text = QStringLiteral("按规律涂色：") + row.join(u'、') + QStringLiteral("，");
+    // Beads on a string: a row of colour words needs no crayons.
+    const QString text = QStringLiteral("一串珠子按规律排列：") + row.join(u'、') + QStringLiteral("，");
     QStringList options = chosen.mid(0, unit.contains(u'c') ? 3 : 2);
     std::sort(options.begin(), options.end());
-    return picked(text + QStringLiteral("下一个涂"), chosen[unit[shown % unit.size()].unicode() - u'a'], options, QStringLiteral("色。"));
+    return picked(text + QStringLiteral("下一颗是"), chosen[unit[shown % unit.size()].unicode() - u'a'], options, QStringLiteral("色。"));
 }
 
 // 角的初步认识: the hands at a whole hour, the right angles of a shape, a set square.
