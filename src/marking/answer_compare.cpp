@@ -475,7 +475,8 @@ AnswerRule RuleOfField(const dom::Node* field)
         const QString words = it.next().captured(1);
         if (const QString u = answer::MeasureWordAt(words); !u.isEmpty()) rule.units << u << words;
     }
-    if (question.contains(QStringLiteral("百分之几")) || question.contains(QStringLiteral("百分数"))) rule.units << QStringLiteral("%");
+    if (question.contains(QStringLiteral("百分之几")) || question.contains(QStringLiteral("百分数")) || question.contains(QStringLiteral("多少%")))
+        rule.units << QStringLiteral("%");
     rule.units.removeDuplicates();
     std::stable_sort(rule.units.begin(), rule.units.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
 

@@ -187,7 +187,7 @@ const std::vector<GradePaperRecipe>& recipes()
         {2014,
          {in(u"大数的认识", topic(u"大数的认识", u"写出下面各数。", bigNumbers, 9682204, 1)), oralItem(I::OralTensDivision, 3), oralItem(I::OralBigTimes, 1),
           in(u"三位数乘两位数", writtenMul(10001, 2)), in(u"除数是两位数的除法", writtenDiv(10005, 1)), in(u"除数是两位数的除法", writtenDiv(10006, 2)),
-          topic(u"计算", u"计算下面各题。", expressions, 9002, 1), filled(u"公顷和平方千米", I::LandUnits, 1), choice(u"平行四边形和梯形", I::Quadrilateral, 2), unit(u"角的度量", I::AngleKinds, 1), chart(u"条形统计图", I::ChartBars, 1),
+          topic(u"计算", u"计算下面各题。", expressions, 9002, 1), filled(u"公顷和平方千米", I::LandUnits, 2), choice(u"平行四边形和梯形", I::Quadrilateral, 1), unit(u"角的度量", I::AngleKinds, 1), chart(u"条形统计图", I::ChartBars, 1),
           asked(u"优化", I::Optimising, 2), judge({I::OralTensDivision, I::ClockAngle, I::LandUnits}), choose({I::OralTensDivision, I::OralBigTimes}),
           stories(2014, 3)}},
         // 4下: the order of operations and its laws, stacks of cubes seen from three sides, the
