@@ -51,6 +51,7 @@ void marking::OnBodyMouseUp(WindowState& f, dom::Node* target)
     }
     if (name.isEmpty()) return;
     f.session.historyListShown = false;
+    f.session.recordFromList = true;
     const std::optional<QString> record = textfile::readData(path);
     f.bound.body.node->setInnerHTML(record ? *record : textfile::MissingFileNote(QStringLiteral("history\\") + name));
 }

@@ -13,6 +13,7 @@ struct Kind;
 // The open exercise and what its page left behind for the marking.
 struct ExerciseSession {
     bool historyListShown = false;
+    bool recordFromList = false; // the record shown was opened from the record list
     long exerciseSeconds = 0;
     long awardCount = 0;
     bool exerciseOpen = false;
