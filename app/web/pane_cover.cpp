@@ -10,8 +10,8 @@
 
 namespace {
 // A page that never draws does not leave the old one standing long.
-constexpr int kCoverLongestMs = 1500;
-constexpr int kCoverFrameWaitMs = 300;
+constexpr int kCoverLongestMs = 2500;
+constexpr int kCoverFrameWaitMs = 1000;
 constexpr int kCoverAfterFrameMs = 30;
 } // namespace
 
