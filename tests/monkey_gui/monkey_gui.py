@@ -3,7 +3,7 @@
 mouse and key events at a person's uneven pace (20 ms to 1 s between actions), seeded.
 Besides single clicks it double-clicks tree items, types within 200 ms of a tree click (also
 one whose page must load, after 帮助), and, from the second seed on, clicks an exercise soon
-after the log-in closes (where the first seed's session showed its item).
+after the log-in closes (where the first seed's session showed its item) and types at once.
 After each burst of actions, once the program has settled, it checks that the view has the
 document its mirror holds and shows its text, that the tree's selection names the page a tree
 click drew, that the keyboard is in that page's first answer field and what was typed after the
@@ -283,7 +283,10 @@ class Monkey:
         self.before_text = None
         self.expect_key = item["key"]
         self.last_tree = self.fresh = True
-        self.typed = text
+        # Not asked of the page here: under a loaded machine the window manager may hand the
+        # keyboard over from the closing log-in window after the first keys (real_window_checks'
+        # after_login counts them).
+        self.typed = None
         s = self.settled()
         self.check(s)
         return s
