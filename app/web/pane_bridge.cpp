@@ -360,6 +360,8 @@ void PaneBridge::onLoadingChanged(const QWebEngineLoadingInfo& info)
             viewUrl_ = info.url();
             viewScripted_ = true; // not known: nothing is written over it
             restoreFromMirror();
+        } else {
+            scheduleCheck(); // stopped: the view may hold no document of the mirror's
         }
         return;
     }
@@ -495,6 +497,7 @@ void PaneBridge::dropOlderLoad()
     }
     pending_.reset();
     expectingOwnNavigation_ = false;
+    scheduleCheck();
 }
 
 void PaneBridge::takeKeyboard(const QVariant& written)
@@ -520,7 +523,13 @@ void PaneBridge::checkView()
     // Once all is written: the view's document must be the one the mirror's writes went to,
     // its body the mirror's body. Anything else (a write the view refused unnoticed) is
     // shown anew from the mirror.
-    if (!idle() || viewSerial_ != mirrorSerial_) return;
+    if (!idle()) return;
+    if (viewSerial_ != mirrorSerial_) {
+        // All has settled and nothing brings the mirror's document into the view (a load given
+        // up before it showed anything): the view is given it. Not while the first page waits.
+        if (ahead_.isEmpty()) repair();
+        return;
+    }
     const dom::Node* body = pane_.document()->body();
     const int gen = viewGen_, serial = mirrorSerial_, bodyId = body ? body->id() : 0;
     runBridge(QStringLiteral("[__tv.gen, document.body && document.body.__tvid || 0]"), [this, gen, serial, bodyId](const QVariant& r) {
