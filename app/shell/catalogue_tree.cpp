@@ -47,6 +47,7 @@ CatalogueTree::CatalogueTree(MainWindowState& state, HandlerQueue& handlers, QWi
 void CatalogueTree::open(QTreeWidgetItem* item)
 {
     const QString key = item->data(0, Qt::UserRole).toString();
+    if (onOpened) onOpened();
     handlers_.postAction([this, key] {
         TreeNode* node = state_.tree.item(key);
         if (!node) return;

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 #include <QTreeWidget>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,8 @@ public:
     CatalogueTree(MainWindowState& state, HandlerQueue& handlers, QWidget* parent);
     ~CatalogueTree() override;
     bool syncPending() const { return syncPending_; }
+    // An item was opened, by a click or a key.
+    std::function<void()> onOpened;
 
 private:
     void scheduleSync();

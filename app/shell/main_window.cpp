@@ -2,6 +2,7 @@
 
 #include "shell/main_window_state.h"
 #include "app/shell/catalogue_tree.h"
+#include "app/shell/keys_for_page.h"
 #include "app/shell/timer_binding.h"
 #include "app/shell/toolbar_view.h"
 #include "app/shell/window_place.h"
@@ -110,6 +111,13 @@ MainWindow::MainWindow(MainWindowState& state, Options options)
     loader_->attach(state_.mainPane, mainBridge_);
     mainNavigation_ = new PaneNavigation(mainView_, true);
     connect(mainBridge_, &PaneBridge::wroteInPlace, mainNavigation_, &PaneNavigation::pageWrittenInPlace);
+    mainNavigation_->canGoBackInProgram = [this] { return state_.canGoBackToRecordList(); };
+    mainNavigation_->goBackInProgram = [this] { handlers_.postAction([this] { state_.goBackToRecordList(); }); };
+    // Keys typed after a tree item opened wait for its page.
+    keysForPage_ = new KeysForPage(tree_, [this] { return !handlers_.idle() || !loader_->idle(); });
+    tree_->onOpened = [this] { keysForPage_->opened(); };
+    connect(tree_, &QTreeWidget::itemDoubleClicked, keysForPage_, [this] { keysForPage_->doubleClicked(); });
+    connect(mainBridge_, &PaneBridge::keyboardTaken, keysForPage_, [this] { keysForPage_->pageTook(mainView_); });
     loader_->attachLater(state_.sidePane, [this] { return &secondPane(); });
     state_.mainPane.setLoader(loader_.get());
     state_.sidePane.setLoader(loader_.get());
@@ -140,8 +148,9 @@ MainWindow::~MainWindow()
     state_.sidePane.setLoader(nullptr);
     delete timers_;
     timers_ = nullptr;
-    delete tree_;
+    delete tree_; // and the keys waiting in it
     tree_ = nullptr;
+    keysForPage_ = nullptr;
     delete toolbar_;
     toolbar_ = nullptr;
 }
@@ -227,7 +236,7 @@ void MainWindow::resizeTwips(int widthTwips, int heightTwips)
 
 bool MainWindow::idle() const
 {
-    return handlers_.idle() && loader_->idle() && !tree_->syncPending();
+    return handlers_.idle() && loader_->idle() && !tree_->syncPending() && !keysForPage_->holding();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)

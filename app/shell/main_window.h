@@ -11,6 +11,7 @@
 
 class AppPageLoader;
 class CatalogueTree;
+class KeysForPage;
 class MainWindowState;
 class PaneBridge;
 class PaneNavigation;
@@ -75,6 +76,7 @@ private:
     QTabBar* tabBar_ = nullptr;
     QFrame* tabFrame_ = nullptr;
     CatalogueTree* tree_ = nullptr;
+    KeysForPage* keysForPage_ = nullptr;
     QWebEngineView* mainView_ = nullptr;
     QWebEngineView* sideView_ = nullptr;
     QWidget* clockPanel_ = nullptr;

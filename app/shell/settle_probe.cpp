@@ -60,6 +60,19 @@ const char* const kViewScript = R"JS(
     out.ids = {};
     var named = document.querySelectorAll('[id]');
     for (var k = 0; k < named.length && k < 30; ++k) out.ids[named[k].id] = rect(named[k]);
+    // Where the text after the finish button (the score line once handed in) lies, top and bottom.
+    var fin = document.getElementsByName('finish')[0];
+    if (fin && b) {
+        var tw = document.createTreeWalker(b, NodeFilter.SHOW_TEXT), t, top = Infinity, bottom = -Infinity;
+        while ((t = tw.nextNode())) {
+            if (!(fin.compareDocumentPosition(t) & Node.DOCUMENT_POSITION_FOLLOWING) || !/\S/.test(t.data)) continue;
+            var range = document.createRange();
+            range.selectNodeContents(t);
+            var tr = range.getBoundingClientRect();
+            if (tr.height) { top = Math.min(top, tr.top); bottom = Math.max(bottom, tr.bottom); }
+        }
+        if (bottom > top) out.afterFinish = [top, bottom];
+    }
     var link = document.querySelector('a[href]');
     out.link = rect(link);
     out.fields = [];
@@ -152,7 +165,9 @@ private:
         }
         const int call = ++calls_;
         QTimer::singleShot(3000, this, [this, socket, call] {
-            if (socket && call == calls_) answer(socket, false, QJsonObject{{QStringLiteral("timeout"), true}});
+            if (!socket || call != calls_) return;
+            ++calls_; // a late answer of the view is not written too
+            answer(socket, false, QJsonObject{{QStringLiteral("timeout"), true}});
         });
         // The web view in front; the main one under the clock panel.
         QWebEngineView* view = window_.mainPane().view();
@@ -168,7 +183,26 @@ private:
                 QTimer::singleShot(10, this, [this, socket, settled, tries] { readView(socket, settled, tries + 1); });
                 return;
             }
-            answer(socket, settled, v);
+            // The second pane's page, also while it is hidden behind the others.
+            QWebEngineView* side = window_.sideNavigation() ? window_.secondPane().view() : nullptr;
+            if (!side || side == window_.frontPane()) {
+                answer(socket, settled, v);
+                return;
+            }
+            const int sideCall = ++calls_;
+            QTimer::singleShot(3000, this, [this, socket, settled, v, sideCall] {
+                if (!socket || sideCall != calls_) return;
+                ++calls_;
+                answer(socket, settled, v);
+            });
+            side->page()->runJavaScript(QStringLiteral("document.body ? document.body.innerText : ''"), QWebEngineScript::ApplicationWorld,
+                                        [this, socket, settled, v, sideCall](const QVariant& text) {
+                if (!socket || sideCall != calls_) return;
+                ++calls_;
+                QJsonObject withSide = v;
+                withSide[QStringLiteral("sideText")] = text.toString();
+                answer(socket, settled, withSide);
+            });
         });
     }
 

@@ -184,7 +184,7 @@
     tv.apply = function (gen, ops) {
         if (tv.gen !== gen) return false;
         finishPending(ops);
-        var newPage = false, stale = false;
+        var newPage = false, stale = false, marked = null;
         for (var i = 0; i < ops.length; ++i) {
             var op = ops[i];
             var el = tv.byId.get(op[1]);
@@ -204,8 +204,16 @@
                     }
                     if (el === document.body) newPage = true;
                     break;
-                case 1: el.insertAdjacentHTML('afterend', op[3]); tv.adopt(el.parentNode || document); break;
-                case 2: el.insertAdjacentText('afterend', op[3]); break;
+                case 1:
+                case 2:
+                    if (!marked && el.name === 'finish') marked = { button: el, next: el.nextSibling };
+                    if (op[0] === 1) {
+                        el.insertAdjacentHTML('afterend', op[3]);
+                        tv.adopt(el.parentNode || document);
+                    } else {
+                        el.insertAdjacentText('afterend', op[3]);
+                    }
+                    break;
                 case 3: if ('value' in el) el.value = op[3]; else el.setAttribute('value', op[3]); break;
                 case 4: el.checked = op[4]; break;
                 case 5: el.setAttribute(op[2], op[3]); break;
@@ -216,9 +224,50 @@
             }
         }
         if (stale) return 'stale';
+        if (marked) showScore(marked);
         if (newPage && tv.pageWritten()) return 'page';
         return true;
     };
+
+    // What marking wrote after the finish button (the score line) comes into view, the button
+    // with it where both fit.
+    function showScore(marked) {
+        var b = marked.button;
+        if (!b.isConnected || !b.parentNode) return;
+        var range = document.createRange();
+        range.setStartBefore(b);
+        if (marked.next && marked.next.parentNode === b.parentNode) range.setEndBefore(marked.next);
+        else range.setEndAfter(b.parentNode.lastChild);
+        var r = range.getBoundingClientRect(), margin = 8, below = r.bottom + margin - window.innerHeight;
+        if (below > 0) window.scrollBy(0, Math.min(below, r.top - margin));
+        else if (r.top < 0) window.scrollBy(0, r.top - margin);
+    }
+
+    function press(el) {
+        ['mousedown', 'mouseup', 'click'].forEach(function (type) {
+            el.dispatchEvent(new MouseEvent(type, { bubbles: true, cancelable: true, view: window, button: 0 }));
+        });
+    }
+
+    // A question that shows after a countdown (the memory game's, once its cards turn): its
+    // answer field takes the keyboard as it shows, unless the child is typing elsewhere, and
+    // Enter in it hands the page in.
+    var lateField = null;
+    window.addEventListener('animationend', function (e) {
+        var a = document.activeElement;
+        if (a && (a.tagName === 'INPUT' || a.tagName === 'TEXTAREA') && !a.readOnly) return;
+        var f = e.target && e.target.querySelector ? e.target.querySelector('input[name^=answer]') : null;
+        if (!f || f.offsetParent === null) return;
+        f.focus();
+        lateField = f;
+    }, true);
+    window.addEventListener('keydown', function (e) {
+        if (e.key !== 'Enter' || !lateField || e.target !== lateField) return;
+        var finish = document.getElementsByName('finish')[0];
+        if (!finish) return;
+        e.preventDefault();
+        press(finish);
+    }, true);
 
     tv.type = function (gen, id, text) {
         finishPending(null);
@@ -234,9 +283,7 @@
         finishPending(null);
         var el = tv.byId.get(id);
         if (tv.gen !== gen || !el || !el.isConnected) return false;
-        ['mousedown', 'mouseup', 'click'].forEach(function (type) {
-            el.dispatchEvent(new MouseEvent(type, { bubbles: true, cancelable: true, view: window, button: 0 }));
-        });
+        press(el);
         return true;
     };
 

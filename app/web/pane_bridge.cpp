@@ -9,6 +9,7 @@
 #include "app/web/guarded_page.h"
 #include "app/web/handler_queue.h"
 #include "app/web/in_place_page.h"
+#include "app/web/pane_cover.h"
 #include "base/safe_file.h"
 
 #include <QElapsedTimer>
@@ -74,6 +75,7 @@ PaneBridge::PaneBridge(MainWindowState& state, BrowserPane& pane, QWebEngineView
     page_ = new GuardedPage(view_);
     if (!isMain_) afterFrame_ = new AfterNextFrame(page_);
     view_->setPage(page_);
+    cover_ = new PaneCover(view_);
     QWebEngineSettings* s = page_->settings();
     s->setDefaultTextEncoding(QStringLiteral("GBK"));
     s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
@@ -157,7 +159,7 @@ void PaneBridge::releaseWrites()
 
 bool PaneBridge::idle() const
 {
-    return !pending_ && ops_.empty() && inflight_.empty() && !rest_ && !restoreScheduled_;
+    return !pending_ && ops_.empty() && inflight_.empty() && !rest_ && !restoreScheduled_ && !cover_->covering();
 }
 
 QUrl PaneBridge::urlFor(const QString& address) const
@@ -288,6 +290,7 @@ void PaneBridge::replaceInView(const QString& html, const QUrl& base)
     viewSerial_ = mirrorSerial_;
     const QJsonArray call{gen, html, base.toString(QUrl::FullyEncoded)};
     runBridge(QStringLiteral("__tv.replace.apply(null, %1)").arg(args(call)), [this, gen](const QVariant& r) {
+        cover_->loaded();
         if (r.toBool()) {
             viewScripted_ = false;
             takeKeyboard(r);
@@ -309,6 +312,8 @@ void PaneBridge::startLoad(Mode mode, const QString& address, const QUrl& url, c
     expectingOwnNavigation_ = true;
     const bool awaited = std::exchange(frameAwaited_, !isMain_ && mode == Mode::Program);
     if (awaited && !frameAwaited_) emit firstFrameDrawn(); // that page is not coming
+    // The page in view stays on screen until the new document can draw.
+    if (mode != Mode::Ahead && viewUrl_.isValid()) cover_->cover();
     if (mode == Mode::Program || mode == Mode::Ahead || mode == Mode::Carrier) {
         viewScripted_ = false; // known once the page has come
         page_->load(url);
@@ -355,6 +360,8 @@ void PaneBridge::onLoadingChanged(const QWebEngineLoadingInfo& info)
             viewUrl_ = info.url();
             viewScripted_ = true; // not known: nothing is written over it
             restoreFromMirror();
+        } else {
+            scheduleCheck(); // stopped: the view may hold no document of the mirror's
         }
         return;
     }
@@ -371,6 +378,8 @@ void PaneBridge::onLoadingChanged(const QWebEngineLoadingInfo& info)
     if (written && info.url().scheme() != QLatin1String("data") && !sameUrl(info.url(), pending_->expected)) return;
     expectingOwnNavigation_ = false;
     if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus) viewUrl_ = pending_->expected;
+    // Over the empty page, the page the mirror holds is still to be written.
+    if (pending_->mode != Mode::Carrier) cover_->loaded();
     if (pending_->mode == Mode::Carrier) {
         // Over the empty page, in place; a carrier that did not load leaves the written way.
         pending_.reset();
@@ -488,12 +497,16 @@ void PaneBridge::dropOlderLoad()
     }
     pending_.reset();
     expectingOwnNavigation_ = false;
+    scheduleCheck();
 }
 
 void PaneBridge::takeKeyboard(const QVariant& written)
 {
     // A new exercise page, however it reached the view: the keyboard goes to its first answer field.
-    if (isMain_ && written.toString() == QLatin1String("page") && view_->isVisible()) view_->setFocus(Qt::OtherFocusReason);
+    if (isMain_ && written.toString() == QLatin1String("page") && view_->isVisible()) {
+        view_->setFocus(Qt::OtherFocusReason);
+        emit keyboardTaken();
+    }
 }
 
 void PaneBridge::scheduleCheck()
@@ -510,7 +523,13 @@ void PaneBridge::checkView()
     // Once all is written: the view's document must be the one the mirror's writes went to,
     // its body the mirror's body. Anything else (a write the view refused unnoticed) is
     // shown anew from the mirror.
-    if (!idle() || viewSerial_ != mirrorSerial_) return;
+    if (!idle()) return;
+    if (viewSerial_ != mirrorSerial_) {
+        // All has settled and nothing brings the mirror's document into the view (a load given
+        // up before it showed anything): the view is given it. Not while the first page waits.
+        if (ahead_.isEmpty()) repair();
+        return;
+    }
     const dom::Node* body = pane_.document()->body();
     const int gen = viewGen_, serial = mirrorSerial_, bodyId = body ? body->id() : 0;
     runBridge(QStringLiteral("[__tv.gen, document.body && document.body.__tvid || 0]"), [this, gen, serial, bodyId](const QVariant& r) {
@@ -621,6 +640,12 @@ void PaneBridge::flush()
         restoreFromMirror();
         return;
     }
+    if (!ops_.empty() && viewSerial_ != mirrorSerial_ && !pending_ && !restoreScheduled_) {
+        // Nothing on its way brings the mirror's document into the view (the load that would
+        // have was given up for these writes): the view is given it with them.
+        restoreFromMirror();
+        return;
+    }
     if (ops_.empty() || viewSerial_ != mirrorSerial_ || rest_) return;
     if (holdWrites && holdWrites() && (!heldSince_.isValid() || heldSince_.elapsed() < kHoldWritesMs)) {
         // Released by the window, or at the latest once the hold's limit has passed.
@@ -658,6 +683,7 @@ void PaneBridge::flush()
             return;
         }
         repairs_ = 0;
+        cover_->loaded(); // a write into the document shown ends a load given up for it
         takeKeyboard(r);
         scheduleCheck();
     });

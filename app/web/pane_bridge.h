@@ -16,6 +16,7 @@
 class BrowserPane;
 class AfterNextFrame;
 class BridgeEndpoint;
+class PaneCover;
 class MainWindowState;
 class GuardedPage;
 class HandlerQueue;
@@ -40,7 +41,8 @@ public:
     QWebEngineView* view() { return view_; }
     void load(const QString& url);
 
-    // Nothing is loading, waiting to be mirrored or waiting to be replayed in the view.
+    // Nothing is loading, waiting to be mirrored or waiting to be replayed in the view, and
+    // the view shows its own page (no picture of the one before stands over it).
     bool idle() const;
     // Page events fully handled so far.
     long long eventsHandled() const { return eventsHandled_; }
@@ -66,6 +68,8 @@ signals:
     void wroteInPlace();
     // The page loaded has drawn its first frame, or is not waited for any longer.
     void firstFrameDrawn();
+    // A new exercise page took the keyboard: its first answer field has it.
+    void keyboardTaken();
 
 private:
     // Carrier: an empty page loaded so that the mirror's document can be written over it.
@@ -147,6 +151,7 @@ private:
     bool viewScripted_ = false;
     QNetworkAccessManager* network_ = nullptr;
     AfterNextFrame* afterFrame_ = nullptr; // the second pane's: see mirrorLoaded
+    PaneCover* cover_ = nullptr;           // the old page, on screen while a load is on its way
     QString bridgeSource_;
     // The document in view holds the bridge's script, as far as known (the second pane's
     // documents get it with the first call into them).

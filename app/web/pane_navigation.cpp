@@ -83,17 +83,25 @@ void PaneNavigation::onLoadFinished(bool ok)
     linked_[at] = type == QWebEnginePage::NavigationTypeLinkClicked || type == QWebEnginePage::NavigationTypeFormSubmitted;
 }
 
-bool PaneNavigation::canGoBack() const
+bool PaneNavigation::canGoBackInView() const
 {
     const QWebEngineHistory* h = view_->history();
     return h->canGoBack() && linked_.value(h->currentItemIndex());
 }
 
+bool PaneNavigation::canGoBack() const
+{
+    return canGoBackInView() || (canGoBackInProgram && canGoBackInProgram());
+}
+
 void PaneNavigation::goBack()
 {
-    if (!canGoBack()) return;
-    lastType_ = QWebEnginePage::NavigationTypeBackForward;
-    view_->history()->back();
+    if (canGoBackInView()) {
+        lastType_ = QWebEnginePage::NavigationTypeBackForward;
+        view_->history()->back();
+    } else if (canGoBack() && goBackInProgram) {
+        goBackInProgram();
+    }
 }
 
 void PaneNavigation::pageWrittenInPlace()

@@ -4,6 +4,7 @@
 // right-click menu with nothing that reloads, saves or shows a page's source.
 #include <QMap>
 #include <QObject>
+#include <functional>
 
 class QMenu;
 class QPoint;
@@ -16,7 +17,13 @@ public:
     // forms of web pages (the program's site) are followed although the pane cancels clicks.
     PaneNavigation(QWebEngineView* view, bool followSiteLinks);
 
-    // The page in view was reached by a link from the page before it in this pane.
+    // Where the view has no page to go back to, the program may have one of its own (from a
+    // record to the record list).
+    std::function<bool()> canGoBackInProgram;
+    std::function<void()> goBackInProgram;
+
+    // The page in view was reached by a link from the page before it in this pane, or the
+    // program can go back from it.
     bool canGoBack() const;
     void goBack();
     // The page in view was written over the document of the current history entry: going
@@ -29,6 +36,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool canGoBackInView() const;
     void watch(QObject* widget);
     void onLoadFinished(bool ok);
 

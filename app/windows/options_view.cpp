@@ -55,6 +55,8 @@ public:
             auto* swatch = new QPushButton(colours);
             swatch->setObjectName(QStringLiteral("swatch_%1").arg(i));
             swatch->setMinimumSize(40, 24);
+            // Return after a colour click presses 确定, not the colour again.
+            swatch->setAutoDefault(false);
             swatch->setToolTip(QStringLiteral("点这里选这种背景色"));
             swatch->setAccessibleName(QStringLiteral("背景色") + QString::number(i + 1));
             swatches_[static_cast<size_t>(i)] = swatch;
@@ -64,6 +66,7 @@ public:
         grid->addWidget(new QLabel(QStringLiteral("默认初始背景色："), colours), 4, 0, 1, 2);
         currentColourLabel_ = new QPushButton(w_.currentColourCaption, colours);
         currentColourLabel_->setObjectName(QStringLiteral("currentColourButton"));
+        currentColourLabel_->setAutoDefault(false);
         grid->addWidget(currentColourLabel_, 4, 2);
         connect(currentColourLabel_, &QPushButton::clicked, this, [this] { w_.chooseCurrentColour(); });
         colourEdit_ = new QLineEdit(colours);
@@ -75,6 +78,7 @@ public:
         right->addStretch();
         auto* ok = new QPushButton(QStringLiteral("确定"), this);
         ok->setObjectName(QStringLiteral("confirmButton"));
+        ok->setDefault(true);
         right->addWidget(ok, 0, Qt::AlignRight);
         connect(ok, &QPushButton::clicked, this, [this] { w_.confirm(); });
         columns->addLayout(right);

@@ -22,6 +22,9 @@ public:
     void onTabClicked();
     void onNodeClicked(TreeNode* node);
     void onToolbarButton(const QString& key);
+    // A record opened from the record list is in view: going back shows the list again.
+    bool canGoBackToRecordList();
+    void goBackToRecordList();
 
     // Page events of mainPane, in the order the browser reports one click.
     void pageMouseDown(dom::Node* target);

@@ -79,6 +79,16 @@ void toggleTwoColumns(MainWindowState& f)
     if (f.bound.finishButton.node && !f.bound.finishButton.node->inDocument())
         f.bind(f.bound.finishButton, doc->first(QStringLiteral("finish")));
 }
+
+// 纪录: the list of records over the start page's document.
+void showRecordList(MainWindowState& f)
+{
+    ShowWritablePage(f.mainPane, f.folder, f.startPage());
+    dom::Node* body = f.mainPane.document()->body();
+    f.bind(f.bound.body, body);
+    if (body) marking::ShowHistoryList(*body, f);
+    f.session.historyListShown = true;
+}
 } // namespace
 
 // Pictures are the files "N.png" (N = the picture's index) below "icons/toolbar/".
@@ -140,11 +150,20 @@ void MainWindowState::onToolbarButton(const QString& key)
     } else if (key == toolbarkey::TwoColumns) {
         toggleTwoColumns(*this);
     } else if (key == toolbarkey::Records) {
-        ShowWritablePage(mainPane, folder, startPage());
-        dom::Node* body = mainPane.document()->body();
-        bind(bound.body, body);
-        if (body) marking::ShowHistoryList(*body, *this);
-        session.historyListShown = true;
+        showRecordList(*this);
     }
     // w5, w6 and the gap only change the pressed state.
+}
+
+bool MainWindowState::canGoBackToRecordList()
+{
+    const dom::Node* body = mainPane.document()->body();
+    return session.recordFromList && !session.historyListShown && body && body->innerText().startsWith(marking::kRecordOpening);
+}
+
+void MainWindowState::goBackToRecordList()
+{
+    if (!canGoBackToRecordList()) return;
+    dropReplacedContent();
+    showRecordList(*this);
 }

@@ -1,9 +1,14 @@
 #!/usr/bin/env python3
 """The real-window monkey: the real program under Xvfb and a window manager, driven with real
 mouse and key events at a person's uneven pace (20 ms to 1 s between actions), seeded.
-After each burst of actions, once the program has settled, it checks that the view shows the
-text its mirror holds, that the tree's selection names the page a tree click drew, and that
-提交答案 on a freshly drawn page marks it. A failure prints its seed and step.
+Besides single clicks it double-clicks tree items, types within 200 ms of a tree click (also
+one whose page must load, after 帮助), and, from the second seed on, clicks an exercise soon
+after the log-in closes (where the first seed's session showed its item) and types at once.
+After each burst of actions, once the program has settled, it checks that the view has the
+document its mirror holds and shows its text, that the tree's selection names the page a tree
+click drew, that the keyboard is in that page's first answer field and what was typed after the
+click is in it, and that 提交答案 on a freshly drawn page marks it. A failure prints its seed
+and step.
 
     monkey_gui.py --program build/program --seed 1 --steps 300
 """
@@ -38,6 +43,7 @@ class Monkey:
         self.last_tree = False  # the burst's last action was a tree click
         self.before_text = None # the mirror's text before the burst
         self.moved = False      # the tree may have changed since the last settled state (the items' places are old)
+        self.typed = None       # what was typed right after that tree click
 
     def log(self, what):
         self.trail.append("%d: %s" % (self.step, what))
@@ -96,6 +102,15 @@ class Monkey:
             # The first click may scroll or open the tree: what the second hit is not known.
             self.tree_clicked(first)
             self.expect_key = None
+        elif r < 8 and s["tree"]:
+            # A page on the web first, so that the exercise's page must load; digits typed at once.
+            b = [b for b in s["toolbar"] if b["text"] == "帮助"][0]
+            self.log("toolbar 帮助")
+            self.w.click_rect(b["rect"])
+            time.sleep(self.rnd.uniform(0.3, 1.0))
+            self.click_and_type(s, False)
+        elif r < 13 and s["tree"]:
+            self.click_and_type(s, True)
         elif r < 34 and s["tree"]:
             item = self.rnd.choice(s["tree"])
             self.log("tree %s %s" % (item["key"], item["text"]))
@@ -170,10 +185,23 @@ class Monkey:
             self.expect_key = None
             self.fresh = False
 
+    def click_and_type(self, s, double):
+        """A click (or a double-click) on a tree item, then digits typed 20-200 ms later."""
+        item = self.rnd.choice(s["tree"])
+        text = str(self.rnd.randint(1, 99))
+        self.log("tree %s %s %s, type %s" % ("double-click" if double else "click", item["key"], item["text"], text))
+        x, y, w, h = item["rect"]
+        self.w.xdo("mousemove", x + w // 2, y + h // 2, "click", "--repeat", 2 if double else 1, "--delay", self.rnd.randint(60, 160), 1)
+        time.sleep(self.rnd.uniform(0.02, 0.2))
+        self.w.type(text)
+        self.tree_clicked(item)
+        self.typed = text
+
     def tree_clicked(self, item):
         # Where the tree changed since the places were read, what lies under the mouse is unknown.
         self.expect_key = None if self.moved else item["key"]
         self.last_tree = True
+        self.typed = None
         self.fresh = True
         # The tree scrolls to the item clicked and may open it: the places read are old.
         self.moved = True
@@ -187,10 +215,15 @@ class Monkey:
             if s["focus"] != "mainPane" or s["view"].get("active") != "INPUT:" + s["view"]["firstField"]:
                 self.fail("after the tree click the keyboard is in %s (%s), not in %s"
                           % (s["focus"], s["view"].get("active"), s["view"]["firstField"]))
+            first = s["view"]["fields"][0] if s["view"].get("fields") else None
+            if self.typed and first and first[0] == s["view"]["firstField"] and first[2] != self.typed:
+                self.fail("%r typed after the tree click is not in the page's first box (it holds %r)" % (self.typed, first[2]))
 
     def check_pages(self, s):
         if s["front"] == "main":
             v = s["view"]
+            if "text" not in v:
+                self.fail("the view has no document; the program holds %s: %.80s" % (s["mirrorAddress"], s["mirrorText"]))
             if s["mirrorScripts"]:
                 if not v.get("scripts"):
                     self.fail("the mirror holds a page with scripts (%s), the view one without: %.80s"
@@ -198,6 +231,10 @@ class Monkey:
             elif v.get("text") != s["mirrorText"]:
                 self.fail("the view shows another page than its mirror holds\n  view:   %.160s\n  mirror: %.160s"
                           % (v.get("text"), s["mirrorText"]))
+        # Digits typed after a pick that drew no answer fields go to the tree, whose type-ahead
+        # moves the highlight on.
+        if self.typed and not (s["front"] == "main" and s["view"].get("firstField")):
+            return
         if s["treeCurrent"] != s["selected"]:
             self.fail("the tree highlights %r, its model selected %r" % (s["treeCurrent"], s["selected"]))
         if self.expect_key is not None:
@@ -227,18 +264,51 @@ class Monkey:
             self.fail("提交答案 on the page shown did nothing")
         return self.settled()
 
-    def run(self, steps):
-        self.w.log_in()
+    def log_in_and_click(self, places):
+        """The log-in as a parent answers it, then a click on an exercise 0.3-0.7 s after it closes,
+        where an earlier session showed the item, and digits typed at once."""
+        confirm = self.w.fill_log_in()
+        if not confirm:
+            self.w.log_in()
+            return self.settled()
+        item = self.rnd.choice(places)
+        text = str(self.rnd.randint(1, 99))
+        delay = self.rnd.uniform(0.3, 0.7)
+        self.log("log in, after %.2f s tree %s %s, type %s" % (delay, item["key"], item["text"], text))
+        self.w.click_rect(confirm)
+        time.sleep(delay)
+        self.w.click_rect(item["rect"])
+        time.sleep(self.rnd.uniform(0.02, 0.2))
+        self.w.type(text)
+        self.before_text = None
+        self.expect_key = item["key"]
+        self.last_tree = self.fresh = True
+        # Not asked of the page here: under a loaded machine the window manager may hand the
+        # keyboard over from the closing log-in window after the first keys (real_window_checks'
+        # after_login counts them).
+        self.typed = None
         s = self.settled()
+        self.check(s)
+        return s
+
+    def run(self, steps, places=None):
+        """Returns where the exercises of the first tab showed after the log-in, for the next session."""
+        if places:
+            s = self.log_in_and_click(places)
+        else:
+            self.w.log_in()
+            s = self.settled()
+        shown = [i for i in s["tree"] if not i["children"]]
         while self.step < steps:
             self.before_text = s["mirrorText"]
             for _ in range(self.rnd.randint(1, 4)):
                 self.step += 1
                 self.last_tree = False
                 self.act(s)
-                self.pause()
-                if self.step >= steps:
+                # What was typed after a pick is checked before anything else happens.
+                if self.step >= steps or self.typed and self.last_tree:
                     break
+                self.pause()
             s = self.settled()
             self.moved = False
             self.check(s)
@@ -246,6 +316,7 @@ class Monkey:
             if self.rnd.random() < 0.4:
                 s = self.check_marking(s)
                 self.check(s)
+        return shown
 
 
 def main():
@@ -258,12 +329,13 @@ def main():
     ap.add_argument("--verbose", action="store_true")
     a = ap.parse_args()
     failed = False
+    places = None
     for seed in a.seed or [1]:
         started = time.time()
         w = RealWindow(a.program, a.size, keep=a.keep)
         m = Monkey(w, seed, a.verbose)
         try:
-            m.run(a.steps)
+            places = m.run(a.steps, places) or places
             print("monkey_gui: seed %d: %d steps passed in %.0f s" % (seed, m.step, time.time() - started), flush=True)
         except (Failure, RuntimeError) as e:
             failed = True

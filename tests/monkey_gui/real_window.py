@@ -64,6 +64,27 @@ class RealWindow:
             raise RuntimeError("the program ended (status %s)" % self.program.poll())
         return json.loads(line)
 
+    def fill_log_in(self):
+        """Waits for start-up's log-in window and types the advanced account's first password,
+        947, into it. Returns the rectangle of its 确定 (not pressed yet), or None when no
+        log-in window came."""
+        for _ in range(50):
+            s = self.state()
+            w = s.get("widgets", {})
+            if s.get("modal") and "passwordEdit" in w and "confirmButton" in w:
+                break
+            time.sleep(0.1)
+        else:
+            return None
+        for _ in range(3):
+            self.click_rect(w["passwordEdit"]["rect"])
+            self.key("ctrl+a")
+            self.type("947")
+            time.sleep(0.1)
+            if self.state()["widgets"].get("passwordEdit", {}).get("text") == "947":
+                break
+        return w["confirmButton"]["rect"]
+
     def log_in(self):
         """Answers the log-in window of start-up as a parent would: the advanced account, whose
         first password is 947, so that pages are marked. Returns the settled state."""

@@ -205,6 +205,12 @@ private slots:
         // Links inside a shown record do nothing.
         s.press(link(s, QStringLiteral("链接")));
         QCOMPARE(body(s), QStringLiteral("点击【成绩】按钮返回列表<br>第1题：<a href=\"x.htm\">链接</a>"));
+        // Going back shows the list again, and from the list there is nothing to go back to.
+        QVERIFY(s.state->canGoBackToRecordList());
+        s.state->goBackToRecordList();
+        QVERIFY(link(s, QStringLiteral("5月1日__a b__x&y__0分")));
+        QVERIFY(s.state->session.historyListShown);
+        QVERIFY(!s.state->canGoBackToRecordList());
     }
     // A record that cannot be read (here: larger than any record): the page says which file it is.
     void openARecordThatCannotBeRead()
