@@ -194,12 +194,12 @@ const std::vector<GradePaperRecipe>& recipes()
         // meaning of decimals; then decimal sums, triangles, averages, moves and 鸡兔同笼.
         {2015,
          {in(u"运算定律", {u"运用运算定律计算", u"用简便方法计算。", K::Laws, 0, 4}), in(u"四则运算", topic(u"四则混合运算", u"计算下面各题。", expressions, 9025, 3)),
-          oralItem(I::OralBigTimes, 2), asked(u"观察物体", I::CubeViews, 2), filled(u"小数的意义和性质", I::DecimalMeaning, 5), judge({I::DecimalMeaning, I::OralBigTimes}),
+          oralItem(I::OralBigTimes, 2), asked(u"观察物体", I::CubeViews, 1), filled(u"小数的意义和性质", I::DecimalMeaning, 6), judge({I::DecimalMeaning, I::OralBigTimes}),
           choose({I::OralBigTimes, I::OralTensDivision}), ownStories(2015, 5, 2015)}},
         {2016,
          {oralItem(I::OralDecimalSum, 3), in(u"小数的加法和减法", decimalSums(2, 2)), topic(u"四则混合运算", u"计算下面各题。", expressions, 9003, 2),
-          filled(u"小数的意义和性质", I::DecimalMeaning, 2), asked(u"三角形", I::TriangleAngle, 2), chart(u"平均数与条形统计图", I::ChartAverage, 1),
-          in(u"运算定律", {u"运用运算定律计算", u"用简便方法计算。", K::Laws, 0, 1}), asked(u"观察物体", I::CubeViews, 1), asked(u"图形的运动", I::Translation, 2), asked(u"鸡兔同笼", I::ChickensRabbits, 2), judge({I::OralDecimalSum, I::DecimalMeaning}), choose({I::OralDecimalSum}),
+          filled(u"小数的意义和性质", I::DecimalMeaning, 3), asked(u"三角形", I::TriangleAngle, 2), chart(u"平均数与条形统计图", I::ChartAverage, 1),
+          in(u"运算定律", {u"运用运算定律计算", u"用简便方法计算。", K::Laws, 0, 1}), asked(u"观察物体", I::CubeViews, 1), asked(u"图形的运动", I::Translation, 1), asked(u"鸡兔同笼", I::ChickensRabbits, 2), judge({I::OralDecimalSum, I::DecimalMeaning}), choose({I::OralDecimalSum}),
           ownStories(2016, 3, 2015)}},
         // 5上: decimal products and quotients, 数对; then equations, the areas of polygons, 可能性.
         {2017,
@@ -211,12 +211,12 @@ const std::vector<GradePaperRecipe>& recipes()
         // 5下: views of cubes, factors and multiples, cuboids; then fractions, common factors and
         // multiples, turns, line charts and 找次品.
         {2019,
-         {asked(u"观察物体", I::ViewsToCubes, 2), filled(u"因数与倍数", I::FactorsMultiples, 4), asked(u"长方体和正方体", I::Cuboid, 4),
+         {asked(u"观察物体", I::ViewsToCubes, 1), filled(u"因数与倍数", I::FactorsMultiples, 4), asked(u"长方体和正方体", I::Cuboid, 5),
           filled(u"体积单位", I::VolumeUnits, 4), oralItem(I::OralDecimal, 2), judge({I::FactorsMultiples, I::VolumeUnits}, 3), choose({I::FactorsMultiples}), ownStories(2019, 4, 2019)}},
         {2020,
          {filled(u"最大公因数和最小公倍数", I::GcdLcm, 3), item(u"约分", u"把下面的分数化成最简分数。", I::FractionReduce, 3),
-          item(u"分数化小数", u"把下面的分数化成小数。", I::FractionToDecimal, 2), fractionItems(I::FractionAddSub, 4), asked(u"长方体和正方体", I::Cuboid, 2),
-          choice(u"图形的运动", I::Rotation, 2), chart(u"折线统计图", I::ChartLine, 1), asked(u"找次品", I::FindOdd, 1), judge({I::FactorsMultiples, I::FractionAddSub, I::GcdLcm}), choose({I::FractionAddSub, I::FactorsMultiples}),
+          item(u"分数化小数", u"把下面的分数化成小数。", I::FractionToDecimal, 2), fractionItems(I::FractionAddSub, 4), asked(u"长方体和正方体", I::Cuboid, 3),
+          choice(u"图形的运动", I::Rotation, 1), chart(u"折线统计图", I::ChartLine, 1), asked(u"找次品", I::FindOdd, 1), judge({I::FactorsMultiples, I::FractionAddSub, I::GcdLcm}), choose({I::FractionAddSub, I::FactorsMultiples}),
           ownStories(2020, 3, 2019)}},
         // 6上: fractions times and divided, bearings, ratios; then circles, percentages, pie charts, 数与形.
         {2021,
