@@ -66,7 +66,6 @@ void marking::OnBodyMouseUp(const MarkingWindow& f, dom::Node* target)
     if (name.isEmpty()) return;
     f.session.historyListShown = false;
     f.exercise = ExerciseOnScreen::Reopened(name);
-    f.session.recordFromList = true;
     const std::optional<QString> record = textfile::readData(path);
     f.bound.body.node->setInnerHTML(record ? *record : textfile::MissingFileNote(QStringLiteral("history\\") + name));
     showOldPicks(*f.bound.body.node);

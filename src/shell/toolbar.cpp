@@ -158,7 +158,7 @@ void MainWindowState::onToolbarButton(const QString& key)
 bool MainWindowState::canGoBackToRecordList()
 {
     const dom::Node* body = mainPane.document()->body();
-    return session.recordFromList && !session.historyListShown && body && body->innerText().startsWith(marking::kRecordOpening);
+    return exercise().reopenedRecord() && !session.historyListShown && body && body->innerText().startsWith(marking::kRecordOpening);
 }
 
 void MainWindowState::goBackToRecordList()

@@ -15,6 +15,7 @@ ExerciseOnScreen ExerciseOnScreen::Reopened(const QString& recordName)
 {
     ExerciseOnScreen e;
     e.record_ = recordName;
+    e.reopened_ = true;
     return e;
 }
 

@@ -24,6 +24,8 @@ public:
     // The texts of the node the page was drawn from and of its parent (records and medals are named after them).
     const QString& parentText() const { return parentText_; }
     const QString& nodeText() const { return nodeText_; }
+    // The page is a record reopened from the record list (the back button returns to the list).
+    bool reopenedRecord() const { return reopened_; }
     // A tab click takes the page away; its marking rule goes with it.
     void forgetKind() { kind_ = nullptr; }
 
@@ -65,4 +67,5 @@ private:
     QString questionText_;
     QStringList expectedAnswers_;
     QString record_;
+    bool reopened_ = false;
 };

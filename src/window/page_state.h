@@ -11,7 +11,6 @@
 // screen (window/exercise_on_screen.h).
 struct ExerciseSession {
     bool historyListShown = false;
-    bool recordFromList = false; // the record shown was opened from the record list
     long awardCount = 0;
     QString topicCode;
     double decimalOperandA = 0, decimalOperandB = 0, decimalResult = 0;
